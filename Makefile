@@ -1,0 +1,50 @@
+# make run    install what is missing, build, open the window
+# make test   install what is missing, build, run the whole test suite (also under ASan+UBSan)
+# make bench  build and run the benchmarks
+# make fuzz   a long fuzzing run of the expression evaluator
+
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+
+.PHONY: deps build run test test-fast test-sanitize bench fuzz fuzz-short screenshot format clean
+
+deps:
+	@scripts/install-deps.sh build
+
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DTENARIKA_BENCH=ON
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	./$(BUILD)/src/tenarika
+
+test: test-fast test-sanitize
+
+test-fast: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTENARIKA_SANITIZE=ON -DTENARIKA_SDL=OFF
+	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	scripts/bench.sh $(BUILD)
+
+fuzz: deps
+	scripts/fuzz.sh 1800
+
+fuzz-short: deps
+	scripts/fuzz.sh 30
+
+# The README's screenshot, made by the program's own headless side.
+screenshot: build
+	./$(BUILD)/src/tenarika_replay --png docs/title.png ""
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz

@@ -1,0 +1,31 @@
+#include "platform/font.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+
+#include "platform/font/glyph_table.h"
+#include "platform/text.h"
+
+namespace tenarika {
+namespace {
+
+using Rows = std::array<std::uint16_t, 16>;
+
+// Hollow boxes for the characters that the table lacks, one per cell width.
+constexpr Rows kWideBox = {0x0000, 0x7FFE, 0x4002, 0x4002, 0x4002, 0x4002, 0x4002, 0x4002,
+                           0x4002, 0x4002, 0x4002, 0x4002, 0x4002, 0x4002, 0x7FFE, 0x0000};
+constexpr Rows kNarrowBox = {0x0000, 0x7E00, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200,
+                             0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x7E00, 0x0000};
+
+}  // namespace
+
+Glyph glyph(char32_t c) {
+  int width = display_width(c) * 8;
+  std::span<const char16_t> codes(font_table::kGlyphCodes, font_table::kGlyphCount);
+  auto found = std::lower_bound(codes.begin(), codes.end(), c);
+  if (found != codes.end() && *found == c) return {width, font_table::kGlyphRows[found - codes.begin()]};
+  return {width, width == 16 ? kWideBox.data() : kNarrowBox.data()};
+}
+
+}  // namespace tenarika

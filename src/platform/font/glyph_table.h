@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// The glyph table that the build makes from GNU Unifont (make_glyph_table.cpp):
+// every drawable character of code page 932 and the page mark, sorted by code
+// point.
+namespace tenarika::font_table {
+
+extern const std::size_t kGlyphCount;
+extern const char16_t kGlyphCodes[];
+// Row r of the glyph of kGlyphCodes[i] is kGlyphRows[i][r]; bit 15 is the
+// leftmost pixel, and a half-width glyph uses bits 15 to 8 only.
+extern const std::uint16_t kGlyphRows[][16];
+
+}  // namespace tenarika::font_table

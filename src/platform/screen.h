@@ -1,0 +1,43 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace tenarika {
+
+inline constexpr int kScreenWidth = 640;
+inline constexpr int kScreenHeight = 400;
+inline constexpr int kTextColumns = 80;
+inline constexpr int kTextRows = 25;
+inline constexpr int kCellWidth = 8;
+inline constexpr int kCellHeight = 16;
+
+// The cell colour that shows the graphics behind the cell.
+inline constexpr std::uint8_t kOrdinaryCellColour = 4;
+
+// A full-width character fills two cells: its left cell holds the
+// character, its right cell is marked as the continuation.
+enum class CellPart : std::uint8_t { Single, WideLeft, WideRight };
+
+struct TextCell {
+  char32_t ch = U' ';
+  std::uint8_t character_colour = 7;
+  std::uint8_t cell_colour = kOrdinaryCellColour;
+  CellPart part = CellPart::Single;
+};
+
+// 640 x 400 colour indices 0-15, row by row.
+using Image = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+
+// Both layers of the screen. revision changes with every change of either
+// layer, so a front end can tell whether the picture must be presented anew.
+struct Screen {
+  Image graphics{};
+  std::array<TextCell, kTextColumns * kTextRows> text{};
+  std::uint64_t revision = 0;
+
+  TextCell& cell(int column, int row) { return text[row * kTextColumns + column]; }
+  const TextCell& cell(int column, int row) const { return text[row * kTextColumns + column]; }
+};
+
+}  // namespace tenarika

@@ -1,0 +1,67 @@
+#include "platform/scripted_device.h"
+
+#include <array>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "platform/keys.h"
+#include "platform/utf8.h"
+
+namespace tenarika {
+namespace {
+
+constexpr std::array<std::pair<std::string_view, char32_t>, 8> kNamedKeys = {{
+    {"Enter", kKeyEnter},
+    {"BS", kKeyBackspace},
+    {"Esc", kKeyEscape},
+    {"Right", kKeyRight},
+    {"Left", kKeyLeft},
+    {"Up", kKeyUp},
+    {"Down", kKeyDown},
+    {"Break", kKeyBreak},
+}};
+
+// "F1" to "F12" as the function key's number, else 0.
+int function_key_number(std::string_view name) {
+  if (name.size() < 2 || name.size() > 3 || name[0] != 'F') return 0;
+  int number = 0;
+  for (char digit : name.substr(1)) {
+    if (digit < '0' || digit > '9') return 0;
+    number = number * 10 + (digit - '0');
+  }
+  return name[1] != '0' && number >= 1 && number <= 12 ? number : 0;
+}
+
+DeviceKey named_key(std::string_view name) {
+  for (const auto& [key_name, character] : kNamedKeys) {
+    if (name == key_name) return {character, 0};
+  }
+  if (const int number = function_key_number(name)) return {0, number};
+  throw std::invalid_argument("unknown key {" + std::string(name) + "} in a key script");
+}
+
+}  // namespace
+
+std::optional<DeviceKey> ScriptedDevice::wait_key(const Screen&) {
+  if (next_ == keys_.size()) return std::nullopt;
+  return keys_[next_++];
+}
+
+std::vector<DeviceKey> parse_keys(std::string_view script) {
+  std::vector<DeviceKey> keys;
+  const std::u32string characters = decode_utf8(script);
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    if (characters[i] != U'{') {
+      keys.push_back({characters[i], 0});
+      continue;
+    }
+    const std::size_t close = characters.find(U'}', i);
+    if (close == std::u32string::npos) throw std::invalid_argument("unclosed { in a key script");
+    keys.push_back(named_key(encode_utf8(std::u32string_view(characters).substr(i + 1, close - i - 1))));
+    i = close;
+  }
+  return keys;
+}
+
+}  // namespace tenarika

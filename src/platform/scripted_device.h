@@ -1,0 +1,39 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace tenarika {
+
+// The headless device: the keys come from a list, the speaker and the
+// pauses are silent (the runtime counts the beeps). When the keys run out,
+// wait_key returns nullopt and the run ends.
+class ScriptedDevice : public Device {
+ public:
+  explicit ScriptedDevice(std::vector<DeviceKey> keys) : keys_(std::move(keys)) {}
+
+  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  void beep() override {}
+  void pause(const Screen&, std::chrono::milliseconds) override {}
+
+  std::size_t keys_left() const { return keys_.size() - next_; }
+
+ private:
+  std::vector<DeviceKey> keys_;
+  std::size_t next_ = 0;
+};
+
+// A key script. Every character (UTF-8) is one key, a blank too; a name in
+// braces is a special key: {Enter}, {BS}, {Esc}, {Right}, {Left}, {Up},
+// {Down}, {F1} to {F12}, and {Break} (Ctrl+C, the stop key). A "{" always
+// opens a name, so the script "a {Up}1{F2}" is a, blank, up, 1, F2.
+// Throws std::invalid_argument for an unknown or unclosed name.
+std::vector<DeviceKey> parse_keys(std::string_view script);
+
+}  // namespace tenarika

@@ -1,0 +1,61 @@
+#include "platform/scripted_device.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/keys.h"
+
+namespace tenarika {
+namespace {
+
+DeviceKey ch(char32_t c) { return {c, 0}; }
+DeviceKey fn(int n) { return {0, n}; }
+
+struct ScriptCase {
+  const char* name;
+  const char* script;
+  std::vector<DeviceKey> keys;
+};
+
+class KeyScript : public ::testing::TestWithParam<ScriptCase> {};
+
+TEST_P(KeyScript, ParsesIntoKeys) { EXPECT_EQ(parse_keys(GetParam().script), GetParam().keys); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, KeyScript,
+    ::testing::Values(ScriptCase{"Empty", "", {}},
+                      ScriptCase{"Characters", "12+-", {ch('1'), ch('2'), ch('+'), ch('-')}},
+                      ScriptCase{"BlanksAreKeys", " a \t", {ch(' '), ch('a'), ch(' '), ch('\t')}},
+                      ScriptCase{"FullWidth", "テ１", {ch(U'テ'), ch(U'１')}},
+                      ScriptCase{"Named",
+                                 "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Break}",
+                                 {ch(kKeyEnter), ch(kKeyBackspace), ch(kKeyEscape), ch(kKeyRight),
+                                  ch(kKeyLeft), ch(kKeyUp), ch(kKeyDown), ch(kKeyBreak)}},
+                      ScriptCase{"FunctionKeys", "{F1}{F9}{F10}{F12}", {fn(1), fn(9), fn(10), fn(12)}},
+                      ScriptCase{"Mixed", "3{Down}{F2}0", {ch('3'), ch(kKeyDown), fn(2), ch('0')}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BadKeyScript : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(BadKeyScript, Throws) { EXPECT_THROW(parse_keys(GetParam()), std::invalid_argument); }
+
+INSTANTIATE_TEST_SUITE_P(Scripts, BadKeyScript,
+                         ::testing::Values("{Foo}", "{enter}", "{}", "{F0}", "{F13}", "{F01}", "{F}",
+                                           "{Enter", "a{", "{{Enter}}"));
+
+TEST(ScriptedDevice, HandsOutTheKeysInOrderAndThenNothing) {
+  ScriptedDevice device(parse_keys("a{F3}"));
+  const auto screen = std::make_unique<Screen>();
+  EXPECT_EQ(device.keys_left(), 2u);
+  EXPECT_EQ(device.wait_key(*screen), ch('a'));
+  EXPECT_EQ(device.wait_key(*screen), fn(3));
+  EXPECT_EQ(device.wait_key(*screen), std::nullopt);
+  EXPECT_EQ(device.wait_key(*screen), std::nullopt);
+  EXPECT_EQ(device.keys_left(), 0u);
+}
+
+}  // namespace
+}  // namespace tenarika

@@ -1,0 +1,159 @@
+#include "platform/font.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/font/glyph_table.h"
+#include "platform/text.h"
+#include "platform/utf8.h"
+
+namespace tenarika {
+namespace {
+
+bool ink(const Glyph& g, int x, int y) { return (g.rows[y] >> (15 - x)) & 1; }
+
+bool has_ink(const Glyph& g) {
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      if (ink(g, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+bool ink_in_columns(const Glyph& g, int first, int last) {
+  for (int y = 0; y < 16; ++y) {
+    for (int x = first; x <= last; ++x) {
+      if (ink(g, x, y)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the glyph is one of the table's, not the box for a missing one.
+bool in_table(const Glyph& g) {
+  const std::uint16_t* first = font_table::kGlyphRows[0];
+  const std::uint16_t* end = font_table::kGlyphRows[font_table::kGlyphCount];
+  return g.rows >= first && g.rows < end;
+}
+
+// The ink of g is the outline of a rectangle, at least 3 by 3, with nothing
+// inside it, and stays within the cell.
+bool is_hollow_box(const Glyph& g) {
+  int left = 16, right = -1, top = 16, bottom = -1;
+  for (int y = 0; y < 16; ++y) {
+    for (int x = 0; x < 16; ++x) {
+      if (!ink(g, x, y)) continue;
+      left = std::min(left, x), right = std::max(right, x);
+      top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+  }
+  if (right - left < 2 || bottom - top < 2 || right >= g.width) return false;
+  for (int y = top; y <= bottom; ++y) {
+    for (int x = left; x <= right; ++x) {
+      bool edge = y == top || y == bottom || x == left || x == right;
+      if (ink(g, x, y) != edge) return false;
+    }
+  }
+  return true;
+}
+
+TEST(Font, HalfWidthLetterIsEightWide) {
+  Glyph a = glyph(U'A');
+  EXPECT_EQ(a.width, 8);
+  EXPECT_TRUE(in_table(a));
+  EXPECT_TRUE(has_ink(a));
+  EXPECT_FALSE(ink_in_columns(a, 8, 15));
+}
+
+TEST(Font, KatakanaIsSixteenWideWithInk) {
+  Glyph te = glyph(U'テ');
+  EXPECT_EQ(te.width, 16);
+  EXPECT_TRUE(in_table(te));
+  EXPECT_TRUE(ink_in_columns(te, 0, 7));
+  EXPECT_TRUE(ink_in_columns(te, 8, 15));
+}
+
+// The font draws these 8 wide; here they are full-width, so they stand in
+// the middle of their 16 columns.
+TEST(Font, NarrowlyDrawnFullWidthSignsAreCentred) {
+  for (char32_t c : {U'×', U'÷', U'↑', U'↓', U'⊿'}) {
+    Glyph g = glyph(c);
+    EXPECT_EQ(g.width, 16) << PfCHR24(c);
+    EXPECT_TRUE(in_table(g)) << PfCHR24(c);
+    EXPECT_TRUE(ink_in_columns(g, 4, 11)) << PfCHR24(c);
+    EXPECT_FALSE(ink_in_columns(g, 0, 3)) << PfCHR24(c);
+    EXPECT_FALSE(ink_in_columns(g, 12, 15)) << PfCHR24(c);
+  }
+}
+
+TEST(Font, OverlineIsPresent) {
+  Glyph g = glyph(U'￣');
+  EXPECT_EQ(g.width, 16);
+  EXPECT_TRUE(in_table(g));
+  EXPECT_TRUE(has_ink(g));
+}
+
+TEST(Font, PageMarkIsDrawn) {
+  Glyph mark = glyph(kPageMark);
+  EXPECT_EQ(mark.width, 16);
+  EXPECT_TRUE(in_table(mark));
+  EXPECT_TRUE(has_ink(mark));
+}
+
+TEST(Font, MissingCharacterDrawsAsBox) {
+  Glyph wide = glyph(U'\U0001F600');
+  EXPECT_EQ(wide.width, 16);
+  EXPECT_FALSE(in_table(wide));
+  EXPECT_TRUE(is_hollow_box(wide));
+  EXPECT_TRUE(ink_in_columns(wide, 8, 15));
+
+  Glyph narrow = glyph(U'\x01');
+  EXPECT_EQ(narrow.width, 8);
+  EXPECT_FALSE(in_table(narrow));
+  EXPECT_TRUE(is_hollow_box(narrow));
+
+  Glyph beyond = glyph(0xFFFFFFFF);
+  EXPECT_EQ(beyond.width, 16);
+  EXPECT_TRUE(is_hollow_box(beyond));
+}
+
+TEST(Font, EveryCharacterOfTheProgramsTextsHasAGlyph) {
+  const std::u32string texts = decode_utf8(
+      "テナリカ終わり勉強することを　↑↓で選び，エンターキーを押しましょう｡"
+      "ユノハ工房作成数値デ－タ入力つ目の数値を入力して下さい。"
+      "これでいいですか？訂正しない１つ目を訂正するメインメニューへ"
+      "再計算結果の値表示式設定４で，となる作って取消完成が続いています。"
+      "不適切になることはありません＝＋－×÷（）０１２３４５６７８９￣⊿"
+      "取り消せれません"
+      "もう一度行う同じ値でやり直す最初から行う解答を見る計算結果の変更／"
+      " 0123456789+-*/()=<>.,:Ver年月日");
+  for (char32_t c : texts) {
+    Glyph g = glyph(c);
+    EXPECT_TRUE(in_table(g)) << PfCHR24(c);
+    EXPECT_EQ(g.width, 8 * display_width(c)) << PfCHR24(c);
+    if (c != U' ' && c != U'　') {
+      EXPECT_TRUE(has_ink(g)) << PfCHR24(c);
+    }
+  }
+}
+
+TEST(Font, TableIsSortedAndEveryEntryIsFound) {
+  const char16_t* codes = font_table::kGlyphCodes;
+  ASSERT_GT(font_table::kGlyphCount, 0u);
+  EXPECT_TRUE(std::adjacent_find(codes, codes + font_table::kGlyphCount, [](char16_t a, char16_t b) {
+                return a >= b;
+              }) == codes + font_table::kGlyphCount);
+  for (std::size_t i = 0; i < font_table::kGlyphCount; ++i) {
+    Glyph g = glyph(codes[i]);
+    EXPECT_EQ(g.rows, font_table::kGlyphRows[i]) << PfCHR24(codes[i]);
+    if (g.width == 8) {
+      EXPECT_FALSE(ink_in_columns(g, 8, 15)) << PfCHR24(codes[i]);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tenarika
