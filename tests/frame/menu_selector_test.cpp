@@ -1,0 +1,131 @@
+#include "frame/menu_selector.h"
+
+#include <gtest/gtest.h>
+
+#include "support/harness.h"
+
+namespace tenarika {
+namespace {
+
+using testing::Harness;
+
+// A menu of `items` items at the settings of the four-number confirmation.
+MenuState menu_of(int items, int hys = 1) {
+  MenuState menu;
+  for (int i = 1; i <= items; ++i) menu.MSGNEXT[i] = "item" + std::to_string(i);
+  menu.NSSU = items;
+  menu.NX = 8;
+  menu.NY = 7;
+  menu.HYS = hys;
+  return menu;
+}
+
+struct ChoiceCase {
+  const char* name;
+  int items;
+  const char* keys;
+  int chosen;
+  int beeps;
+};
+
+class MenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
+
+TEST_P(MenuChoice, ReturnsTheChosenItemWithTheRightBeeps) {
+  const ChoiceCase& c = GetParam();
+  Harness h(c.keys);
+  MenuState menu = menu_of(c.items);
+  MENUSELECT(h.rt, menu);
+  EXPECT_EQ(menu.MENUNEXT, c.chosen);
+  EXPECT_EQ(h.rt.beep_count(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuChoice,
+    ::testing::Values(ChoiceCase{"EnterAtOnce", 6, "{Enter}", 1, 0},
+                      ChoiceCase{"UpOnFirstWrapsToLast", 6, "{Up}{Enter}", 6, 0},
+                      ChoiceCase{"DownOnLastWrapsToFirst", 6, "{Up}{Down}{Enter}", 1, 0},
+                      ChoiceCase{"DownTwice", 6, "{Down}{Down}{Enter}", 3, 0},
+                      ChoiceCase{"Digit", 6, "3{Enter}", 3, 0},
+                      ChoiceCase{"SecondDigitWins", 6, "35{Enter}", 5, 0},
+                      ChoiceCase{"DigitThenDown", 6, "3{Down}{Enter}", 4, 0},
+                      ChoiceCase{"DigitThenUpFromFirstWraps", 6, "1{Up}{Enter}", 6, 0},
+                      ChoiceCase{"RefusedKeysBeepWhileBrowsing", 6, "07{Esc}{BS}a{Left}{F10}{Enter}", 1, 7},
+                      ChoiceCase{"RefusedKeysAreSilentAfterADigit", 6, "307{Esc}{BS}a{Left}{F10}{Enter}", 3, 0},
+                      ChoiceCase{"FunctionKeyInRangeChoosesAndConfirms", 6, "{F4}", 4, 0},
+                      ChoiceCase{"FunctionKeyAboveRangeBeepsThenConfirms", 2, "{F5}", 1, 1},
+                      ChoiceCase{"DigitAboveRangeBeeps", 2, "3{Down}{Enter}", 2, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuSelector, DrawsNumberedItemsAndHighlightsTheFirst) {
+  Harness h("");
+  MenuState menu = menu_of(3);
+  EXPECT_THROW(MENUSELECT(h.rt, menu), ProgramEnd);
+  EXPECT_EQ(h.line(8), " <　１> item1");
+  EXPECT_EQ(h.line(10), " <　３> item3");
+  EXPECT_EQ(h.cell(1, 8).character_colour, 4);  // number label
+  EXPECT_EQ(h.cell(8, 8).character_colour, 6);  // highlight: 6 on 5
+  EXPECT_EQ(h.cell(8, 8).cell_colour, 5);
+  EXPECT_EQ(h.cell(8, 9).cell_colour, 4);  // normal: 6 on 4
+  EXPECT_EQ(h.cell(8, 9).character_colour, 6);
+}
+
+TEST(MenuSelector, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
+  Harness h("35{Enter}");
+  MenuState menu = menu_of(6);
+  MENUSELECT(h.rt, menu);
+  EXPECT_EQ(h.cell(8, 12).character_colour, 4);  // item 5, chosen: 4 on 5
+  EXPECT_EQ(h.cell(8, 12).cell_colour, 5);
+  for (int item : {1, 3}) {
+    EXPECT_EQ(h.cell(8, 7 + item).character_colour, 6) << "item " << item;
+    EXPECT_EQ(h.cell(8, 7 + item).cell_colour, 4) << "item " << item;
+  }
+}
+
+bool ready_mark_shown(const Harness& h) {
+  for (int y = 368; y < 384; ++y)
+    for (int x = 624; x < 640; ++x)
+      if (h.pixel(x, y) == 11) return true;
+  return false;
+}
+
+TEST(MenuSelector, ReadyMarkShowsAfterADigitAndEnterErasesIt) {
+  Harness digit_then_enter("3{Enter}");
+  MenuState menu = menu_of(6);
+  MENUSELECT(digit_then_enter.rt, menu);
+  EXPECT_FALSE(ready_mark_shown(digit_then_enter));
+
+  Harness digit_only("3");
+  menu = menu_of(6);
+  EXPECT_THROW(MENUSELECT(digit_only.rt, menu), ProgramEnd);
+  EXPECT_TRUE(ready_mark_shown(digit_only));
+}
+
+TEST(MenuSelector, ReadyMarkStaysWhenAnArrowLeavesTheDigitChoice) {
+  Harness h("3{Down}{Enter}");
+  MenuState menu = menu_of(6);
+  MENUSELECT(h.rt, menu);
+  EXPECT_EQ(menu.MENUNEXT, 4);
+  EXPECT_TRUE(ready_mark_shown(h));
+}
+
+TEST(MenuSelector, RowStepOfTwoLeavesTheRowBetweenEmpty) {
+  Harness h("{Enter}");
+  MenuState menu = menu_of(2, 2);
+  MENUSELECT(h.rt, menu);
+  EXPECT_EQ(h.line(9), " <　１> item1");
+  EXPECT_EQ(h.line(10), "");
+  EXPECT_EQ(h.line(11), " <　２> item2");
+}
+
+TEST(MenuSelector, LeavesTheCellColourOrdinary) {
+  Harness h("2{Enter}");
+  MenuState menu = menu_of(2);
+  MENUSELECT(h.rt, menu);
+  h.rt.PsLOCATE(0, 20);
+  h.rt.PsPRINTs("x");
+  EXPECT_EQ(h.cell(0, 20).cell_colour, 4);
+  EXPECT_EQ(h.cell(0, 20).character_colour, 4);
+}
+
+}  // namespace
+}  // namespace tenarika
