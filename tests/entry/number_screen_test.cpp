@@ -1,0 +1,162 @@
+#include "entry/number_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "platform/text.h"
+#include "scripted_program.h"
+
+namespace tenarika {
+namespace {
+
+using testing::band_shows;
+using testing::list_line_shows;
+using testing::numbers_typed;
+using testing::ScriptedProgram;
+
+const std::string kOneToFour = numbers_typed("1", "2", "3", "4");
+
+// Whether the confirmation menu stands on rows 8 to 13 with item 1
+// highlighted, as it is when the menu waits for its first key.
+void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
+  EXPECT_TRUE(band_shows(p, "これでいいですか？", 0, 80, 299));
+  EXPECT_EQ(p.line(8), " <　１> 訂正しない");
+  EXPECT_EQ(p.line(9), " <　２> １つ目を訂正する");
+  EXPECT_EQ(p.line(10), " <　３> ２つ目を訂正する");
+  EXPECT_EQ(p.line(11), " <　４> ３つ目を訂正する");
+  EXPECT_EQ(p.line(12), " <　５> ４つ目を訂正する");
+  EXPECT_EQ(p.line(13), " <　６> メインメニューへ");
+  EXPECT_EQ(p.cell(8, 8).cell_colour, 5);  // the highlight
+  for (int row = 9; row <= 13; ++row) EXPECT_EQ(p.cell(8, row).cell_colour, 4) << "row " << row;
+}
+
+TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
+  ScriptedProgram p(kOneToFour);
+  EXPECT_THROW(SHOKISET(p.program), ProgramEnd);
+  EXPECT_EQ(p.program.frame.MSGDATA, "数値デ－タ入力");
+  EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
+  EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝２"));
+  EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝３"));
+  EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+  expect_confirmation_menu_from_item_one(p);
+  EXPECT_TRUE(band_shows(p, "", 0, 200, 299)) << "the typed characters are erased";
+  EXPECT_EQ(p.line(15), "") << "no entry cursor";
+}
+
+TEST(NumberScreen, PromptsForEachNumberInTurn) {
+  ScriptedProgram first("");
+  EXPECT_THROW(SHOKISET(first.program), ProgramEnd);
+  EXPECT_TRUE(band_shows(first, "１つ目の数値を入力して下さい。", 0, 80, 299));
+
+  ScriptedProgram third("12{Enter}-{Enter}");
+  EXPECT_THROW(SHOKISET(third.program), ProgramEnd);
+  EXPECT_TRUE(band_shows(third, "３つ目の数値を入力して下さい。", 0, 80, 299));
+  EXPECT_TRUE(list_line_shows(third, 1, "１つ目の数値＝１２"));
+  EXPECT_TRUE(list_line_shows(third, 2, "２つ目の数値＝－"));
+  EXPECT_TRUE(band_shows(third, "", 0, 200, 299)) << "the typed characters are erased";
+}
+
+struct ConfirmationCase {
+  const char* name;
+  const char* keys;  // after the four numbers 1, 2, 3, 4
+  NumbersChoice choice;
+  std::array<const char*, 4> numbers;
+};
+
+class Confirmation : public ::testing::TestWithParam<ConfirmationCase> {};
+
+TEST_P(Confirmation, CorrectsOnlyTheChosenNumbers) {
+  const ConfirmationCase& c = GetParam();
+  ScriptedProgram p(kOneToFour + c.keys);
+  EXPECT_EQ(SHOKISET(p.program), c.choice);
+  for (int k = 1; k <= 4; ++k) {
+    const std::string value = c.numbers[k - 1];
+    EXPECT_EQ(p.program.exercise.SHOKI[k], value) << "number " << k;
+    EXPECT_TRUE(list_line_shows(p, k, PfAKCNV24(std::to_string(k)) + "つ目の数値＝" + PfAKCNV24(value)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, Confirmation,
+    ::testing::Values(
+        ConfirmationCase{"EnterAccepts", "{Enter}", NumbersChoice::Accepted, {"1", "2", "3", "4"}},
+        ConfirmationCase{"MainMenuLeaves", "{F6}", NumbersChoice::MainMenu, {"1", "2", "3", "4"}},
+        ConfirmationCase{"MainMenuByArrow", "{Up}{Enter}", NumbersChoice::MainMenu, {"1", "2", "3", "4"}},
+        ConfirmationCase{
+            "CorrectThird", "{F4}9{Enter}{Enter}", NumbersChoice::Accepted, {"1", "2", "9", "4"}},
+        ConfirmationCase{"CorrectFirstToThreeCharacters",
+                         "2{Enter}-12{Enter}{Enter}",
+                         NumbersChoice::Accepted,
+                         {"-12", "2", "3", "4"}},
+        ConfirmationCase{"CorrectFourthTwice",
+                         "{F5}7{Enter}{F5}{F8}{Enter}",
+                         NumbersChoice::Accepted,
+                         {"1", "2", "3", "8"}},
+        ConfirmationCase{"CorrectionsInAnyOrder",
+                         "{F5}7{Enter}{F2}-{Enter}{Down}{Down}{Enter}+5{Enter}{Enter}",
+                         NumbersChoice::Accepted,
+                         {"-", "+5", "3", "7"}},
+        ConfirmationCase{
+            "CorrectThenLeave", "{F3}6{Enter}{F6}", NumbersChoice::MainMenu, {"1", "6", "3", "4"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
+  ScriptedProgram p(kOneToFour + "{F3}");
+  EXPECT_THROW(SHOKISET(p.program), ProgramEnd);
+  EXPECT_TRUE(band_shows(p, "２つ目の数値を再入力して下さい。", 0, 80, 299));
+  for (int row = 8; row <= 13; ++row) EXPECT_EQ(p.line(row), "") << "row " << row;
+  EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝"));
+  EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
+  EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝３"));
+  EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+}
+
+TEST(NumberScreen, AfterACorrectionTheMenuStartsAgainOnItemOne) {
+  ScriptedProgram p(kOneToFour + "{Down}{Down}{Down}{Enter}9{Enter}");
+  EXPECT_THROW(SHOKISET(p.program), ProgramEnd);
+  expect_confirmation_menu_from_item_one(p);
+  EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝９"));
+  EXPECT_TRUE(band_shows(p, "", 0, 200, 299)) << "the typed characters are erased";
+}
+
+// Refused keys beep and change nothing: every number typed so far stays.
+struct RefusedCase {
+  const char* name;
+  std::string keys;
+  std::array<const char*, 4> numbers;
+  int beeps;
+};
+
+class RefusedKeys : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedKeys, NeverLoseANumber) {
+  const RefusedCase& c = GetParam();
+  ScriptedProgram p(c.keys);
+  EXPECT_EQ(SHOKISET(p.program), NumbersChoice::Accepted);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.program.exercise.SHOKI[k], c.numbers[k - 1]) << "number " << k;
+  EXPECT_EQ(p.program.rt.beep_count(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, RefusedKeys,
+    ::testing::Values(
+        RefusedCase{"WhileTyping",
+                    "1{Esc}2{Enter}{Enter}3{Up}{Enter}.4a{Enter}5{Left}{Enter}{Enter}",
+                    {"12", "3", "4", "5"},
+                    6},
+        RefusedCase{"FourthCharacterSilently",
+                    numbers_typed("1234", "5", "6", "7") + "{Enter}",
+                    {"123", "5", "6", "7"},
+                    0},
+        RefusedCase{"OnTheMenu", kOneToFour + "0{Esc}{BS}x{Enter}", {"1", "2", "3", "4"}, 4},
+        RefusedCase{"FunctionKeyAboveTheItemsConfirmsItemOne", kOneToFour + "{F7}", {"1", "2", "3", "4"}, 1},
+        RefusedCase{"EnterOnAnEmptyCorrection",
+                    kOneToFour + "{F3}{Enter}{BS}8{Enter}{Enter}",
+                    {"1", "8", "3", "4"},
+                    2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tenarika
