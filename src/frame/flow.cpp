@@ -1,5 +1,9 @@
 #include "frame/flow.h"
 
+#include "building/outcome_menu.h"
+#include "building/setup_screen.h"
+#include "entry/number_screen.h"
+#include "entry/target_screen.h"
 #include "frame/main_menu.h"
 #include "frame/program.h"
 
@@ -12,9 +16,19 @@ ScreenId main_menu(Program& p) {
   return p.frame.MENU == 2 ? ScreenId::Ended : ScreenId::Exercise;
 }
 
+// EXERCISE: a new exercise starts on a cleared screen.
 ScreenId exercise(Program& p) {
   p.rt.PsCLS(ClsMode::All);
-  return ScreenId::MainMenu;
+  return ScreenId::Numbers;
+}
+
+ScreenId numbers(Program& p) {
+  return SHOKISET(p) == NumbersChoice::Accepted ? ScreenId::Target : ScreenId::MainMenu;
+}
+
+ScreenId target(Program& p) {
+  KATAISET(p);
+  return ScreenId::Setup;
 }
 
 }  // namespace
@@ -26,10 +40,13 @@ ScreenId run_screen(Program& program, ScreenId screen) {
     case ScreenId::Exercise:
       return exercise(program);
     case ScreenId::Numbers:
+      return numbers(program);
     case ScreenId::Target:
+      return target(program);
     case ScreenId::Setup:
+      return SHIKISET(program);
     case ScreenId::Outcome:
-      return ScreenId::MainMenu;  // until the entry and expression screens exist
+      return OUTCOMEMENU(program);
     case ScreenId::Ended:
       break;
   }

@@ -107,14 +107,19 @@ class StackRecordingDevice final : public Device {
 };
 
 TEST(ProgramFlow, AHundredRoundTripsLeaveTheStackWhereItWas) {
+  // One round: the exercise, the four numbers, then back to the main menu.
+  const std::string round = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F6}";
   std::string keys;
-  for (int i = 0; i < 100; ++i) keys += "{F1}";
+  for (int i = 0; i < 100; ++i) keys += round;
   keys += "{F2}";
   StackRecordingDevice device(keys);
   Program program(device);
   run_program(program);
-  ASSERT_GE(device.depths.size(), 101u);
-  for (std::uintptr_t depth : device.depths) EXPECT_EQ(depth, device.depths.front());
+  const std::size_t reads_per_round = (device.depths.size() - 1) / 100;
+  ASSERT_EQ(device.depths.size(), 100 * reads_per_round + 1);
+  for (std::size_t i = 0; i < device.depths.size(); ++i) {
+    EXPECT_EQ(device.depths[i], device.depths[i % reads_per_round]) << "key read " << i;
+  }
 }
 
 TEST(ProgramFlow, EndsWhenTheKeysRunOut) {
