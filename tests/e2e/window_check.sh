@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# Plays the real window program with real key events under a private X
+# server and checks, at every checkpoint, that the window shows exactly the
+# image that the headless side composes for the same keys.
+#   tests/e2e/window_check.sh [BUILD_DIR]
+# Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+export program="$build/src/tenarika" replay="$build/src/tenarika_replay"
+for tool in "$program" "$replay"; do
+  [ -x "$tool" ] || { echo "window_check: $tool is missing; build first" >&2; exit 1; }
+done
+for command in xdotool import convert compare; do
+  command -v "$command" >/dev/null || { echo "window_check: $command is missing (scripts/install-deps.sh e2e)" >&2; exit 1; }
+done
+export work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+play() {
+  set -euo pipefail
+  "$program" 2>"$work/program.log" &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  window=$(xdotool search --sync --class tenarika | head -n 1)
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.5
+
+  # xdotool's name of each key of a key script.
+  xkeys() {
+    local script=$1 out=() i=0 c name
+    while [ $i -lt ${#script} ]; do
+      c=${script:$i:1}
+      if [ "$c" = "{" ]; then
+        name=${script:$((i + 1))}
+        name=${name%%\}*}
+        i=$((i + ${#name} + 2))
+        case "$name" in
+          Enter) out+=(Return) ;; BS) out+=(BackSpace) ;; Esc) out+=(Escape) ;;
+          *) out+=("$name") ;;
+        esac
+        continue
+      fi
+      case "$c" in
+        +) out+=(plus) ;; -) out+=(minus) ;; *) out+=("$c") ;;
+      esac
+      i=$((i + 1))
+    done
+    printf '%s\n' "${out[@]}"
+  }
+
+  failures=0
+  played=""
+  checkpoint() {
+    local name=$1 keys=$2
+    played+=$keys
+    for key in $(xkeys "$keys"); do
+      xdotool key --delay 0 "$key"
+      sleep 0.03
+    done
+    sleep 0.6
+    import -window "$window" "$work/window.png"
+    convert "$work/window.png" -sample 640x400\! "$work/$name.window.png"
+    "$replay" --png "$work/$name.headless.png" "$played" 2>/dev/null
+    local differing
+    differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
+    if [ "$differing" = "0" ]; then
+      echo "ok   $name"
+    else
+      echo "FAIL $name: $differing pixels differ (images in $work)"
+      failures=$((failures + 1))
+      keep=1
+    fi
+  }
+
+  checkpoint title ""
+  checkpoint menu-by-arrows "{Down}{Down}{Up}"
+  checkpoint exercise-by-function-key "{Down}{F1}"
+  checkpoint numbers "1{Enter}2{Enter}3{Enter}4{Enter}"
+  checkpoint target "{F1}10{Enter}{F1}{Down}{Enter}"
+  checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
+  checkpoint right-with-ring "{F8}"
+  checkpoint solutions-first-page "{F5}"
+  checkpoint solutions-done "{Enter}"
+  checkpoint wrong-with-value "{F1}{F3}{Right}{Enter}{F3}{Right}{Right}{Right}{Enter}{F3}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  checkpoint syntax-error "{F1}{F1}{Enter}{F2}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  checkpoint back-to-setup "{Enter}"
+  checkpoint main-menu "{F9}"
+  xdotool key F2
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL end: the program is still running after 終わり"
+    failures=$((failures + 1))
+  else
+    wait "$pid" && echo "ok   end" || { echo "FAIL end: exit status $?"; failures=$((failures + 1)); }
+  fi
+  [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
+  return "$failures"
+}
+export -f play
+"$root/scripts/with-xvfb.sh" bash -c play
