@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "building/building_fixture.h"
+#include "support/stack_recording_device.h"
 
 namespace tenarika::testing {
 namespace {
@@ -107,23 +108,6 @@ TEST(OutcomeMenu, AnotherRoundJudgesTheSameWay) {
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"４つの値で，１０となる式を作って下さい。", 0}}, 60),
                           {0, 60, 639, 79}));
 }
-
-// Records the stack address of every key read.
-class StackRecordingDevice final : public Device {
- public:
-  explicit StackRecordingDevice(std::string_view keys) : inner_(parse_keys(keys)) {}
-  std::optional<DeviceKey> wait_key(const Screen& screen) override {
-    depths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-    return inner_.wait_key(screen);
-  }
-  void beep() override {}
-  void pause(const Screen&, std::chrono::milliseconds) override {}
-
-  std::vector<std::uintptr_t> depths;
-
- private:
-  ScriptedDevice inner_;
-};
 
 TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   // One round: a syntax error, a fresh screen, a right expression, "もう一度行う".

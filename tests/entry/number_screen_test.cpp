@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/text.h"
-#include "scripted_program.h"
+#include "entry_checks.h"
 
 namespace tenarika {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "entry/number_screen.h"
-#include "scripted_program.h"
+#include "entry_checks.h"
 
 namespace tenarika {
 namespace {

@@ -9,20 +9,14 @@
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
+#include "support/scripted_program.h"
+#include "support/stack_recording_device.h"
 
 namespace tenarika {
 namespace {
 
-// A program on a key script, started as the real one starts.
-struct ScriptedProgram {
-  explicit ScriptedProgram(std::string_view keys) : device(parse_keys(keys)), program(device) {
-    STARTUP(program);
-  }
-  std::string line(int row) const { return text_row(program.rt.screen(), row); }
-
-  ScriptedDevice device;
-  Program program;
-};
+using testing::ScriptedProgram;
+using testing::StackRecordingDevice;
 
 struct MainMenuCase {
   const char* name;
@@ -37,16 +31,15 @@ TEST_P(MainMenuChoice, LeadsToTheChosenScreen) {
   EXPECT_EQ(run_screen(p.program, ScreenId::MainMenu), GetParam().next);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, MainMenuChoice,
-                         ::testing::Values(MainMenuCase{"F1StartsTheExercise", "{F1}", ScreenId::Exercise},
-                                           MainMenuCase{"F2Ends", "{F2}", ScreenId::Ended},
-                                           MainMenuCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
-                                           MainMenuCase{"DownDownWrapsToTheExercise", "{Down}{Down}{Enter}",
-                                                        ScreenId::Exercise},
-                                           MainMenuCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
-                                           MainMenuCase{"F5BeepsAndConfirmsTheExercise", "{F5}",
-                                                        ScreenId::Exercise}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MainMenuChoice,
+    ::testing::Values(MainMenuCase{"F1StartsTheExercise", "{F1}", ScreenId::Exercise},
+                      MainMenuCase{"F2Ends", "{F2}", ScreenId::Ended},
+                      MainMenuCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
+                      MainMenuCase{"DownDownWrapsToTheExercise", "{Down}{Down}{Enter}", ScreenId::Exercise},
+                      MainMenuCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
+                      MainMenuCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MainMenu, DrawsTheTitleScreen) {
   ScriptedProgram p("{Enter}");
@@ -87,24 +80,6 @@ TEST(MainMenu, ComingBackShowsNothingOfTheScreenBefore) {
 
   EXPECT_TRUE(compose(rt.screen()) == compose(fresh.program.rt.screen())) << text_dump(rt.screen());
 }
-
-// Records the stack address of every key read, so that a test can see the
-// stack stay where it is however often the pupil goes round.
-class StackRecordingDevice final : public Device {
- public:
-  explicit StackRecordingDevice(std::string_view keys) : inner_(parse_keys(keys)) {}
-  std::optional<DeviceKey> wait_key(const Screen& screen) override {
-    depths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-    return inner_.wait_key(screen);
-  }
-  void beep() override {}
-  void pause(const Screen&, std::chrono::milliseconds) override {}
-
-  std::vector<std::uintptr_t> depths;
-
- private:
-  ScriptedDevice inner_;
-};
 
 TEST(ProgramFlow, AHundredRoundTripsLeaveTheStackWhereItWas) {
   // One round: the exercise, the four numbers, then back to the main menu.

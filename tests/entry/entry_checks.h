@@ -6,26 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "frame/program.h"
-#include "platform/compose.h"
-#include "platform/scripted_device.h"
 #include "support/harness.h"
+#include "support/scripted_program.h"
 
 namespace tenarika::testing {
-
-// A program on a key script, started as the real one starts.
-struct ScriptedProgram {
-  explicit ScriptedProgram(std::string_view keys) : device(parse_keys(keys)), program(device) {
-    STARTUP(program);
-  }
-
-  std::string line(int row) const { return text_row(program.rt.screen(), row); }
-  const TextCell& cell(int column, int row) const { return program.rt.screen().cell(column, row); }
-  std::uint8_t pixel(int x, int y) const { return program.rt.screen().graphics[y * kScreenWidth + x]; }
-
-  ScriptedDevice device;
-  Program program;
-};
 
 // Texts of these screens are drawn 1 x 2 in colour 13, 32 pixels high.
 constexpr int kTextHeight = 32;

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "frame/program.h"
+#include "platform/compose.h"
+#include "platform/scripted_device.h"
+
+namespace tenarika::testing {
+
+// A program on a key script, started as the real one starts.
+struct ScriptedProgram {
+  explicit ScriptedProgram(std::string_view keys) : device(parse_keys(keys)), program(device) {
+    STARTUP(program);
+  }
+
+  std::string line(int row) const { return text_row(program.rt.screen(), row); }
+  const TextCell& cell(int column, int row) const { return program.rt.screen().cell(column, row); }
+  std::uint8_t pixel(int x, int y) const { return program.rt.screen().graphics[y * kScreenWidth + x]; }
+
+  ScriptedDevice device;
+  Program program;
+};
+
+}  // namespace tenarika::testing
