@@ -19,6 +19,50 @@ int initial_scale() {
   return std::max(1, std::min(usable.w / kScreenWidth, (usable.h - 48) / kScreenHeight));
 }
 
+// Where the picture stands in a window: the largest whole multiple of it that
+// fits, centred; in a window smaller than the picture, shrunk to fit.
+struct Placement {
+  double scale;
+  int x;
+  int y;
+
+  // The window rectangle that shows a rectangle of the picture.
+  SDL_Rect cover(const SDL_Rect& r) const {
+    const int left = x + static_cast<int>(r.x * scale);
+    const int top = y + static_cast<int>(r.y * scale);
+    return SDL_Rect{left, top, x + static_cast<int>((r.x + r.w) * scale) - left,
+                    y + static_cast<int>((r.y + r.h) * scale) - top};
+  }
+};
+
+Placement placement(int width, int height) {
+  double scale = std::min(width / kScreenWidth, height / kScreenHeight);
+  if (scale < 1) scale = std::min(double(width) / kScreenWidth, double(height) / kScreenHeight);
+  return Placement{scale, (width - static_cast<int>(kScreenWidth * scale)) / 2,
+                   (height - static_cast<int>(kScreenHeight * scale)) / 2};
+}
+
+// The smallest rectangle that holds every pixel in which two pictures
+// differ; empty when they are the same.
+SDL_Rect changed_area(const Image& before, const Image& after) {
+  int top = kScreenHeight, bottom = -1, left = kScreenWidth, right = -1;
+  for (int y = 0; y < kScreenHeight; ++y) {
+    const std::uint8_t* a = &before[y * kScreenWidth];
+    const std::uint8_t* b = &after[y * kScreenWidth];
+    if (std::equal(a, a + kScreenWidth, b)) continue;
+    top = std::min(top, y);
+    bottom = y;
+    int first = 0;
+    while (a[first] == b[first]) ++first;
+    int last = kScreenWidth - 1;
+    while (a[last] == b[last]) --last;
+    left = std::min(left, first);
+    right = std::max(right, last);
+  }
+  if (bottom < 0) return SDL_Rect{0, 0, 0, 0};
+  return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
+}
+
 bool is_full_screen_toggle(const SDL_Keysym& keysym) {
   return keysym.sym == SDLK_F11 ||
          ((keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) && (keysym.mod & KMOD_ALT) != 0);
@@ -28,18 +72,14 @@ bool is_full_screen_toggle(const SDL_Keysym& keysym) {
 
 SdlDevice::SdlDevice() : pixels_(kScreenWidth * kScreenHeight) {
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
   const int scale = initial_scale();
   window_ = SDL_CreateWindow("テナリカ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (window_ != nullptr) renderer_ = SDL_CreateRenderer(window_, -1, 0);
-  if (renderer_ != nullptr) {
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                 kScreenHeight);
+  if (window_ != nullptr) {
+    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kScreenWidth, kScreenHeight, 32,
+                                                  kScreenWidth * sizeof(std::uint32_t), SDL_PIXELFORMAT_ARGB8888);
   }
-  if (texture_ == nullptr) {
+  if (picture_ == nullptr) {
     std::string error = SDL_GetError();
     release();
     throw SdlError(error);
@@ -52,11 +92,9 @@ SdlDevice::~SdlDevice() { release(); }
 
 void SdlDevice::release() {
   beep_.reset();
-  if (texture_ != nullptr) SDL_DestroyTexture(texture_);
-  if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
+  if (picture_ != nullptr) SDL_FreeSurface(picture_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
-  texture_ = nullptr;
-  renderer_ = nullptr;
+  picture_ = nullptr;
   window_ = nullptr;
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -102,10 +140,7 @@ void SdlDevice::handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      stale_ = true;
-      break;
-    case SDL_RENDER_TARGETS_RESET:
-    case SDL_RENDER_DEVICE_RESET:
+      // Shown, exposed, resized, restored: the window's surface may be new.
       stale_ = true;
       break;
     case SDL_KEYDOWN:
@@ -125,12 +160,25 @@ void SdlDevice::handle(const SDL_Event& event) {
 
 void SdlDevice::present(const Screen& screen) {
   if (!stale_ && screen.revision == presented_revision_) return;
-  to_rgba(compose(screen), pixels_.data());
-  SDL_UpdateTexture(texture_, nullptr, pixels_.data(), kScreenWidth * sizeof(std::uint32_t));
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
-  SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-  SDL_RenderPresent(renderer_);
+  SDL_Surface* window = SDL_GetWindowSurface(window_);
+  if (window == nullptr) return;  // nothing to show into, e.g. while minimised
+  const Image image = compose(screen);
+  const SDL_Rect changed = stale_ ? SDL_Rect{0, 0, kScreenWidth, kScreenHeight} : changed_area(shown_, image);
+  if (changed.w > 0) {
+    to_rgba(image, pixels_.data());
+    const Placement place = placement(window->w, window->h);
+    const SDL_Rect target = place.cover(changed);
+    if (stale_) SDL_FillRect(window, nullptr, SDL_MapRGB(window->format, 0, 0, 0));
+    SDL_Rect source = changed;
+    SDL_Rect destination = target;  // SDL_BlitScaled clips it in place
+    SDL_BlitScaled(picture_, &source, window, &destination);
+    if (stale_) {
+      SDL_UpdateWindowSurface(window_);
+    } else {
+      SDL_UpdateWindowSurfaceRects(window_, &target, 1);
+    }
+  }
+  shown_ = image;
   presented_revision_ = screen.revision;
   stale_ = false;
 }

@@ -19,8 +19,10 @@ struct SdlError : std::runtime_error {
 
 // The program's window: shows the composed screen, integer-scaled and
 // letterboxed, and turns SDL's key events into the program's keys. It waits
-// in SDL_WaitEvent and presents a frame only when the picture changed or the
-// window needs it.
+// in SDL_WaitEvent and presents only when the picture changed or the window
+// needs it; a change is copied to the window as the one rectangle that
+// holds it, so a key that moves a highlight costs a few thousand pixels, not
+// the whole window.
 class SdlDevice final : public Device {
  public:
   SdlDevice();  // throws SdlError when there is no window to be had
@@ -39,9 +41,9 @@ class SdlDevice final : public Device {
   void release();
 
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Texture* texture_ = nullptr;
-  std::vector<std::uint32_t> pixels_;
+  std::vector<std::uint32_t> pixels_;  // the composed picture as 0xAARRGGBB
+  SDL_Surface* picture_ = nullptr;     // pixels_ as a surface to blit from
+  Image shown_{};                      // the picture the window shows
   std::uint64_t presented_revision_ = 0;
   bool stale_ = true;  // the window shows no frame, or an old one
   bool closed_ = false;
