@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+#include "evaluation/rational.h"
+
+namespace tenarika {
+
+// The value of a number as the pupil typed it, in half-width or full-width
+// characters: "+5", "05" and "５" are all 5.
+Rational number_value(std::string_view typed);
+
+}  // namespace tenarika
