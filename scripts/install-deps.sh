@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/install-deps.sh [group ...]   groups: build (default), e2e
+# Usage: scripts/install-deps.sh [group ...]   groups: build (default), e2e, web
 # Each missing package is named; a failed install stops with its name.
 set -euo pipefail
 
 build_packages=(cmake make g++ clang libclang-rt-14-dev clang-format pkg-config
   libsdl2-dev unifont libgtest-dev libbenchmark-dev)
 e2e_packages=(xvfb xdotool imagemagick)
+# npm comes with some builds of nodejs (NodeSource's), which conflict with
+# Debian's npm package.
+web_packages=(emscripten chromium nodejs)
+command -v npm >/dev/null || web_packages+=(npm)
 
 groups=("$@")
 [ ${#groups[@]} -gt 0 ] || groups=(build)
@@ -16,6 +20,7 @@ for group in "${groups[@]}"; do
   case "$group" in
     build) wanted+=("${build_packages[@]}") ;;
     e2e) wanted+=("${e2e_packages[@]}") ;;
+    web) wanted+=("${web_packages[@]}") ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

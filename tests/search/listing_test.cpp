@@ -66,7 +66,8 @@ TEST(Listing, ALineTooLongForItsColumnEndsAtTheRightEdgeAndIsBlankedWithItsPage)
   EXPECT_THROW(TANSAKU(first_page.rt, state, minus_ones, "0"), ProgramEnd);
   for (int row = 12; row <= 22; ++row) {
     const std::string& text = texts[row - 12];
-    EXPECT_EQ(first_page.line(row), at_column(std::min(34, kTextColumns - PfLEN(text)), text)) << "row " << row;
+    EXPECT_EQ(first_page.line(row), at_column(std::min(34, kTextColumns - PfLEN(text)), text))
+        << "row " << row;
   }
   EXPECT_EQ(first_page.line(23), "");
 
