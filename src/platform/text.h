@@ -51,9 +51,9 @@ std::string PfSTR248(double value);
 // digit ends the number; a text without digits reads as 0. Saturates.
 std::int64_t PfVAL(std::string_view text);
 
-std::string PfCHR24(char32_t code);  // the character with that code
+std::string PfCHR24(char32_t code);     // the character with that code
 char32_t PfASC(std::string_view text);  // code of the first character, 0 if empty
-std::string PfSPC(int count);  // count blanks
+std::string PfSPC(int count);           // count blanks
 
 // A real stored into a 16-bit integer: rounded to the nearest whole number
 // (halves away from zero), saturated at -32768 and 32767; NaN stores 0.

@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "platform/text.h"
 #include "entry_checks.h"
+#include "platform/text.h"
 
 namespace tenarika {
 namespace {

@@ -6,9 +6,9 @@ namespace tenarika {
 namespace {
 
 constexpr int kSampleRate = 48000;
-constexpr int kToneHz = 2000;          // a classic computer beep
-constexpr int kToneSamples = 3600;     // 75 ms
-constexpr int kFadeSamples = 240;      // 5 ms in and out, so the tone does not click
+constexpr int kToneHz = 2000;       // a classic computer beep
+constexpr int kToneSamples = 3600;  // 75 ms
+constexpr int kFadeSamples = 240;   // 5 ms in and out, so the tone does not click
 constexpr Sint16 kAmplitude = 6000;
 
 }  // namespace

@@ -76,8 +76,9 @@ SdlDevice::SdlDevice() : pixels_(kScreenWidth * kScreenHeight) {
   window_ = SDL_CreateWindow("テナリカ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ != nullptr) {
-    picture_ = SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kScreenWidth, kScreenHeight, 32,
-                                                  kScreenWidth * sizeof(std::uint32_t), SDL_PIXELFORMAT_ARGB8888);
+    picture_ =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels_.data(), kScreenWidth, kScreenHeight, 32,
+                                           kScreenWidth * sizeof(std::uint32_t), SDL_PIXELFORMAT_ARGB8888);
   }
   if (picture_ == nullptr) {
     std::string error = SDL_GetError();

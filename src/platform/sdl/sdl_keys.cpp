@@ -10,10 +10,20 @@ constexpr char32_t kBreak = 3;
 
 bool is_modifier(SDL_Keycode sym) {
   switch (sym) {
-    case SDLK_LSHIFT: case SDLK_RSHIFT: case SDLK_LCTRL: case SDLK_RCTRL:
-    case SDLK_LALT: case SDLK_RALT: case SDLK_LGUI: case SDLK_RGUI:
-    case SDLK_MODE: case SDLK_CAPSLOCK: case SDLK_NUMLOCKCLEAR: case SDLK_SCROLLLOCK:
-    case SDLK_APPLICATION: case SDLK_UNKNOWN:
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT:
+    case SDLK_LCTRL:
+    case SDLK_RCTRL:
+    case SDLK_LALT:
+    case SDLK_RALT:
+    case SDLK_LGUI:
+    case SDLK_RGUI:
+    case SDLK_MODE:
+    case SDLK_CAPSLOCK:
+    case SDLK_NUMLOCKCLEAR:
+    case SDLK_SCROLLLOCK:
+    case SDLK_APPLICATION:
+    case SDLK_UNKNOWN:
       return true;
     default:
       return false;
@@ -25,10 +35,21 @@ bool is_modifier(SDL_Keycode sym) {
 bool arrives_as_text(const SDL_Keysym& keysym) {
   if (keysym.sym >= 32 && keysym.sym < 127) return true;
   switch (keysym.sym) {
-    case SDLK_KP_0: case SDLK_KP_1: case SDLK_KP_2: case SDLK_KP_3: case SDLK_KP_4:
-    case SDLK_KP_5: case SDLK_KP_6: case SDLK_KP_7: case SDLK_KP_8: case SDLK_KP_9:
+    case SDLK_KP_0:
+    case SDLK_KP_1:
+    case SDLK_KP_2:
+    case SDLK_KP_3:
+    case SDLK_KP_4:
+    case SDLK_KP_5:
+    case SDLK_KP_6:
+    case SDLK_KP_7:
+    case SDLK_KP_8:
+    case SDLK_KP_9:
       return (keysym.mod & KMOD_NUM) != 0;
-    case SDLK_KP_PLUS: case SDLK_KP_MINUS: case SDLK_KP_MULTIPLY: case SDLK_KP_DIVIDE:
+    case SDLK_KP_PLUS:
+    case SDLK_KP_MINUS:
+    case SDLK_KP_MULTIPLY:
+    case SDLK_KP_DIVIDE:
     case SDLK_KP_PERIOD:
       return true;
     default:
@@ -46,26 +67,44 @@ std::optional<DeviceKey> key_from_sdl(const SDL_Keysym& keysym) {
   if (sym == SDLK_c && (keysym.mod & KMOD_CTRL) != 0) return character(kBreak);
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return DeviceKey{0, static_cast<int>(sym - SDLK_F1) + 1};
   switch (sym) {
-    case SDLK_RETURN: case SDLK_RETURN2: case SDLK_KP_ENTER: return character(kKeyEnter);
-    case SDLK_BACKSPACE: return character(kKeyBackspace);
-    case SDLK_ESCAPE: return character(kKeyEscape);
-    case SDLK_RIGHT: return character(kKeyRight);
-    case SDLK_LEFT: return character(kKeyLeft);
-    case SDLK_UP: return character(kKeyUp);
-    case SDLK_DOWN: return character(kKeyDown);
-    case SDLK_PAUSE: return character(kBreak);
-    case SDLK_TAB: return character(U'\t');
-    case SDLK_DELETE: return character(0x7F);
-    default: break;
+    case SDLK_RETURN:
+    case SDLK_RETURN2:
+    case SDLK_KP_ENTER:
+      return character(kKeyEnter);
+    case SDLK_BACKSPACE:
+      return character(kKeyBackspace);
+    case SDLK_ESCAPE:
+      return character(kKeyEscape);
+    case SDLK_RIGHT:
+      return character(kKeyRight);
+    case SDLK_LEFT:
+      return character(kKeyLeft);
+    case SDLK_UP:
+      return character(kKeyUp);
+    case SDLK_DOWN:
+      return character(kKeyDown);
+    case SDLK_PAUSE:
+      return character(kBreak);
+    case SDLK_TAB:
+      return character(U'\t');
+    case SDLK_DELETE:
+      return character(0x7F);
+    default:
+      break;
   }
   // Without Num Lock the keypad's 8, 2, 4 and 6 are its arrows.
   if ((keysym.mod & KMOD_NUM) == 0) {
     switch (sym) {
-      case SDLK_KP_8: return character(kKeyUp);
-      case SDLK_KP_2: return character(kKeyDown);
-      case SDLK_KP_4: return character(kKeyLeft);
-      case SDLK_KP_6: return character(kKeyRight);
-      default: break;
+      case SDLK_KP_8:
+        return character(kKeyUp);
+      case SDLK_KP_2:
+        return character(kKeyDown);
+      case SDLK_KP_4:
+        return character(kKeyLeft);
+      case SDLK_KP_6:
+        return character(kKeyRight);
+      default:
+        break;
     }
   }
   // AltGr (right Alt) types characters on many layouts, so it does not count here.

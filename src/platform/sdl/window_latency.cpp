@@ -35,7 +35,8 @@ void push_key(SDL_Keycode sym) {
 // presentation.
 class ProbeDevice final : public Device {
  public:
-  ProbeDevice(Device& window, int keys, Clock::time_point start) : window_(window), keys_(keys), start_(start) {}
+  ProbeDevice(Device& window, int keys, Clock::time_point start)
+      : window_(window), keys_(keys), start_(start) {}
 
   std::optional<DeviceKey> wait_key(const Screen& screen) override {
     const bool last = pushed_ == keys_;
@@ -84,8 +85,8 @@ int main(int argc, char** argv) {
   std::sort(sorted.begin(), sorted.end());
   if (sorted.empty()) return 1;
   std::printf("start to first presented frame: %.2f ms\n", ms(probe.first_frame));
-  std::printf("key event to presented frame over %zu keys: median %.3f ms, 99th percentile %.3f ms, max %.3f ms\n",
-              sorted.size(), ms(sorted[sorted.size() / 2]), ms(sorted[sorted.size() * 99 / 100]),
-              ms(sorted.back()));
+  std::printf(
+      "key event to presented frame over %zu keys: median %.3f ms, 99th percentile %.3f ms, max %.3f ms\n",
+      sorted.size(), ms(sorted[sorted.size() / 2]), ms(sorted[sorted.size() * 99 / 100]), ms(sorted.back()));
   return 0;
 }
