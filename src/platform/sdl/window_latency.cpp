@@ -1,9 +1,10 @@
 // Measures the window program as the pupil meets it: from start to the
-// first presented frame, and from a key event to the frame that shows its
-// effect. Runs the real program on the main menu, feeding it Down keys
+// first presented frame, from a key event to the frame that shows its
+// effect, and how long a storm of keys queued at once takes to work
+// through. Runs the real program on the main menu, feeding it Down keys
 // through SDL's event queue. Needs a display (scripts/with-xvfb.sh).
 //
-//   window_latency [KEYS]
+//   window_latency [KEYS [STORM]]
 #include <SDL.h>
 
 #include <algorithm>
@@ -69,6 +70,18 @@ class ProbeDevice final : public Device {
 
 double ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
+// Queues `keys` Down keys and an F2 at once, before the program reads any,
+// and runs the program through them; F2 ends it on the main menu.
+Clock::duration storm(int keys) {
+  std::unique_ptr<Device> window = open_window();
+  auto program = std::make_unique<Program>(*window);
+  for (int i = 0; i < keys; ++i) push_key(SDLK_DOWN);
+  push_key(SDLK_F2);
+  const Clock::time_point start = Clock::now();
+  run_program(*program);
+  return Clock::now() - start;
+}
+
 }  // namespace
 }  // namespace tenarika
 
@@ -76,17 +89,25 @@ int main(int argc, char** argv) {
   using namespace tenarika;
   const Clock::time_point start = Clock::now();
   const int keys = argc > 1 ? std::atoi(argv[1]) : 1000;
-  std::unique_ptr<Device> window = open_window();
-  ProbeDevice probe(*window, keys, start);
-  auto program = std::make_unique<Program>(probe);
-  run_program(*program);
+  const int storm_keys = argc > 2 ? std::atoi(argv[2]) : 10000;
+  std::vector<Clock::duration> latencies;
+  Clock::duration first_frame{};
+  {
+    std::unique_ptr<Device> window = open_window();
+    ProbeDevice probe(*window, keys, start);
+    auto program = std::make_unique<Program>(probe);
+    run_program(*program);
+    latencies = probe.latencies;
+    first_frame = probe.first_frame;
+  }
 
-  std::vector<Clock::duration> sorted = probe.latencies;
+  std::vector<Clock::duration> sorted = latencies;
   std::sort(sorted.begin(), sorted.end());
   if (sorted.empty()) return 1;
-  std::printf("start to first presented frame: %.2f ms\n", ms(probe.first_frame));
+  std::printf("start to first presented frame: %.2f ms\n", ms(first_frame));
   std::printf(
       "key event to presented frame over %zu keys: median %.3f ms, 99th percentile %.3f ms, max %.3f ms\n",
       sorted.size(), ms(sorted[sorted.size() / 2]), ms(sorted[sorted.size() * 99 / 100]), ms(sorted.back()));
+  std::printf("%d keys queued at once worked through in %.1f ms\n", storm_keys, ms(storm(storm_keys)));
   return 0;
 }
