@@ -71,6 +71,11 @@ bool is_full_screen_toggle(const SDL_Keysym& keysym) {
 }  // namespace
 
 SdlDevice::SdlDevice() : pixels_(kScreenWidth * kScreenHeight) {
+  // The picture reaches the window through the system's own framebuffer (on
+  // X11 its shared-memory images). SDL would otherwise start a GPU renderer
+  // for it: a tenth of a second at start and a texture upload per key, for a
+  // picture this small.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
   const int scale = initial_scale();
   window_ = SDL_CreateWindow("テナリカ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
