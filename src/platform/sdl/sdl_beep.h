@@ -7,7 +7,9 @@
 namespace tenarika {
 
 // A short tone on the default sound device. Without a sound device the
-// program stays silent; a beep never blocks.
+// program stays silent; a beep never blocks. The device is open only while
+// a tone sounds: an open device keeps a mixing thread running, paused or
+// not, which would keep the processor awake while the program waits.
 class SdlBeep {
  public:
   SdlBeep();
@@ -16,10 +18,16 @@ class SdlBeep {
   SdlBeep& operator=(const SdlBeep&) = delete;
 
   void play();
+  // How long the last tone still sounds; 0 when the device is resting.
+  int sounding_ms() const;
+  // Closes the device once the last tone has sounded.
+  void rest();
 
  private:
+  bool audio_ = false;  // the audio subsystem is there
   SDL_AudioDeviceID device_ = 0;
   std::vector<Sint16> tone_;
+  Uint64 sounding_until_ = 0;  // SDL ticks; 0 while the device is closed
 };
 
 }  // namespace tenarika

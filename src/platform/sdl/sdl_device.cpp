@@ -109,7 +109,12 @@ std::optional<DeviceKey> SdlDevice::wait_key(const Screen& screen) {
   while (keys_.empty() && !closed_) {
     present(screen);
     SDL_Event event;
-    if (SDL_WaitEvent(&event) == 0) {
+    // While a beep sounds, wake when it ends to let the sound device rest.
+    const int sounding = beep_ ? beep_->sounding_ms() : 0;
+    const bool got = (sounding > 0 ? SDL_WaitEventTimeout(&event, sounding) : SDL_WaitEvent(&event)) != 0;
+    if (beep_) beep_->rest();
+    if (!got) {
+      if (sounding > 0) continue;
       closed_ = true;
       break;
     }
