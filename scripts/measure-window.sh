@@ -22,7 +22,7 @@ measure() {
   used=$(( (after[13] + after[14]) - (before[13] + before[14]) ))
   awk -v used="$used" -v tps="$ticks_per_second" -v s="$seconds" \
     'BEGIN { printf "idle CPU over %d s: %.2f %%\n", s, 100 * used / tps / s }'
-  grep -E '^(VmRSS|RssAnon|RssFile)' "/proc/$pid/status"
+  grep -E '^(VmRSS|RssAnon|RssFile|RssShmem)' "/proc/$pid/status"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
 }

@@ -40,9 +40,10 @@ char32_t to_half_width(char32_t c) {
 }
 
 std::string convert(std::string_view text, char32_t (*convert_one)(char32_t)) {
-  std::u32string chars = decode_utf8(text);
-  for (char32_t& c : chars) c = convert_one(c);
-  return encode_utf8(chars);
+  std::string out;
+  out.reserve(text.size() * 3);
+  for (std::size_t i = 0; i < text.size();) append_utf8(out, convert_one(decode_next(text, i)));
+  return out;
 }
 
 // How a text function counts: code page 932 bytes, or characters.
