@@ -1,13 +1,14 @@
 # make run    install what is missing, build, open the window
 # make test   install what is missing, build, run the whole test suite (also under ASan+UBSan)
 # make bench  build and run the benchmarks
+# make measure  the window's figures under a private X server
 # make fuzz   a long fuzzing run of the expression evaluator
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize bench fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize bench measure fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -32,6 +33,13 @@ test-sanitize: deps
 
 bench: build
 	scripts/bench.sh $(BUILD)
+
+# The window's figures, under a private X server: idle CPU and memory of the
+# waiting window, start to first frame, key to frame, a storm of queued keys.
+measure: build
+	@scripts/install-deps.sh e2e
+	scripts/measure-window.sh $(BUILD) 10
+	scripts/with-xvfb.sh $(BUILD)/src/platform/sdl/window_latency 2000 10000
 
 fuzz: deps
 	scripts/fuzz.sh 1800
