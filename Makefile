@@ -3,12 +3,13 @@
 # make bench  build and run the benchmarks
 # make measure  the window's figures under a private X server
 # make fuzz   a long fuzzing run of the expression evaluator
+# make test-window  the real window under Xvfb; make soak  10,000 rounds headless
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize bench measure fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize soak bench measure fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -30,6 +31,25 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# The real window under a private X server: the whole road compared with the
+# headless picture, then resizing, full screen, minimising and closing.
+test-window: build
+	@scripts/install-deps.sh e2e
+	tests/e2e/window_check.sh $(BUILD)
+	tests/e2e/window_robustness.sh $(BUILD)
+
+# The same with the window program built with ASan and UBSan.
+test-window-sanitize: deps
+	@scripts/install-deps.sh e2e
+	cmake -S . -B $(SANITIZE_BUILD)-window -DCMAKE_BUILD_TYPE=Debug -DTENARIKA_SANITIZE=ON -DTENARIKA_TESTS=OFF
+	cmake --build $(SANITIZE_BUILD)-window -j $(JOBS) --target tenarika tenarika_replay
+	tests/e2e/window_check.sh $(SANITIZE_BUILD)-window
+	tests/e2e/window_robustness.sh $(SANITIZE_BUILD)-window
+
+# 10,000 rounds of a whole exercise on the headless side.
+soak: build
+	./$(BUILD)/tests/robustness/tenarika_soak 10000
 
 bench: build
 	scripts/bench.sh $(BUILD)
@@ -55,4 +75,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(SANITIZE_BUILD)-window build-fuzz

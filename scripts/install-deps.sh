@@ -6,7 +6,7 @@ set -euo pipefail
 
 build_packages=(cmake make g++ clang libclang-rt-14-dev clang-format pkg-config
   libsdl2-dev unifont libgtest-dev libbenchmark-dev)
-e2e_packages=(xvfb xdotool imagemagick)
+e2e_packages=(xvfb xdotool imagemagick libx11-dev)
 # npm comes with some builds of nodejs (NodeSource's), which conflict with
 # Debian's npm package.
 web_packages=(emscripten chromium nodejs)

@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Runs a command with a private X server of its own (Xvfb), for machines
-# without a display: with-xvfb.sh COMMAND [ARG...]
+# without a display: with-xvfb.sh [--screen WxHxDEPTH] COMMAND [ARG...]
+# The screen is 1280x1024x24 unless --screen names another.
 set -euo pipefail
+screen=1280x1024x24
+if [ "${1:-}" = --screen ]; then
+  screen=$2
+  shift 2
+fi
 command -v Xvfb >/dev/null || { echo "with-xvfb: Xvfb is missing (scripts/install-deps.sh e2e)" >&2; exit 1; }
 for display in $(seq 90 140); do
   [ -e "/tmp/.X${display}-lock" ] || [ -e "/tmp/.X11-unix/X${display}" ] || break
 done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$display" -screen 0 "$screen" -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null || true' EXIT
 for _ in $(seq 100); do

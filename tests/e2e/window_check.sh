@@ -14,47 +14,25 @@ done
 for command in xdotool import convert compare; do
   command -v "$command" >/dev/null || { echo "window_check: $command is missing (scripts/install-deps.sh e2e)" >&2; exit 1; }
 done
+source "$root/tests/e2e/window_common.sh"
 export work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 play() {
   set -euo pipefail
-  "$program" 2>"$work/program.log" &
+  LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$work/program.log" &
   pid=$!
   trap 'kill "$pid" 2>/dev/null || true' EXIT
   window=$(xdotool search --sync --class tenarika | head -n 1)
   xdotool windowfocus --sync "$window" 2>/dev/null || true
   sleep 0.5
 
-  # xdotool's name of each key of a key script.
-  xkeys() {
-    local script=$1 out=() i=0 c name
-    while [ $i -lt ${#script} ]; do
-      c=${script:$i:1}
-      if [ "$c" = "{" ]; then
-        name=${script:$((i + 1))}
-        name=${name%%\}*}
-        i=$((i + ${#name} + 2))
-        case "$name" in
-          Enter) out+=(Return) ;; BS) out+=(BackSpace) ;; Esc) out+=(Escape) ;;
-          *) out+=("$name") ;;
-        esac
-        continue
-      fi
-      case "$c" in
-        +) out+=(plus) ;; -) out+=(minus) ;; *) out+=("$c") ;;
-      esac
-      i=$((i + 1))
-    done
-    printf '%s\n' "${out[@]}"
-  }
-
   failures=0
   played=""
   checkpoint() {
     local name=$1 keys=$2
     played+=$keys
-    for key in $(xkeys "$keys"); do
+    for key in $(xdotool_keys "$keys"); do
       xdotool key --delay 0 "$key"
       sleep 0.03
     done

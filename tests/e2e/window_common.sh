@@ -1,0 +1,34 @@
+# shellcheck shell=bash
+# Sourced by the window scripts (window_check.sh, window_robustness.sh).
+
+# LSAN_OPTIONS for the window program. When it is built with the sanitizers,
+# LeakSanitizer passes over the leaks of the system libraries that lsan.supp
+# names; the frame-pointer unwinder would stop inside those libraries, which
+# have no frame pointers, before it reached the functions named there.
+WINDOW_LSAN_OPTIONS="fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
+export WINDOW_LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# xdotool_keys SCRIPT prints xdotool's name of each key of a key script
+# ("12{Enter}{F1}+"), one a line.
+xdotool_keys() {
+  local script=$1 out=() i=0 c name
+  while [ $i -lt ${#script} ]; do
+    c=${script:$i:1}
+    if [ "$c" = "{" ]; then
+      name=${script:$((i + 1))}
+      name=${name%%\}*}
+      i=$((i + ${#name} + 2))
+      case "$name" in
+        Enter) out+=(Return) ;; BS) out+=(BackSpace) ;; Esc) out+=(Escape) ;;
+        *) out+=("$name") ;;
+      esac
+      continue
+    fi
+    case "$c" in
+      +) out+=(plus) ;; -) out+=(minus) ;; *) out+=("$c") ;;
+    esac
+    i=$((i + 1))
+  done
+  [ ${#out[@]} -eq 0 ] || printf '%s\n' "${out[@]}"
+}
+export -f xdotool_keys

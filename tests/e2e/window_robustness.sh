@@ -1,0 +1,246 @@
+#!/usr/bin/env bash
+# Puts the real window program through what a desktop does to a window: odd
+# sizes, full screen on and off, minimising and restoring, and closing it at
+# every screen of the road, by the window manager's close request and by
+# SIGTERM. After each change the window must show, at its integer scale, the
+# image that the headless side composes for the same keys (in a window too
+# small for the whole picture, the picture is shrunk and only the program's
+# life is checked); a closed program must end within two seconds with exit
+# status 0 and without a sanitizer report.
+#   tests/e2e/window_robustness.sh [BUILD_DIR]
+# Needs xvfb, xdotool, imagemagick, g++ and libx11-dev.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+export root program="$build/src/tenarika" replay="$build/src/tenarika_replay"
+for tool in "$program" "$replay"; do
+  [ -x "$tool" ] || { echo "window_robustness: $tool is missing; build first" >&2; exit 1; }
+done
+for command in xdotool import convert compare g++; do
+  command -v "$command" >/dev/null || { echo "window_robustness: $command is missing" >&2; exit 1; }
+done
+source "$root/tests/e2e/window_common.sh"
+work=$(mktemp -d)
+export work
+trap 'rm -rf "$work"' EXIT
+g++ -std=c++20 -Wall -Wextra -Werror -O1 "$root/tests/e2e/close_window.cpp" -lX11 -o "$work/close_window"
+
+exercise() {
+  set -euo pipefail
+  failures=0
+  trap 'kill "${pid:-}" 2>/dev/null || true' EXIT
+
+  fail() {
+    echo "FAIL $*"
+    failures=$((failures + 1))
+  }
+
+  # Starts the program and waits for its window.
+  start() {
+    runs=$((${runs:-0} + 1))
+    log="$work/program.$runs.log"
+    LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$log" &
+    pid=$!
+    window=$(timeout 20 xdotool search --sync --pid "$pid" --class tenarika | head -n 1)
+    focus
+    played=""
+  }
+
+  window_size() {
+    xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p; s/^HEIGHT=//p' | paste -sd ' '
+  }
+
+  # Resizes the window and waits until X has done it.
+  resize() {
+    timeout 5 xdotool windowsize --sync "$window" "$1" "$2" || fail "resize to $1x$2 did not happen"
+  }
+
+  focus() {
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.4
+  }
+
+  # Types a key script into the window.
+  type_keys() {
+    played+=$1
+    local keys
+    mapfile -t keys < <(xdotool_keys "$1")
+    [ ${#keys[@]} -eq 0 ] || xdotool key --delay 30 "${keys[@]}"
+    sleep 0.2
+  }
+
+  # Waits until the picture has stood still for about half a second: the
+  # program has worked through the events sent to it.
+  settle() {
+    local last="" now same=0
+    for _ in $(seq 40); do
+      import -window "$window" "$work/settle.png"
+      now=$(convert "$work/settle.png" -format '%#' info:)
+      if [ "$now" = "$last" ]; then
+        same=$((same + 1))
+        [ "$same" -ge 3 ] && return
+      else
+        same=0
+      fi
+      last=$now
+      sleep 0.15
+    done
+    fail "the picture never stood still"
+  }
+
+  alive() {
+    if kill -0 "$pid" 2>/dev/null; then
+      echo "ok   $1 (responds)"
+    else
+      fail "$1: the program has ended"
+    fi
+  }
+
+  # The window's picture, cut out of its letterbox and brought back to
+  # 640 x 400, must be the headless image of the keys played so far.
+  shows() {
+    local name=$1 width height scale differing
+    read -r width height < <(window_size)
+    scale=$((width / 640 < height / 400 ? width / 640 : height / 400))
+    if ! kill -0 "$pid" 2>/dev/null; then
+      fail "$name: the program has ended"
+      return
+    fi
+    if [ "$scale" -lt 1 ]; then
+      echo "ok   $name (${width}x${height}: shrunk, the picture is not compared)"
+      return
+    fi
+    "$replay" --png "$work/$name.headless.png" "$played" 2>/dev/null
+    # The program may still be working through the events of the moment
+    # before; it has three seconds to show the picture.
+    for _ in $(seq 15); do
+      import -window "$window" "$work/window.png"
+      convert "$work/window.png" -crop "$((640 * scale))x$((400 * scale))+$(((width - 640 * scale) / 2))+$(((height - 400 * scale) / 2))" \
+        +repage -sample 640x400\! "$work/$name.window.png"
+      differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
+      [ "$differing" = "0" ] && break
+      sleep 0.2
+    done
+    if [ "$differing" = "0" ]; then
+      echo "ok   $name (${width}x${height}, scale $scale)"
+    else
+      fail "$name: $differing pixels differ at ${width}x${height} (images in $work.kept)"
+      keep=1
+    fi
+  }
+
+  # Waits up to two seconds for the program to end; it must end with exit
+  # status 0 and leave no sanitizer report.
+  ended() {
+    local name=$1 started=$2 status=0
+    for _ in $(seq 40); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.05
+    done
+    if kill -0 "$pid" 2>/dev/null; then
+      fail "$name: still running two seconds later"
+      kill -KILL "$pid" 2>/dev/null || true
+      wait "$pid" 2>/dev/null || true
+      return
+    fi
+    wait "$pid" || status=$?
+    local took=$((($(date +%s%N) - started) / 1000000))
+    if [ "$status" -ne 0 ]; then
+      fail "$name: exit status $status"
+    elif grep -qE 'Sanitizer|runtime error' "$log"; then
+      fail "$name: sanitizer report in $work.kept/$(basename "$log")"
+      keep=1
+    else
+      echo "ok   $name (ended in $took ms)"
+    fi
+  }
+
+  # Sizes, full screen and minimising, on one run of the program.
+  start
+  local original_width original_height
+  read -r original_width original_height < <(window_size)
+  shows title
+  type_keys "{F1}12"
+  shows numbers
+  xdotool windowmove --sync "$window" 0 0
+  local size step=0
+  local steps=("3{Enter}" "4{Enter}" "5{Enter}" "6{Enter}")
+  for size in 641x401 1000x333 100x100 3000x2000; do
+    resize "${size%x*}" "${size#*x}"
+    type_keys "${steps[$step]}"
+    step=$((step + 1))
+    shows "size-$size"
+  done
+  # Without a window manager nothing answers xdotool windowminimize; what a
+  # window manager does to a minimised window is to unmap it.
+  xdotool windowunmap --sync "$window"
+  sleep 0.3
+  xdotool windowmap --sync "$window"
+  focus
+  shows "restored-after-unmap"
+  # Nor does anything carry out a full-screen request: SDL takes the window
+  # for the size of the screen while X keeps it as it was, so the picture is
+  # compared only once a resize has made the two agree again. SDL waits
+  # about a tenth of a second for the window manager's answer to each
+  # toggle, so the resize waits until the toggles are all done.
+  local toggle toggles=0
+  for toggle in F11 F11 alt+Return alt+Return; do
+    xdotool key "$toggle"
+    type_keys "{Down}"
+    toggles=$((toggles + 1))
+    alive "full-screen-toggle-$toggles-by-$toggle"
+  done
+  xdotool key F11
+  xdotool windowunmap --sync "$window"
+  xdotool windowmap --sync "$window"
+  focus
+  xdotool key F11
+  # Ten toggles in quick succession end where they began.
+  for _ in $(seq 10); do xdotool key F11; done
+  type_keys "{Up}"
+  alive "full-screen-ten-toggles"
+  settle
+  resize "$original_width" "$original_height"
+  type_keys "{Up}{Up}{Up}{Enter}"
+  shows "original-size-after-full-screen"
+  # Twenty resizes as fast as X takes them, then back to the original size.
+  for size in 700x450 1300x820 333x999 2000x1300 1x1 1920x1080 900x900 1281x801 160x100 2560x1600 \
+    640x400 1279x799 3000x2000 2x1 1000x1000 450x450 1600x1000 999x333 1280x800 2100x1400; do
+    xdotool windowsize "$window" "${size%x*}" "${size#*x}"
+  done
+  resize "$original_width" "$original_height"
+  type_keys "10{Enter}"
+  shows "after-twenty-resizes"
+  type_keys "{F1}{F1}{F9}"
+  shows "main-menu"
+  xdotool key F2
+  ended "end-by-choice" "$(date +%s%N)"
+
+  # Closing at every screen of the road, both ways.
+  local palette="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}"
+  local judged="$palette{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  local screens=(main-menu "" numbers "{F1}1{Enter}2" target "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}1"
+    palette "$palette" insertion-mode "$palette{F1}{Right}" outcome-menu "$judged" listing-page-wait "$judged{F5}")
+  local i how
+  for ((i = 0; i < ${#screens[@]}; i += 2)); do
+    for how in close-request sigterm; do
+      start
+      type_keys "${screens[i + 1]}"
+      shows "${screens[i]}-before-$how"
+      local started
+      started=$(date +%s%N)
+      if [ "$how" = close-request ]; then
+        "$work/close_window" "$window"
+      else
+        kill -TERM "$pid"
+      fi
+      ended "$how-at-${screens[i]}" "$started"
+    done
+  done
+
+  [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images and logs kept in $work.kept"
+  return "$failures"
+}
+export -f exercise
+# Big enough for a 3000 x 2000 window at the top left.
+"$root/scripts/with-xvfb.sh" --screen 3072x2048x24 bash -c exercise

@@ -1,0 +1,228 @@
+// Storms of keys at every screen and mode: the program neither crashes nor
+// stalls (every key is read and the run ends when they run out), and no key
+// but the ones the entry screens take changes the pupil's numbers and target.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "building/building_fixture.h"
+#include "frame/program.h"
+#include "platform/compose.h"
+#include "platform/scripted_device.h"
+#include "robustness/observed_run.h"
+#include "robustness/storm_device.h"
+#include "robustness/storm_keys.h"
+
+namespace tenarika::robustness {
+namespace {
+
+using testing::completing_keys;
+
+// What a mode does with a key it does not know.
+enum class Waits {
+  ForItsKeys,  // refuses it and stays
+  ForAnyKey,   // takes it as the key it waits for and moves on
+};
+
+// A pixel of the graphics layer and the colour it must have; x < 0: none.
+struct Pixel {
+  int x = -1, y = -1, colour = 0;
+};
+
+struct StormCase {
+  const char* name;
+  std::string prefix;  // the keys that reach the mode from the start
+  ScreenId screen;     // the screen that then waits for a key
+  int row;             // a text row of the mode and what it shows
+  std::string text;
+  Pixel pixel;
+  Waits waits;
+};
+
+void PrintTo(const StormCase& c, std::ostream* out) { *out << c.name; }
+
+std::string numbers(const char* a, const char* b, const char* c, const char* d) {
+  return std::string("{F1}") + a + "{Enter}" + b + "{Enter}" + c + "{Enter}" + d + "{Enter}";
+}
+
+// The target typed and confirmed, the value not shown: the palette waits.
+std::string palette_after(const std::string& numbers_typed, const char* target) {
+  return numbers_typed + "{F1}" + target + "{Enter}{F1}{F1}";
+}
+
+std::vector<StormCase> storm_cases() {
+  const std::string confirmation = numbers("1", "2", "3", "4");
+  const std::string target = confirmation + "{F1}";
+  const std::string palette = palette_after(confirmation, "10");
+  const std::string judged = palette + completing_keys("#+#+#+#");
+  // The insertion cursor fills the gap left of the element after it; the
+  // delete highlight frames its element; the syntax-error bar marks the
+  // eighth character of １＋２＋３＋４＋.
+  const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
+  const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5};
+  const std::string no_value = palette_after(numbers("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#");
+  const std::string nothing_found =
+      palette_after(numbers("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + "{F5}";
+  using enum ScreenId;
+  using enum Waits;
+  return {
+      {"MainMenu", "", MainMenu, 8, "テナリカ", {}, ForItsKeys},
+      {"MainMenuDigitChosen", "1", MainMenu, 10, "終わり", {}, ForItsKeys},
+      {"NumberEntry", "{F1}", Numbers, 15, "￣￣￣", {}, ForItsKeys},
+      {"NumberEntryTwoTyped", "{F1}12", Numbers, 15, "￣￣￣", {}, ForItsKeys},
+      {"NumberConfirmation", confirmation, Numbers, 8, "訂正しない", {}, ForItsKeys},
+      {"NumberCorrection", confirmation + "{F3}", Numbers, 15, "￣￣￣", {}, ForItsKeys},
+      {"TargetEntry", target, Target, 15, "￣￣￣", {}, ForItsKeys},
+      {"TargetConfirmation", target + "10{Enter}", Target, 9, "訂正する", {}, ForItsKeys},
+      {"TargetCorrection", target + "10{Enter}{F2}", Target, 15, "￣￣￣", {}, ForItsKeys},
+      {"DisplayChoice", target + "10{Enter}{F1}", Target, 8, "表示しない", {}, ForItsKeys},
+      {"Palette", palette, Setup, 16, "メインメニューへ", no_cursor, ForItsKeys},
+      {"InsertionMode", palette + "{F1}", Setup, 16, "メインメニューへ", cursor_first, ForItsKeys},
+      {"InsertionModeAtTheEnd", palette + "{F5}{Right}{Right}{Right}{Right}", Setup, 16, "メインメニューへ",
+       cursor_last, ForItsKeys},
+      {"DeleteMode", palette + "{F3}{Enter}{F7}", Setup, 16, "メインメニューへ", highlight_first, ForItsKeys},
+      {"NumberRefusedMessage", palette + "{F7}{Enter}", Setup, 22, "数値は取り消せれません｡", {}, ForAnyKey},
+      {"AdjacencyMessage", palette + "{F8}", Setup, 22, "数値が続いています。", {}, ForAnyKey},
+      {"SyntaxErrorWait", palette + completing_keys("#+#+#+#+"), Setup, 16, "メインメニューへ", error_bar,
+       ForAnyKey},
+      {"NoValueMessage", no_value, Setup, 22, "０で割ることはできません。", {}, ForAnyKey},
+      {"OutcomeMenu", judged, Outcome, 11, "もう一度行う", {}, ForItsKeys},
+      {"ListingPageWait", judged + "{F5}", Outcome, 22, "－（（（１÷２）－３）×４）", {}, ForAnyKey},
+      {"NothingFoundWait", nothing_found, Outcome, 15, "式の値が１００になることはありません", {}, ForAnyKey},
+      {"FollowUpMenu", judged + "{F5}{Enter}", Outcome, 10, "同じ値でやり直す", {}, ForItsKeys},
+  };
+}
+
+std::vector<StormCase> cases_waiting_for_their_keys() {
+  std::vector<StormCase> cases;
+  for (const StormCase& c : storm_cases()) {
+    if (c.waits == Waits::ForItsKeys) cases.push_back(c);
+  }
+  return cases;
+}
+
+std::vector<DeviceKey> prefix_and(const StormCase& c, const std::vector<DeviceKey>& storm) {
+  std::vector<DeviceKey> keys = parse_keys(c.prefix);
+  keys.insert(keys.end(), storm.begin(), storm.end());
+  return keys;
+}
+
+// The program as the keys leave it: the screen shown, the screen running.
+struct Played {
+  std::unique_ptr<Program> program;
+  ScreenId screen = ScreenId::MainMenu;
+};
+
+Played play(Device& device) {
+  Played played{std::make_unique<Program>(device)};
+  run_observed(*played.program, [&](ScreenId screen) { played.screen = screen; });
+  return played;
+}
+
+// Plays the keys to their end: a program that ends by "終わり" with keys
+// left is followed by a new one on the rest of the keys, as a pupil who
+// starts the program again. Returns the faults found.
+std::vector<std::string> storm(std::vector<DeviceKey> keys) {
+  StormDevice device(std::move(keys));
+  std::vector<std::string> faults;
+  while (device.keys_left() > 0) {
+    auto program = std::make_unique<Program>(device);
+    device.watch(program->exercise);
+    const std::size_t left = device.keys_left();
+    const RunEnd end = run_observed(*program, [&](ScreenId screen) { device.screen_started(screen); });
+    if (end == RunEnd::StoppedInKeyRead && device.keys_left() > 0) {
+      faults.push_back("the program stopped with " + std::to_string(device.keys_left()) + " keys left");
+      break;
+    }
+    if (device.keys_left() == left) {
+      faults.push_back("the program ended without reading a key");
+      break;
+    }
+  }
+  faults.insert(faults.end(), device.faults().begin(), device.faults().end());
+  return faults;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines) out += line + "\n";
+  return out;
+}
+
+constexpr std::size_t kBursts = 24;     // storms started afresh at the mode
+constexpr std::size_t kBurstKeys = 64;  // keys in each
+constexpr std::size_t kLongStorm = 2048;
+constexpr std::size_t kRefusedKeys = 2048;
+
+class ModeStorm : public ::testing::TestWithParam<StormCase> {};
+class RefusedKeys : public ::testing::TestWithParam<StormCase> {};
+
+TEST_P(ModeStorm, PrefixReachesTheMode) {
+  const StormCase& c = GetParam();
+  ScriptedDevice device(parse_keys(c.prefix));
+  const Played played = play(device);
+  const Screen& screen = played.program->rt.screen();
+  EXPECT_EQ(played.screen, c.screen);
+  EXPECT_NE(text_row(screen, c.row).find(c.text), std::string::npos) << text_dump(screen);
+  if (c.pixel.x >= 0) {
+    EXPECT_EQ(screen.graphics[c.pixel.y * kScreenWidth + c.pixel.x], c.pixel.colour);
+  }
+}
+
+TEST_P(ModeStorm, EveryKeyInBurstsFromTheMode) {
+  for (std::uint32_t burst = 0; burst < kBursts; ++burst) {
+    const std::vector<std::string> faults =
+        storm(prefix_and(GetParam(), storm_keys(StormKeys::Every, burst, kBurstKeys)));
+    ASSERT_TRUE(faults.empty()) << "burst " << burst << ":\n" << joined(faults);
+  }
+}
+
+TEST_P(ModeStorm, EveryKeyInALongStormFromTheMode) {
+  const std::vector<std::string> faults =
+      storm(prefix_and(GetParam(), storm_keys(StormKeys::Every, 1000, kLongStorm)));
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+TEST_P(ModeStorm, BreakEndsTheProgramAtOnce) {
+  ScriptedDevice device(prefix_and(GetParam(), parse_keys("{Break}1")));
+  Program program(device);
+  run_program(program);
+  EXPECT_EQ(device.keys_left(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeStorm, ::testing::ValuesIn(storm_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Keys no screen knows, thousands of them, leave a mode that waits for its
+// own keys exactly as it stood.
+TEST_P(RefusedKeys, LeaveTheModeAsItStood) {
+  const StormCase& c = GetParam();
+  ScriptedDevice before_device(parse_keys(c.prefix));
+  const Played before = play(before_device);
+  ScriptedDevice after_device(prefix_and(c, storm_keys(StormKeys::Unknown, 2000, kRefusedKeys)));
+  const Played after = play(after_device);
+  EXPECT_EQ(after_device.keys_left(), 0u);
+  EXPECT_EQ(after.screen, before.screen);
+  const Screen& was = before.program->rt.screen();
+  const Screen& is = after.program->rt.screen();
+  EXPECT_TRUE(compose(is) == compose(was)) << text_dump(is);
+  EXPECT_EQ(text_dump(is), text_dump(was));
+  EXPECT_EQ(after.program->exercise.SHOKI, before.program->exercise.SHOKI);
+  EXPECT_EQ(after.program->exercise.KATAI, before.program->exercise.KATAI);
+  EXPECT_EQ(after.program->exercise.ADSP, before.program->exercise.ADSP);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, RefusedKeys, ::testing::ValuesIn(cases_waiting_for_their_keys()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WanderingStorm, TwentyThousandKeysFromTheStart) {
+  const std::vector<std::string> faults = storm(storm_keys(StormKeys::Every, 7, 20000));
+  EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+}  // namespace
+}  // namespace tenarika::robustness

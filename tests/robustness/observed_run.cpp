@@ -1,0 +1,18 @@
+#include "robustness/observed_run.h"
+
+namespace tenarika::robustness {
+
+RunEnd run_observed(Program& program, const std::function<void(ScreenId)>& screen_started) {
+  STARTUP(program);
+  try {
+    for (ScreenId screen = ScreenId::MainMenu; screen != ScreenId::Ended;) {
+      screen_started(screen);
+      screen = run_screen(program, screen);
+    }
+  } catch (const ProgramEnd&) {
+    return RunEnd::StoppedInKeyRead;
+  }
+  return RunEnd::Finished;
+}
+
+}  // namespace tenarika::robustness

@@ -1,0 +1,152 @@
+#include "robustness/soak_rounds.h"
+
+#include <array>
+#include <vector>
+
+#include "building/building_fixture.h"
+#include "platform/text.h"
+#include "search/solution_search.h"
+
+namespace tenarika::robustness {
+namespace {
+
+using testing::completing_keys;
+
+// The data of one exercise as the soak types it, and expressions for it as
+// patterns of completing_keys ("#" the next number, "+-*/()" the tokens).
+struct SoakCase {
+  std::array<std::string, 4> numbers;
+  std::string target;
+  std::string right;     // reaches the target; empty when nothing does
+  std::string wrong;     // does not
+  std::string no_value;  // divides by zero; empty when these numbers give none
+};
+
+// How a round goes apart from its case. Every case is played in every way.
+enum class RoundWay {
+  Plain,           // right, then wrong; the value not shown
+  Corrections,     // a number and the target retyped, a syntax error first; wrong, then right
+  Edits,           // numbers side by side, a token inserted and deleted, a number refused
+  DivisionByZero,  // an expression without a value first, then right
+};
+
+constexpr long kRoundWays = 4;
+
+// Solution counts from none to 146, so that the listing turns from no page
+// to fourteen; numbers typed with a sign and a leading zero, three-digit
+// numbers, a negative first number.
+const std::vector<SoakCase>& soak_cases() {
+  static const std::vector<SoakCase> cases = {
+      {{"1", "2", "3", "4"}, "10", "#+#+#+#", "#*#+#+#", ""},
+      {{"1", "1", "1", "7"}, "7", "#*#*#*#", "#+#+#+#", "#/(#-#)*#"},
+      {{"0", "0", "1", "1"}, "0", "#+#+#-#", "#+#+#+#", "#/#+#+#"},
+      {{"8", "3", "8", "3"}, "24", "#/(#-#/#)", "#*#-#*#", ""},
+      {{"-3", "5", "2", "1"}, "4", "#+#+#*#", "#-#-#-#", ""},
+      {{"1", "2", "2", "3"}, "4", "#+#-#+#", "#+#+#+#", "#/(#-#)+#"},
+      {{"+12", "3", "05", "2"}, "22", "#+#+#+#", "#-#-#-#", ""},
+      {{"999", "999", "999", "999"}, "0", "#-#+#-#", "#*#*#*#", "#/(#-#)*#"},
+      {{"1", "1", "1", "1"}, "100", "", "#+#+#+#", ""},
+  };
+  return cases;
+}
+
+// The numbers as the program holds them, in elements 1 to 4.
+std::array<std::string, 5> shoki(const SoakCase& c) {
+  return {"", c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]};
+}
+
+// The keys that turn the pages of the listing: any key turns one. A
+// function key would leave its Enter for the menu after the listing.
+std::string page_turns(const SoakCase& c) {
+  static constexpr std::array<std::string_view, 5> kAnyKeys = {" ", "{Enter}", "{Down}", "q", "あ"};
+  const std::size_t found = solution_texts(shoki(c), c.target).size();
+  // A page turns after the 11th expression and after every tenth one more;
+  // when nothing is found the message waits for a key instead.
+  const std::size_t turns = found == 0 ? 1 : found < 11 ? 0 : (found - 11) / 10 + 1;
+  std::string keys;
+  for (std::size_t page = 0; page < turns; ++page) keys += kAnyKeys[page % kAnyKeys.size()];
+  return keys;
+}
+
+const SoakCase& round_case(long round) {
+  return soak_cases()[round % static_cast<long>(soak_cases().size())];
+}
+
+RoundWay round_way(long round) {
+  return static_cast<RoundWay>((round / static_cast<long>(soak_cases().size())) % kRoundWays);
+}
+
+std::string typed(std::string_view number) { return std::string(number) + "{Enter}"; }
+
+// The four numbers and the confirmation; the Corrections way types the third
+// one wrong and then corrects it.
+std::string number_keys(const SoakCase& c, RoundWay way) {
+  if (way == RoundWay::Corrections) {
+    return typed(c.numbers[0]) + typed(c.numbers[1]) + typed("99") + typed(c.numbers[3]) + "{F4}" +
+           typed(c.numbers[2]) + "{F1}";
+  }
+  const std::string numbers =
+      typed(c.numbers[0]) + typed(c.numbers[1]) + typed(c.numbers[2]) + typed(c.numbers[3]);
+  return numbers + (way == RoundWay::Edits ? "1{Enter}" : way == RoundWay::Plain ? "{Enter}" : "{F1}");
+}
+
+// The Corrections and Edits ways have the value shown.
+int shown(RoundWay way) { return way == RoundWay::Corrections || way == RoundWay::Edits ? 1 : 0; }
+
+// The target, its confirmation and whether the value is shown.
+std::string target_keys(const SoakCase& c, RoundWay way) {
+  const std::string display = shown(way) == 1 ? "{F2}" : "{F1}";
+  if (way == RoundWay::Corrections) return typed("77") + "{F2}" + typed(c.target) + "{F1}" + display;
+  return typed(c.target) + "{F1}" + display;
+}
+
+// An expression that reaches the target, or the wrong one when none does.
+const std::string& right_or_wrong(const SoakCase& c) { return c.right.empty() ? c.wrong : c.right; }
+
+// What the setup screen sees before the first expression that is judged.
+std::string first_attempt(const SoakCase& c, RoundWay way) {
+  switch (way) {
+    case RoundWay::Plain:
+      return completing_keys(right_or_wrong(c));
+    case RoundWay::Corrections:
+      // The syntax error waits for a key, then the setup screen starts anew.
+      return completing_keys("#+#+#+#+") + " " + completing_keys(c.wrong);
+    case RoundWay::Edits:
+      // Numbers side by side; an insertion given up; × inserted in front and
+      // deleted; a number chosen for deletion. Each message waits for a key.
+      return "{F8} {F2}{Right}{Right}{Esc}{F3}{Enter}{F7}{Enter}{F7}{Right}{Enter}q" +
+             completing_keys(right_or_wrong(c));
+    case RoundWay::DivisionByZero:
+      // The judged screen says why there is no value and waits for a key.
+      return c.no_value.empty() ? completing_keys(c.wrong) : completing_keys(c.no_value) + " ";
+  }
+  return {};
+}
+
+std::string second_attempt(const SoakCase& c, RoundWay way) {
+  return completing_keys(way == RoundWay::Plain || way == RoundWay::Edits ? c.wrong : right_or_wrong(c));
+}
+
+}  // namespace
+
+std::size_t round_kinds() { return soak_cases().size() * kRoundWays; }
+
+std::size_t round_kind(long round) {
+  const long cases = static_cast<long>(soak_cases().size());
+  return static_cast<std::size_t>((round % cases) * kRoundWays + static_cast<long>(round_way(round)));
+}
+
+std::string round_keys(long round) {
+  const SoakCase& c = round_case(round);
+  const RoundWay way = round_way(round);
+  // "解答を見る", its pages, "同じ値でやり直す"; at the end "最初から行う".
+  return number_keys(c, way) + target_keys(c, way) + first_attempt(c, way) + "{F5}" + page_turns(c) + "{F1}" +
+         second_attempt(c, way) + "{F3}";
+}
+
+ExerciseData round_exercise(long round) {
+  const SoakCase& c = round_case(round);
+  return ExerciseData{shoki(c), PfAKCNV24(c.target), shown(round_way(round))};
+}
+
+}  // namespace tenarika::robustness
