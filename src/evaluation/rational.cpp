@@ -141,9 +141,27 @@ std::optional<Rational> subtract(Rational a, Rational b) {
   return RationalParts::combine(Combine::Subtract, a, b);
 }
 
-// Both factors are in lowest terms, so cancelling each numerator against the
-// other denominator leaves the product in lowest terms: a product that then
+namespace {
+
+// (n1 / d1) × (n2 / d2) for fractions in lowest terms, given as magnitudes
+// with the sign apart. Cancelling each numerator against the other
+// denominator leaves the product in lowest terms, so a product that then
 // overflows does not fit at all.
+std::optional<Rational> cancelled_product(Sign sign, std::uint64_t n1, std::uint64_t d1, std::uint64_t n2,
+                                          std::uint64_t d2) {
+  const std::uint64_t g1 = gcd(n1, d2);
+  const std::uint64_t g2 = gcd(n2, d1);
+  std::uint64_t n = 0;
+  std::uint64_t d = 0;
+  if (__builtin_mul_overflow(divided(n1, g1), divided(n2, g2), &n) ||
+      __builtin_mul_overflow(divided(d1, g2), divided(d2, g1), &d)) {
+    return std::nullopt;
+  }
+  return RationalParts::from_magnitudes(sign, n, d);
+}
+
+}  // namespace
+
 std::optional<Rational> multiply(Rational a, Rational b) {
   if (a.is_whole() && b.is_whole()) {
     std::int64_t n = 0;
@@ -151,39 +169,17 @@ std::optional<Rational> multiply(Rational a, Rational b) {
     return Rational(n);
   }
   if (a.is_zero() || b.is_zero()) return Rational();
-  std::uint64_t na = magnitude(a.numerator());
-  std::uint64_t nb = magnitude(b.numerator());
-  auto da = static_cast<std::uint64_t>(a.denominator());
-  auto db = static_cast<std::uint64_t>(b.denominator());
-  std::uint64_t g1 = gcd(na, db);
-  std::uint64_t g2 = gcd(nb, da);
-  std::uint64_t n = 0;
-  std::uint64_t d = 0;
-  if (__builtin_mul_overflow(divided(na, g1), divided(nb, g2), &n) ||
-      __builtin_mul_overflow(divided(da, g2), divided(db, g1), &d)) {
-    return std::nullopt;
-  }
-  return RationalParts::from_magnitudes(sign_of_product(a.numerator(), b.numerator()), n, d);
+  return cancelled_product(sign_of_product(a.numerator(), b.numerator()), magnitude(a.numerator()),
+                           magnitude(a.denominator()), magnitude(b.numerator()), magnitude(b.denominator()));
 }
 
-// Multiplication by the reciprocal, with the same cancellation; the
-// reciprocal is never formed, since |int64 minimum| is no int64.
+// Multiplication by the reciprocal; the reciprocal is never formed, since
+// |int64 minimum| is no int64.
 std::optional<Rational> divide(Rational a, Rational b) {
   if (b.is_zero()) return std::nullopt;
   if (a.is_zero()) return Rational();
-  std::uint64_t na = magnitude(a.numerator());
-  std::uint64_t nb = magnitude(b.numerator());
-  auto da = static_cast<std::uint64_t>(a.denominator());
-  auto db = static_cast<std::uint64_t>(b.denominator());
-  std::uint64_t g1 = gcd(na, nb);
-  std::uint64_t g2 = gcd(da, db);
-  std::uint64_t n = 0;
-  std::uint64_t d = 0;
-  if (__builtin_mul_overflow(divided(na, g1), divided(db, g2), &n) ||
-      __builtin_mul_overflow(divided(da, g2), divided(nb, g1), &d)) {
-    return std::nullopt;
-  }
-  return RationalParts::from_magnitudes(sign_of_product(a.numerator(), b.numerator()), n, d);
+  return cancelled_product(sign_of_product(a.numerator(), b.numerator()), magnitude(a.numerator()),
+                           magnitude(a.denominator()), magnitude(b.denominator()), magnitude(b.numerator()));
 }
 
 std::optional<Rational> negate(Rational a) {
