@@ -4,12 +4,13 @@
 # make measure  the window's figures under a private X server
 # make fuzz   a long fuzzing run of the expression evaluator
 # make test-window  the real window under Xvfb; make soak  10,000 rounds headless
+# make web    the browser program (build-web/site); make web-serve  serves it on 127.0.0.1
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize soak bench measure fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize test-web web web-serve soak bench measure fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -47,6 +48,21 @@ test-window-sanitize: deps
 	tests/e2e/window_check.sh $(SANITIZE_BUILD)-window
 	tests/e2e/window_robustness.sh $(SANITIZE_BUILD)-window
 
+WEB_PORT ?= 8080
+
+# The browser program: build-web/site, a folder of static files for any web server.
+web:
+	@scripts/install-deps.sh build web
+	scripts/build-web.sh
+
+# The browser program on http://127.0.0.1:$(WEB_PORT)/ (a small Node.js server).
+web-serve: web
+	node scripts/serve-web.mjs build-web/site $(WEB_PORT)
+
+# The browser program in real Chromium, compared with the headless side.
+test-web: web
+	tests/web/run.sh
+
 # 10,000 rounds of a whole exercise on the headless side.
 soak: build
 	./$(BUILD)/tests/robustness/tenarika_soak 10000
@@ -75,4 +91,4 @@ format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(SANITIZE_BUILD)-window build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(SANITIZE_BUILD)-window build-fuzz build-web build-webtest

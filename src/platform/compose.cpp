@@ -1,7 +1,6 @@
 #include "platform/compose.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 
 #include "platform/font.h"
@@ -37,7 +36,8 @@ constexpr std::array<std::uint64_t, 256> make_ink_masks() {
   for (unsigned bits = 0; bits < 256; ++bits) {
     std::array<std::uint8_t, 8> pixels{};
     for (unsigned x = 0; x < 8; ++x) pixels[x] = (bits & (0x80u >> x)) ? 0xFF : 0;
-    masks[bits] = std::bit_cast<std::uint64_t>(pixels);
+    // The builtin behind std::bit_cast, which the libc++ of Emscripten 3.1.6 lacks.
+    masks[bits] = __builtin_bit_cast(std::uint64_t, pixels);
   }
   return masks;
 }

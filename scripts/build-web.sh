@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Builds the browser program into build-web/site, a folder of static files
+# (HTML, JS, WASM) that any web server can serve.
+#   scripts/build-web.sh
+# First a native build (build-webtest) of the tools that the build runs on
+# this machine: the glyph-table generator, and the replay tool that draws
+# the title screen for the icons (the web tests take their reference images
+# from it too). Then the Emscripten build (build-web) with those tools.
+# Needs scripts/install-deps.sh build web.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+native=${TENARIKA_NATIVE_BUILD:-$root/build-webtest}
+web=${TENARIKA_WEB_BUILD:-$root/build-web}
+jobs=$(nproc)
+
+for command in cmake emcmake node; do
+  command -v "$command" >/dev/null || { echo "build-web: $command is missing (scripts/install-deps.sh web)" >&2; exit 1; }
+done
+# Debian's Emscripten finds its JavaScript tools (acorn) among Debian's
+# Node.js modules.
+for modules in /usr/share/nodejs /usr/lib/nodejs; do
+  [ -d "$modules/acorn" ] && export NODE_PATH=$modules${NODE_PATH:+:$NODE_PATH}
+done
+
+cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTENARIKA_SDL=OFF -DTENARIKA_TESTS=OFF
+cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_replay
+
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
+  -DTENARIKA_TESTS=OFF \
+  -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/platform/font/tenarika_make_glyph_table" \
+  -DTENARIKA_HOST_REPLAY="$native/src/tenarika_replay"
+cmake --build "$web" -j "$jobs" --target tenarika_site

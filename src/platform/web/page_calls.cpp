@@ -1,0 +1,36 @@
+#include "platform/web/page_calls.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+#include "platform/screen.h"
+
+// The page's functions hang off Module.page, which page.js sets up before it
+// loads the program.
+EM_ASYNC_JS(int, tenarika_next_key, (), { return await Module.page.nextKey(); });
+EM_ASYNC_JS(void, tenarika_wait_for_key, (int milliseconds),
+            { await Module.page.keyOrTimeout(milliseconds); });
+EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int size),
+      { Module.page.show(new Uint8ClampedArray(HEAPU8.buffer, pixels, size)); });
+EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
+EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
+EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
+
+namespace tenarika::page {
+
+int next_key() { return tenarika_next_key(); }
+
+void wait_for_key(std::chrono::milliseconds longest) {
+  tenarika_wait_for_key(static_cast<int>(longest.count()));
+}
+
+void show(const std::uint8_t* pixels) { tenarika_show(pixels, kScreenWidth * kScreenHeight * 4); }
+
+void beep() { tenarika_beep(); }
+
+void ended() { tenarika_ended(); }
+
+void failed(std::string_view message) { tenarika_failed(std::string(message).c_str()); }
+
+}  // namespace tenarika::page

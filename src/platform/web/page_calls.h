@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <string_view>
+
+// The page that the program runs in (site/page.js), as the program calls it.
+// Only the first two wait, and they wait through Asyncify: the page goes on
+// handling its events while the program stands still.
+namespace tenarika::page {
+
+// The next key of the page's queue, waiting for one when the queue is empty:
+// a character's code point (as typed, or a control code of keys.h), or -n
+// for function key n.
+int next_key();
+
+// Waits until a key is queued or the time is up; returns at once when a key
+// is queued already.
+void wait_for_key(std::chrono::milliseconds longest);
+
+// Puts a picture of kScreenWidth x kScreenHeight pixels on the canvas, each
+// pixel the bytes R, G, B, A.
+void show(const std::uint8_t* pixels);
+
+void beep();
+
+// The program has ended ("終わり" or Break), or failed with a message.
+void ended();
+void failed(std::string_view message);
+
+}  // namespace tenarika::page

@@ -1,0 +1,130 @@
+// The page around the program: the canvas, fitted to the window; the queue
+// of keys that the keyboard and the on-screen keys fill and the program
+// empties; the beep; the service worker that keeps the page for use
+// offline. Then it loads the program (tenarika.js), which calls Module.page.
+import { allowSound, beep } from "./beep.js";
+import { programKey } from "./keys.js";
+
+const WIDTH = 640;
+const HEIGHT = 400;
+
+const canvas = document.querySelector("canvas");
+const context = canvas.getContext("2d", { alpha: false });
+const screenArea = document.getElementById("screen");
+
+// The state on <body data-program>: "loading", "running", "waiting" (for a
+// key, with none queued), "ended" or "failed". The style sheet shows the
+// end and the failure by it; the tests read it.
+function setState(state) {
+  document.body.dataset.program = state;
+}
+
+// The largest whole multiple of the picture in device pixels that fits,
+// centred by the style sheet; a window smaller than the picture shrinks it.
+function fit() {
+  const ratio = window.devicePixelRatio || 1;
+  const fits = Math.min((screenArea.clientWidth * ratio) / WIDTH, (screenArea.clientHeight * ratio) / HEIGHT);
+  const scale = fits >= 1 ? Math.floor(fits) : fits;
+  canvas.style.width = `${(WIDTH * scale) / ratio}px`;
+  canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
+}
+
+const queue = [];
+let wake = null;  // ends the program's wait when a key comes
+
+const finished = () => ["ended", "failed"].includes(document.body.dataset.program);
+
+function press(key) {
+  queue.push(key);
+  setState("running");
+  wake?.();
+}
+
+function waitForKey() {
+  return new Promise((resolve) => {
+    wake = () => {
+      wake = null;
+      resolve();
+    };
+  });
+}
+
+const page = {
+  async nextKey() {
+    if (queue.length === 0) {
+      setState("waiting");
+      await waitForKey();
+    }
+    return queue.shift();
+  },
+  keyOrTimeout(milliseconds) {
+    if (queue.length > 0) return Promise.resolve();
+    return new Promise((resolve) => {
+      const timer = setTimeout(() => {
+        wake = null;
+        resolve();
+      }, milliseconds);
+      waitForKey().then(() => {
+        clearTimeout(timer);
+        resolve();
+      });
+    });
+  },
+  show(pixels) {
+    context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+    if (performance.getEntriesByName("tenarika-first-frame").length === 0) {
+      performance.mark("tenarika-first-frame");
+    }
+  },
+  beep,
+  ended() {
+    setState("ended");
+    document.querySelector("#ended .again").focus();
+  },
+  failed(message) {
+    document.getElementById("fault").textContent = message;
+    setState("failed");
+    document.querySelector("#failed .again").focus();
+  },
+};
+
+window.addEventListener("keydown", (event) => {
+  allowSound();
+  const key = programKey(event);
+  // After the end the keys are the page's again: Enter presses "もう一度始める".
+  if (key === undefined || finished()) return;
+  // The browser's own meaning of the key (F5 reload, F1 help, Backspace
+  // back, arrows and space scrolling) does not happen.
+  event.preventDefault();
+  press(key);
+});
+
+// The on-screen keys act on the touch itself, take no focus (so Enter on the
+// keyboard never clicks one) and send what the keyboard's key would.
+for (const button of document.querySelectorAll("#keys button")) {
+  button.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    if (!finished()) press(programKey({ key: button.dataset.key }));
+  });
+}
+document.addEventListener("pointerup", allowSound);
+
+for (const button of document.querySelectorAll(".again")) {
+  button.addEventListener("click", () => location.reload());
+}
+
+new ResizeObserver(fit).observe(screenArea);
+fit();
+
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("sw.js").catch(() => {});  // without it the page works, only not offline
+}
+
+globalThis.Module = {
+  page,
+  onAbort: (what) => page.failed(String(what)),
+};
+const program = document.createElement("script");
+program.src = "tenarika.js";
+program.onerror = () => page.failed("tenarika.js を読み込めません");
+document.body.append(program);

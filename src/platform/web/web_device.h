@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/device.h"
+
+namespace tenarika {
+
+// The program in a web page: the screen on the page's canvas, the keys from
+// the page's queue (keyboard and on-screen keys), the beep through the page.
+// It presents only when the screen's revision changed.
+class WebDevice final : public Device {
+ public:
+  WebDevice();
+
+  // The page never closes the run: a key always comes, however long it takes.
+  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  void beep() override;
+  // Keys typed ahead cut the pause short.
+  void pause(const Screen& screen, std::chrono::milliseconds duration) override;
+
+ private:
+  void present(const Screen& screen);
+
+  std::vector<std::uint8_t> pixels_;  // the canvas's picture, R, G, B, A per pixel
+  std::optional<std::uint64_t> presented_revision_;
+};
+
+}  // namespace tenarika

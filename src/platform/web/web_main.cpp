@@ -1,0 +1,21 @@
+// The program in a web page: runs from the page's load until "終わり" or
+// Break; then the page offers to start again.
+#include <exception>
+#include <memory>
+
+#include "frame/program.h"
+#include "platform/web/page_calls.h"
+#include "platform/web/web_device.h"
+
+int main() {
+  try {
+    tenarika::WebDevice device;
+    auto program = std::make_unique<tenarika::Program>(device);
+    tenarika::run_program(*program);
+    tenarika::page::ended();
+  } catch (const std::exception& fault) {
+    tenarika::page::failed(fault.what());
+    return 1;
+  }
+  return 0;
+}
