@@ -75,7 +75,7 @@ bench: build
 measure: build
 	@scripts/install-deps.sh e2e
 	scripts/measure-window.sh $(BUILD) 10
-	scripts/with-xvfb.sh $(BUILD)/src/platform/sdl/window_latency 2000 10000
+	scripts/with-xvfb.sh $(BUILD)/bench/window_latency 2000 10000
 
 fuzz: deps
 	scripts/fuzz.sh 1800

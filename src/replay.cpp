@@ -37,9 +37,9 @@ int main(int argc, char** argv) {
     tenarika::ScriptedDevice device(tenarika::parse_keys(keys));
     auto program = std::make_unique<tenarika::Program>(device);
     tenarika::run_program(*program);
-    const tenarika::Screen& screen = program->rt.screen();
+    const tenarika::Screen& screen = program->console.screen();
     if (print_text) std::printf("%s\n", tenarika::text_dump(screen).c_str());
-    std::fprintf(stderr, "beeps: %d\n", program->rt.beep_count());
+    std::fprintf(stderr, "beeps: %d\n", program->console.beep_count());
     if (!png_path.empty()) tenarika::write_png(png_path, tenarika::compose(screen));
   } catch (const std::exception& fault) {
     std::fprintf(stderr, "tenarika_replay: %s\n", fault.what());

@@ -1,45 +1,51 @@
 #include "building/completion.h"
 
-#include "building/drawing.h"
-#include "building/expression.h"
+#include <string>
+
+#include "building/band.h"
 #include "building/judging.h"
-#include "building/setup_screen.h"
+#include "building/message.h"
 #include "evaluation/evaluator.h"
 #include "frame/program.h"
 
 namespace tenarika {
+namespace {
 
-Completion COMPLETEEXPR(Program& p) {
-  BuildingState& b = p.building;
-  if (numbers_adjacent(b)) {
-    p.rt.PsBEEP();
-    show_message(p.rt, 30, "数値が続いています。");
-    REDRAWEXPR(p.rt, b);
-    return Completion::NumbersAdjacent;
-  }
-  p.rt.PsLINE(0, 380, 640, 399, 0, LineKind::FilledBox);
-  // The evaluator removes a leading "+" from GDATAH and reports positions in
-  // what is left; GDATA keeps the ＋, so the bar moves right by what was removed.
-  const std::size_t length_before = b.GDATAH.size();
-  EVALSTART(p.evaluation, b.GDATAH);
-  if (p.evaluation.SYNERR == 1) {
-    const int removed = static_cast<int>(length_before - b.GDATAH.size());
-    SHOWSYNERR(p.rt, b, p.evaluation.SYNTOP + removed);
-    return Completion::Malformed;
-  }
-  JUDGE(p.rt, b, p.exercise, p.evaluation);
-  return Completion::Judged;
+// The expression written as one text with a bar under its character at
+// position (0-based), until a key is pressed.
+void show_syntax_error(Console& console, const std::string& written, int position) {
+  console.beep();
+  console.draw_text("式が不適切です。", 300, 170, 1, 2, 5);
+  write_expression(console, written);
+  const int x = kBandLeft + 16 * position;
+  console.fill_box(x, kBandBottom + 2, x + 16, kBandBottom + 7, 5);
+  console.read_key();
+  console.fill_box(0, 80, 640, 350, 0);
 }
 
-void SHOWSYNERR(Runtime& rt, const BuildingState& b, int bar_index) {
-  rt.PsBEEP();
-  rt.PsSYMBOL40("式が不適切です。", 300, 170, 1, 2, 5);
-  rt.PsLINE(b.SDX0 - 20, b.SDY, 640, b.SDY + 48, 0, LineKind::FilledBox);
-  draw_band_text(rt, b.GDATA, b.SDX0, b.SDY);
-  const int x = b.SDX0 + 16 * bar_index;
-  rt.PsLINE(x, b.SDY + 50, x + 16, b.SDY + 55, 5, LineKind::FilledBox, 5);
-  rt.PfINPUT241(1);
-  rt.PsLINE(0, 80, 640, 350, 0, LineKind::FilledBox);
+}  // namespace
+
+Completion complete(Program& program) {
+  Console& console = program.console;
+  const Expression& expression = program.expression;
+  const TypedNumbers& numbers = program.exercise.numbers;
+  if (numbers_adjacent(expression)) {
+    console.beep();
+    show_message(console, 30, "数値が続いています。");
+    redraw_expression(console, expression, numbers);
+    return Completion::NumbersAdjacent;
+  }
+  console.fill_box(0, 380, 640, 399, 0);  // the palette boxes
+  // The evaluated and the written text have their characters in the same
+  // places, so a position in the one is a position in the other.
+  const Evaluation evaluation = evaluate(evaluated_text(expression, numbers));
+  const std::string written = written_text(expression, numbers);
+  if (evaluation.outcome == Outcome::SyntaxError) {
+    show_syntax_error(console, written, evaluation.error_position);
+    return Completion::Malformed;
+  }
+  judge(console, written, evaluation, program.exercise);
+  return Completion::Judged;
 }
 
 }  // namespace tenarika

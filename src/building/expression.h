@@ -1,72 +1,61 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "building/building_state.h"
+#include "evaluation/symbol.h"
 
-// The expression under construction as plain functions on its three
-// parallel texts GDATAF, GDATA and GDATAH: no drawing, no keys.
+// The pupil's expression: the four numbers in their order with the symbols
+// of the palette between, before and after them. The numbers can be
+// neither moved nor removed. The texts it is shown and evaluated as are
+// made from it whenever they are needed.
 namespace tenarika {
 
-// A palette token: its code in GDATAF, its text in GDATA (the palette label)
-// and its text in GDATAH.
-struct Token {
-  char code;
-  std::string_view display;
-  std::string_view half;
+// The numbers as the pupil typed them.
+using TypedNumbers = std::array<std::string, 4>;
+
+struct Element {
+  Symbol symbol = Symbol::Number;  // a palette symbol, or Number
+  int number = 0;                  // for a Number: which of the four, 0 to 3
+
+  bool is_number() const { return symbol == Symbol::Number; }
+  bool operator==(const Element&) const = default;
 };
 
-// Palette items 1-6. The code of item i is the last digit of i + 4.
-inline constexpr std::array<Token, 6> kTokens{{
-    {'5', "＋", "+"},
-    {'6', "－", "-"},
-    {'7', "×", "*"},
-    {'8', "÷", "/"},
-    {'9', "（", "("},
-    {'0', "）", ")"},
-}};
+struct Expression {
+  std::vector<Element> elements;
 
-const Token& palette_token(int item);  // item 1-6
+  bool operator==(const Expression&) const = default;
+};
 
-// The digit value of a code, "0" read as 10: 1-4 a number, 5-10 a token.
-int code_value(char code);
-bool is_number(char code);
+// The four numbers side by side.
+Expression bare_expression();
 
-// Width in characters of an element, the same in GDATA and GDATAH.
-int element_width(const BuildingState& b, char code);
-// The pixels an element takes across the band: 16 for each character and a
-// gap of 16 after it.
-int element_span(const BuildingState& b, char code);
-// The full-width text of an element as the band shows it.
-std::string_view element_text(const BuildingState& b, char code);
-
-// The bare four numbers: SHOKIDSP, SHOKILEN, GDATA, GDATAH and GDATAF "1234".
-void start_expression(BuildingState& b, const std::array<std::string, 5>& SHOKI);
-
-// Puts the token of palette item 1-6 before element position (1 to n + 1).
-void insert_token(BuildingState& b, int item, int position);
+// Puts a palette symbol before element position (0 to the count; the count
+// puts it after the last).
+void insert_symbol(Expression& expression, std::size_t position, Symbol symbol);
 
 enum class Deletion { Deleted, NumberRefused };
-// Removes element position (1 to n); numbers stay.
-Deletion delete_token(BuildingState& b, int position);
+// Removes element position (0 to the count - 1); a number stays.
+Deletion delete_element(Expression& expression, std::size_t position);
 
-int element_count(const BuildingState& b);
-// x of element j as the band draws it; j = n + 1 gives the end of the band,
-// just after the last gap.
-int element_x(const BuildingState& b, int j);
+// An element as the screen shows it: the number in full-width characters,
+// or the palette's label of the symbol.
+std::string element_text(const Element& element, const TypedNumbers& numbers);
 
-// The band ends at the right edge of the screen: one more token fits while
-// the band with it, the gap after its last element included (the place of
-// the cursor after it), ends at x 640 or before.
-bool token_fits(const BuildingState& b);
+// Characters of an element: as many as the number was typed with, 1 for a
+// symbol.
+int element_width(const Element& element, const TypedNumbers& numbers);
 
-// The right end of the expression written as one text, its characters touching.
-int written_end(const BuildingState& b);
+// The expression as one full-width text, as the screen writes it.
+std::string written_text(const Expression& expression, const TypedNumbers& numbers);
 
-// True when two numbers stand side by side; FICHI0 and FICHI1 are left at the
-// positions of the last pair looked at.
-bool numbers_adjacent(BuildingState& b);
+// The expression as one half-width text, as the evaluator reads it.
+std::string evaluated_text(const Expression& expression, const TypedNumbers& numbers);
+
+// True when two numbers stand side by side, with nothing between them.
+bool numbers_adjacent(const Expression& expression);
 
 }  // namespace tenarika

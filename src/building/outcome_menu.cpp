@@ -1,60 +1,60 @@
 #include "building/outcome_menu.h"
 
+#include <array>
+#include <string_view>
+
+#include "frame/menu.h"
 #include "frame/program.h"
-#include "platform/text.h"
 #include "search/listing.h"
 
 namespace tenarika {
 namespace {
 
-enum class OutcomeItem { Again = 1, ChangeTarget = 2, FromTheStart = 3, MainMenu = 4, Solutions = 5 };
+enum class OutcomeItem { Again = 1, ChangeTarget, FromTheStart, MainMenu, Solutions };
 
-void choose(Runtime& rt, MenuState& menu, int NX, int NY, int NSSU) {
-  menu.NX = NX;
-  menu.NY = NY;
-  menu.HYS = 1;
-  menu.NSSU = NSSU;
-  MENUSELECT(rt, menu);
+constexpr std::array<std::string_view, 5> kOutcomeItems = {"もう一度行う", "計算結果の変更", "最初から行う",
+                                                           "メインメニューへ", "解答を見る"};
+constexpr Menu kOutcomeMenu{kOutcomeItems, 60, 11, 1};
+
+constexpr std::array<std::string_view, 2> kFollowUpItems = {"同じ値でやり直す", "メインメニューへ"};
+constexpr Menu kFollowUpMenu{kFollowUpItems, 58, 10, 1};
+constexpr int kSameValuesAgain = 1;
+
+// The palette's menu stands on the left of rows 8 to 16 beside the judged
+// expression.
+void erase_palette_menu(Console& console) {
+  for (int row = 8; row <= 16; ++row) console.print_blanks(0, row, 30);
 }
 
 // The solutions beside the judged expression, then "同じ値でやり直す" or
 // "メインメニューへ".
-ScreenId solutions(Program& p) {
-  for (p.building.KK = 1; p.building.KK <= 5; ++p.building.KK) {
-    p.rt.PsLOCATE(50, 10 + p.building.KK);
-    p.rt.PsPRINTs(PfSPC(28));
-  }
-  TANSAKU(p.rt, p.search, p.exercise.SHOKI, p.exercise.KATAI);
-  p.menu.MSGNEXT[1] = "同じ値でやり直す";
-  p.menu.MSGNEXT[2] = "メインメニューへ";
-  choose(p.rt, p.menu, 58, 9, 2);
-  return p.menu.MENUNEXT == 1 ? ScreenId::Setup : ScreenId::MainMenu;
+ScreenId solutions(Program& program) {
+  Console& console = program.console;
+  for (int row = 11; row <= 15; ++row) console.print_blanks(50, row, 28);  // the outcome menu
+  list_solutions(console, program.exercise.numbers, program.exercise.target);
+  return choose(console, kFollowUpMenu) == kSameValuesAgain ? ScreenId::Expression : ScreenId::Title;
 }
 
 }  // namespace
 
-ScreenId OUTCOMEMENU(Program& p) {
-  p.menu.MSGNEXT[1] = "もう一度行う";
-  p.menu.MSGNEXT[2] = "計算結果の変更";
-  p.menu.MSGNEXT[3] = "最初から行う";
-  p.menu.MSGNEXT[4] = "メインメニューへ";
-  p.menu.MSGNEXT[5] = "解答を見る";
-  choose(p.rt, p.menu, 60, 10, 5);
-  switch (static_cast<OutcomeItem>(p.menu.MENUNEXT)) {
+ScreenId outcome_menu(Program& program) {
+  Console& console = program.console;
+  switch (static_cast<OutcomeItem>(choose(console, kOutcomeMenu))) {
     case OutcomeItem::Again:
-      return ScreenId::Setup;
+      return ScreenId::Expression;
     case OutcomeItem::ChangeTarget:
-      p.rt.PsLINE(0, 60, 400, 360, 0, LineKind::FilledBox);
+      console.fill_box(0, 60, 400, 360, 0);
+      erase_palette_menu(console);
       return ScreenId::Target;
     case OutcomeItem::FromTheStart:
-      p.rt.PsLINE(0, 60, 640, 360, 0, LineKind::FilledBox);
+      console.fill_box(0, 60, 640, 360, 0);
       return ScreenId::Numbers;
     case OutcomeItem::MainMenu:
-      return ScreenId::MainMenu;
+      return ScreenId::Title;
     case OutcomeItem::Solutions:
       break;
   }
-  return solutions(p);
+  return solutions(program);
 }
 
 }  // namespace tenarika

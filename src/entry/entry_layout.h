@@ -1,11 +1,9 @@
 #pragma once
 
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
-#include "entry/entry_state.h"
-#include "frame/menu_selector.h"
-#include "platform/runtime.h"
+#include "platform/console.h"
 
 namespace tenarika {
 
@@ -14,14 +12,14 @@ namespace tenarika {
 
 // Draws text with its top-left corner at (0, 80), each full-width character
 // 16 x 32 pixels.
-void draw_prompt(Runtime& rt, std::string_view text);
+void draw_prompt(Console& console, std::string_view text);
 
-// Prints 30 blanks at column 0 of rows 8 to 7 + rows, where the menus of
-// these screens stand; M counts the rows.
-void blank_menu_rows(Runtime& rt, EntryState& entry, int rows);
+// Blanks the left 30 columns of rows 8 to 7 + rows, where the menus of
+// these screens stand.
+void blank_menu_rows(Console& console, int rows);
 
 // Runs the menu selector on items listed from row 8, one row apart, their
-// texts from column 8; MENUNEXT holds the choice.
-void choose(Runtime& rt, MenuState& menu, std::initializer_list<std::string_view> items);
+// texts from column 8; returns the choice.
+int choose_below_prompt(Console& console, std::span<const std::string_view> items);
 
 }  // namespace tenarika

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "frame/program.h"
+#include "frame/flow.h"
 
 namespace tenarika {
 
+struct Program;
+
 // Asks for the target value until the pupil accepts it, then whether the
-// value of the pupil's expression is to be shown when it is judged; ends
-// with KATAI and ADSP set. Only the left of the screen is erased, so the
-// list of the four numbers stays at the right.
-void KATAISET(Program& p);
+// value of the pupil's expression is to be shown when it is judged. Only
+// the left of the screen is used, so the list of the four numbers stays at
+// the right. Goes on to the expression screen.
+ScreenId target_screen(Program& program);
 
 }  // namespace tenarika

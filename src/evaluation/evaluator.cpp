@@ -1,106 +1,166 @@
 #include "evaluation/evaluator.h"
 
-#include <cstdint>
+#include <vector>
 
+#include "evaluation/operators.h"
 #include "evaluation/tokenizer.h"
-#include "evaluation/working_arithmetic.h"
-#include "platform/text.h"
 
 namespace tenarika {
 namespace {
 
-void EXPRESSION(EvaluationState& state, int level);
+// Level 0 is the text outside all parentheses; a "(" met at the deepest
+// level is a syntax error that ends the parse.
+constexpr int kDeepestLevel = 3;
 
-bool is_adding(Symbol symbol) { return symbol == Symbol::ADDOP || symbol == Symbol::TSUBOP; }
+bool is_adding(Symbol symbol) { return symbol == Symbol::Plus || symbol == Symbol::Minus; }
+bool is_multiplying(Symbol symbol) { return symbol == Symbol::Times || symbol == Symbol::Divide; }
 
-bool is_multiplying(Symbol symbol) { return symbol == Symbol::MULOP || symbol == Symbol::DIVOP; }
+class Parser {
+ public:
+  explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
 
-// A factor that reports leaves FACTOR1 as it was and does not consume the
-// current symbol. SYMBAK is shared by all levels, so after a parenthesised
-// part it also tells whether a factor inside found no operand.
-void FACTOR(EvaluationState& state, int level) {
-  if (state.halted) return;
-  LevelValues& values = state.levels[level];
-  if (state.SYM == Symbol::NUMBER) {
-    values.FACTOR1 = number_value(state);
-    NEXTSYM(state);
-    return;
-  }
-  state.SYMBAK = state.SYM;
-  if (state.SYMBAK == Symbol::LPAREN) {
-    if (level == kDeepestLevel) {
-      // The "(" has just been read, so the report points at it.
-      SYNTAXERROR(state);
-      state.halted = true;
-      return;
+  Evaluation run() {
+    advance();
+    const Rational value = expression(0);
+    if (!halted_ && current().symbol != Symbol::End) report();
+    if (syntax_error_) {
+      result_.outcome = Outcome::SyntaxError;
+    } else if (result_.outcome == Outcome::Value) {
+      result_.value = value;
     }
-    NEXTSYM(state);
-    EXPRESSION(state, level + 1);
-    if (state.halted) return;
-    values.FACTOR1 = state.levels[level + 1].EEXPRESSION1;
+    return result_;
   }
-  if (state.SYMBAK != Symbol::LPAREN || state.SYM != Symbol::RPAREN) {
-    SYNTAXERROR(state);
-    return;
-  }
-  NEXTSYM(state);
-}
 
-void TERM(EvaluationState& state, int level) {
-  LevelValues& values = state.levels[level];
-  FACTOR(state, level);
-  values.TV1 = values.FACTOR1;
-  while (!state.halted && is_multiplying(state.SYM)) {
-    values.TSAVESYM = state.SYM;
-    std::int16_t slash_position = last_consumed_position(state);
-    NEXTSYM(state);
-    FACTOR(state, level);
-    values.TV2 = values.FACTOR1;
-    values.TV1 = values.TSAVESYM == Symbol::MULOP ? product(state, values.TV1, values.TV2)
-                                                  : quotient(state, values.TV1, values.TV2, slash_position);
-  }
-  values.TTERM1 = values.TV1;
-}
+ private:
+  const Token& current() const { return tokens_[current_]; }
 
-void EXPRESSION(EvaluationState& state, int level) {
-  LevelValues& values = state.levels[level];
-  values.ESIGN = 1;
-  if (state.SYM == Symbol::TSUBOP) {
-    NEXTSYM(state);
-    values.ESIGN = -1;
+  // Moves to the next token. A character outside the alphabet is reported
+  // and ends the parse; nothing is read past the end of the text.
+  void advance() {
+    if (halted_) return;
+    if (started_ && current().symbol != Symbol::End) ++current_;
+    started_ = true;
+    if (current().symbol == Symbol::Invalid) {
+      report();
+      halted_ = true;
+    }
   }
-  TERM(state, level);
-  values.EV1 = with_sign(state, values.TTERM1, values.ESIGN);
-  while (!state.halted && is_adding(state.SYM)) {
-    values.ESAVESYM = state.SYM;
-    NEXTSYM(state);
-    TERM(state, level);
-    values.EV2 = values.TTERM1;
-    values.EV1 = values.ESAVESYM == Symbol::ADDOP ? sum(state, values.EV1, values.EV2)
-                                                  : difference(state, values.EV1, values.EV2);
+
+  // A syntax error at the current token; the parse goes on.
+  void report() {
+    syntax_error_ = true;
+    result_.error_position = current().position;
   }
-  values.EEXPRESSION1 = values.EV1;
-}
+
+  bool arithmetic_failed() const { return result_.outcome != Outcome::Value; }
+
+  // One step of the arithmetic. Once a step has failed, every later one
+  // keeps its left operand: nothing is divided by an exact 0.
+  Rational apply(Operator op, Rational left, Rational right, int operator_position) {
+    if (arithmetic_failed()) return left;
+    if (op == Operator::Divide && right.is_zero()) {
+      result_.outcome = Outcome::DivisionByZero;
+      result_.division_position = operator_position;
+      return left;
+    }
+    const std::optional<Rational> result = info(op).apply(left, right);
+    if (!result) {
+      result_.outcome = Outcome::Overflow;
+      return left;
+    }
+    return *result;
+  }
+
+  Rational negated(Rational value) {
+    if (arithmetic_failed()) return value;
+    const std::optional<Rational> result = negate(value);
+    if (!result) {
+      result_.outcome = Outcome::Overflow;
+      return value;
+    }
+    return *result;
+  }
+
+  Rational expression(int level) {
+    const bool negative = current().symbol == Symbol::Minus;
+    if (negative) advance();
+    Rational sum = term(level);
+    if (negative) sum = negated(sum);
+    while (!halted_ && is_adding(current().symbol)) {
+      const Operator op = *operator_of(current().symbol);
+      const int position = current().position;
+      advance();
+      const Rational right = term(level);
+      sum = apply(op, sum, right, position);
+    }
+    return sum;
+  }
+
+  Rational term(int level) {
+    Rational product = factor(level);
+    while (!halted_ && is_multiplying(current().symbol)) {
+      const Operator op = *operator_of(current().symbol);
+      const int position = current().position;
+      advance();
+      const Rational right = factor(level);
+      product = apply(op, product, right, position);
+    }
+    return product;
+  }
+
+  // A factor that finds no operand reports and does not consume the
+  // current token. missing_operand_ is shared by all levels: after a
+  // parenthesised part it also tells whether a factor inside found none,
+  // and then the enclosing factor reports again instead of looking for its
+  // ")".
+  Rational factor(int level) {
+    if (halted_) return Rational();
+    if (current().symbol == Symbol::Number) {
+      if (!current().value && !arithmetic_failed()) result_.outcome = Outcome::Overflow;
+      const Rational value(current().value.value_or(0));
+      advance();
+      return value;
+    }
+    missing_operand_ = current().symbol;
+    Rational value;
+    if (missing_operand_ == Symbol::Open) {
+      if (level == kDeepestLevel) {
+        report();
+        halted_ = true;
+        return value;
+      }
+      advance();
+      value = expression(level + 1);
+      if (halted_) return value;
+    }
+    if (missing_operand_ != Symbol::Open || current().symbol != Symbol::Close) {
+      report();
+      return value;
+    }
+    advance();
+    return value;
+  }
+
+  std::vector<Token> tokens_;
+  std::size_t current_ = 0;
+  bool started_ = false;
+  bool halted_ = false;
+  bool syntax_error_ = false;
+  Symbol missing_operand_ = Symbol::Number;
+  Evaluation result_;
+};
 
 }  // namespace
 
-void EVALSTART(EvaluationState& state, std::string& GDATAH) {
-  state.SYNERR = 0;
-  state.EVALOUTCOME = EvalOutcome::Value;
-  state.halted = false;
-  if (!GDATAH.empty() && GDATAH.front() == '+') GDATAH.erase(0, 1);
-  state.SSTR = GDATAH;
-  // An empty text needs no case of its own: the factor finds the end of the
-  // text where its operand should begin and reports at position -1.
-  SCANINIT(state);
-  NEXTSYM(state);
-  EXPRESSION(state, 0);
-  const WorkingValue& value = state.levels[0].EEXPRESSION1;
-  state.EVAL = value.real;
-  state.ATAIEVAL = PnSTtoI(state.EVAL);
-  state.EVALEXACT = value.exact;
-  if (!state.halted && state.SYM != Symbol::EENDOFLINE) SYNTAXERROR(state);
-  if (state.SYNERR == 1) state.EVALOUTCOME = EvalOutcome::SyntaxError;
+Evaluation evaluate(std::string_view text) {
+  const bool leading_plus = !text.empty() && text.front() == '+';
+  if (leading_plus) text.remove_prefix(1);
+  Evaluation result = Parser(tokenize(text)).run();
+  if (leading_plus) {
+    ++result.error_position;
+    ++result.division_position;
+  }
+  return result;
 }
 
 }  // namespace tenarika

@@ -1,48 +1,12 @@
 #include "evaluation/tokenizer.h"
 
-#include <optional>
-
-#include "platform/text.h"
+#include "evaluation/operators.h"
 
 namespace tenarika {
 namespace {
 
-bool within_text(const EvaluationState& state) {
-  return state.TTOP <= static_cast<std::int64_t>(state.EVALTEXT.size());
-}
-
-// C := the code of the character at TTOP.
-void read_character(EvaluationState& state) {
-  state.C = static_cast<unsigned char>(state.EVALTEXT[static_cast<std::size_t>(state.TTOP - 1)]);
-}
-
-void advance(EvaluationState& state) {
-  ++state.TTOP;
-  if (within_text(state)) read_character(state);
-}
-
-bool is_blank(std::int16_t code) { return code == ' ' || code == '\t'; }
-
-bool is_digit(std::int16_t code) { return code >= '0' && code <= '9'; }
-
-std::optional<Symbol> operator_symbol(char c) {
-  switch (c) {
-    case '+':
-      return Symbol::ADDOP;
-    case '-':
-      return Symbol::TSUBOP;
-    case '*':
-      return Symbol::MULOP;
-    case '/':
-      return Symbol::DIVOP;
-    case '(':
-      return Symbol::LPAREN;
-    case ')':
-      return Symbol::RPAREN;
-    default:
-      return std::nullopt;
-  }
-}
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // value × 10 + digit, or nullopt when that passes the int64 maximum.
 std::optional<std::int64_t> append_digit(std::optional<std::int64_t> value, int digit) {
@@ -56,54 +20,30 @@ std::optional<std::int64_t> append_digit(std::optional<std::int64_t> value, int 
 
 }  // namespace
 
-void SCANINIT(EvaluationState& state) {
-  state.EVALTEXT = state.SSTR;
-  state.TTOP = 1;
-}
-
-void NEXTSYM(EvaluationState& state) {
-  if (within_text(state)) read_character(state);
-  while (within_text(state) && is_blank(state.C)) advance(state);
-  if (!within_text(state)) {
-    state.SYM = Symbol::EENDOFLINE;
-    return;
+std::vector<Token> tokenize(std::string_view text) {
+  std::vector<Token> tokens;
+  const int length = static_cast<int>(text.size());
+  int at = 0;
+  for (;;) {
+    while (at < length && is_blank(text[at])) ++at;
+    if (at == length) {
+      tokens.push_back({Symbol::End, std::nullopt, length - 1});
+      return tokens;
+    }
+    if (is_digit(text[at])) {
+      std::optional<std::int64_t> value = 0;
+      for (; at < length && is_digit(text[at]); ++at) value = append_digit(value, text[at] - '0');
+      tokens.push_back({Symbol::Number, value, at - 1});
+      continue;
+    }
+    const Symbol symbol = symbol_of(text[at]);
+    if (symbol == Symbol::Invalid) {
+      tokens.push_back({Symbol::Invalid, std::nullopt, at - 1});
+      return tokens;
+    }
+    tokens.push_back({symbol, std::nullopt, at});
+    ++at;
   }
-  state.CCASE = state.EVALTEXT[static_cast<std::size_t>(state.TTOP - 1)];
-  if (is_digit(static_cast<unsigned char>(state.CCASE))) {
-    GETNUMBER(state);
-    return;
-  }
-  if (std::optional<Symbol> symbol = operator_symbol(state.CCASE)) {
-    state.SYM = *symbol;
-    ++state.TTOP;
-    return;
-  }
-  SYNTAXERROR(state);
-  state.halted = true;
-}
-
-void GETNUMBER(EvaluationState& state) {
-  state.SYM = Symbol::NUMBER;
-  state.DV = 0;
-  state.dv_exact = 0;
-  if (within_text(state)) read_character(state);
-  while (is_digit(state.C) && within_text(state)) {
-    int digit = state.C - '0';
-    state.DV = state.DV * 10 + digit;
-    state.dv_exact = append_digit(state.dv_exact, digit);
-    advance(state);
-  }
-  state.DVALL = state.DV;
-  state.dvall_exact = state.dv_exact;
-}
-
-void SYNTAXERROR(EvaluationState& state) {
-  state.SYNERR = 1;
-  state.SYNTOP = last_consumed_position(state);
-}
-
-std::int16_t last_consumed_position(const EvaluationState& state) {
-  return PnSTtoI(static_cast<double>(state.TTOP - 2));
 }
 
 }  // namespace tenarika

@@ -2,12 +2,12 @@
 
 #include <string_view>
 
-#include "platform/runtime.h"
+#include "platform/console.h"
 
 namespace tenarika {
 
 // Starts a data-entry or expression screen: clears the text layer and draws
-// the title bar with MSGDATA. The graphics below the bar stay as they are.
-void HEADER(Runtime& rt, std::string_view MSGDATA);
+// the title bar across the top. The graphics below the bar stay as they are.
+void draw_header(Console& console, std::string_view title);
 
 }  // namespace tenarika

@@ -1,34 +1,25 @@
 #pragma once
 
-#include "building/building_state.h"
-#include "entry/entry_state.h"
-#include "entry/exercise_data.h"
-#include "evaluation/evaluation_state.h"
-#include "frame/frame_state.h"
-#include "frame/menu_selector.h"
+#include "building/expression.h"
+#include "entry/exercise.h"
+#include "platform/console.h"
 #include "platform/device.h"
-#include "platform/runtime.h"
-#include "search/search_state.h"
 
 namespace tenarika {
 
-// The whole program: the runtime it draws through and the state of every
-// subsystem, each in the struct of the subsystem that writes it.
+// The whole program: the console it draws through and what lives from one
+// screen to the next, each part written by the screens of its subsystem.
 struct Program {
-  explicit Program(Device& device) : rt(device) {}
+  explicit Program(Device& device) : console(device) {}
 
-  Runtime rt;
-  FrameState frame;
-  MenuState menu;
-  ExerciseData exercise;
-  EntryState entry;
-  BuildingState building;
-  EvaluationState evaluation;
-  SearchState search;
+  Console console;
+  Exercise exercise;      // the numbers and the target: the entry screens
+  Expression expression;  // the pupil's expression: the expression screen
 };
 
-// Runs once when the program starts: version texts, function keys, stop key.
-void STARTUP(Program& program);
+// Runs once when the program starts: F1 to F9 type their digit and Enter,
+// and Break ends the program.
+void start_up(Program& program);
 
 // Runs the program from its start until the pupil chooses "終わり", the
 // window is closed or the keys run out.

@@ -137,7 +137,7 @@ void draw_circle(Image& image, int x, int y, int radius, std::uint8_t colour) {
   }
 }
 
-void paint(Image& image, int x, int y, std::uint8_t colour) {
+void fill_area(Image& image, int x, int y, std::uint8_t colour) {
   if (x < 0 || y < 0 || x >= kScreenWidth || y >= kScreenHeight) return;
   const int seed = y * kScreenWidth + x;
   if (image[seed] == colour) return;
@@ -165,15 +165,15 @@ void paint(Image& image, int x, int y, std::uint8_t colour) {
   }
 }
 
-void draw_symbols(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
-                  SymbolMode mode) {
+void draw_glyphs(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
+                 GlyphPainting painting) {
   long long left = x;
   for (char32_t c : text) {
     const Glyph g = glyph(c);
     for (int row = 0; row < kCellHeight; ++row) {
       for (int column = 0; column < g.width; ++column) {
         const bool ink = (g.rows[row] & (0x8000u >> column)) != 0;
-        if (!ink && mode == SymbolMode::Strokes) continue;
+        if (!ink && painting == GlyphPainting::Strokes) continue;
         fill_block(image, left + static_cast<long long>(column) * fx,
                    static_cast<long long>(y) + static_cast<long long>(row) * fy, fx, fy, ink ? colour : 0);
       }

@@ -33,9 +33,9 @@ void draw_circle(Image& image, int x, int y, int radius, std::uint8_t colour);
 // Fills the 4-connected area around the seed whose pixels are not of the
 // boundary colour, with the boundary colour. A seed on the boundary colour
 // or outside the screen does nothing.
-void paint(Image& image, int x, int y, std::uint8_t colour);
+void fill_area(Image& image, int x, int y, std::uint8_t colour);
 
-enum class SymbolMode {
+enum class GlyphPainting {
   Strokes,  // only the ink of the font is painted
   Cells,    // the whole cells: ink in the colour, the rest in colour 0
 };
@@ -43,7 +43,7 @@ enum class SymbolMode {
 // Text drawn from the font with its top-left corner at (x, y), each font
 // pixel as an fx x fy block; a half-width character takes 8 fx pixels across,
 // a full-width one 16 fx.
-void draw_symbols(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
-                  SymbolMode mode);
+void draw_glyphs(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
+                 GlyphPainting painting);
 
 }  // namespace tenarika

@@ -1,34 +1,53 @@
 #pragma once
 
-#include <string_view>
+#include <cstdint>
+#include <optional>
 
 namespace tenarika {
 
-// The control codes that the one-key read returns for the special keys.
-inline constexpr char32_t kKeyEnter = 13;
-inline constexpr char32_t kKeyBackspace = 8;
-inline constexpr char32_t kKeyEscape = 27;
-inline constexpr char32_t kKeyRight = 28;
-inline constexpr char32_t kKeyLeft = 29;
-inline constexpr char32_t kKeyUp = 30;
-inline constexpr char32_t kKeyDown = 31;
+// One key press as the program sees it. The window, the page and the key
+// scripts of the tests each turn their events into these once; past them
+// the program compares keys as values.
+struct Key {
+  enum class Kind : std::uint8_t {
+    Character,  // a character as typed: digits, signs, letters, ...
+    Enter,
+    Backspace,
+    Escape,
+    Right,
+    Left,
+    Up,
+    Down,
+    Break,     // Ctrl+C or Pause: ends the program while the stop key is on
+    Function,  // a function key that types nothing (F10 to F12)
+    Other,     // a key the program has no use for (Home, Tab, ...)
+  };
 
-// Ctrl+C, which the window also sends for Break: with the stop key on it
-// ends the program, with it off it is an ordinary key.
-inline constexpr char32_t kKeyBreak = 3;
+  Kind kind = Kind::Other;
+  char32_t character = 0;  // for Kind::Character
+  int function = 0;        // for Kind::Function: 1 to 12
 
-// A function key without a text (F10 to F12, or one that was given none)
-// reads as the private-use character U+F700 + n, which no screen knows, so
-// every screen refuses it.
-inline constexpr char32_t kUnassignedFunctionKey = 0xF700;
+  static constexpr Key typed(char32_t c) { return {Kind::Character, c, 0}; }
+  static constexpr Key function_key(int number) { return {Kind::Function, 0, number}; }
 
-// The same keys as the one-character texts that the one-key read returns.
-inline constexpr std::string_view ENTER = "\x0d";
-inline constexpr std::string_view BACKSPACE = "\x08";
-inline constexpr std::string_view ESCAPE = "\x1b";
-inline constexpr std::string_view RIGHT = "\x1c";
-inline constexpr std::string_view LEFT = "\x1d";
-inline constexpr std::string_view UP = "\x1e";
-inline constexpr std::string_view DOWN = "\x1f";
+  constexpr bool is_character(char32_t c) const { return kind == Kind::Character && character == c; }
+  // The value of a digit key "0" to "9".
+  constexpr std::optional<int> digit() const {
+    if (kind != Kind::Character || character < U'0' || character > U'9') return std::nullopt;
+    return static_cast<int>(character - U'0');
+  }
+
+  constexpr bool operator==(const Key&) const = default;
+};
+
+inline constexpr Key kEnter{Key::Kind::Enter};
+inline constexpr Key kBackspace{Key::Kind::Backspace};
+inline constexpr Key kEscape{Key::Kind::Escape};
+inline constexpr Key kRight{Key::Kind::Right};
+inline constexpr Key kLeft{Key::Kind::Left};
+inline constexpr Key kUp{Key::Kind::Up};
+inline constexpr Key kDown{Key::Kind::Down};
+inline constexpr Key kBreak{Key::Kind::Break};
+inline constexpr Key kOtherKey{Key::Kind::Other};
 
 }  // namespace tenarika

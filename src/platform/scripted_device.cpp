@@ -11,15 +11,16 @@
 namespace tenarika {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, char32_t>, 8> kNamedKeys = {{
-    {"Enter", kKeyEnter},
-    {"BS", kKeyBackspace},
-    {"Esc", kKeyEscape},
-    {"Right", kKeyRight},
-    {"Left", kKeyLeft},
-    {"Up", kKeyUp},
-    {"Down", kKeyDown},
-    {"Break", kKeyBreak},
+constexpr std::array<std::pair<std::string_view, Key>, 9> kNamedKeys = {{
+    {"Enter", kEnter},
+    {"BS", kBackspace},
+    {"Esc", kEscape},
+    {"Right", kRight},
+    {"Left", kLeft},
+    {"Up", kUp},
+    {"Down", kDown},
+    {"Break", kBreak},
+    {"Other", kOtherKey},
 }};
 
 // "F1" to "F12" as the function key's number, else 0.
@@ -33,27 +34,27 @@ int function_key_number(std::string_view name) {
   return name[1] != '0' && number >= 1 && number <= 12 ? number : 0;
 }
 
-DeviceKey named_key(std::string_view name) {
-  for (const auto& [key_name, character] : kNamedKeys) {
-    if (name == key_name) return {character, 0};
+Key named_key(std::string_view name) {
+  for (const auto& [key_name, key] : kNamedKeys) {
+    if (name == key_name) return key;
   }
-  if (const int number = function_key_number(name)) return {0, number};
+  if (const int number = function_key_number(name)) return Key::function_key(number);
   throw std::invalid_argument("unknown key {" + std::string(name) + "} in a key script");
 }
 
 }  // namespace
 
-std::optional<DeviceKey> ScriptedDevice::wait_key(const Screen&) {
+std::optional<Key> ScriptedDevice::wait_key(const Screen&) {
   if (next_ == keys_.size()) return std::nullopt;
   return keys_[next_++];
 }
 
-std::vector<DeviceKey> parse_keys(std::string_view script) {
-  std::vector<DeviceKey> keys;
+std::vector<Key> parse_keys(std::string_view script) {
+  std::vector<Key> keys;
   const std::u32string characters = decode_utf8(script);
   for (std::size_t i = 0; i < characters.size(); ++i) {
     if (characters[i] != U'{') {
-      keys.push_back({characters[i], 0});
+      keys.push_back(Key::typed(characters[i]));
       continue;
     }
     const std::size_t close = characters.find(U'}', i);

@@ -16,24 +16,25 @@ namespace tenarika {
 // wait_key returns nullopt and the run ends.
 class ScriptedDevice : public Device {
  public:
-  explicit ScriptedDevice(std::vector<DeviceKey> keys) : keys_(std::move(keys)) {}
+  explicit ScriptedDevice(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
-  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
   std::size_t keys_left() const { return keys_.size() - next_; }
 
  private:
-  std::vector<DeviceKey> keys_;
+  std::vector<Key> keys_;
   std::size_t next_ = 0;
 };
 
 // A key script. Every character (UTF-8) is one key, a blank too; a name in
 // braces is a special key: {Enter}, {BS}, {Esc}, {Right}, {Left}, {Up},
-// {Down}, {F1} to {F12}, and {Break} (Ctrl+C, the stop key). A "{" always
+// {Down}, {F1} to {F12}, {Break} (Ctrl+C, the stop key) and {Other} (a key
+// the program has no use for, such as Home). A "{" always
 // opens a name, so the script "a {Up}1{F2}" is a, blank, up, 1, F2.
 // Throws std::invalid_argument for an unknown or unclosed name.
-std::vector<DeviceKey> parse_keys(std::string_view script);
+std::vector<Key> parse_keys(std::string_view script);
 
 }  // namespace tenarika

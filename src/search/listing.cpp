@@ -1,10 +1,13 @@
 #include "search/listing.h"
 
 #include <algorithm>
+#include <vector>
 
+#include "evaluation/typed_number.h"
 #include "platform/font.h"
 #include "platform/text.h"
 #include "platform/utf8.h"
+#include "search/display_text.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
@@ -13,70 +16,72 @@ namespace {
 constexpr int kHeadingColour = 3;
 constexpr int kLineColour = 4;
 constexpr int kMessageColour = 2;
-constexpr int kLinesPerPage = 10;
+constexpr int kHeadingRow = 11;
+constexpr int kFirstPageRow = 12;  // the first page has one line more, on the row under the heading
+constexpr int kPageRow = 13;
+constexpr int kLastRow = 22;
 constexpr int kLineColumn = 34;
 constexpr int kBlankedFrom = 30;  // a page turn blanks the listing rows from here to the right edge
+constexpr int kSearchBeeps = static_cast<int>(kOperators.size() * kOperators.size());
 
-// Draws each line as the search finds it and holds the search at a full page.
-class Listing final : public SearchListener {
- public:
-  Listing(Runtime& rt, const std::string& KATAI) : rt_(rt), heading_(PfAKCNV24(KATAI) + "になる式") {}
+std::vector<std::string> solution_lines(const std::array<std::string, 4>& typed, std::string_view target) {
+  std::array<Rational, 4> numbers{};
+  for (std::size_t i = 0; i < 4; ++i) numbers[i] = number_value(typed[i]);
+  std::vector<std::string> lines;
+  for (const Solution& solution : find_solutions(numbers, number_value(target)))
+    lines.push_back(display_text(solution, numbers));
+  return lines;
+}
 
-  void beep() override { rt_.PsBEEP(); }
+// Lines stand at column 34. One too long to end by the right edge from
+// there (negative numbers make long lines) starts as far left as it needs,
+// rather than wrapping onto the start of the next row.
+int line_column(const std::string& line) {
+  return std::clamp(kTextColumns - column_count(line), 0, kLineColumn);
+}
 
-  void found(const SearchState& state) override {
-    // The row offset of the line; -1 for the first line of a search.
-    const int YICHI = (state.KOSUU - 1) % kLinesPerPage;
-    rt_.PsCOLOR(kHeadingColour);
-    rt_.PsLOCATE(32, 11);
-    rt_.PsPRINTs(heading_);
-    rt_.PsCOLOR(kLineColour);
-    const std::string& line = state.SSHIKI[state.KOSUU];
-    const int column = line_column(line);
-    leftmost_ = std::min(leftmost_, column);
-    rt_.PsLOCATE(column, YICHI + 13);
-    rt_.PsPRINTs(line);
-    if (YICHI == kLinesPerPage - 1) turn_page();
-  }
+// The page mark stands where the menu selector draws its ready mark, over
+// columns 78 and 79 of row 23; any key turns the page.
+void turn_page(Console& console, int leftmost) {
+  console.draw_mark(encode_utf8(kPageMark), 624, 368, 11);
+  console.read_key();
+  for (int row = kFirstPageRow; row <= kLastRow; ++row)
+    console.print_blanks(leftmost, row, kTextColumns - leftmost);
+  console.fill_box(624, 368, 639, 399, 0);
+}
 
- private:
-  // The page mark stands where the menu selector draws its ready mark,
-  // over columns 78 and 79 of row 23.
-  void turn_page() {
-    rt_.PsSYMBOL40(encode_utf8(kPageMark), 624, 368, 1, 1, 11, -1);
-    rt_.PfINPUT241(1);
-    for (int row = 12; row <= 22; ++row) {
-      rt_.PsLOCATE(leftmost_, row);
-      rt_.PsPRINTs(PfSPC(kTextColumns - leftmost_));
-    }
-    leftmost_ = kBlankedFrom;
-    rt_.PsLINE(624, 368, 639, 399, 0, LineKind::FilledBox);
-  }
-
-  // Lines stand at column 34. One too long to end by the right edge from
-  // there (negative numbers make long lines) starts as far left as it needs,
-  // rather than wrapping onto the start of the next row.
-  static int line_column(const std::string& line) {
-    return std::clamp(kTextColumns - PfLEN(line), 0, kLineColumn);
-  }
-
-  Runtime& rt_;
-  const std::string heading_;
-  int leftmost_ = kBlankedFrom;  // the leftmost column that the page turn must blank
-};
+void say_nothing_reaches(Console& console, std::string_view target) {
+  console.beep();
+  console.set_character_colour(kMessageColour);
+  console.move_to(40, 15);
+  console.print("式の値が" + to_full_width(target) + "になることはありません");
+  console.read_key();
+}
 
 }  // namespace
 
-void TANSAKU(Runtime& rt, SearchState& state, const std::array<std::string, 5>& SHOKI,
-             const std::string& KATAI) {
-  Listing listing(rt, KATAI);
-  search_solutions(state, SHOKI, KATAI, listing);
-  if (state.KOSUU == 0) {
-    rt.PsBEEP();
-    rt.PsCOLOR(kMessageColour);
-    rt.PsLOCATE(40, 15);
-    rt.PsPRINTs("式の値が" + PfAKCNV24(KATAI) + "になることはありません");
-    rt.PfINPUT241(1);
+void list_solutions(Console& console, const std::array<std::string, 4>& numbers, std::string_view target) {
+  const std::vector<std::string> lines = solution_lines(numbers, target);
+  for (int beep = 0; beep < kSearchBeeps; ++beep) console.beep();
+  if (lines.empty()) {
+    say_nothing_reaches(console, target);
+    return;
+  }
+  console.set_character_colour(kHeadingColour);
+  console.move_to(32, kHeadingRow);
+  console.print(to_full_width(target) + "になる式");
+  console.set_character_colour(kLineColour);
+  std::size_t next = 0;
+  for (int first_row = kFirstPageRow; next < lines.size(); first_row = kPageRow) {
+    int leftmost = kBlankedFrom;  // the leftmost column that the page turn must blank
+    int row = first_row;
+    for (; row <= kLastRow && next < lines.size(); ++row, ++next) {
+      const int column = line_column(lines[next]);
+      leftmost = std::min(leftmost, column);
+      console.move_to(column, row);
+      console.print(lines[next]);
+    }
+    if (row > kLastRow) turn_page(console, leftmost);
   }
 }
 

@@ -2,19 +2,18 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
-#include "platform/runtime.h"
-#include "search/search_state.h"
+#include "platform/console.h"
 
 namespace tenarika {
 
-// Searches every expression of the numbers SHOKI[1..4] that reaches the
-// target KATAI and lists each one the moment it is found, under the heading
-// on row 11: the first on row 12, the next ten on rows 13 to 22, and ten a
-// page after that on rows 13 to 22. A full page shows the page mark and
-// waits for any key before the search goes on. When nothing is found, a
-// message says so until a key is pressed.
-void TANSAKU(Runtime& rt, SearchState& state, const std::array<std::string, 5>& SHOKI,
-             const std::string& KATAI);
+// Lists every expression of the numbers, as typed, that reaches the target
+// beside the judged expression: the heading on row 11, the first page's
+// eleven lines on rows 12 to 22 and every later page's ten on rows 13 to
+// 22. A full page shows the page mark and waits for any key. When nothing
+// reaches the target, a message says so until a key is pressed. The search
+// sounds 16 beeps, one for each pair of operators at its first two places.
+void list_solutions(Console& console, const std::array<std::string, 4>& numbers, std::string_view target);
 
 }  // namespace tenarika

@@ -2,76 +2,71 @@
 
 #include <optional>
 
-#include "search/display_text.h"
-#include "search/typed_number.h"
-
 namespace tenarika {
 namespace {
 
-constexpr int kOperators = 4;  // 1 adds, 2 subtracts, 3 multiplies, 4 divides
-constexpr int kPositions = 3;
-constexpr int kBracketings = 5;
+constexpr int kPlaces = 3;
+constexpr int kOperatorCount = static_cast<int>(kOperators.size());
 
-// One step of a bracketing: X(A) := X(L) ∘ X(R) with the operator of
-// position A - 4, so slot 5 is always made with the operator of position 1,
-// slot 6 with position 2 and slot 7 with position 3.
+// The value slots of a candidate: 0 to 3 hold the four numbers, 4, 5 and 6
+// the results of its three steps. A step puts left ∘ right into its result
+// slot with the operator of place (result slot - 4): slot 4 is always made
+// with the first place's operator, slot 5 with the second's, slot 6 with
+// the third's. The candidate's value is the result of its third step.
 struct Step {
-  int L;
-  int R;
-  int A;
+  int left;
+  int right;
+  int result;
 };
 
-// Left, right and result slot of steps 1, 2 and 3 of each bracketing. The
-// value of a candidate is the result of its step 3.
-constexpr std::array<std::array<Step, 3>, kBracketings> kBracketingTable{{
-    {{{1, 2, 5}, {5, 3, 6}, {6, 4, 7}}},  // ((a ∘ b) ∘ c) ∘ d
-    {{{3, 4, 7}, {2, 7, 6}, {1, 6, 5}}},  // a ∘ (b ∘ (c ∘ d))
-    {{{2, 3, 6}, {1, 6, 5}, {5, 4, 7}}},  // (a ∘ (b ∘ c)) ∘ d
-    {{{2, 3, 6}, {6, 4, 7}, {1, 7, 5}}},  // a ∘ ((b ∘ c) ∘ d)
-    {{{1, 2, 5}, {3, 4, 7}, {5, 7, 6}}},  // (a ∘ b) ∘ (c ∘ d)
+constexpr std::array<std::array<Step, 3>, kBracketings> kSteps{{
+    {{{0, 1, 4}, {4, 2, 5}, {5, 3, 6}}},  // ((a ∘ b) ∘ c) ∘ d
+    {{{2, 3, 6}, {1, 6, 5}, {0, 5, 4}}},  // a ∘ (b ∘ (c ∘ d))
+    {{{1, 2, 5}, {0, 5, 4}, {4, 3, 6}}},  // (a ∘ (b ∘ c)) ∘ d
+    {{{1, 2, 5}, {5, 3, 6}, {0, 6, 4}}},  // a ∘ ((b ∘ c) ∘ d)
+    {{{0, 1, 4}, {2, 3, 6}, {4, 6, 5}}},  // (a ∘ b) ∘ (c ∘ d)
 }};
 
-constexpr const Step& step(int J, int K) { return kBracketingTable[J - 1][K - 1]; }
+using Operators = std::array<Operator, 3>;
+using Slots = std::array<Rational, 7>;
 
-// The operator positions whose choice the result of step K depends on (bit
-// p - 1 for position p): its own and those of the steps that filled its
-// operand slots.
-constexpr unsigned depends_on(int J, int K) {
-  const Step& s = step(J, K);
-  unsigned mask = 1u << (s.A - 5);
-  for (int k = 1; k < K; ++k)
-    if (step(J, k).A == s.L || step(J, k).A == s.R) mask |= depends_on(J, k);
+// The places whose operator the result of step k depends on (bit p for
+// place p): its own and those of the steps that filled its operand slots.
+constexpr unsigned depends_on(int b, int k) {
+  const Step& s = kSteps[b][k];
+  unsigned mask = 1u << (s.result - 4);
+  for (int earlier = 0; earlier < k; ++earlier)
+    if (kSteps[b][earlier].result == s.left || kSteps[b][earlier].result == s.right)
+      mask |= depends_on(b, earlier);
   return mask;
 }
 
-using Operators = std::array<int, 4>;  // positions 1-3
-
-// Steps 1 and 2 depend on at most two positions, so each of them takes at
-// most 16 values in a search. They are computed once, before the
+// The first two steps depend on at most two places, so each of them takes
+// at most 16 values in a search. They are computed once, before the
 // candidates, and shared: the 320 candidates then need 408 operations
 // instead of 960.
 constexpr int kSharedSteps = 2;
-constexpr int kSharedChoices = kOperators * kOperators;
+constexpr int kSharedChoices = kOperatorCount * kOperatorCount;
 
 // How the results of a shared step are numbered: by the operators at the
-// positions it depends on, read as a number in base 4 with the lowest
-// position as the leading digit. A position it does not depend on weighs 0.
+// places it depends on, read as a number in base 4 with the first place as
+// the leading digit. A place it does not depend on weighs 0.
 struct SharedNumbering {
-  unsigned positions = 0;
-  std::array<int, 4> weight{};  // positions 1-3
+  unsigned places = 0;
+  std::array<int, kPlaces> weight{};
   int choices = 1;
 };
 
 constexpr auto kSharedNumbering = [] {
   std::array<std::array<SharedNumbering, kSharedSteps>, kBracketings> table{};
-  for (int J = 1; J <= kBracketings; ++J)
-    for (int K = 1; K <= kSharedSteps; ++K) {
-      SharedNumbering& numbering = table[J - 1][K - 1];
-      numbering.positions = depends_on(J, K);
-      for (int p = kPositions; p >= 1; --p)
-        if (numbering.positions & (1u << (p - 1))) {
+  for (int b = 0; b < kBracketings; ++b)
+    for (int k = 0; k < kSharedSteps; ++k) {
+      SharedNumbering& numbering = table[b][k];
+      numbering.places = depends_on(b, k);
+      for (int p = kPlaces - 1; p >= 0; --p)
+        if (numbering.places & (1u << p)) {
           numbering.weight[p] = numbering.choices;
-          numbering.choices *= kOperators;
+          numbering.choices *= kOperatorCount;
         }
     }
   return table;
@@ -85,137 +80,108 @@ constexpr bool shared_steps_fit() {
 }
 static_assert(shared_steps_fit());
 
-int choice_of(int J, int K, const Operators& S) {
-  const std::array<int, 4>& weight = kSharedNumbering[J - 1][K - 1].weight;
-  return weight[1] * (S[1] - 1) + weight[2] * (S[2] - 1) + weight[3] * (S[3] - 1);
+int index_of(Operator op) { return static_cast<int>(op); }
+
+int choice_of(int b, int k, const Operators& ops) {
+  const SharedNumbering& numbering = kSharedNumbering[b][k];
+  int choice = 0;
+  for (int p = 0; p < kPlaces; ++p) choice += numbering.weight[p] * index_of(ops[p]);
+  return choice;
 }
 
-// Operators that make the given choice for step K; operator 1 where the
-// step does not look.
-Operators operators_of(int J, int K, int choice) {
-  const SharedNumbering& numbering = kSharedNumbering[J - 1][K - 1];
-  Operators S{0, 1, 1, 1};
-  for (int p = 1; p <= kPositions; ++p)
-    if (numbering.positions & (1u << (p - 1))) S[p] = choice / numbering.weight[p] % kOperators + 1;
-  return S;
+// Operators that make the given choice for step k; addition where the step
+// does not look.
+Operators operators_of(int b, int k, int choice) {
+  const SharedNumbering& numbering = kSharedNumbering[b][k];
+  Operators ops{Operator::Add, Operator::Add, Operator::Add};
+  for (int p = 0; p < kPlaces; ++p)
+    if (numbering.places & (1u << p)) ops[p] = kOperators[choice / numbering.weight[p] % kOperatorCount].op;
+  return ops;
 }
 
 // nullopt abandons the candidate: a zero divisor, or a value beyond the
 // fraction type's range, which numbers of three characters never reach.
-std::optional<Rational> compute(const std::array<Rational, 8>& X, const Step& s, const Operators& S) {
-  const Rational l = X[s.L];
-  const Rational r = X[s.R];
-  switch (S[s.A - 4]) {
-    case 1:
-      return add(l, r);
-    case 2:
-      return subtract(l, r);
-    case 3:
-      return multiply(l, r);
-    default:
-      return divide(l, r);
-  }
+std::optional<Rational> compute(const Slots& slots, const Step& s, const Operators& ops) {
+  return info(ops[s.result - 4]).apply(slots[s.left], slots[s.right]);
 }
 
 int sign(Rational value) { return (value.numerator() > 0) - (value.numerator() < 0); }
 
 class Search {
  public:
-  Search(SearchState& state, SearchListener& listener)
-      : state_(state), listener_(listener), minus_Y_(negate(state.Y)) {
+  Search(const std::array<Rational, 4>& numbers, Rational target)
+      : target_(target), minus_target_(negate(target)) {
+    for (int i = 0; i < 4; ++i) numbers_[i] = numbers[i];
     share_steps();
   }
 
-  void run() {
-    Operators& S = state_.S;
-    for (int S1 = 1; S1 <= kOperators; ++S1) {
-      S[1] = S1;
-      for (int S2 = 1; S2 <= kOperators; ++S2) {
-        listener_.beep();
-        S[2] = S2;
-        for (int S3 = 1; S3 <= kOperators; ++S3) {
-          S[3] = S3;
-          for (int J = 1; J <= kBracketings; ++J) try_candidate(J);
+  std::vector<Solution> run() {
+    std::vector<Solution> found;
+    Operators ops{};
+    for (const OperatorInfo& first : kOperators) {
+      ops[0] = first.op;
+      for (const OperatorInfo& second : kOperators) {
+        ops[1] = second.op;
+        for (const OperatorInfo& third : kOperators) {
+          ops[2] = third.op;
+          for (int b = 0; b < kBracketings; ++b) try_candidate(b, ops, found);
         }
       }
     }
+    return found;
   }
 
  private:
   void share_steps() {
-    for (int J = 1; J <= kBracketings; ++J)
-      for (int K = 1; K <= kSharedSteps; ++K)
-        for (int choice = 0; choice < kSharedNumbering[J - 1][K - 1].choices; ++choice) {
-          const Operators S = operators_of(J, K, choice);
-          std::array<Rational, 8> X = state_.X;
-          shared_[J - 1][K - 1][choice] =
-              fill_shared_slots(J, K, S, X) ? compute(X, step(J, K), S) : std::nullopt;
+    for (int b = 0; b < kBracketings; ++b)
+      for (int k = 0; k < kSharedSteps; ++k)
+        for (int choice = 0; choice < kSharedNumbering[b][k].choices; ++choice) {
+          const Operators ops = operators_of(b, k, choice);
+          Slots slots = numbers_;
+          shared_[b][k][choice] =
+              fill_shared_slots(b, k, ops, slots) ? compute(slots, kSteps[b][k], ops) : std::nullopt;
         }
   }
 
-  // Puts the results of the steps before step K that it reads into X (step
-  // 2 of bracketing 5 reads none); false when one of them abandons the
-  // candidate.
-  bool fill_shared_slots(int J, int K, const Operators& S, std::array<Rational, 8>& X) const {
-    for (int k = 1; k < K; ++k) {
-      const int slot = step(J, k).A;
-      if (slot != step(J, K).L && slot != step(J, K).R) continue;
-      const std::optional<Rational>& result = shared_[J - 1][k - 1][choice_of(J, k, S)];
+  // Puts the results of the steps before step k that it reads into the
+  // slots (step 2 of the pairs reads none); false when one of them abandons
+  // the candidate.
+  bool fill_shared_slots(int b, int k, const Operators& ops, Slots& slots) const {
+    for (int earlier = 0; earlier < k; ++earlier) {
+      const int slot = kSteps[b][earlier].result;
+      if (slot != kSteps[b][k].left && slot != kSteps[b][k].right) continue;
+      const std::optional<Rational>& result = shared_[b][earlier][choice_of(b, earlier, ops)];
       if (!result) return false;
-      X[slot] = *result;
+      slots[slot] = *result;
     }
     return true;
   }
 
-  void try_candidate(int J) {
-    const Operators& S = state_.S;
-    std::array<Rational, 8>& X = state_.X;
-    for (int K = 1; K <= kSharedSteps; ++K) {
-      const std::optional<Rational>& result = shared_[J - 1][K - 1][choice_of(J, K, S)];
+  void try_candidate(int b, const Operators& ops, std::vector<Solution>& found) const {
+    Slots slots = numbers_;
+    for (int k = 0; k < kSharedSteps; ++k) {
+      const std::optional<Rational>& result = shared_[b][k][choice_of(b, k, ops)];
       if (!result) return;
-      X[step(J, K).A] = *result;
+      slots[kSteps[b][k].result] = *result;
     }
-    const std::optional<Rational> v = compute(X, step(J, 3), S);
-    if (!v || !(*v == state_.Y || *v == minus_Y_)) return;
-
-    X[step(J, 3).A] = *v;
-    state_.J = J;
-    state_.H = sign(*v) * sign(state_.Y) > 0 ? 2 : 1;
-    state_.SSHIKI.push_back(display_text(state_));
-    listener_.found(state_);
-    ++state_.KOSUU;
+    const std::optional<Rational> value = compute(slots, kSteps[b][2], ops);
+    if (!value || !(*value == target_ || *value == minus_target_)) return;
+    found.push_back({static_cast<Bracketing>(b), ops, sign(*value) * sign(target_) <= 0});
   }
 
-  SearchState& state_;
-  SearchListener& listener_;
-  std::optional<Rational> minus_Y_;  // nullopt when the target has no negation in range
-  // Results of steps 1 and 2 by choice of operators; nullopt where they
-  // abandon the candidates.
+  Slots numbers_{};
+  Rational target_;
+  std::optional<Rational> minus_target_;  // nullopt when the target has no negation in range
+  // Results of the first two steps by choice of operators; nullopt where
+  // they abandon the candidates.
   std::array<std::array<std::array<std::optional<Rational>, kSharedChoices>, kSharedSteps>, kBracketings>
       shared_{};
 };
 
-class Silent final : public SearchListener {
- public:
-  void beep() override {}
-  void found(const SearchState&) override {}
-};
-
 }  // namespace
 
-void search_solutions(SearchState& state, const std::array<std::string, 5>& SHOKI, std::string_view KATAI,
-                      SearchListener& listener) {
-  state = SearchState{};
-  for (int i = 1; i <= 4; ++i) state.X[i] = number_value(SHOKI[i]);
-  state.Y = number_value(KATAI);
-  Search(state, listener).run();
-}
-
-std::vector<std::string> solution_texts(const std::array<std::string, 5>& SHOKI, std::string_view KATAI) {
-  SearchState state;
-  Silent silent;
-  search_solutions(state, SHOKI, KATAI, silent);
-  return std::move(state.SSHIKI);
+std::vector<Solution> find_solutions(const std::array<Rational, 4>& numbers, Rational target) {
+  return Search(numbers, target).run();
 }
 
 }  // namespace tenarika

@@ -1,35 +1,44 @@
 #pragma once
 
 #include <array>
-#include <string>
-#include <string_view>
+#include <cstdint>
 #include <vector>
 
-#include "search/search_state.h"
+#include "evaluation/operators.h"
+#include "evaluation/rational.h"
 
 namespace tenarika {
 
-// What a search reports, in the order it happens.
-class SearchListener {
- public:
-  virtual ~SearchListener() = default;
-  // Once before each pair of operators at positions 1 and 2: 16 times a search.
-  virtual void beep() = 0;
-  // An accepted candidate: state.J, state.S, state.H and state.X hold it, and
-  // state.SSHIKI[state.KOSUU] its display text.
-  virtual void found(const SearchState& state) = 0;
+// The five ways of bracketing four numbers a, b, c, d, in the order in
+// which the search tries them.
+enum class Bracketing : std::uint8_t {
+  FromTheLeft,     // ((a ∘ b) ∘ c) ∘ d
+  FromTheRight,    // a ∘ (b ∘ (c ∘ d))
+  MiddleThenLeft,  // (a ∘ (b ∘ c)) ∘ d
+  MiddleThenEnd,   // a ∘ ((b ∘ c) ∘ d)
+  InPairs,         // (a ∘ b) ∘ (c ∘ d)
 };
 
-// Tries the 320 expressions a ∘ b ∘ c ∘ d of the numbers SHOKI[1..4] in
-// their order, every choice of the four operators and the five bracketings:
-// operator 1 outermost, then 2, then 3, then bracketing 1 to 5. A candidate
-// is accepted when its exact value is the target KATAI or its negation; a
-// division by zero abandons it. state is started afresh and ends with every
-// accepted display text in SSHIKI and their number in KOSUU.
-void search_solutions(SearchState& state, const std::array<std::string, 5>& SHOKI, std::string_view KATAI,
-                      SearchListener& listener);
+inline constexpr int kBracketings = 5;
 
-// The display texts of all accepted candidates, in the order found.
-std::vector<std::string> solution_texts(const std::array<std::string, 5>& SHOKI, std::string_view KATAI);
+// One expression of the four numbers in their order that reaches the
+// target: its bracketing and the operators between the first and second,
+// second and third, third and fourth number.
+struct Solution {
+  Bracketing bracketing;
+  std::array<Operator, 3> operators;
+  // Its value is the negation of the target (or the target is 0), so it is
+  // listed negated, inside －（ and ）, which makes it equal the target.
+  bool negated;
+
+  bool operator==(const Solution&) const = default;
+};
+
+// Tries the 320 expressions: every choice of the four operators at the
+// three places and the five bracketings, the operator of the first place
+// outermost, then the second, then the third, then the bracketing. An
+// expression reaches the target when its exact value is the target or its
+// negation; one that divides by zero is passed over.
+std::vector<Solution> find_solutions(const std::array<Rational, 4>& numbers, Rational target);
 
 }  // namespace tenarika

@@ -13,6 +13,7 @@
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
 #include "platform/utf8.h"
+#include "support/key_scripts.h"
 
 namespace tenarika::testing {
 
@@ -22,29 +23,6 @@ struct Exercise {
   std::string KATAI = "10";
   int ADSP = 0;
 };
-
-// Keys that insert the token of palette item 1-6 at position 1 to n + 1 of
-// the expression: the cursor starts before the first element.
-inline std::string insert_keys(int item, int position) {
-  std::string keys = "{F" + std::to_string(item) + "}";
-  for (int p = 1; p < position; ++p) keys += "{Right}";
-  return keys + "{Enter}";
-}
-
-// Keys that build an expression left to right, each token inserted after
-// everything so far, then "完成". In the pattern "#" stands for the next
-// number and "+-*/()" for the tokens: "(#+#)*#*#" is （１＋２）×３×４ for the
-// numbers 1, 2, 3, 4.
-inline std::string completing_keys(std::string_view pattern) {
-  constexpr std::string_view kTokenKeys = "+-*/()";
-  std::string keys;
-  int position = 1;
-  for (const char c : pattern) {
-    if (c != '#') keys += insert_keys(static_cast<int>(kTokenKeys.find(c)) + 1, position);
-    ++position;
-  }
-  return keys + "{F8}";
-}
 
 // A program that has just taken the numbers and the target, on a key script.
 struct ScriptedExercise {

@@ -4,23 +4,25 @@
 #include <string_view>
 
 #include "platform/compose.h"
-#include "platform/runtime.h"
+#include "platform/console.h"
 #include "platform/scripted_device.h"
 
 namespace tenarika::testing {
 
-// A runtime on a key script, with the function keys set as at start-up.
+// A console on a key script, with the function keys set as at start-up.
 struct Harness {
-  explicit Harness(std::string_view keys) : device(parse_keys(keys)), rt(device) {
-    for (int key = 1; key <= 9; ++key) rt.PsKEY(key, std::to_string(key) + "\r");
+  explicit Harness(std::string_view keys) : device(parse_keys(keys)), console(device) {
+    for (int key = 1; key <= 9; ++key) {
+      console.set_function_key(key, {Key::typed(static_cast<char32_t>(U'0' + key)), kEnter});
+    }
   }
 
-  std::string line(int row) const { return text_row(rt.screen(), row); }
-  const TextCell& cell(int column, int row) const { return rt.screen().cell(column, row); }
-  std::uint8_t pixel(int x, int y) const { return rt.screen().graphics[y * kScreenWidth + x]; }
+  std::string line(int row) const { return text_row(console.screen(), row); }
+  const TextCell& cell(int column, int row) const { return console.screen().cell(column, row); }
+  std::uint8_t pixel(int x, int y) const { return console.screen().graphics[y * kScreenWidth + x]; }
 
   ScriptedDevice device;
-  Runtime rt;
+  Console console;
 };
 
 }  // namespace tenarika::testing

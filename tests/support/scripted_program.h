@@ -12,12 +12,12 @@ namespace tenarika::testing {
 // A program on a key script, started as the real one starts.
 struct ScriptedProgram {
   explicit ScriptedProgram(std::string_view keys) : device(parse_keys(keys)), program(device) {
-    STARTUP(program);
+    start_up(program);
   }
 
-  std::string line(int row) const { return text_row(program.rt.screen(), row); }
-  const TextCell& cell(int column, int row) const { return program.rt.screen().cell(column, row); }
-  std::uint8_t pixel(int x, int y) const { return program.rt.screen().graphics[y * kScreenWidth + x]; }
+  std::string line(int row) const { return text_row(program.console.screen(), row); }
+  const TextCell& cell(int column, int row) const { return program.console.screen().cell(column, row); }
+  std::uint8_t pixel(int x, int y) const { return program.console.screen().graphics[y * kScreenWidth + x]; }
 
   ScriptedDevice device;
   Program program;

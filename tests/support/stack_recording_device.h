@@ -17,7 +17,7 @@ class StackRecordingDevice final : public Device {
  public:
   explicit StackRecordingDevice(std::string_view keys) : inner_(parse_keys(keys)) {}
 
-  std::optional<DeviceKey> wait_key(const Screen& screen) override {
+  std::optional<Key> wait_key(const Screen& screen) override {
     depths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
     return inner_.wait_key(screen);
   }

@@ -105,7 +105,7 @@ void SdlDevice::release() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-std::optional<DeviceKey> SdlDevice::wait_key(const Screen& screen) {
+std::optional<Key> SdlDevice::wait_key(const Screen& screen) {
   while (keys_.empty() && !closed_) {
     present(screen);
     SDL_Event event;
@@ -123,7 +123,7 @@ std::optional<DeviceKey> SdlDevice::wait_key(const Screen& screen) {
     while (!closed_ && SDL_PollEvent(&event) != 0) handle(event);
   }
   if (closed_) return std::nullopt;
-  DeviceKey key = keys_.front();
+  const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
@@ -162,7 +162,7 @@ void SdlDevice::handle(const SDL_Event& event) {
       }
       break;
     case SDL_TEXTINPUT:
-      for (char32_t c : decode_utf8(event.text.text)) keys_.push_back(DeviceKey{c, 0});
+      for (char32_t c : decode_utf8(event.text.text)) keys_.push_back(Key::typed(c));
       break;
     default:
       break;

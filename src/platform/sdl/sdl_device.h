@@ -30,7 +30,7 @@ class SdlDevice final : public Device {
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;
 
-  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override;
   void pause(const Screen& screen, std::chrono::milliseconds duration) override;
 
@@ -47,7 +47,7 @@ class SdlDevice final : public Device {
   std::uint64_t presented_revision_ = 0;
   bool stale_ = true;  // the window shows no frame, or an old one
   bool closed_ = false;
-  std::deque<DeviceKey> keys_;
+  std::deque<Key> keys_;
   std::optional<SdlBeep> beep_;  // opened after the window, so that a missing sound device costs nothing
 };
 

@@ -5,9 +5,6 @@
 namespace tenarika {
 namespace {
 
-// Ctrl+C and Break send this code; the runtime's stop key ends the program on it.
-constexpr char32_t kBreak = 3;
-
 bool is_modifier(SDL_Keycode sym) {
   switch (sym) {
     case SDLK_LSHIFT:
@@ -57,38 +54,32 @@ bool arrives_as_text(const SDL_Keysym& keysym) {
   }
 }
 
-DeviceKey character(char32_t c) { return DeviceKey{c, 0}; }
-
 }  // namespace
 
-std::optional<DeviceKey> key_from_sdl(const SDL_Keysym& keysym) {
+std::optional<Key> key_from_sdl(const SDL_Keysym& keysym) {
   const SDL_Keycode sym = keysym.sym;
   if (is_modifier(sym)) return std::nullopt;
-  if (sym == SDLK_c && (keysym.mod & KMOD_CTRL) != 0) return character(kBreak);
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) return DeviceKey{0, static_cast<int>(sym - SDLK_F1) + 1};
+  if (sym == SDLK_c && (keysym.mod & KMOD_CTRL) != 0) return kBreak;
+  if (sym >= SDLK_F1 && sym <= SDLK_F12) return Key::function_key(static_cast<int>(sym - SDLK_F1) + 1);
   switch (sym) {
     case SDLK_RETURN:
     case SDLK_RETURN2:
     case SDLK_KP_ENTER:
-      return character(kKeyEnter);
+      return kEnter;
     case SDLK_BACKSPACE:
-      return character(kKeyBackspace);
+      return kBackspace;
     case SDLK_ESCAPE:
-      return character(kKeyEscape);
+      return kEscape;
     case SDLK_RIGHT:
-      return character(kKeyRight);
+      return kRight;
     case SDLK_LEFT:
-      return character(kKeyLeft);
+      return kLeft;
     case SDLK_UP:
-      return character(kKeyUp);
+      return kUp;
     case SDLK_DOWN:
-      return character(kKeyDown);
+      return kDown;
     case SDLK_PAUSE:
-      return character(kBreak);
-    case SDLK_TAB:
-      return character(U'\t');
-    case SDLK_DELETE:
-      return character(0x7F);
+      return kBreak;
     default:
       break;
   }
@@ -96,20 +87,20 @@ std::optional<DeviceKey> key_from_sdl(const SDL_Keysym& keysym) {
   if ((keysym.mod & KMOD_NUM) == 0) {
     switch (sym) {
       case SDLK_KP_8:
-        return character(kKeyUp);
+        return kUp;
       case SDLK_KP_2:
-        return character(kKeyDown);
+        return kDown;
       case SDLK_KP_4:
-        return character(kKeyLeft);
+        return kLeft;
       case SDLK_KP_6:
-        return character(kKeyRight);
+        return kRight;
       default:
         break;
     }
   }
   // AltGr (right Alt) types characters on many layouts, so it does not count here.
   if ((keysym.mod & (KMOD_CTRL | KMOD_LALT | KMOD_GUI)) == 0 && arrives_as_text(keysym)) return std::nullopt;
-  return character(kUnknownKey);
+  return kOtherKey;
 }
 
 }  // namespace tenarika

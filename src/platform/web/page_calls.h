@@ -10,8 +10,7 @@
 namespace tenarika::page {
 
 // The next key of the page's queue, waiting for one when the queue is empty:
-// a character's code point (as typed, or a control code of keys.h), or -n
-// for function key n.
+// a character's code point as typed, or a negative code of site/keys.js.
 int next_key();
 
 // Waits until a key is queued or the time is up; returns at once when a key

@@ -1,18 +1,33 @@
 #include "platform/web/web_device.h"
 
+#include <array>
+
 #include "platform/compose.h"
 #include "platform/palette.h"
 #include "platform/web/page_calls.h"
 
 namespace tenarika {
+namespace {
+
+// The page's codes of keys other than characters (KEY in site/keys.js).
+constexpr std::array<Key, 9> kNamedKeys = {kEnter, kBackspace, kEscape, kRight,   kLeft,
+                                           kUp,    kDown,      kBreak,  kOtherKey};
+constexpr int kFirstFunctionKeyCode = -101;
+
+Key key_from_page(int code) {
+  if (code >= 0) return Key::typed(static_cast<char32_t>(code));
+  if (code <= kFirstFunctionKeyCode) return Key::function_key(kFirstFunctionKeyCode + 1 - code);
+  if (-code <= static_cast<int>(kNamedKeys.size())) return kNamedKeys[static_cast<std::size_t>(-code - 1)];
+  return kOtherKey;
+}
+
+}  // namespace
 
 WebDevice::WebDevice() : pixels_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {}
 
-std::optional<DeviceKey> WebDevice::wait_key(const Screen& screen) {
+std::optional<Key> WebDevice::wait_key(const Screen& screen) {
   present(screen);
-  const int key = page::next_key();
-  if (key < 0) return DeviceKey{0, -key};
-  return DeviceKey{static_cast<char32_t>(key), 0};
+  return key_from_page(page::next_key());
 }
 
 void WebDevice::beep() { page::beep(); }

@@ -16,7 +16,7 @@ class WebDevice final : public Device {
   WebDevice();
 
   // The page never closes the run: a key always comes, however long it takes.
-  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override;
   // Keys typed ahead cut the pause short.
   void pause(const Screen& screen, std::chrono::milliseconds duration) override;

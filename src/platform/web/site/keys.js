@@ -1,30 +1,42 @@
 // The program's keys for the page's key events, the same as the window
-// gives: a key is a character's code point (as typed, or one of the control
-// codes below), or -n for function key n.
+// gives: a character as typed is its code point; every other key is one of
+// the negative codes below, the names of the program's own keys
+// (platform/keys.h), which its web device turns into them with one table.
+export const KEY = Object.freeze({
+  enter: -1,
+  backspace: -2,
+  escape: -3,
+  right: -4,
+  left: -5,
+  up: -6,
+  down: -7,
+  break: -8,  // Ctrl+C and Pause; the stop key ends the program on it
+  other: -9,  // a key the program has no use for: it beeps
+});
 
-const BREAK = 3;  // Ctrl+C and Pause; the stop key ends the program on it
-const REFUSED = 0xf700;  // a key the program has no use for: it beeps
+// Function key n, 1 to 12.
+export const functionKey = (n) => -100 - n;
 
 // Keys by their event.key name. F11 stays the browser's full-screen key, as
 // it is the window's.
 const NAMED = new Map([
-  ["Enter", 13],
-  ["Backspace", 8],
-  ["Escape", 27],
-  ["ArrowRight", 28],
-  ["ArrowLeft", 29],
-  ["ArrowUp", 30],
-  ["ArrowDown", 31],
-  ["Tab", 9],
-  ["Delete", 0x7f],
-  ["Pause", BREAK],
-  ["Home", REFUSED],
-  ["End", REFUSED],
-  ["PageUp", REFUSED],
-  ["PageDown", REFUSED],
-  ["Insert", REFUSED],
-  ["Clear", REFUSED],  // the keypad's 5 without Num Lock
-  ...[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12].map((n) => [`F${n}`, -n]),
+  ["Enter", KEY.enter],
+  ["Backspace", KEY.backspace],
+  ["Escape", KEY.escape],
+  ["ArrowRight", KEY.right],
+  ["ArrowLeft", KEY.left],
+  ["ArrowUp", KEY.up],
+  ["ArrowDown", KEY.down],
+  ["Pause", KEY.break],
+  ["Tab", KEY.other],
+  ["Delete", KEY.other],
+  ["Home", KEY.other],
+  ["End", KEY.other],
+  ["PageUp", KEY.other],
+  ["PageDown", KEY.other],
+  ["Insert", KEY.other],
+  ["Clear", KEY.other],  // the keypad's 5 without Num Lock
+  ...[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12].map((n) => [`F${n}`, functionKey(n)]),
 ]);
 
 // The program's key for a keyboard event (or anything with its key and
@@ -39,7 +51,7 @@ export function programKey(event) {
   const shortcut = !altGraph && (event.ctrlKey || event.altKey || event.metaKey);
   if (shortcut) {
     const isC = event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "c";
-    return isC ? BREAK : undefined;
+    return isC ? KEY.break : undefined;
   }
   if (characters.length === 1) return characters[0].codePointAt(0);
   return NAMED.get(event.key);

@@ -7,7 +7,8 @@
 namespace tenarika {
 
 // The value of a number as the pupil typed it, in half-width or full-width
-// characters: "+5", "05" and "５" are all 5.
+// characters: "+5", "05" and "５" are all 5. The judge and the solution
+// search read the numbers and the target this one way.
 Rational number_value(std::string_view typed);
 
 }  // namespace tenarika

@@ -39,11 +39,11 @@ class ProbeDevice final : public Device {
   ProbeDevice(Device& window, int keys, Clock::time_point start)
       : window_(window), keys_(keys), start_(start) {}
 
-  std::optional<DeviceKey> wait_key(const Screen& screen) override {
+  std::optional<Key> wait_key(const Screen& screen) override {
     const bool last = pushed_ == keys_;
     push_key(last ? SDLK_F2 : SDLK_DOWN);
     const Clock::time_point push = Clock::now();
-    std::optional<DeviceKey> key = window_.wait_key(screen);
+    std::optional<Key> key = window_.wait_key(screen);
     const Clock::time_point presented = Clock::now();
     if (pushed_ == 0) {
       first_frame = presented - start_;

@@ -1,0 +1,173 @@
+#include "building/expression_screen.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "building/band.h"
+#include "building/completion.h"
+#include "building/message.h"
+#include "evaluation/operators.h"
+#include "frame/header.h"
+#include "frame/menu.h"
+#include "frame/program.h"
+#include "platform/text.h"
+
+namespace tenarika {
+namespace {
+
+// The palette: the four operators and the parentheses, then the three
+// other choices, as the menu on the text layer and as nine boxes along the
+// bottom of the screen.
+constexpr std::array<std::string_view, 9> kPalette = {kOperators[0].full_width,
+                                                      kOperators[1].full_width,
+                                                      kOperators[2].full_width,
+                                                      kOperators[3].full_width,
+                                                      kParentheses[0].full_width,
+                                                      kParentheses[1].full_width,
+                                                      "取消",
+                                                      "完成",
+                                                      "メインメニューへ"};
+constexpr std::array<Symbol, 6> kPaletteSymbols = {kOperators[0].symbol,   kOperators[1].symbol,
+                                                   kOperators[2].symbol,   kOperators[3].symbol,
+                                                   kParentheses[0].symbol, kParentheses[1].symbol};
+constexpr int kDelete = 7;
+constexpr int kComplete = 8;
+constexpr int kMainMenu = 9;
+
+// Nine boxes along the bottom; the closing parenthesis and the boxes after
+// it stand 10 pixels further right.
+void draw_palette_boxes(Console& console) {
+  for (int k = 1; k <= 9; ++k) {
+    const int x = (k - 1) * 55 + (k <= 5 ? 0 : 10);
+    console.fill_box(x, 380, x + 50, 399, 11);
+    console.draw_text(kPalette[static_cast<std::size_t>(k - 1)], x, 380, 1, 1, 0);
+  }
+}
+
+void draw_prompt(Console& console, std::string_view target) {
+  console.fill_box(0, 80, 200, 110, 0);
+  console.draw_text("４つの値で，" + to_full_width(target) + "となる式を作って下さい。", 0, 60, 1, 3, 13);
+}
+
+void start_screen(Program& program) {
+  draw_header(program.console, "式設定");
+  program.console.fill_box(0, 80, 640, 380, 0);
+  program.expression = bare_expression();
+  redraw_expression(program.console, program.expression, program.exercise.numbers);
+  draw_palette_boxes(program.console);
+}
+
+// The insertion cursor fills the gap left of x; drawn twice it is gone.
+void toggle_cursor(Console& console, int x) { console.box_outline(x - 16, kBandTop, x, kBandBottom, 9); }
+
+// Insertion mode: a cursor moved with left and right, Enter inserts the
+// symbol there, Escape leaves the expression as it is. A symbol for which
+// the band has no room is refused with a beep.
+void insert_mode(Program& program, Symbol symbol) {
+  Console& console = program.console;
+  Expression& expression = program.expression;
+  const TypedNumbers& numbers = program.exercise.numbers;
+  if (!symbol_fits(expression, numbers)) {
+    console.beep();
+    return;
+  }
+  std::size_t position = 0;  // the cursor stands before this element
+  int x = kBandLeft;
+  toggle_cursor(console, x);
+  for (;;) {
+    const Key key = console.read_key();
+    if (key == kRight || key == kLeft) {
+      const bool right = key == kRight;
+      if (right ? position >= expression.elements.size() : position == 0) {
+        console.beep();
+        continue;
+      }
+      toggle_cursor(console, x);
+      const int step = element_span(expression, numbers, right ? position : position - 1);
+      x += right ? step : -step;
+      position = right ? position + 1 : position - 1;
+      toggle_cursor(console, x);
+    } else if (key == kEscape) {
+      toggle_cursor(console, x);
+      return;
+    } else if (key == kEnter) {
+      break;
+    }
+  }
+  insert_symbol(expression, position, symbol);
+  redraw_expression(console, expression, numbers);
+}
+
+// The delete-mode highlight covers the element at x; drawn twice it is gone.
+void toggle_highlight(Console& console, int x, int width) {
+  console.box_outline(x, kBandTop, x + 16 * width, kBandBottom, 5);
+}
+
+// Delete mode: a highlight moved with left and right; Enter deletes the
+// highlighted symbol, or refuses a number with a message. There is no other
+// way out.
+void delete_mode(Program& program) {
+  Console& console = program.console;
+  Expression& expression = program.expression;
+  const TypedNumbers& numbers = program.exercise.numbers;
+  std::size_t index = 0;
+  int x = kBandLeft;
+  int width = element_width(expression.elements[index], numbers);
+  toggle_highlight(console, x, width);
+  for (;;) {
+    const Key key = console.read_key();
+    const bool right = key == kRight;
+    const bool left = key == kLeft;
+    if ((key != kEnter && !right && !left) || (right && index + 1 >= expression.elements.size()) ||
+        (left && index == 0)) {
+      console.beep();
+      continue;
+    }
+    toggle_highlight(console, x, width);
+    if (key == kEnter) break;
+    if (right) {
+      x += element_span(expression, numbers, index);
+      ++index;
+    } else {
+      --index;
+      x -= element_span(expression, numbers, index);
+    }
+    width = element_width(expression.elements[index], numbers);
+    toggle_highlight(console, x, width);
+  }
+  if (delete_element(expression, index) == Deletion::NumberRefused) {
+    console.beep();
+    show_message(console, 40, "数値は取り消せれません｡");
+    return;
+  }
+  redraw_expression(console, expression, numbers);
+}
+
+}  // namespace
+
+ScreenId expression_screen(Program& program) {
+  start_screen(program);
+  for (;;) {
+    draw_prompt(program.console, program.exercise.target);
+    const int choice = choose(program.console, Menu{kPalette, 8, 8, 1});
+    if (choice <= static_cast<int>(kPaletteSymbols.size())) {
+      insert_mode(program, kPaletteSymbols[static_cast<std::size_t>(choice - 1)]);
+    } else if (choice == kDelete) {
+      delete_mode(program);
+    } else if (choice == kComplete) {
+      switch (complete(program)) {
+        case Completion::NumbersAdjacent:
+          break;
+        case Completion::Malformed:
+          return ScreenId::Expression;
+        case Completion::Judged:
+          return ScreenId::Outcome;
+      }
+    } else if (choice == kMainMenu) {
+      return ScreenId::Title;
+    }
+  }
+}
+
+}  // namespace tenarika

@@ -1,0 +1,93 @@
+#include "entry/number_field.h"
+
+#include "platform/text.h"
+
+namespace tenarika {
+namespace {
+
+constexpr std::size_t kMaxCharacters = 3;
+constexpr int kScale = 3;
+constexpr int kCharacterSize = 16 * kScale;  // pixels across and down
+constexpr int kFirstX = 10;
+constexpr int kTop = 200;
+constexpr int kCursorRow = kTop / 16 + 3;
+constexpr int kCharacterColour = 13;
+
+bool is_number_character(const Key& key) {
+  return key.kind == Key::Kind::Character &&
+         ((key.character >= U'0' && key.character <= U'9') || key.character == U'+' || key.character == U'-');
+}
+
+// The field as typed so far; x is where the next character goes.
+struct Field {
+  std::string text;
+  int x = kFirstX;
+};
+
+// The ready mark shows while Enter would accept the field.
+void draw_ready_mark(Console& console) { console.draw_mark("⊿", 624, 360, 15); }
+void erase_ready_mark(Console& console) { console.fill_box(624, 360, 639, 380, 0); }
+
+void show_ready_mark(Console& console, const Field& field) {
+  if (!field.text.empty()) draw_ready_mark(console);
+}
+
+// The cursor stands under the next free position.
+void draw_cursor(Console& console, const Field& field) {
+  console.move_to(field.x / 16 * 2, kCursorRow);
+  console.set_colours(6, 1);
+  console.print_line("￣￣￣");
+}
+
+void erase_cursor(Console& console, const Field& field) {
+  console.move_to(field.x / 16 * 2, kCursorRow);
+  console.set_colours(7, 4);
+  console.print_line(blanks(10));
+}
+
+void take_back_last_character(Console& console, Field& field) {
+  erase_cursor(console, field);
+  field.x -= kCharacterSize;
+  console.fill_box(field.x, kTop, field.x + kCharacterSize, kTop + kCharacterSize, 0);
+  field.text.pop_back();
+  erase_ready_mark(console);
+  show_ready_mark(console, field);
+}
+
+void type_character(Console& console, Field& field, char32_t c) {
+  const std::string character(1, static_cast<char>(c));
+  erase_cursor(console, field);
+  console.draw_text(to_full_width(character), field.x, kTop, kScale, kScale, kCharacterColour);
+  field.x += kCharacterSize;
+  field.text += character;
+  // A fourth character shows for a moment and is taken back without a beep.
+  if (field.text.size() > kMaxCharacters) {
+    take_back_last_character(console, field);
+  } else {
+    show_ready_mark(console, field);
+  }
+}
+
+}  // namespace
+
+std::string read_number(Console& console) {
+  Field field;
+  for (;;) {
+    draw_cursor(console, field);
+    const Key key = console.read_key();
+    if (key == kEnter && !field.text.empty()) {
+      erase_ready_mark(console);
+      erase_cursor(console, field);
+      return field.text;
+    }
+    if (key == kBackspace && !field.text.empty()) {
+      take_back_last_character(console, field);
+    } else if (is_number_character(key)) {
+      type_character(console, field, key.character);
+    } else {
+      console.beep();  // Backspace or Enter on an empty field, or a key the field does not take
+    }
+  }
+}
+
+}  // namespace tenarika

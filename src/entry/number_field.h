@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "platform/console.h"
+
+namespace tenarika {
+
+// Lets the pupil type up to three characters from "0" to "9", "+" and "-",
+// drawn large from (10, 200) with an underline cursor on text row 15, and
+// returns the text on Enter with a non-empty field. The typed characters
+// stay on the screen for the caller to erase.
+std::string read_number(Console& console);
+
+}  // namespace tenarika

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tenarika {
+
+// A numbered list of up to nine items on the text layer.
+struct Menu {
+  std::span<const std::string_view> items;
+  int column;     // where the item texts start; their numbers stand in the 7 columns before
+  int first_row;  // the row of item 1
+  int row_step;   // rows from one item to the next: 1 or 2
+};
+
+// Shows the items and lets the pupil choose one with the arrow keys and
+// Enter, or by its digit and Enter; returns its number, 1 to the count. The
+// list stays on the screen, the chosen item in the chosen look, with the
+// cell colour the ordinary one.
+int choose(Console& console, const Menu& menu);
+
+}  // namespace tenarika

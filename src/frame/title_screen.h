@@ -1,0 +1,13 @@
+#pragma once
+
+#include "frame/flow.h"
+
+namespace tenarika {
+
+struct Program;
+
+// The title screen on a cleared screen, with the main menu: "テナリカ"
+// starts an exercise, "終わり" ends the program.
+ScreenId title_screen(Program& program);
+
+}  // namespace tenarika

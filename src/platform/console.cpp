@@ -1,0 +1,121 @@
+#include "platform/console.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "platform/graphics.h"
+#include "platform/text.h"
+#include "platform/utf8.h"
+
+namespace tenarika {
+namespace {
+
+std::uint8_t colour_index(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
+
+}  // namespace
+
+void Console::clear_screen() {
+  clear_text();
+  screen_.graphics.fill(0);
+  changed();
+}
+
+void Console::clear_text() {
+  tenarika::clear_text(screen_, colours_);
+  cursor_ = {};
+  changed();
+}
+
+void Console::move_to(int column, int row) {
+  cursor_ = {std::clamp(column, 0, kTextColumns - 1), std::clamp(row, 0, kTextRows - 1)};
+}
+
+void Console::set_colours(int character_colour, int cell_colour) {
+  set_character_colour(character_colour);
+  set_cell_colour(cell_colour);
+}
+
+void Console::set_character_colour(int colour) { colours_.character = colour_index(colour); }
+
+void Console::set_cell_colour(int colour) { colours_.cell = colour_index(colour); }
+
+void Console::print(std::string_view text) {
+  print_text(screen_, cursor_, decode_utf8(text), colours_);
+  changed();
+}
+
+void Console::print_line(std::string_view text) {
+  print(text);
+  end_line(screen_, cursor_, colours_);
+  changed();
+}
+
+void Console::print_blanks(int column, int row, int count) {
+  move_to(column, row);
+  print(blanks(count));
+}
+
+void Console::draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
+  draw_glyphs(screen_.graphics, decode_utf8(text), x, y, scale_x, scale_y, colour_index(colour),
+              GlyphPainting::Strokes);
+  changed();
+}
+
+void Console::draw_mark(std::string_view text, int x, int y, int colour) {
+  draw_glyphs(screen_.graphics, decode_utf8(text), x, y, 1, 1, colour_index(colour), GlyphPainting::Cells);
+  changed();
+}
+
+void Console::draw_line(int x1, int y1, int x2, int y2, int colour) {
+  tenarika::draw_line(screen_.graphics, x1, y1, x2, y2, colour_index(colour));
+  changed();
+}
+
+void Console::box_outline(int x1, int y1, int x2, int y2, int colour) {
+  xor_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour));
+  changed();
+}
+
+void Console::fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour) {
+  tenarika::fill_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour), colour_index(border_colour));
+  changed();
+}
+
+void Console::draw_circle(int x, int y, int radius, int colour) {
+  tenarika::draw_circle(screen_.graphics, x, y, radius, colour_index(colour));
+  changed();
+}
+
+void Console::fill_area(int x, int y, int colour) {
+  tenarika::fill_area(screen_.graphics, x, y, colour_index(colour));
+  changed();
+}
+
+void Console::beep() {
+  ++beep_count_;
+  device_.beep();
+}
+
+Key Console::read_key() {
+  while (typed_.empty()) {
+    const std::optional<Key> key = device_.wait_key(screen_);
+    if (!key) throw ProgramEnd{};
+    if (*key == kBreak && stop_key_) throw ProgramEnd{};
+    if (key->kind != Key::Kind::Function || key->function < 1 || key->function > 9 ||
+        function_keys_[key->function].empty()) {
+      return *key;
+    }
+    typed_.assign(function_keys_[key->function].begin(), function_keys_[key->function].end());
+  }
+  const Key typed = typed_.front();
+  typed_.pop_front();
+  return typed;
+}
+
+void Console::set_function_key(int number, std::vector<Key> keys) {
+  if (number >= 1 && number <= 9) function_keys_[number] = std::move(keys);
+}
+
+void Console::pause(std::chrono::milliseconds duration) { device_.pause(screen_, duration); }
+
+}  // namespace tenarika

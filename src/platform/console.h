@@ -1,0 +1,94 @@
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "platform/device.h"
+#include "platform/keys.h"
+#include "platform/screen.h"
+#include "platform/text_layer.h"
+
+namespace tenarika {
+
+// Thrown by the key read when the run ends (window closed, key script used
+// up, Break with the stop key on); the program's main loop catches it.
+struct ProgramEnd {};
+
+// The screen and keyboard that every screen draws through: the screen
+// model with its text cursor and colours, the function keys, and the device
+// that shows the screen and delivers the keys. Colours are 0 to 15; only the
+// low four bits of a number count. Every drawing is clipped to the screen;
+// the corners of boxes are inclusive and may come in any order.
+class Console {
+ public:
+  explicit Console(Device& device) : device_(device) {}
+
+  // The text layer.
+  // Both layers cleared: the text to blanks in the current colours, the
+  // graphics to colour 0; the text cursor at column 0, row 0.
+  void clear_screen();
+  // The text layer only.
+  void clear_text();
+  // Positions off the text layer are taken to its nearest edge.
+  void move_to(int column, int row);
+  void set_colours(int character_colour, int cell_colour);
+  void set_character_colour(int colour);
+  void set_cell_colour(int colour);
+  void print(std::string_view text);       // stays on the line
+  void print_line(std::string_view text);  // then ends the line
+  // column blanks at (column, row) in the current colours: with the ordinary
+  // cell colour they erase text only.
+  void print_blanks(int column, int row, int count);
+
+  // The graphics layer.
+  // Text from the font with its top-left corner at (x, y), each font pixel
+  // as a scale_x x scale_y block; only the strokes are painted.
+  void draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour);
+  // A mark at its natural size: the whole cells, the strokes in the colour
+  // and the rest in colour 0.
+  void draw_mark(std::string_view text, int x, int y, int colour);
+  void draw_line(int x1, int y1, int x2, int y2, int colour);
+  // An outline in exclusive-or mode: drawn twice, it is gone.
+  void box_outline(int x1, int y1, int x2, int y2, int colour);
+  // A box filled with colour, its border in border_colour.
+  void fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour);
+  void fill_box(int x1, int y1, int x2, int y2, int colour) { fill_box(x1, y1, x2, y2, colour, colour); }
+  void draw_circle(int x, int y, int radius, int colour);
+  // Fills the area around the seed that is bounded by the colour.
+  void fill_area(int x, int y, int colour);
+
+  // Sound and keys.
+  void beep();
+  // Waits for the next key. A function key given keys types them one per
+  // read; one without (F10 to F12) reads as itself. Throws ProgramEnd when
+  // the device has no more keys, and for Break while the stop key is on.
+  Key read_key();
+  // Function key 1 to 9 types keys; others are ignored.
+  void set_function_key(int number, std::vector<Key> keys);
+  // On: Break ends the program. Off: Break is an ordinary key.
+  void set_stop_key(bool on) { stop_key_ = on; }
+  // Lets the screen stand for a moment (the confirmation of a menu choice).
+  void pause(std::chrono::milliseconds duration);
+
+  const Screen& screen() const { return screen_; }
+  int beep_count() const { return beep_count_; }
+  bool stop_key() const { return stop_key_; }
+
+ private:
+  void changed() { ++screen_.revision; }
+
+  Device& device_;
+  Screen screen_;
+  TextCursor cursor_;
+  TextColours colours_;
+  std::array<std::vector<Key>, 10> function_keys_{};  // index 1-9; empty: types nothing
+  std::deque<Key> typed_;                             // the rest of a function key's keys
+  int beep_count_ = 0;
+  bool stop_key_ = false;
+};
+
+}  // namespace tenarika
