@@ -1,36 +1,90 @@
 #include "building/band.h"
 
+#include <cstdlib>
+
 #include "platform/screen.h"
 #include "platform/text.h"
 
 namespace tenarika {
+namespace {
+
+constexpr int kGap = 16;
+
+}  // namespace
 
 void draw_band_text(Console& console, std::string_view text, int x) {
   console.draw_text(text, x, kBandTop, 1, 3, 13);
 }
 
-int element_span(const Expression& expression, const TypedNumbers& numbers, std::size_t j) {
-  return 16 * element_width(expression.elements[j], numbers) + 16;
-}
-
-int element_x(const Expression& expression, const TypedNumbers& numbers, std::size_t j) {
-  int x = kBandLeft;
-  for (std::size_t k = 0; k < j; ++k) x += element_span(expression, numbers, k);
-  return x;
+BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers) {
+  BandLayout layout;
+  for (const Element& element : expression.elements)
+    layout.width.push_back(16 * element_width(element, numbers));
+  const auto place = [&](int gap) {
+    layout.x.assign(1, kBandLeft);
+    for (const int width : layout.width) layout.x.push_back(layout.x.back() + width + gap);
+  };
+  place(kGap);
+  if (layout.x.back() > kScreenWidth) {
+    layout.gaps = false;
+    place(0);
+  }
+  return layout;
 }
 
 bool symbol_fits(const Expression& expression, const TypedNumbers& numbers) {
-  constexpr int kSymbolSpan = 32;
-  return element_x(expression, numbers, expression.elements.size()) + kSymbolSpan <= kScreenWidth;
+  return kBandLeft + 16 * (character_count(written_text(expression, numbers)) + 1) <= kScreenWidth;
 }
 
 void redraw_expression(Console& console, const Expression& expression, const TypedNumbers& numbers) {
-  console.fill_box(kBandLeft - 16, kBandTop, 640, kBandBottom, 0);
-  int x = kBandLeft;
-  for (std::size_t j = 0; j < expression.elements.size(); ++j) {
-    draw_band_text(console, element_text(expression.elements[j], numbers), x);
-    x += element_span(expression, numbers, j);
+  const BandLayout layout = lay_out(expression, numbers);
+  console.fill_box(kBandLeft - kGap, kBandTop, 640, kBandBottom, 0);
+  for (std::size_t j = 0; j < expression.elements.size(); ++j)
+    draw_band_text(console, element_text(expression.elements[j], numbers), layout.x[j]);
+}
+
+namespace {
+
+bool on_band(const Key& tap) {
+  return tap.kind == Key::Kind::Tap && tap.y >= kBandTop && tap.y <= kBandBottom;
+}
+
+// The index of the point nearest to x.
+std::size_t nearest(const std::vector<int>& points, int x) {
+  std::size_t best = 0;
+  for (std::size_t i = 1; i < points.size(); ++i)
+    if (std::abs(points[i] - x) < std::abs(points[best] - x)) best = i;
+  return best;
+}
+
+}  // namespace
+
+std::optional<std::size_t> tapped_position(const BandLayout& layout, const Key& tap) {
+  if (!on_band(tap)) return std::nullopt;
+  // The cursor stands in the gap before its element, or on the boundary.
+  std::vector<int> places;
+  for (const int x : layout.x) places.push_back(layout.gaps ? x - kGap / 2 : x);
+  return nearest(places, tap.x);
+}
+
+std::optional<std::size_t> tapped_element(const BandLayout& layout, const Key& tap) {
+  if (!on_band(tap) || layout.width.empty()) return std::nullopt;
+  std::vector<int> middles;
+  for (std::size_t j = 0; j < layout.width.size(); ++j) middles.push_back(layout.x[j] + layout.width[j] / 2);
+  return nearest(middles, tap.x);
+}
+
+void toggle_cursor(Console& console, const BandLayout& layout, std::size_t position) {
+  const int x = layout.x[position];
+  if (layout.gaps) {
+    console.box_outline(x - kGap, kBandTop, x, kBandBottom, 9);
+  } else {
+    console.box_outline(x - 2, kBandTop, x + 1, kBandBottom, 9);
   }
+}
+
+void toggle_highlight(Console& console, const BandLayout& layout, std::size_t j) {
+  console.box_outline(layout.x[j], kBandTop, layout.x[j] + layout.width[j], kBandBottom, 5);
 }
 
 void write_expression(Console& console, std::string_view written) {

@@ -1,17 +1,17 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "building/expression.h"
 #include "platform/console.h"
 
 // The expression band of the expression screen: y 120 to 168, the
 // expression drawn at magnification 1 across and 3 down in colour 13, so a
-// full-width character covers 16 x 48 pixels. While it is built, every
-// element is followed by a gap of 16 pixels, in which the insertion cursor
-// stands; once completed, it is written as one text, its characters
-// touching.
+// full-width character covers 16 x 48 pixels. Once completed, the
+// expression is written as one text, its characters touching.
 namespace tenarika {
 
 inline constexpr int kBandLeft = 200;  // x of the first element
@@ -21,20 +21,36 @@ inline constexpr int kBandMiddle = kBandTop + 24;
 
 void draw_band_text(Console& console, std::string_view text, int x);
 
-// x of element j (0-based) as the band draws it while it is built; j = the
-// element count gives the end of the band, just after the last gap.
-int element_x(const Expression& expression, const TypedNumbers& numbers, std::size_t j);
+// Where the elements stand while the expression is built. Every element is
+// followed by a gap of 16 pixels, in which the insertion cursor stands; an
+// expression that would then pass the right edge is drawn with its
+// elements touching, and the cursor is a narrow bar between them.
+struct BandLayout {
+  bool gaps = true;
+  std::vector<int> x;      // x of element j; x[count] is the end, after the last gap
+  std::vector<int> width;  // pixels across element j, without its gap
+};
 
-// Pixels across that element j takes, with the gap after it.
-int element_span(const Expression& expression, const TypedNumbers& numbers, std::size_t j);
+BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers);
 
-// The band ends at the right edge of the screen: one more symbol fits while
-// the band with it, the gap after its last element included (the place of
-// the cursor after it), ends at x 640 or before.
+// One more symbol fits while the expression with it, its elements touching,
+// ends at x 640 or before.
 bool symbol_fits(const Expression& expression, const TypedNumbers& numbers);
 
-// The whole band drawn afresh, a gap after every element.
+// The whole band drawn afresh in its layout.
 void redraw_expression(Console& console, const Expression& expression, const TypedNumbers& numbers);
+
+// Where a tap on the band points: the cursor position (0 to the count)
+// nearest to it, or the element (0 to the count - 1) nearest to it;
+// nullopt for a tap beside the band.
+std::optional<std::size_t> tapped_position(const BandLayout& layout, const Key& tap);
+std::optional<std::size_t> tapped_element(const BandLayout& layout, const Key& tap);
+
+// The insertion cursor before element position (the count: after the
+// last), and the delete-mode highlight over element j: outlines in
+// exclusive-or mode, so drawn twice they are gone.
+void toggle_cursor(Console& console, const BandLayout& layout, std::size_t position);
+void toggle_highlight(Console& console, const BandLayout& layout, std::size_t j);
 
 // The band erased from x 180 and the text written in it, its characters
 // touching, from the first element's x.

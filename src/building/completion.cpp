@@ -15,7 +15,8 @@ namespace {
 // position (0-based), until a key is pressed.
 void show_syntax_error(Console& console, const std::string& written, int position) {
   console.beep();
-  console.draw_text("式が不適切です。", 300, 170, 1, 2, 5);
+  // Below the bar, which may stand under any character of the band.
+  console.draw_text("式が不適切です。", 300, kBandBottom + 12, 1, 2, 5);
   write_expression(console, written);
   const int x = kBandLeft + 16 * position;
   console.fill_box(x, kBandBottom + 2, x + 16, kBandBottom + 7, 5);
@@ -36,9 +37,8 @@ Completion complete(Program& program) {
     return Completion::NumbersAdjacent;
   }
   console.fill_box(0, 380, 640, 399, 0);  // the palette boxes
-  // The evaluated and the written text have their characters in the same
-  // places, so a position in the one is a position in the other.
-  const Evaluation evaluation = evaluate(evaluated_text(expression, numbers));
+  console.set_tap_zones({});
+  const Evaluation evaluation = evaluate(expression_tokens(expression, numbers));
   const std::string written = written_text(expression, numbers);
   if (evaluation.outcome == Outcome::SyntaxError) {
     show_syntax_error(console, written, evaluation.error_position);

@@ -6,7 +6,7 @@ struct Program;
 
 enum class Completion {
   NumbersAdjacent,  // refused with a message; the palette goes on with the expression as it is
-  Malformed,        // the syntax error was shown; the expression screen starts again
+  Malformed,        // the syntax error was shown until a key; the screen is to be drawn anew
   Judged,           // the expression stands judged on the screen
 };
 

@@ -1,6 +1,7 @@
 #include "building/expression.h"
 
 #include "evaluation/operators.h"
+#include "evaluation/typed_number.h"
 #include "platform/text.h"
 
 namespace tenarika {
@@ -37,16 +38,20 @@ std::string written_text(const Expression& expression, const TypedNumbers& numbe
   return text;
 }
 
-std::string evaluated_text(const Expression& expression, const TypedNumbers& numbers) {
-  std::string text;
+std::vector<Token> expression_tokens(const Expression& expression, const TypedNumbers& numbers) {
+  std::vector<Token> tokens;
+  int end = 0;  // characters written so far
   for (const Element& element : expression.elements) {
+    end += element_width(element, numbers);
     if (element.is_number()) {
-      text += to_half_width(numbers[static_cast<std::size_t>(element.number)]);
+      const Rational value = number_value(numbers[static_cast<std::size_t>(element.number)]);
+      tokens.push_back({Symbol::Number, value.numerator(), end - 1});
     } else {
-      text += half_width_of(element.symbol);
+      tokens.push_back({element.symbol, std::nullopt, end - 1});
     }
   }
-  return text;
+  tokens.push_back({Symbol::End, std::nullopt, end - 1});
+  return tokens;
 }
 
 bool numbers_adjacent(const Expression& expression) {

@@ -5,16 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "entry/exercise.h"
 #include "evaluation/symbol.h"
+#include "evaluation/tokenizer.h"
 
 // The pupil's expression: the four numbers in their order with the symbols
 // of the palette between, before and after them. The numbers can be
 // neither moved nor removed. The texts it is shown and evaluated as are
 // made from it whenever they are needed.
 namespace tenarika {
-
-// The numbers as the pupil typed them.
-using TypedNumbers = std::array<std::string, 4>;
 
 struct Element {
   Symbol symbol = Symbol::Number;  // a palette symbol, or Number
@@ -52,8 +51,10 @@ int element_width(const Element& element, const TypedNumbers& numbers);
 // The expression as one full-width text, as the screen writes it.
 std::string written_text(const Expression& expression, const TypedNumbers& numbers);
 
-// The expression as one half-width text, as the evaluator reads it.
-std::string evaluated_text(const Expression& expression, const TypedNumbers& numbers);
+// The expression as the evaluator takes it: every number one token with its
+// value and sign as typed, wherever it stands; every symbol one token; each
+// at the position of its last character in the written text.
+std::vector<Token> expression_tokens(const Expression& expression, const TypedNumbers& numbers);
 
 // True when two numbers stand side by side, with nothing between them.
 bool numbers_adjacent(const Expression& expression);

@@ -1,8 +1,11 @@
 #include "building/expression_screen.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "building/band.h"
 #include "building/completion.h"
@@ -35,14 +38,18 @@ constexpr int kDelete = 7;
 constexpr int kComplete = 8;
 constexpr int kMainMenu = 9;
 
-// Nine boxes along the bottom; the closing parenthesis and the boxes after
-// it stand 10 pixels further right.
+// Nine boxes along the bottom, each the label of its function key, which a
+// tap on the box presses; the closing parenthesis and the boxes after it
+// stand 10 pixels further right.
 void draw_palette_boxes(Console& console) {
+  std::vector<TapZone> zones;
   for (int k = 1; k <= 9; ++k) {
     const int x = (k - 1) * 55 + (k <= 5 ? 0 : 10);
     console.fill_box(x, 380, x + 50, 399, 11);
     console.draw_text(kPalette[static_cast<std::size_t>(k - 1)], x, 380, 1, 1, 0);
+    zones.push_back({x, 380, x + 50, 399, Key::function_key(k)});
   }
+  console.set_tap_zones(std::move(zones));
 }
 
 void draw_prompt(Console& console, std::string_view target) {
@@ -50,20 +57,18 @@ void draw_prompt(Console& console, std::string_view target) {
   console.draw_text("４つの値で，" + to_full_width(target) + "となる式を作って下さい。", 0, 60, 1, 3, 13);
 }
 
-void start_screen(Program& program) {
+// The screen with the expression as it stands.
+void draw_screen(Program& program) {
   draw_header(program.console, "式設定");
   program.console.fill_box(0, 80, 640, 380, 0);
-  program.expression = bare_expression();
   redraw_expression(program.console, program.expression, program.exercise.numbers);
   draw_palette_boxes(program.console);
 }
 
-// The insertion cursor fills the gap left of x; drawn twice it is gone.
-void toggle_cursor(Console& console, int x) { console.box_outline(x - 16, kBandTop, x, kBandBottom, 9); }
-
-// Insertion mode: a cursor moved with left and right, Enter inserts the
-// symbol there, Escape leaves the expression as it is. A symbol for which
-// the band has no room is refused with a beep.
+// Insertion mode: a cursor moved with left and right or by a tap on the
+// band, Enter or a second tap on the same place inserts the symbol there,
+// Escape leaves the expression as it is. A symbol for which the band has no
+// room is refused with a beep.
 void insert_mode(Program& program, Symbol symbol) {
   Console& console = program.console;
   Expression& expression = program.expression;
@@ -72,9 +77,14 @@ void insert_mode(Program& program, Symbol symbol) {
     console.beep();
     return;
   }
+  const BandLayout layout = lay_out(expression, numbers);
   std::size_t position = 0;  // the cursor stands before this element
-  int x = kBandLeft;
-  toggle_cursor(console, x);
+  toggle_cursor(console, layout, position);
+  const auto move_to = [&](std::size_t place) {
+    toggle_cursor(console, layout, position);
+    position = place;
+    toggle_cursor(console, layout, position);
+  };
   for (;;) {
     const Key key = console.read_key();
     if (key == kRight || key == kLeft) {
@@ -83,13 +93,12 @@ void insert_mode(Program& program, Symbol symbol) {
         console.beep();
         continue;
       }
-      toggle_cursor(console, x);
-      const int step = element_span(expression, numbers, right ? position : position - 1);
-      x += right ? step : -step;
-      position = right ? position + 1 : position - 1;
-      toggle_cursor(console, x);
+      move_to(right ? position + 1 : position - 1);
+    } else if (const std::optional<std::size_t> tapped = tapped_position(layout, key)) {
+      if (*tapped == position) break;
+      move_to(*tapped);
     } else if (key == kEscape) {
-      toggle_cursor(console, x);
+      toggle_cursor(console, layout, position);
       return;
     } else if (key == kEnter) {
       break;
@@ -99,24 +108,28 @@ void insert_mode(Program& program, Symbol symbol) {
   redraw_expression(console, expression, numbers);
 }
 
-// The delete-mode highlight covers the element at x; drawn twice it is gone.
-void toggle_highlight(Console& console, int x, int width) {
-  console.box_outline(x, kBandTop, x + 16 * width, kBandBottom, 5);
-}
-
-// Delete mode: a highlight moved with left and right; Enter deletes the
-// highlighted symbol, or refuses a number with a message. There is no other
-// way out.
+// Delete mode: a highlight moved with left and right or by a tap on an
+// element; Enter or a second tap on it deletes the highlighted symbol, or
+// refuses a number with a message. There is no other way out; a tap beside
+// the band passes silently.
 void delete_mode(Program& program) {
   Console& console = program.console;
   Expression& expression = program.expression;
   const TypedNumbers& numbers = program.exercise.numbers;
+  const BandLayout layout = lay_out(expression, numbers);
   std::size_t index = 0;
-  int x = kBandLeft;
-  int width = element_width(expression.elements[index], numbers);
-  toggle_highlight(console, x, width);
+  toggle_highlight(console, layout, index);
   for (;;) {
     const Key key = console.read_key();
+    if (key.kind == Key::Kind::Tap) {
+      const std::optional<std::size_t> tapped = tapped_element(layout, key);
+      if (!tapped) continue;
+      toggle_highlight(console, layout, index);
+      if (*tapped == index) break;
+      index = *tapped;
+      toggle_highlight(console, layout, index);
+      continue;
+    }
     const bool right = key == kRight;
     const bool left = key == kLeft;
     if ((key != kEnter && !right && !left) || (right && index + 1 >= expression.elements.size()) ||
@@ -124,21 +137,14 @@ void delete_mode(Program& program) {
       console.beep();
       continue;
     }
-    toggle_highlight(console, x, width);
+    toggle_highlight(console, layout, index);
     if (key == kEnter) break;
-    if (right) {
-      x += element_span(expression, numbers, index);
-      ++index;
-    } else {
-      --index;
-      x -= element_span(expression, numbers, index);
-    }
-    width = element_width(expression.elements[index], numbers);
-    toggle_highlight(console, x, width);
+    index = right ? index + 1 : index - 1;
+    toggle_highlight(console, layout, index);
   }
   if (delete_element(expression, index) == Deletion::NumberRefused) {
     console.beep();
-    show_message(console, 40, "数値は取り消せれません｡");
+    show_message(console, 40, "数値は取り消せません｡");
     return;
   }
   redraw_expression(console, expression, numbers);
@@ -147,7 +153,8 @@ void delete_mode(Program& program) {
 }  // namespace
 
 ScreenId expression_screen(Program& program) {
-  start_screen(program);
+  program.expression = bare_expression();
+  draw_screen(program);
   for (;;) {
     draw_prompt(program.console, program.exercise.target);
     const int choice = choose(program.console, Menu{kPalette, 8, 8, 1});
@@ -160,7 +167,8 @@ ScreenId expression_screen(Program& program) {
         case Completion::NumbersAdjacent:
           break;
         case Completion::Malformed:
-          return ScreenId::Expression;
+          draw_screen(program);  // the expression as it stood, for the pupil to mend
+          break;
         case Completion::Judged:
           return ScreenId::Outcome;
       }

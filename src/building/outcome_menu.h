@@ -8,8 +8,8 @@ struct Program;
 
 // The menu beside the judged expression: "もう一度行う" and, after the
 // solutions, "同じ値でやり直す" lead to the expression screen; "計算結果の変更"
-// to the target and "最初から行う" to the numbers, each after erasing what
-// the next screen draws over; "メインメニューへ" to the title screen.
+// to the target and "最初から行う" to the numbers; "メインメニューへ" to the
+// title screen; "計算の順番を見る" shows the working and comes back here.
 ScreenId outcome_menu(Program& program);
 
 }  // namespace tenarika

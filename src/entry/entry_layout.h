@@ -1,14 +1,24 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/console.h"
 
 namespace tenarika {
 
-// The places that the number and target screens share: the prompt at the
-// top left and the menu below it, left of the list of the four numbers.
+// What the number and target screens share: their header, the prompt at
+// the top left, the menu below it and the list of the four numbers at the
+// right.
+
+// The header of both screens.
+void draw_entry_header(Console& console);
+
+// Number k (1 to 4) as the list shows it: "２つ目の数値＝１２" at
+// (300, 80 + 50 k), the value from x 412.
+void draw_list_line(Console& console, int k, std::string_view number);
+void erase_listed_value(Console& console, int k);
 
 // Draws text with its top-left corner at (0, 80), each full-width character
 // 16 x 32 pixels.
@@ -17,6 +27,9 @@ void draw_prompt(Console& console, std::string_view text);
 // Blanks the left 30 columns of rows 8 to 7 + rows, where the menus of
 // these screens stand.
 void blank_menu_rows(Console& console, int rows);
+
+// The digit k in full-width form.
+std::string full_width_digit(int k);
 
 // Runs the menu selector on items listed from row 8, one row apart, their
 // texts from column 8; returns the choice.

@@ -18,6 +18,16 @@ bool is_number_character(const Key& key) {
          ((key.character >= U'0' && key.character <= U'9') || key.character == U'+' || key.character == U'-');
 }
 
+// A number is an optional sign followed by digits: a lone sign, two signs
+// and a sign after a digit are no number.
+bool is_number(std::string_view text) {
+  const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (digits == text.size()) return false;
+  for (std::size_t i = digits; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
 // The field as typed so far; x is where the next character goes.
 struct Field {
   std::string text;
@@ -75,7 +85,7 @@ std::string read_number(Console& console) {
   for (;;) {
     draw_cursor(console, field);
     const Key key = console.read_key();
-    if (key == kEnter && !field.text.empty()) {
+    if (key == kEnter && is_number(field.text)) {
       erase_ready_mark(console);
       erase_cursor(console, field);
       return field.text;
@@ -85,7 +95,9 @@ std::string read_number(Console& console) {
     } else if (is_number_character(key)) {
       type_character(console, field, key.character);
     } else {
-      console.beep();  // Backspace or Enter on an empty field, or a key the field does not take
+      // Backspace on an empty field, Enter on a field that holds no number,
+      // or a key the field does not take.
+      console.beep();
     }
   }
 }

@@ -6,9 +6,7 @@
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
-#include "frame/header.h"
 #include "frame/program.h"
-#include "platform/text.h"
 
 namespace tenarika {
 namespace {
@@ -19,18 +17,6 @@ constexpr std::array<std::string_view, 6> kConfirmation = {"訂正しない",   
 constexpr int kAccept = 1;
 constexpr int kMainMenu = 6;
 
-// Number k (1 to 4) is listed at (300, 80 + 50 k); its value starts at x 412.
-int list_y(int k) { return 80 + 50 * k; }
-
-std::string full_width_digit(int k) { return to_full_width(std::to_string(k)); }
-
-// "２つ目の数値＝１２"
-void draw_list_line(Program& program, int k) {
-  program.console.draw_text(
-      full_width_digit(k) + "つ目の数値＝" + to_full_width(program.exercise.numbers[k - 1]), 300, list_y(k),
-      1, 2, 13);
-}
-
 void erase_typed_characters(Console& console) { console.fill_box(0, 200, 300, 250, 0); }
 void erase_prompt(Console& console) { console.fill_box(0, 80, 300, 200, 0); }
 
@@ -38,7 +24,7 @@ void ask_all_numbers(Program& program) {
   for (int k = 1; k <= 4; ++k) {
     draw_prompt(program.console, full_width_digit(k) + "つ目の数値を入力して下さい。");
     program.exercise.numbers[k - 1] = read_number(program.console);
-    draw_list_line(program, k);
+    draw_list_line(program.console, k, program.exercise.numbers[k - 1]);
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
     program.console.fill_box(0, 80, 16, 200, 0);
@@ -50,26 +36,43 @@ void correct_number(Program& program, int k) {
   Console& console = program.console;
   erase_prompt(console);
   blank_menu_rows(console, static_cast<int>(kConfirmation.size()));
-  console.fill_box(412, list_y(k), 600, list_y(k) + 50, 0);  // the old value
+  erase_listed_value(console, k);
   draw_prompt(console, full_width_digit(k) + "つ目の数値を再入力して下さい。");
   program.exercise.numbers[k - 1] = read_number(console);
-  draw_list_line(program, k);
+  draw_list_line(console, k, program.exercise.numbers[k - 1]);
   erase_typed_characters(console);
+}
+
+// "これでいいですか？" until the pupil accepts the numbers (then next) or
+// leaves for the main menu.
+ScreenId confirm_numbers(Program& program, ScreenId next) {
+  for (;;) {
+    erase_prompt(program.console);
+    draw_prompt(program.console, "これでいいですか？");
+    const int choice = choose_below_prompt(program.console, kConfirmation);
+    if (choice == kAccept) return next;
+    if (choice == kMainMenu) return ScreenId::Title;
+    correct_number(program, choice - 1);
+  }
+}
+
+void draw_screen(Console& console) {
+  draw_entry_header(console);
+  console.fill_box(0, 41, 639, 399, 0);
 }
 
 }  // namespace
 
 ScreenId number_screen(Program& program) {
-  draw_header(program.console, "数値デ－タ入力");
+  draw_screen(program.console);
   ask_all_numbers(program);
-  for (;;) {
-    erase_prompt(program.console);
-    draw_prompt(program.console, "これでいいですか？");
-    const int choice = choose_below_prompt(program.console, kConfirmation);
-    if (choice == kAccept) return ScreenId::Target;
-    if (choice == kMainMenu) return ScreenId::Title;
-    correct_number(program, choice - 1);
-  }
+  return confirm_numbers(program, ScreenId::Target);
+}
+
+ScreenId puzzle_number_screen(Program& program) {
+  draw_screen(program.console);
+  for (int k = 1; k <= 4; ++k) draw_list_line(program.console, k, program.exercise.numbers[k - 1]);
+  return confirm_numbers(program, ScreenId::DisplayChoice);
 }
 
 }  // namespace tenarika

@@ -11,4 +11,9 @@ struct Program;
 // or the pupil leaves for the main menu (Title).
 ScreenId number_screen(Program& program);
 
+// The numbers of a puzzle listed as if typed, at their confirmation, where
+// they can be corrected like typed ones; once accepted, the target stays
+// and the display choice follows (DisplayChoice).
+ScreenId puzzle_number_screen(Program& program);
+
 }  // namespace tenarika

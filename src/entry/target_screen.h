@@ -12,4 +12,7 @@ struct Program;
 // the right. Goes on to the expression screen.
 ScreenId target_screen(Program& program);
 
+// Only whether the value is shown, the target as it is.
+ScreenId display_choice_screen(Program& program);
+
 }  // namespace tenarika

@@ -1,5 +1,6 @@
 #include "evaluation/evaluator.h"
 
+#include <utility>
 #include <vector>
 
 #include "evaluation/operators.h"
@@ -7,10 +8,6 @@
 
 namespace tenarika {
 namespace {
-
-// Level 0 is the text outside all parentheses; a "(" met at the deepest
-// level is a syntax error that ends the parse.
-constexpr int kDeepestLevel = 3;
 
 bool is_adding(Symbol symbol) { return symbol == Symbol::Plus || symbol == Symbol::Minus; }
 bool is_multiplying(Symbol symbol) { return symbol == Symbol::Times || symbol == Symbol::Divide; }
@@ -61,9 +58,11 @@ class Parser {
     if (op == Operator::Divide && right.is_zero()) {
       result_.outcome = Outcome::DivisionByZero;
       result_.division_position = operator_position;
+      result_.steps.push_back({op, left, right, std::nullopt});
       return left;
     }
     const std::optional<Rational> result = info(op).apply(left, right);
+    result_.steps.push_back({op, left, right, result});
     if (!result) {
       result_.outcome = Outcome::Overflow;
       return left;
@@ -74,6 +73,7 @@ class Parser {
   Rational negated(Rational value) {
     if (arithmetic_failed()) return value;
     const std::optional<Rational> result = negate(value);
+    result_.steps.push_back({std::nullopt, Rational(), value, result});
     if (!result) {
       result_.outcome = Outcome::Overflow;
       return value;
@@ -83,7 +83,7 @@ class Parser {
 
   Rational expression(int level) {
     const bool negative = current().symbol == Symbol::Minus;
-    if (negative) advance();
+    if (negative || current().symbol == Symbol::Plus) advance();
     Rational sum = term(level);
     if (negative) sum = negated(sum);
     while (!halted_ && is_adding(current().symbol)) {
@@ -124,7 +124,10 @@ class Parser {
     missing_operand_ = current().symbol;
     Rational value;
     if (missing_operand_ == Symbol::Open) {
-      if (level == kDeepestLevel) {
+      // Level 0 is the text outside all parentheses. A "(" one level too
+      // deep is a syntax error that ends the parse, so that the recursion
+      // stays bounded.
+      if (level == kDeepestNesting) {
         report();
         halted_ = true;
         return value;
@@ -152,15 +155,8 @@ class Parser {
 
 }  // namespace
 
-Evaluation evaluate(std::string_view text) {
-  const bool leading_plus = !text.empty() && text.front() == '+';
-  if (leading_plus) text.remove_prefix(1);
-  Evaluation result = Parser(tokenize(text)).run();
-  if (leading_plus) {
-    ++result.error_position;
-    ++result.division_position;
-  }
-  return result;
-}
+Evaluation evaluate(std::string_view text) { return evaluate(tokenize(text)); }
+
+Evaluation evaluate(std::vector<Token> tokens) { return Parser(std::move(tokens)).run(); }
 
 }  // namespace tenarika

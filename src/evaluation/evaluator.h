@@ -1,24 +1,46 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
+#include "evaluation/operators.h"
 #include "evaluation/rational.h"
+#include "evaluation/tokenizer.h"
 
 // The evaluator of the pupil's expression: a recursive-descent parser that
 // computes exactly while it parses. Its grammar:
 //   whole text: expression, then the end of the text;
-//   expression: ["-"] term {("+" | "-") term};
+//   expression: ["+" | "-"] term {("+" | "-") term};
 //   term:       factor {("*" | "/") factor};
 //   factor:     number | "(" expression ")".
-// "+" is never a sign: one "+" at the very start of the text is passed over
-// before parsing. At most three pairs of parentheses can be nested.
+// So a sign may stand at the start of the whole text and right after "(",
+// nowhere else. Parentheses nest up to kDeepestNesting pairs deep, far more
+// than an expression of the screen can hold; one more is a syntax error.
 namespace tenarika {
+
+inline constexpr int kDeepestNesting = 32;
 
 enum class Outcome {
   Value,           // value is the exact value of the text
   SyntaxError,     // the text is no expression; error_position locates the fault
   DivisionByZero,  // a divisor is exactly 0; division_position is its "/"
   Overflow,        // a number or a result does not fit the fraction type
+};
+
+// One step of the arithmetic: an operator applied to left and right, or,
+// without an operator, the negation of right by the leading "-" of the whole
+// text or of a part in parentheses. A leading "+" changes nothing and is no
+// step.
+struct CalculationStep {
+  std::optional<Operator> op;
+  Rational left;
+  Rational right;
+  // nullopt for a step that has no result, a division by zero or an
+  // overflow; it is the last step.
+  std::optional<Rational> result;
+
+  bool operator==(const CalculationStep&) const = default;
 };
 
 struct Evaluation {
@@ -32,11 +54,19 @@ struct Evaluation {
   // found is reported.
   int error_position = 0;
   int division_position = 0;
+  // The steps in the order the evaluator takes them, up to the first that
+  // fails; they mean nothing after a syntax error.
+  std::vector<CalculationStep> steps;
 };
 
 // A syntax error wins over the other faults; between a division by zero
 // and an overflow the one met first decides. Every text ends the
 // evaluation, whatever its characters or its nesting.
 Evaluation evaluate(std::string_view text);
+
+// The same for symbols already cut: the pupil's expression, whose numbers
+// are elements of their own, each with its value and sign as typed. The
+// tokens end with End; a fault is reported at the position of its token.
+Evaluation evaluate(std::vector<Token> tokens);
 
 }  // namespace tenarika

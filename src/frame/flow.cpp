@@ -16,6 +16,15 @@ ScreenId new_exercise(Program& program) {
   return ScreenId::Numbers;
 }
 
+// A puzzle is a new exercise whose numbers and target are chosen for the
+// pupil.
+ScreenId new_puzzle(Program& program) {
+  program.console.clear_screen();
+  program.exercise.numbers = program.puzzles.next();
+  program.exercise.target = kPuzzleTarget;
+  return ScreenId::PuzzleNumbers;
+}
+
 }  // namespace
 
 ScreenId run_screen(Program& program, ScreenId screen) {
@@ -28,6 +37,12 @@ ScreenId run_screen(Program& program, ScreenId screen) {
       return number_screen(program);
     case ScreenId::Target:
       return target_screen(program);
+    case ScreenId::Puzzle:
+      return new_puzzle(program);
+    case ScreenId::PuzzleNumbers:
+      return puzzle_number_screen(program);
+    case ScreenId::DisplayChoice:
+      return display_choice_screen(program);
     case ScreenId::Expression:
       return expression_screen(program);
     case ScreenId::Outcome:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/screen.h"
 #include "platform/text.h"
 
 namespace tenarika {
@@ -41,6 +42,19 @@ std::optional<int> item_digit(const Menu& menu, const Key& key) {
   return digit;
 }
 
+// A tap on an item's number or text chooses it as its digit and Enter do.
+std::optional<int> tapped_item(const Menu& menu, const Key& key) {
+  if (key.kind != Key::Kind::Tap) return std::nullopt;
+  const int column = key.x / kCellWidth;
+  for (int item = 1; item <= count_of(menu); ++item) {
+    const int width = column_count(menu.items[static_cast<std::size_t>(item - 1)]);
+    if (key.y / kCellHeight == row_of(menu, item) && column >= menu.column - 7 &&
+        column < menu.column + width)
+      return item;
+  }
+  return std::nullopt;
+}
+
 // Up on the first item goes to the last, Down on the last to the first.
 int moved(const Menu& menu, int item, const Key& key) {
   const int next = item + (key == kUp ? -1 : 1);
@@ -77,12 +91,15 @@ int choose(Console& console, const Menu& menu) {
       if (const std::optional<int> digit = item_digit(menu, key)) {
         current = *digit;
         state = State::DigitChoice;
+      } else if (const std::optional<int> tapped = tapped_item(menu, key)) {
+        current = *tapped;
+        state = State::Confirmed;
       } else if (key == kEnter) {
         state = State::Confirmed;
       } else if (key == kUp || key == kDown) {
         move_to(moved(menu, current, key));
-      } else {
-        console.beep();
+      } else if (key.kind != Key::Kind::Tap) {
+        console.beep();  // a tap beside the items is no key of the menu's and passes silently
       }
       continue;
     }
@@ -103,7 +120,12 @@ int choose(Console& console, const Menu& menu) {
         move_to(moved(menu, current, key));
         break;
       }
-      if (key == kEnter) {
+      const std::optional<int> tapped = tapped_item(menu, key);
+      if (key == kEnter || tapped) {
+        if (tapped) {
+          drawn = current;
+          current = *tapped;
+        }
         erase_ready_mark(console);
         state = State::Confirmed;
         break;

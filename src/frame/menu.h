@@ -16,9 +16,9 @@ struct Menu {
 };
 
 // Shows the items and lets the pupil choose one with the arrow keys and
-// Enter, or by its digit and Enter; returns its number, 1 to the count. The
-// list stays on the screen, the chosen item in the chosen look, with the
-// cell colour the ordinary one.
+// Enter, by its digit and Enter, or by a tap on it; returns its number, 1 to
+// the count. The list stays on the screen, the chosen item in the chosen
+// look, with the cell colour the ordinary one.
 int choose(Console& console, const Menu& menu);
 
 }  // namespace tenarika

@@ -1,8 +1,14 @@
 #include "frame/program.h"
 
+#include <chrono>
+
 #include "frame/flow.h"
 
 namespace tenarika {
+
+std::uint32_t seed_from_clock() {
+  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
 
 void start_up(Program& program) {
   for (int key = 1; key <= 9; ++key) {

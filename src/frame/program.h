@@ -1,19 +1,27 @@
 #pragma once
 
+#include <cstdint>
+
 #include "building/expression.h"
 #include "entry/exercise.h"
+#include "entry/puzzle.h"
 #include "platform/console.h"
 #include "platform/device.h"
 
 namespace tenarika {
 
+std::uint32_t seed_from_clock();
+
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
+// The puzzles are drawn from the seed; the program seeds them from the clock.
 struct Program {
-  explicit Program(Device& device) : console(device) {}
+  explicit Program(Device& device, std::uint32_t puzzle_seed = seed_from_clock())
+      : console(device), puzzles(puzzle_seed) {}
 
   Console console;
   Exercise exercise;      // the numbers and the target: the entry screens
+  PuzzleMaker puzzles;    // the puzzles at one key press: the entry screens
   Expression expression;  // the pupil's expression: the expression screen
 };
 

@@ -12,8 +12,8 @@ namespace {
 constexpr std::string_view kVersion = "2.00";
 constexpr std::string_view kVersionDate = "98年10月15日";
 
-constexpr std::array<std::string_view, 2> kMainMenu = {"テナリカ", "終わり"};
-constexpr int kExercise = 1;
+constexpr std::array<std::string_view, 3> kMainMenu = {"テナリカ", "終わり", "おまかせ問題"};
+enum class MainMenuItem { Exercise = 1, End, Puzzle };
 
 // A row of 80 stars, alternately in character colour 4 and 5.
 void draw_star_row(Console& console, int row) {
@@ -52,8 +52,15 @@ void draw_title(Console& console) {
 
 ScreenId title_screen(Program& program) {
   draw_title(program.console);
-  const int choice = choose(program.console, Menu{kMainMenu, 25, 8, 2});
-  return choice == kExercise ? ScreenId::Exercise : ScreenId::Ended;
+  switch (static_cast<MainMenuItem>(choose(program.console, Menu{kMainMenu, 25, 8, 2}))) {
+    case MainMenuItem::Exercise:
+      return ScreenId::Exercise;
+    case MainMenuItem::End:
+      break;
+    case MainMenuItem::Puzzle:
+      return ScreenId::Puzzle;
+  }
+  return ScreenId::Ended;
 }
 
 }  // namespace tenarika

@@ -7,7 +7,8 @@ namespace tenarika {
 struct Program;
 
 // The title screen on a cleared screen, with the main menu: "テナリカ"
-// starts an exercise, "終わり" ends the program.
+// starts an exercise, "終わり" ends the program, "おまかせ問題" starts an
+// exercise from a puzzle.
 ScreenId title_screen(Program& program);
 
 }  // namespace tenarika

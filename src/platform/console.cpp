@@ -23,6 +23,7 @@ void Console::clear_screen() {
 void Console::clear_text() {
   tenarika::clear_text(screen_, colours_);
   cursor_ = {};
+  tap_zones_.clear();
   changed();
 }
 
@@ -96,16 +97,29 @@ void Console::beep() {
   device_.beep();
 }
 
+// The key of the zone tapped, or the tap itself.
+Key Console::zone_key(const Key& key) const {
+  if (key.kind != Key::Kind::Tap) return key;
+  for (const TapZone& zone : tap_zones_) {
+    if (key.x >= std::min(zone.x1, zone.x2) && key.x <= std::max(zone.x1, zone.x2) &&
+        key.y >= std::min(zone.y1, zone.y2) && key.y <= std::max(zone.y1, zone.y2)) {
+      return zone.key;
+    }
+  }
+  return key;
+}
+
 Key Console::read_key() {
   while (typed_.empty()) {
-    const std::optional<Key> key = device_.wait_key(screen_);
-    if (!key) throw ProgramEnd{};
-    if (*key == kBreak && stop_key_) throw ProgramEnd{};
-    if (key->kind != Key::Kind::Function || key->function < 1 || key->function > 9 ||
-        function_keys_[key->function].empty()) {
-      return *key;
+    const std::optional<Key> device_key = device_.wait_key(screen_);
+    if (!device_key) throw ProgramEnd{};
+    const Key key = zone_key(*device_key);
+    if (key == kBreak && stop_key_) throw ProgramEnd{};
+    if (key.kind != Key::Kind::Function || key.function < 1 || key.function > 9 ||
+        function_keys_[key.function].empty()) {
+      return key;
     }
-    typed_.assign(function_keys_[key->function].begin(), function_keys_[key->function].end());
+    typed_.assign(function_keys_[key.function].begin(), function_keys_[key.function].end());
   }
   const Key typed = typed_.front();
   typed_.pop_front();

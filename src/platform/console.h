@@ -5,6 +5,7 @@
 #include <deque>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/device.h"
@@ -13,6 +14,13 @@
 #include "platform/text_layer.h"
 
 namespace tenarika {
+
+// A place of the picture that acts as a key when it is tapped: the drawn
+// labels of the function keys.
+struct TapZone {
+  int x1, y1, x2, y2;  // corners, inclusive
+  Key key;
+};
 
 // Thrown by the key read when the run ends (window closed, key script used
 // up, Break with the stop key on); the program's main loop catches it.
@@ -29,9 +37,10 @@ class Console {
 
   // The text layer.
   // Both layers cleared: the text to blanks in the current colours, the
-  // graphics to colour 0; the text cursor at column 0, row 0.
+  // graphics to colour 0; the text cursor at column 0, row 0. No tap zone
+  // is left.
   void clear_screen();
-  // The text layer only.
+  // The text layer only; no tap zone is left.
   void clear_text();
   // Positions off the text layer are taken to its nearest edge.
   void move_to(int column, int row);
@@ -64,9 +73,13 @@ class Console {
   // Sound and keys.
   void beep();
   // Waits for the next key. A function key given keys types them one per
-  // read; one without (F10 to F12) reads as itself. Throws ProgramEnd when
-  // the device has no more keys, and for Break while the stop key is on.
+  // read; one without (F10 to F12) reads as itself. A tap in a tap zone
+  // reads as the zone's key. Throws ProgramEnd when the device has no more
+  // keys, and for Break while the stop key is on.
   Key read_key();
+  // The places that act as keys when tapped, until they are set anew or the
+  // screen is cleared.
+  void set_tap_zones(std::vector<TapZone> zones) { tap_zones_ = std::move(zones); }
   // Function key 1 to 9 types keys; others are ignored.
   void set_function_key(int number, std::vector<Key> keys);
   // On: Break ends the program. Off: Break is an ordinary key.
@@ -80,6 +93,7 @@ class Console {
 
  private:
   void changed() { ++screen_.revision; }
+  Key zone_key(const Key& key) const;
 
   Device& device_;
   Screen screen_;
@@ -87,6 +101,7 @@ class Console {
   TextColours colours_;
   std::array<std::vector<Key>, 10> function_keys_{};  // index 1-9; empty: types nothing
   std::deque<Key> typed_;                             // the rest of a function key's keys
+  std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   bool stop_key_ = false;
 };

@@ -1,0 +1,43 @@
+#include "building/working.h"
+
+#include <algorithm>
+
+#include "building/judging.h"
+#include "search/listing_area.h"
+
+namespace tenarika {
+namespace {
+
+std::string operand_text(Rational value) {
+  return value.numerator() < 0 ? "（" + value_text(value) + "）" : value_text(value);
+}
+
+std::string step_line(const CalculationStep& step, Outcome outcome) {
+  const std::string calculation =
+      step.op ? value_text(step.left) + std::string(info(*step.op).full_width) + operand_text(step.right)
+              : "－（" + value_text(step.right) + "）";
+  if (!step.result) return calculation + "　" + std::string(why_no_value(outcome));
+  return calculation + "＝" + value_text(*step.result);
+}
+
+}  // namespace
+
+std::vector<std::string> working_lines(const Evaluation& evaluation) {
+  std::vector<std::string> lines;
+  for (const CalculationStep& step : evaluation.steps) lines.push_back(step_line(step, evaluation.outcome));
+  return lines;
+}
+
+void show_working(Console& console, const Evaluation& evaluation) {
+  print_listing_heading(console, "計算の順番");
+  int leftmost = kListingBlankedFrom;
+  int row = kListingFirstRow;
+  for (const std::string& line : working_lines(evaluation)) {
+    if (row > kListingLastRow) break;
+    leftmost = std::min(leftmost, print_listing_line(console, row++, line));
+  }
+  console.read_key();
+  blank_listing_rows(console, kListingHeadingRow, kListingLastRow, leftmost);
+}
+
+}  // namespace tenarika
