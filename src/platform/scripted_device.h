@@ -12,7 +12,7 @@
 namespace tenarika {
 
 // The headless device: the keys come from a list, the speaker and the
-// pauses are silent (the runtime counts the beeps). When the keys run out,
+// pauses are silent (the console counts the beeps). When the keys run out,
 // wait_key returns nullopt and the run ends.
 class ScriptedDevice : public Device {
  public:
