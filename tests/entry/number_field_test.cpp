@@ -1,14 +1,17 @@
-#include "entry/numeric_entry.h"
+#include "entry/number_field.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "entry_checks.h"
 #include "support/harness.h"
 
 namespace tenarika {
 namespace {
 
+using testing::area_shows;
+using testing::field_shows;
 using testing::Harness;
 
 constexpr int kCursorRow = 15;
@@ -41,8 +44,9 @@ bool ready_mark_shown(const Harness& h) {
 }
 
 // A script that ends in Enter on a non-empty field is accepted; any other
-// runs out of keys while the field waits, and leaves the typed text.
-struct EntryCase {
+// runs out of keys while the field waits. Either way the field shows the
+// text typed so far.
+struct FieldCase {
   const char* name;
   const char* keys;
   bool accepted;
@@ -50,48 +54,43 @@ struct EntryCase {
   int beeps;
 };
 
-class EntryKeys : public ::testing::TestWithParam<EntryCase> {};
+class FieldKeys : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(EntryKeys, LeaveTheTextAndBeeps) {
-  const EntryCase& c = GetParam();
+TEST_P(FieldKeys, LeaveTheTextAndBeeps) {
+  const FieldCase& c = GetParam();
   Harness h(c.keys);
-  EntryState entry;
-  entry.SHOKI = "old";
   if (c.accepted) {
-    NUMENTRY(h.rt, entry);
-    EXPECT_EQ(entry.SHOKI, c.text);
+    EXPECT_EQ(read_number(h.console), c.text);
   } else {
-    EXPECT_THROW(NUMENTRY(h.rt, entry), ProgramEnd);
-    EXPECT_EQ(entry.ANSWER[0], c.text);
-    EXPECT_EQ(entry.SHOKI, "old");
+    EXPECT_THROW(read_number(h.console), ProgramEnd);
   }
-  EXPECT_EQ(h.rt.beep_count(), c.beeps);
+  EXPECT_TRUE(field_shows(h.console.screen(), c.text));
+  EXPECT_EQ(h.console.beep_count(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Keys, EntryKeys,
-    ::testing::Values(EntryCase{"EnterOnEmptyFieldBeeps", "{Enter}", false, "", 1},
-                      EntryCase{"BackspaceOnEmptyFieldBeeps", "{BS}", false, "", 1},
-                      EntryCase{"FourthCharacterIsRefusedSilently", "1234", false, "123", 0},
-                      EntryCase{"FourthCharacterThenEnter", "12345{Enter}", true, "123", 0},
-                      EntryCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", false, "", 1},
-                      EntryCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", true, "124", 0},
-                      EntryCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", true, "2", 1},
-                      EntryCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
-                      EntryCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
-                      EntryCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", "123{F4}", true, "123", 0},
-                      EntryCase{"LoneMinus", "-{Enter}", true, "-", 0},
-                      EntryCase{"TwoMinus", "--{Enter}", true, "--", 0},
-                      EntryCase{"LonePlus", "+{Enter}", true, "+", 0},
-                      EntryCase{"SignAfterADigit", "1-2{Enter}", true, "1-2", 0},
-                      EntryCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}", false, "", 9},
-                      EntryCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
+    Keys, FieldKeys,
+    ::testing::Values(FieldCase{"EnterOnEmptyFieldBeeps", "{Enter}", false, "", 1},
+                      FieldCase{"BackspaceOnEmptyFieldBeeps", "{BS}", false, "", 1},
+                      FieldCase{"FourthCharacterIsRefusedSilently", "1234", false, "123", 0},
+                      FieldCase{"FourthCharacterThenEnter", "12345{Enter}", true, "123", 0},
+                      FieldCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", false, "", 1},
+                      FieldCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", true, "124", 0},
+                      FieldCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", true, "2", 1},
+                      FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
+                      FieldCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
+                      FieldCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", "123{F4}", true, "123", 0},
+                      FieldCase{"LoneMinus", "-{Enter}", true, "-", 0},
+                      FieldCase{"TwoMinus", "--{Enter}", true, "--", 0},
+                      FieldCase{"LonePlus", "+{Enter}", true, "+", 0},
+                      FieldCase{"SignAfterADigit", "1-2{Enter}", true, "1-2", 0},
+                      FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}", false, "", 9},
+                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(NumericEntry, EmptyFieldShowsTheCursorAtColumnZero) {
+TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
   Harness h("{Enter}{BS}");
-  EntryState entry;
-  EXPECT_THROW(NUMENTRY(h.rt, entry), ProgramEnd);
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
   EXPECT_EQ(cursor_column(h), 0);
   EXPECT_EQ(h.cell(0, kCursorRow).character_colour, 6);
   EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, 1);
@@ -105,69 +104,56 @@ struct CursorCase {
   int squares_inked;
 };
 
-class EntryCursor : public ::testing::TestWithParam<CursorCase> {};
+class FieldCursor : public ::testing::TestWithParam<CursorCase> {};
 
-TEST_P(EntryCursor, StandsUnderTheNextFreePosition) {
+TEST_P(FieldCursor, StandsUnderTheNextFreePosition) {
   const CursorCase& c = GetParam();
   Harness h(c.keys);
-  EntryState entry;
-  EXPECT_THROW(NUMENTRY(h.rt, entry), ProgramEnd);
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
   EXPECT_EQ(cursor_column(h), c.column);
   EXPECT_EQ(h.line(kCursorRow), std::string(c.column, ' ') + "￣￣￣");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(square_has_ink(h, i), i < c.squares_inked) << "square " << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, EntryCursor,
+INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
                          ::testing::Values(CursorCase{"1", 6, 1}, CursorCase{"12", 12, 2},
                                            CursorCase{"123", 18, 3}, CursorCase{"1234", 18, 3},
                                            CursorCase{"12{BS}", 6, 1}, CursorCase{"123{BS}{BS}{BS}", 0, 0},
                                            CursorCase{"1{Esc}", 6, 1}));
 
-TEST(NumericEntry, TypedCharactersAreLargeFullWidthInColourThirteen) {
+TEST(NumberField, TypedCharactersAreLargeFullWidthInColourThirteen) {
   Harness h("7");
-  EntryState entry;
-  EXPECT_THROW(NUMENTRY(h.rt, entry), ProgramEnd);
-
-  Harness reference("");
-  reference.rt.PsSYMBOL40("７", 10, 200, 3, 3, 13);
-  for (int y = 200; y < 248; ++y) {
-    for (int x = 10; x < 58; ++x) ASSERT_EQ(h.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
-  }
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_TRUE(area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3}));
 }
 
-TEST(NumericEntry, ReadyMarkShowsWhileEnterWouldAccept) {
+TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
   Harness one("1");
-  EntryState entry;
-  EXPECT_THROW(NUMENTRY(one.rt, entry), ProgramEnd);
+  EXPECT_THROW(read_number(one.console), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(one));
 
   Harness taken_back("1{BS}");
-  EXPECT_THROW(NUMENTRY(taken_back.rt, entry), ProgramEnd);
+  EXPECT_THROW(read_number(taken_back.console), ProgramEnd);
   EXPECT_FALSE(ready_mark_shown(taken_back));
 
   Harness fourth("1234");
-  EXPECT_THROW(NUMENTRY(fourth.rt, entry), ProgramEnd);
+  EXPECT_THROW(read_number(fourth.console), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(fourth));
 }
 
-TEST(NumericEntry, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {
+TEST(NumberField, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {
   Harness h("12{Enter}");
-  EntryState entry;
-  NUMENTRY(h.rt, entry);
+  read_number(h.console);
   EXPECT_EQ(cursor_column(h), -1);
   EXPECT_EQ(h.line(kCursorRow), "");
   EXPECT_FALSE(ready_mark_shown(h));
-  EXPECT_TRUE(square_has_ink(h, 0));
-  EXPECT_TRUE(square_has_ink(h, 1));
+  EXPECT_TRUE(field_shows(h.console.screen(), "12"));
 }
 
-TEST(NumericEntry, EachCallStartsWithAnEmptyField) {
+TEST(NumberField, EachCallStartsWithAnEmptyField) {
   Harness h("12{Enter}3{Enter}");
-  EntryState entry;
-  NUMENTRY(h.rt, entry);
-  NUMENTRY(h.rt, entry);
-  EXPECT_EQ(entry.SHOKI, "3");
-  EXPECT_EQ(entry.KETA, 1);
+  read_number(h.console);
+  EXPECT_EQ(read_number(h.console), "3");
 }
 
 }  // namespace
