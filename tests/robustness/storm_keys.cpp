@@ -69,6 +69,8 @@ std::string key_name(const Key& key) {
       return "{F" + std::to_string(key.function) + "}";
     case Other:
       return "{Other}";
+    case Tap:
+      return "{Tap " + std::to_string(key.x) + "," + std::to_string(key.y) + "}";
   }
   return "{?}";
 }
