@@ -1,28 +1,28 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstddef>
 #include <optional>
-#include <string>
+#include <string_view>
 
 #include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
 #include "evaluation/rational.h"
 
 namespace tenarika {
 namespace {
 
-void evaluate_text(benchmark::State& bench, const std::string& text) {
-  EvaluationState state;
-  std::string GDATAH = text;
+void evaluate_text(benchmark::State& bench, std::string_view text) {
   for (auto _ : bench) {
-    EVALSTART(state, GDATAH);
-    benchmark::DoNotOptimize(state.EVALEXACT);
+    benchmark::DoNotOptimize(text);
+    benchmark::DoNotOptimize(evaluate(text));
   }
 }
 
-void BM_EvalStartParenthesised(benchmark::State& bench) { evaluate_text(bench, "(1+2)*(3+4)"); }
-void BM_EvalStartNestedFraction(benchmark::State& bench) { evaluate_text(bench, "8/(3-8/3)"); }
-BENCHMARK(BM_EvalStartParenthesised);
-BENCHMARK(BM_EvalStartNestedFraction);
+void BM_EvaluateParenthesised(benchmark::State& bench) { evaluate_text(bench, "(1+2)*(3+4)"); }
+void BM_EvaluateNestedFraction(benchmark::State& bench) { evaluate_text(bench, "8/(3-8/3)"); }
+BENCHMARK(BM_EvaluateParenthesised);
+BENCHMARK(BM_EvaluateNestedFraction);
 
 using Operation = std::optional<Rational> (*)(Rational, Rational);
 
@@ -66,16 +66,7 @@ BENCHMARK(BM_RationalDivideFractions);
 
 std::optional<Rational> apply(int op, std::optional<Rational> a, std::optional<Rational> b) {
   if (!a || !b) return std::nullopt;
-  switch (op) {
-    case 0:
-      return add(*a, *b);
-    case 1:
-      return subtract(*a, *b);
-    case 2:
-      return multiply(*a, *b);
-    default:
-      return b->is_zero() ? std::nullopt : divide(*a, *b);
-  }
+  return kOperators[static_cast<std::size_t>(op)].apply(*a, *b);
 }
 
 // The arithmetic of one solution search: 64 operator choices × 5 bracketings

@@ -35,7 +35,7 @@ std::unique_ptr<Screen> busy_screen() {
     draw_line(screen->graphics, 0, k * 10, 639, 399 - k * 10, static_cast<std::uint8_t>(k % 16));
   }
   fill_box(screen->graphics, 0, 0, 639, 40, 3, 9);
-  draw_symbols(screen->graphics, U"テナリカ", 128, 16, 3, 2, 11, SymbolMode::Strokes);
+  draw_glyphs(screen->graphics, U"テナリカ", 128, 16, 3, 2, 11, GlyphPainting::Strokes);
   constexpr std::u32string_view kSource =
       U"<　１> テナリカ 1+2*3=7 式設定 数値デ－タ入力 ABCDEFGHIJKLMNOPQRSTUVWXYZ";
   constexpr std::uint8_t kCellColours[] = {4, 5, 1};

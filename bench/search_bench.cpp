@@ -4,26 +4,21 @@
 #include <string>
 #include <vector>
 
+#include "search/display_text.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
 namespace {
 
-class Silent final : public SearchListener {
- public:
-  void beep() override {}
-  void found(const SearchState&) override {}
-};
-
 // All 320 candidates of one search, with the display texts of the 11 that
 // reach the target.
 void BM_OneSearch(benchmark::State& bench) {
-  const std::array<std::string, 5> SHOKI{"", "1", "2", "3", "4"};
-  SearchState state;
-  Silent silent;
+  const std::array<Rational, 4> numbers{1, 2, 3, 4};
   for (auto _ : bench) {
-    search_solutions(state, SHOKI, "10", silent);
-    benchmark::DoNotOptimize(state.KOSUU);
+    std::vector<std::string> texts;
+    for (const Solution& solution : find_solutions(numbers, 10))
+      texts.push_back(display_text(solution, numbers));
+    benchmark::DoNotOptimize(texts.data());
   }
 }
 BENCHMARK(BM_OneSearch);
@@ -31,19 +26,12 @@ BENCHMARK(BM_OneSearch);
 // One search for each of the tickets 0000 to 9999 (each digit one number)
 // with the target 10.
 void BM_AllTickets(benchmark::State& bench) {
-  std::vector<std::array<std::string, 5>> tickets;
-  for (int ticket = 0; ticket <= 9999; ++ticket) {
-    const std::string d = std::to_string(10000 + ticket).substr(1);
-    tickets.push_back({"", d.substr(0, 1), d.substr(1, 1), d.substr(2, 1), d.substr(3, 1)});
-  }
-  SearchState state;
-  Silent silent;
+  std::vector<std::array<Rational, 4>> tickets;
+  for (int ticket = 0; ticket <= 9999; ++ticket)
+    tickets.push_back({ticket / 1000, ticket / 100 % 10, ticket / 10 % 10, ticket % 10});
   for (auto _ : bench) {
-    int found = 0;
-    for (const auto& SHOKI : tickets) {
-      search_solutions(state, SHOKI, "10", silent);
-      found += state.KOSUU;
-    }
+    std::size_t found = 0;
+    for (const auto& digits : tickets) found += find_solutions(digits, 10).size();
     benchmark::DoNotOptimize(found);
   }
   bench.SetLabel("10000 searches");

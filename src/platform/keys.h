@@ -21,14 +21,18 @@ struct Key {
     Break,     // Ctrl+C or Pause: ends the program while the stop key is on
     Function,  // a function key that types nothing (F10 to F12)
     Other,     // a key the program has no use for (Home, Tab, ...)
+    Tap,       // a tap or a click on the picture
   };
 
   Kind kind = Kind::Other;
   char32_t character = 0;  // for Kind::Character
   int function = 0;        // for Kind::Function: 1 to 12
+  int x = 0;               // for Kind::Tap: the pixel of the picture tapped,
+  int y = 0;               // 0 to 639 across and 0 to 399 down
 
   static constexpr Key typed(char32_t c) { return {Kind::Character, c, 0}; }
   static constexpr Key function_key(int number) { return {Kind::Function, 0, number}; }
+  static constexpr Key tap(int x, int y) { return {Kind::Tap, 0, 0, x, y}; }
 
   constexpr bool is_character(char32_t c) const { return kind == Kind::Character && character == c; }
   // The value of a digit key "0" to "9".

@@ -34,11 +34,34 @@ int function_key_number(std::string_view name) {
   return name[1] != '0' && number >= 1 && number <= 12 ? number : 0;
 }
 
+// "Tap X,Y" with X and Y in decimal as the tap on that pixel, else nullopt.
+std::optional<Key> tap_key(std::string_view name) {
+  constexpr std::string_view kTap = "Tap ";
+  if (!name.starts_with(kTap)) return std::nullopt;
+  name.remove_prefix(kTap.size());
+  const std::size_t comma = name.find(',');
+  if (comma == std::string_view::npos) return std::nullopt;
+  const auto number = [](std::string_view digits) -> std::optional<int> {
+    if (digits.empty() || digits.size() > 4) return std::nullopt;
+    int value = 0;
+    for (const char digit : digits) {
+      if (digit < '0' || digit > '9') return std::nullopt;
+      value = value * 10 + (digit - '0');
+    }
+    return value;
+  };
+  const std::optional<int> x = number(name.substr(0, comma));
+  const std::optional<int> y = number(name.substr(comma + 1));
+  if (!x || !y) return std::nullopt;
+  return Key::tap(*x, *y);
+}
+
 Key named_key(std::string_view name) {
   for (const auto& [key_name, key] : kNamedKeys) {
     if (name == key_name) return key;
   }
   if (const int number = function_key_number(name)) return Key::function_key(number);
+  if (const std::optional<Key> tap = tap_key(name)) return *tap;
   throw std::invalid_argument("unknown key {" + std::string(name) + "} in a key script");
 }
 

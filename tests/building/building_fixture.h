@@ -1,62 +1,75 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "building/band.h"
+#include "building/expression.h"
+#include "building/expression_screen.h"
 #include "building/outcome_menu.h"
-#include "building/setup_screen.h"
+#include "entry/exercise.h"
+#include "evaluation/operators.h"
 #include "frame/program.h"
-#include "platform/compose.h"
-#include "platform/scripted_device.h"
 #include "platform/utf8.h"
+#include "support/harness.h"
 #include "support/key_scripts.h"
+#include "support/scripted_program.h"
 
 namespace tenarika::testing {
 
-// The data the entry screens leave for the expression screens.
-struct Exercise {
-  std::array<std::string, 5> SHOKI{"", "1", "2", "3", "4"};
-  std::string KATAI = "10";
-  int ADSP = 0;
-};
+// The numbers 1, 2, 3, 4 and the target 10, the value not shown.
+inline const Exercise kOneToFour{{"1", "2", "3", "4"}, "10", false};
 
 // A program that has just taken the numbers and the target, on a key script.
-struct ScriptedExercise {
-  ScriptedExercise(const Exercise& data, std::string_view keys) : device(parse_keys(keys)), program(device) {
-    STARTUP(program);
-    program.exercise.SHOKI = data.SHOKI;
-    program.exercise.KATAI = data.KATAI;
-    program.exercise.ADSP = data.ADSP;
-    program.menu.NY = 7;  // as the target screen's last menu leaves it
+struct ScriptedExercise : ScriptedProgram {
+  ScriptedExercise(const Exercise& exercise, std::string_view keys) : ScriptedProgram(keys) {
+    program.exercise = exercise;
   }
 
-  // Runs a screen; nullopt when the keys ran out while it waited, so that a
-  // test sees the screen as it stood at that moment.
-  template <typename ScreenFunction>
-  std::optional<ScreenId> run(ScreenFunction screen) {
+  // Runs a screen or a step of one; nullopt when the keys ran out while it
+  // waited, so that a test sees the screen as it stood at that moment.
+  template <typename Step>
+  auto run(Step step) -> std::optional<decltype(step(program))> {
     try {
-      return screen(program);
+      return step(program);
     } catch (const ProgramEnd&) {
       return std::nullopt;
     }
   }
-  std::optional<ScreenId> setup() { return run(SHIKISET); }
-  std::optional<ScreenId> outcome() { return run(OUTCOMEMENU); }
+  std::optional<ScreenId> expression_screen() { return run(tenarika::expression_screen); }
+  std::optional<ScreenId> outcome() { return run(outcome_menu); }
 
-  const BuildingState& building() const { return program.building; }
-  int beeps() const { return program.rt.beep_count(); }
-  std::string line(int row) const { return text_row(program.rt.screen(), row); }
-  const TextCell& cell(int column, int row) const { return program.rt.screen().cell(column, row); }
-  std::uint8_t pixel(int x, int y) const { return program.rt.screen().graphics[y * kScreenWidth + x]; }
-  const Image& graphics() const { return program.rt.screen().graphics; }
-
-  ScriptedDevice device;
-  Program program;
+  const Expression& expression() const { return program.expression; }
+  const TypedNumbers& numbers() const { return program.exercise.numbers; }
+  std::string written() const { return written_text(expression(), numbers()); }
+  std::string evaluated() const { return evaluated_text(expression(), numbers()); }
+  int beeps() const { return program.console.beep_count(); }
+  const Screen& screen() const { return program.console.screen(); }
+  const Image& graphics() const { return screen().graphics; }
 };
+
+// The expression of a pattern in which "#" stands for the next number and
+// "+-*/()" for the symbols: "(#+#)*##" is （１２＋３）×４５ for the numbers
+// 12, 3, 4, 5.
+inline Expression expression_of(std::string_view pattern) {
+  Expression expression;
+  int number = 0;
+  for (const char c : pattern) {
+    expression.elements.push_back(c == '#' ? Element{Symbol::Number, number++} : Element{symbol_of(c), 0});
+  }
+  return expression;
+}
+
+// Insertions until the band refuses one.
+inline int symbols_that_fit(const TypedNumbers& numbers) {
+  Expression expression = bare_expression();
+  int count = 0;
+  for (; symbol_fits(expression, numbers); ++count) insert_symbol(expression, 0, Symbol::Plus);
+  return count;
+}
 
 // A rectangle of pixels, corners inclusive.
 struct Area {
@@ -77,17 +90,32 @@ inline bool same_pixels(const Image& a, const Image& b, Area area) {
   return true;
 }
 
+// True when the same pixels of the area have the colour in both images.
+inline bool same_strokes(const Image& a, const Image& b, Area area, int colour) {
+  for (int y = area.y1; y <= area.y2; ++y)
+    for (int x = area.x1; x <= area.x2; ++x)
+      if ((a[y * kScreenWidth + x] == colour) != (b[y * kScreenWidth + x] == colour)) return false;
+  return true;
+}
+
+// One text drawn at its place, magnification and colour on an otherwise
+// empty graphics layer.
+inline Image drawn_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
+  Harness canvas("");
+  canvas.console.draw_text(text, x, y, scale_x, scale_y, colour);
+  return canvas.console.screen().graphics;
+}
+
 // Texts drawn as the band draws them, each at its x, on an otherwise empty
 // graphics layer.
-inline Image drawn(const std::vector<std::pair<std::string, int>>& texts, int y = 120) {
-  ScriptedDevice device({});
-  Runtime rt(device);
-  for (const auto& [text, x] : texts) rt.PsSYMBOL40(text, x, y, 1, 3, 13);
-  return rt.screen().graphics;
+inline Image drawn(const std::vector<std::pair<std::string, int>>& texts) {
+  Harness canvas("");
+  for (const auto& [text, x] : texts) canvas.console.draw_text(text, x, kBandTop, 1, 3, 13);
+  return canvas.console.screen().graphics;
 }
 
 // The expression band and what follows it on the same rows.
-inline constexpr Area kBand{184, 120, 639, 168};
+inline constexpr Area kBand{184, kBandTop, 639, kBandBottom};
 
 // The text of a row from a column on, trailing blanks left out.
 inline std::string text_from(const Screen& screen, int column, int row) {

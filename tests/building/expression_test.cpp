@@ -2,228 +2,225 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
 
-namespace tenarika {
+#include "building/band.h"
+#include "building/building_fixture.h"
+
+namespace tenarika::testing {
 namespace {
 
-BuildingState started(std::array<std::string, 5> SHOKI) {
-  BuildingState b;
-  start_expression(b, SHOKI);
-  return b;
+const TypedNumbers kOneToFourNumbers{"1", "2", "3", "4"};
+const TypedNumbers kTwelveToFive{"12", "3", "4", "5"};
+const TypedNumbers kLongNumbers{"999", "-12", "3", "4"};
+
+TEST(BareExpression, HoldsTheFourNumbersInTheirOrder) {
+  const Expression e = bare_expression();
+  EXPECT_EQ(e, expression_of("####"));
+  EXPECT_EQ(written_text(e, kTwelveToFive), "１２３４５");
+  EXPECT_EQ(evaluated_text(e, kTwelveToFive), "12345");
+  EXPECT_EQ(element_text(e.elements[0], kTwelveToFive), "１２");
+  std::vector<int> widths;
+  for (const Element& element : e.elements) widths.push_back(element_width(element, kTwelveToFive));
+  EXPECT_EQ(widths, (std::vector<int>{2, 1, 1, 1}));
+  EXPECT_EQ(element_x(e, kTwelveToFive, 0), 200);
+  EXPECT_EQ(element_x(e, kTwelveToFive, 1), 248);
+  EXPECT_EQ(element_x(e, kTwelveToFive, 2), 280);
+  EXPECT_EQ(element_x(e, kTwelveToFive, 3), 312);
+  EXPECT_EQ(element_x(e, kTwelveToFive, 4), 344);  // the end of the band, after the last gap
 }
 
-const std::array<std::string, 5> kOneToFour{"", "1", "2", "3", "4"};
-const std::array<std::string, 5> kTwelveToFive{"", "12", "3", "4", "5"};
-
-TEST(StartExpression, HoldsTheBareFourNumbersInAllThreeForms) {
-  const BuildingState b = started(kTwelveToFive);
-  EXPECT_EQ(b.GDATAF, "1234");
-  EXPECT_EQ(b.GDATA, "１２３４５");
-  EXPECT_EQ(b.GDATAH, "12345");
-  EXPECT_EQ(b.SHOKIDSP[1], "１２");
-  EXPECT_EQ((std::array<int, 5>{0, 2, 1, 1, 1}), b.SHOKILEN);
-  EXPECT_EQ(element_x(b, 1), 200);
-  EXPECT_EQ(element_x(b, 2), 248);
-  EXPECT_EQ(element_x(b, 3), 280);
-  EXPECT_EQ(element_x(b, 4), 312);
-  EXPECT_EQ(element_x(b, 5), 344);  // the end of the band, after the last gap
-}
-
-TEST(StartExpression, SignsAreOneCharacterEach) {
-  const BuildingState b = started({"", "-3", "+5", "05", "999"});
-  EXPECT_EQ(b.GDATA, "－３＋５０５９９９");
-  EXPECT_EQ(b.GDATAH, "-3+505999");
-  EXPECT_EQ((std::array<int, 5>{0, 2, 2, 2, 3}), b.SHOKILEN);
+TEST(BareExpression, SignsAreOneCharacterEach) {
+  const TypedNumbers numbers{"-3", "+5", "05", "999"};
+  const Expression e = bare_expression();
+  EXPECT_EQ(written_text(e, numbers), "－３＋５０５９９９");
+  EXPECT_EQ(evaluated_text(e, numbers), "-3+505999");
+  std::vector<int> widths;
+  for (const Element& element : e.elements) widths.push_back(element_width(element, numbers));
+  EXPECT_EQ(widths, (std::vector<int>{2, 2, 2, 3}));
 }
 
 struct Insertion {
-  int item;
-  int position;
+  Symbol symbol;
+  std::size_t position;
 };
 
 struct InsertCase {
   const char* name;
-  std::array<std::string, 5> SHOKI;
+  TypedNumbers numbers;
   std::vector<Insertion> insertions;
-  const char* GDATAF;
-  const char* GDATA;
-  const char* GDATAH;
+  const char* pattern;
+  const char* written;
+  const char* evaluated;
 };
 
-class InsertToken : public ::testing::TestWithParam<InsertCase> {};
+class InsertSymbol : public ::testing::TestWithParam<InsertCase> {};
 
-TEST_P(InsertToken, ChangesTheThreeTextsInStep) {
-  BuildingState b = started(GetParam().SHOKI);
-  for (const Insertion& insertion : GetParam().insertions)
-    insert_token(b, insertion.item, insertion.position);
-  EXPECT_EQ(b.GDATAF, GetParam().GDATAF);
-  EXPECT_EQ(b.GDATA, GetParam().GDATA);
-  EXPECT_EQ(b.GDATAH, GetParam().GDATAH);
+TEST_P(InsertSymbol, PutsTheSymbolBeforeTheElement) {
+  const InsertCase& c = GetParam();
+  Expression e = bare_expression();
+  for (const Insertion& insertion : c.insertions) insert_symbol(e, insertion.position, insertion.symbol);
+  EXPECT_EQ(e, expression_of(c.pattern));
+  EXPECT_EQ(written_text(e, c.numbers), c.written);
+  EXPECT_EQ(evaluated_text(e, c.numbers), c.evaluated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, InsertToken,
+    Cases, InsertSymbol,
     ::testing::Values(
-        InsertCase{"PlusAfterTwelve", kTwelveToFive, {{1, 2}}, "15234", "１２＋３４５", "12+345"},
-        InsertCase{"TimesInFront", kOneToFour, {{3, 1}}, "71234", "×１２３４", "*1234"},
-        InsertCase{"DivideAfterTheSecond", kOneToFour, {{4, 3}}, "12834", "１２÷３４", "12/34"},
-        InsertCase{"MinusBeforeTheLast", kOneToFour, {{2, 4}}, "12364", "１２３－４", "123-4"},
-        InsertCase{"CloseAtTheEnd", kOneToFour, {{6, 5}}, "12340", "１２３４）", "1234)"},
+        InsertCase{"PlusAfterTwelve", kTwelveToFive, {{Symbol::Plus, 1}}, "#+###", "１２＋３４５", "12+345"},
+        InsertCase{"TimesInFront", kOneToFourNumbers, {{Symbol::Times, 0}}, "*####", "×１２３４", "*1234"},
+        InsertCase{
+            "DivideAfterTheSecond", kOneToFourNumbers, {{Symbol::Divide, 2}}, "##/##", "１２÷３４", "12/34"},
+        InsertCase{
+            "MinusBeforeTheLast", kOneToFourNumbers, {{Symbol::Minus, 3}}, "###-#", "１２３－４", "123-4"},
+        InsertCase{"CloseAtTheEnd", kOneToFourNumbers, {{Symbol::Close, 4}}, "####)", "１２３４）", "1234)"},
         InsertCase{"OpenBeforeALongNumber",
-                   {"", "999", "-12", "3", "4"},
-                   {{5, 2}},
-                   "19234",
+                   kLongNumbers,
+                   {{Symbol::Open, 1}},
+                   "#(###",
                    "９９９（－１２３４",
                    "999(-1234"},
-        InsertCase{"AfterALongNumberAndATokenBefore",
-                   {"", "999", "-12", "3", "4"},
-                   {{1, 2}, {3, 4}},
-                   "152734",
+        InsertCase{"AfterALongNumberAndASymbolBefore",
+                   kLongNumbers,
+                   {{Symbol::Plus, 1}, {Symbol::Times, 3}},
+                   "#+#*##",
                    "９９９＋－１２×３４",
                    "999+-12*34"},
         InsertCase{"AFullExpression",
-                   kOneToFour,
-                   {{5, 1}, {1, 3}, {6, 5}, {3, 6}, {2, 8}},
-                   "915207364",
+                   kOneToFourNumbers,
+                   {{Symbol::Open, 0},
+                    {Symbol::Plus, 2},
+                    {Symbol::Close, 4},
+                    {Symbol::Times, 5},
+                    {Symbol::Minus, 7}},
+                   "(#+#)*#-#",
                    "（１＋２）×３－４",
                    "(1+2)*3-4"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct DeleteCase {
   const char* name;
-  int position;
-  const char* GDATAF;
-  const char* GDATA;
-  const char* GDATAH;
+  std::size_t position;
+  const char* pattern;
+  const char* written;
+  const char* evaluated;
 };
 
 // The expression （１２＋３）×４５ of the numbers 12, 3, 4, 5.
-BuildingState parenthesised() {
-  BuildingState b = started(kTwelveToFive);
-  insert_token(b, 5, 1);
-  insert_token(b, 1, 3);
-  insert_token(b, 6, 5);
-  insert_token(b, 3, 6);
-  return b;
-}
+const char kParenthesised[] = "(#+#)*##";
 
-class DeleteToken : public ::testing::TestWithParam<DeleteCase> {};
+class DeleteElement : public ::testing::TestWithParam<DeleteCase> {};
 
-TEST_P(DeleteToken, RemovesOneTokenFromTheThreeTexts) {
-  BuildingState b = parenthesised();
-  ASSERT_EQ(b.GDATA, "（１２＋３）×４５");
-  EXPECT_EQ(delete_token(b, GetParam().position), Deletion::Deleted);
-  EXPECT_EQ(b.GDATAF, GetParam().GDATAF);
-  EXPECT_EQ(b.GDATA, GetParam().GDATA);
-  EXPECT_EQ(b.GDATAH, GetParam().GDATAH);
+TEST_P(DeleteElement, RemovesOneSymbol) {
+  Expression e = expression_of(kParenthesised);
+  ASSERT_EQ(written_text(e, kTwelveToFive), "（１２＋３）×４５");
+  EXPECT_EQ(delete_element(e, GetParam().position), Deletion::Deleted);
+  EXPECT_EQ(e, expression_of(GetParam().pattern));
+  EXPECT_EQ(written_text(e, kTwelveToFive), GetParam().written);
+  EXPECT_EQ(evaluated_text(e, kTwelveToFive), GetParam().evaluated);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DeleteToken,
-    ::testing::Values(DeleteCase{"First", 1, "1520734", "１２＋３）×４５", "12+3)*45"},
-                      DeleteCase{"AfterALongNumber", 3, "9120734", "（１２３）×４５", "(123)*45"},
-                      DeleteCase{"CloseParenthesis", 5, "9152734", "（１２＋３×４５", "(12+3*45"},
-                      DeleteCase{"BeforeTheLastNumbers", 6, "9152034", "（１２＋３）４５", "(12+3)45"}),
+    Cases, DeleteElement,
+    ::testing::Values(DeleteCase{"First", 0, "#+#)*##", "１２＋３）×４５", "12+3)*45"},
+                      DeleteCase{"AfterALongNumber", 2, "(##)*##", "（１２３）×４５", "(123)*45"},
+                      DeleteCase{"CloseParenthesis", 4, "(#+#*##", "（１２＋３×４５", "(12+3*45"},
+                      DeleteCase{"BeforeTheLastNumbers", 5, "(#+#)##", "（１２＋３）４５", "(12+3)45"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeleteToken, TheLastElementCanBeAToken) {
-  BuildingState b = started(kOneToFour);
-  insert_token(b, 6, 5);
-  EXPECT_EQ(delete_token(b, 5), Deletion::Deleted);
-  EXPECT_EQ(b.GDATAF, "1234");
-  EXPECT_EQ(b.GDATA, "１２３４");
-  EXPECT_EQ(b.GDATAH, "1234");
+struct RestoreCase {
+  const char* name;
+  TypedNumbers numbers;
+  Symbol symbol;
+  std::size_t position;
+  const char* written;
+  const char* evaluated;
+};
+
+class InsertThenDelete : public ::testing::TestWithParam<RestoreCase> {};
+
+TEST_P(InsertThenDelete, RestoresTheBareNumbers) {
+  const RestoreCase& c = GetParam();
+  Expression e = bare_expression();
+  insert_symbol(e, c.position, c.symbol);
+  EXPECT_EQ(delete_element(e, c.position), Deletion::Deleted);
+  EXPECT_EQ(e, bare_expression());
+  EXPECT_EQ(written_text(e, c.numbers), c.written);
+  EXPECT_EQ(evaluated_text(e, c.numbers), c.evaluated);
 }
 
-TEST(DeleteToken, InsertingThenDeletingRestoresTheBareNumbers) {
-  BuildingState b = started(kTwelveToFive);
-  insert_token(b, 1, 2);
-  EXPECT_EQ(delete_token(b, 2), Deletion::Deleted);
-  EXPECT_EQ(b.GDATAF, "1234");
-  EXPECT_EQ(b.GDATA, "１２３４５");
-  EXPECT_EQ(b.GDATAH, "12345");
-}
+INSTANTIATE_TEST_SUITE_P(Cases, InsertThenDelete,
+                         ::testing::Values(RestoreCase{"TheLastElementCanBeASymbol", kOneToFourNumbers,
+                                                       Symbol::Close, 4, "１２３４", "1234"},
+                                           RestoreCase{"PlusAfterTwelve", kTwelveToFive, Symbol::Plus, 1,
+                                                       "１２３４５", "12345"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(DeleteToken, RefusesEveryNumber) {
-  BuildingState b = parenthesised();
-  for (int position : {2, 4, 7, 8}) {
-    EXPECT_EQ(delete_token(b, position), Deletion::NumberRefused) << position;
-    EXPECT_EQ(b.GDATAF, "91520734");
-    EXPECT_EQ(b.GDATA, "（１２＋３）×４５");
-    EXPECT_EQ(b.GDATAH, "(12+3)*45");
+TEST(DeleteElement, RefusesEveryNumber) {
+  Expression e = expression_of(kParenthesised);
+  for (const std::size_t position : {1, 3, 6, 7}) {
+    EXPECT_EQ(delete_element(e, position), Deletion::NumberRefused) << position;
+    EXPECT_EQ(e, expression_of(kParenthesised));
+    EXPECT_EQ(written_text(e, kTwelveToFive), "（１２＋３）×４５");
+    EXPECT_EQ(evaluated_text(e, kTwelveToFive), "(12+3)*45");
   }
 }
 
-TEST(ElementGeometry, AClosingParenthesisIsAOneCharacterToken) {
-  BuildingState b = started(kOneToFour);
-  insert_token(b, 6, 2);
-  EXPECT_EQ(element_width(b, '0'), 1);
-  EXPECT_EQ(code_value('0'), 10);
-  EXPECT_EQ(element_text(b, '0'), "）");
-  EXPECT_EQ(element_x(b, 3), 264);
-  EXPECT_EQ(written_end(b), 200 + 16 * 5);
+TEST(ElementGeometry, AClosingParenthesisIsAOneCharacterSymbol) {
+  Expression e = bare_expression();
+  insert_symbol(e, 1, Symbol::Close);
+  EXPECT_EQ(element_width(e.elements[1], kOneToFourNumbers), 1);
+  EXPECT_EQ(element_text(e.elements[1], kOneToFourNumbers), "）");
+  EXPECT_EQ(element_span(e, kOneToFourNumbers, 1), 32);
+  EXPECT_EQ(element_x(e, kOneToFourNumbers, 2), 264);
+  EXPECT_EQ(written_end(written_text(e, kOneToFourNumbers)), 200 + 16 * 5);
 }
 
 struct AdjacencyCase {
-  const char* GDATAF;
+  const char* pattern;
   bool adjacent;
-  int FICHI0;
-  int FICHI1;
 };
 
 class NumbersAdjacent : public ::testing::TestWithParam<AdjacencyCase> {};
 
 TEST_P(NumbersAdjacent, FindsTwoNumbersWithNothingBetween) {
-  BuildingState b = started(kOneToFour);
-  b.GDATAF = GetParam().GDATAF;
-  EXPECT_EQ(numbers_adjacent(b), GetParam().adjacent);
-  EXPECT_EQ(b.FICHI0, GetParam().FICHI0);
-  EXPECT_EQ(b.FICHI1, GetParam().FICHI1);
+  EXPECT_EQ(numbers_adjacent(expression_of(GetParam().pattern)), GetParam().adjacent);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NumbersAdjacent,
-    ::testing::Values(AdjacencyCase{"1234", true, 1, 2}, AdjacencyCase{"15234", true, 3, 4},
-                      AdjacencyCase{"152634", true, 5, 6}, AdjacencyCase{"1526374", false, 7, 7},
-                      // A parenthesis between two numbers leaves them to the evaluator.
-                      AdjacencyCase{"1925354", false, 7, 7}, AdjacencyCase{"9150726384", false, 10, 10}));
+INSTANTIATE_TEST_SUITE_P(Cases, NumbersAdjacent,
+                         ::testing::Values(AdjacencyCase{"####", true}, AdjacencyCase{"#+###", true},
+                                           AdjacencyCase{"#+#-##", true}, AdjacencyCase{"##+#+#", true},
+                                           AdjacencyCase{"#+#+##", true}, AdjacencyCase{"#+#-#*#", false},
+                                           // A parenthesis between two numbers leaves them to the
+                                           // evaluator.
+                                           AdjacencyCase{"#(#+#+#", false},
+                                           AdjacencyCase{"(#+)*#-#/#", false}));
 
-// Insertions until the band refuses one.
-int tokens_that_fit(const std::array<std::string, 5>& SHOKI) {
-  BuildingState b = started(SHOKI);
-  int count = 0;
-  while (token_fits(b)) {
-    insert_token(b, 1, 1);
-    ++count;
-  }
-  return count;
-}
-
-TEST(TokenFits, TheBandWithItsLastGapEndsAtTheRightEdge) {
-  const std::vector<std::pair<std::array<std::string, 5>, int>> cases = {
-      {kOneToFour, 9},                       // 328 + 9 x 32 = 616
-      {kTwelveToFive, 9},                    // 344 + 9 x 32 = 632
-      {{"", "12", "34", "5", "6"}, 8},       // 360 + 8 x 32 = 616
-      {{"", "999", "-99", "999", "+99"}, 5}  // 456 + 5 x 32 = 616
+TEST(SymbolFits, TheBandWithItsLastGapEndsAtTheRightEdge) {
+  const std::vector<std::pair<TypedNumbers, int>> cases = {
+      {kOneToFourNumbers, 9},             // 328 + 9 x 32 = 616
+      {kTwelveToFive, 9},                 // 344 + 9 x 32 = 632
+      {{"12", "34", "5", "6"}, 8},        // 360 + 8 x 32 = 616
+      {{"999", "-99", "999", "+99"}, 5},  // 456 + 5 x 32 = 616
   };
-  for (const auto& [SHOKI, count] : cases) {
-    EXPECT_EQ(tokens_that_fit(SHOKI), count)
-        << SHOKI[1] << " " << SHOKI[2] << " " << SHOKI[3] << " " << SHOKI[4];
+  for (const auto& [numbers, count] : cases) {
+    EXPECT_EQ(symbols_that_fit(numbers), count)
+        << numbers[0] << " " << numbers[1] << " " << numbers[2] << " " << numbers[3];
   }
 }
 
-TEST(TokenFits, EveryElementOfTheFullestBandLiesOnTheScreen) {
-  for (const auto& SHOKI :
-       {kOneToFour, kTwelveToFive, std::array<std::string, 5>{"", "999", "-99", "999", "+99"}}) {
-    BuildingState b = started(SHOKI);
-    while (token_fits(b)) insert_token(b, 6, element_count(b) + 1);
-    EXPECT_LE(element_x(b, element_count(b) + 1), 640);
+TEST(SymbolFits, EveryElementOfTheFullestBandLiesOnTheScreen) {
+  for (const TypedNumbers& numbers :
+       {kOneToFourNumbers, kTwelveToFive, TypedNumbers{"999", "-99", "999", "+99"}}) {
+    Expression e = bare_expression();
+    while (symbol_fits(e, numbers)) insert_symbol(e, e.elements.size(), Symbol::Close);
+    EXPECT_LE(element_x(e, numbers, e.elements.size()), 640);
   }
 }
 
 }  // namespace
-}  // namespace tenarika
+}  // namespace tenarika::testing

@@ -6,14 +6,17 @@
 #include <string>
 
 #include "entry_checks.h"
+#include "frame/header.h"
 #include "platform/text.h"
 
 namespace tenarika {
 namespace {
 
 using testing::band_shows;
+using testing::Harness;
 using testing::list_line_shows;
 using testing::numbers_typed;
+using testing::same_area;
 using testing::ScriptedProgram;
 
 const std::string kOneToFour = numbers_typed("1", "2", "3", "4");
@@ -34,8 +37,10 @@ void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
 
 TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
   ScriptedProgram p(kOneToFour);
-  EXPECT_THROW(SHOKISET(p.program), ProgramEnd);
-  EXPECT_EQ(p.program.frame.MSGDATA, "数値デ－タ入力");
+  EXPECT_THROW(number_screen(p.program), ProgramEnd);
+  Harness header("");
+  draw_header(header.console, "数値デ－タ入力");
+  EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
   EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
   EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝２"));
   EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝３"));
@@ -47,11 +52,11 @@ TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
 
 TEST(NumberScreen, PromptsForEachNumberInTurn) {
   ScriptedProgram first("");
-  EXPECT_THROW(SHOKISET(first.program), ProgramEnd);
+  EXPECT_THROW(number_screen(first.program), ProgramEnd);
   EXPECT_TRUE(band_shows(first, "１つ目の数値を入力して下さい。", 0, 80, 299));
 
   ScriptedProgram third("12{Enter}-{Enter}");
-  EXPECT_THROW(SHOKISET(third.program), ProgramEnd);
+  EXPECT_THROW(number_screen(third.program), ProgramEnd);
   EXPECT_TRUE(band_shows(third, "３つ目の数値を入力して下さい。", 0, 80, 299));
   EXPECT_TRUE(list_line_shows(third, 1, "１つ目の数値＝１２"));
   EXPECT_TRUE(list_line_shows(third, 2, "２つ目の数値＝－"));
@@ -61,7 +66,7 @@ TEST(NumberScreen, PromptsForEachNumberInTurn) {
 struct ConfirmationCase {
   const char* name;
   const char* keys;  // after the four numbers 1, 2, 3, 4
-  NumbersChoice choice;
+  ScreenId next;
   std::array<const char*, 4> numbers;
 };
 
@@ -70,41 +75,38 @@ class Confirmation : public ::testing::TestWithParam<ConfirmationCase> {};
 TEST_P(Confirmation, CorrectsOnlyTheChosenNumbers) {
   const ConfirmationCase& c = GetParam();
   ScriptedProgram p(kOneToFour + c.keys);
-  EXPECT_EQ(SHOKISET(p.program), c.choice);
+  EXPECT_EQ(number_screen(p.program), c.next);
   for (int k = 1; k <= 4; ++k) {
     const std::string value = c.numbers[k - 1];
-    EXPECT_EQ(p.program.exercise.SHOKI[k], value) << "number " << k;
-    EXPECT_TRUE(list_line_shows(p, k, PfAKCNV24(std::to_string(k)) + "つ目の数値＝" + PfAKCNV24(value)));
+    EXPECT_EQ(p.program.exercise.numbers[k - 1], value) << "number " << k;
+    EXPECT_TRUE(
+        list_line_shows(p, k, to_full_width(std::to_string(k)) + "つ目の数値＝" + to_full_width(value)));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, Confirmation,
     ::testing::Values(
-        ConfirmationCase{"EnterAccepts", "{Enter}", NumbersChoice::Accepted, {"1", "2", "3", "4"}},
-        ConfirmationCase{"MainMenuLeaves", "{F6}", NumbersChoice::MainMenu, {"1", "2", "3", "4"}},
-        ConfirmationCase{"MainMenuByArrow", "{Up}{Enter}", NumbersChoice::MainMenu, {"1", "2", "3", "4"}},
-        ConfirmationCase{
-            "CorrectThird", "{F4}9{Enter}{Enter}", NumbersChoice::Accepted, {"1", "2", "9", "4"}},
+        ConfirmationCase{"EnterAccepts", "{Enter}", ScreenId::Target, {"1", "2", "3", "4"}},
+        ConfirmationCase{"MainMenuLeaves", "{F6}", ScreenId::Title, {"1", "2", "3", "4"}},
+        ConfirmationCase{"MainMenuByArrow", "{Up}{Enter}", ScreenId::Title, {"1", "2", "3", "4"}},
+        ConfirmationCase{"CorrectThird", "{F4}9{Enter}{Enter}", ScreenId::Target, {"1", "2", "9", "4"}},
         ConfirmationCase{"CorrectFirstToThreeCharacters",
                          "2{Enter}-12{Enter}{Enter}",
-                         NumbersChoice::Accepted,
+                         ScreenId::Target,
                          {"-12", "2", "3", "4"}},
-        ConfirmationCase{"CorrectFourthTwice",
-                         "{F5}7{Enter}{F5}{F8}{Enter}",
-                         NumbersChoice::Accepted,
-                         {"1", "2", "3", "8"}},
+        ConfirmationCase{
+            "CorrectFourthTwice", "{F5}7{Enter}{F5}{F8}{Enter}", ScreenId::Target, {"1", "2", "3", "8"}},
         ConfirmationCase{"CorrectionsInAnyOrder",
                          "{F5}7{Enter}{F2}-{Enter}{Down}{Down}{Enter}+5{Enter}{Enter}",
-                         NumbersChoice::Accepted,
+                         ScreenId::Target,
                          {"-", "+5", "3", "7"}},
-        ConfirmationCase{
-            "CorrectThenLeave", "{F3}6{Enter}{F6}", NumbersChoice::MainMenu, {"1", "6", "3", "4"}}),
+        ConfirmationCase{"CorrectThenLeave", "{F3}6{Enter}{F6}", ScreenId::Title, {"1", "6", "3", "4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
   ScriptedProgram p(kOneToFour + "{F3}");
-  EXPECT_THROW(SHOKISET(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.program), ProgramEnd);
   EXPECT_TRUE(band_shows(p, "２つ目の数値を再入力して下さい。", 0, 80, 299));
   for (int row = 8; row <= 13; ++row) EXPECT_EQ(p.line(row), "") << "row " << row;
   EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝"));
@@ -115,7 +117,7 @@ TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
 
 TEST(NumberScreen, AfterACorrectionTheMenuStartsAgainOnItemOne) {
   ScriptedProgram p(kOneToFour + "{Down}{Down}{Down}{Enter}9{Enter}");
-  EXPECT_THROW(SHOKISET(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.program), ProgramEnd);
   expect_confirmation_menu_from_item_one(p);
   EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝９"));
   EXPECT_TRUE(band_shows(p, "", 0, 200, 299)) << "the typed characters are erased";
@@ -134,9 +136,10 @@ class RefusedKeys : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedKeys, NeverLoseANumber) {
   const RefusedCase& c = GetParam();
   ScriptedProgram p(c.keys);
-  EXPECT_EQ(SHOKISET(p.program), NumbersChoice::Accepted);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(p.program.exercise.SHOKI[k], c.numbers[k - 1]) << "number " << k;
-  EXPECT_EQ(p.program.rt.beep_count(), c.beeps);
+  EXPECT_EQ(number_screen(p.program), ScreenId::Target);
+  for (int k = 1; k <= 4; ++k)
+    EXPECT_EQ(p.program.exercise.numbers[k - 1], c.numbers[k - 1]) << "number " << k;
+  EXPECT_EQ(p.program.console.beep_count(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(

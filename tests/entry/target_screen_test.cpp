@@ -6,12 +6,16 @@
 
 #include "entry/number_screen.h"
 #include "entry_checks.h"
+#include "frame/program.h"
+#include "support/key_scripts.h"
 
 namespace tenarika {
 namespace {
 
+using testing::area_blank;
 using testing::band_shows;
-using testing::Harness;
+using testing::completing_keys;
+using testing::field_shows;
 using testing::list_line_shows;
 using testing::numbers_typed;
 using testing::ScriptedProgram;
@@ -20,7 +24,7 @@ using testing::ScriptedProgram;
 struct TargetScreen {
   explicit TargetScreen(std::string_view keys)
       : p(numbers_typed("1", "2", "3", "4") + "{Enter}" + std::string(keys)) {
-    EXPECT_EQ(SHOKISET(p.program), NumbersChoice::Accepted);
+    EXPECT_EQ(number_screen(p.program), ScreenId::Target);
   }
 
   void expect_numbers_listed() const {
@@ -30,6 +34,11 @@ struct TargetScreen {
     EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
   }
 
+  // The left of the screen where the target was typed.
+  ::testing::AssertionResult typed_target_erased() const {
+    return area_blank(p.program.console.screen(), {0, 200, 240, 247});
+  }
+
   ScriptedProgram p;
 };
 
@@ -37,7 +46,7 @@ struct TargetCase {
   const char* name;
   const char* keys;
   const char* target;
-  int adsp;
+  bool show_value;
   int beeps;
 };
 
@@ -46,31 +55,33 @@ class TargetKeys : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(TargetKeys, SetTheTargetAndTheDisplayChoice) {
   const TargetCase& c = GetParam();
   TargetScreen t(c.keys);
-  t.p.program.exercise.ADSP = 7;
-  KATAISET(t.p.program);
-  EXPECT_EQ(t.p.program.exercise.KATAI, c.target);
-  EXPECT_EQ(t.p.program.exercise.ADSP, c.adsp);
-  EXPECT_EQ(t.p.program.rt.beep_count(), c.beeps);
-  for (int k = 1; k <= 4; ++k) EXPECT_EQ(t.p.program.exercise.SHOKI[k], std::to_string(k));
+  Exercise& exercise = t.p.program.exercise;
+  exercise.show_value = !c.show_value;  // the choice must be written either way
+  EXPECT_EQ(target_screen(t.p.program), ScreenId::Expression);
+  EXPECT_EQ(exercise.target, c.target);
+  EXPECT_EQ(exercise.show_value, c.show_value);
+  EXPECT_EQ(t.p.program.console.beep_count(), c.beeps);
+  for (int k = 1; k <= 4; ++k) EXPECT_EQ(exercise.numbers[k - 1], std::to_string(k));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TargetKeys,
-    ::testing::Values(
-        TargetCase{"EnterAtOnceHidesTheValue", "10{Enter}{Enter}{Enter}", "10", 0, 0},
-        TargetCase{"ShowTheValue", "10{Enter}{Enter}{F2}", "10", 1, 0},
-        TargetCase{"ShowTheValueByArrow", "10{Enter}{Enter}{Down}{Enter}", "10", 1, 0},
-        TargetCase{"FunctionKeysOnly", "{F9}{F1}{F1}", "9", 0, 0},
-        TargetCase{"RetypeTheTarget", "10{Enter}{F2}-8{Enter}{Enter}{Enter}", "-8", 0, 0},
-        TargetCase{"RetypeTwice", "1{Enter}{F2}2{Enter}{Down}{Enter}3{Enter}{F1}{F2}", "3", 1, 0},
-        TargetCase{"LoneMinus", "-{Enter}{Enter}{Enter}", "-", 0, 0},
-        TargetCase{"RefusedKeysKeepTheTarget", "{Enter}1{Esc}0{Left}{Enter}0{Enter}{Up}{Enter}", "10", 1, 4},
-        TargetCase{"DigitAboveTheItemsBeeps", "5{Enter}{F3}{F4}", "5", 0, 2}),
+    ::testing::Values(TargetCase{"EnterAtOnceHidesTheValue", "10{Enter}{Enter}{Enter}", "10", false, 0},
+                      TargetCase{"ShowTheValue", "10{Enter}{Enter}{F2}", "10", true, 0},
+                      TargetCase{"ShowTheValueByArrow", "10{Enter}{Enter}{Down}{Enter}", "10", true, 0},
+                      TargetCase{"FunctionKeysOnly", "{F9}{F1}{F1}", "9", false, 0},
+                      TargetCase{"RetypeTheTarget", "10{Enter}{F2}-8{Enter}{Enter}{Enter}", "-8", false, 0},
+                      TargetCase{"RetypeTwice", "1{Enter}{F2}2{Enter}{Down}{Enter}3{Enter}{F1}{F2}", "3",
+                                 true, 0},
+                      TargetCase{"LoneMinus", "-{Enter}{Enter}{Enter}", "-", false, 0},
+                      TargetCase{"RefusedKeysKeepTheTarget", "{Enter}1{Esc}0{Left}{Enter}0{Enter}{Up}{Enter}",
+                                 "10", true, 4},
+                      TargetCase{"DigitAboveTheItemsBeeps", "5{Enter}{F3}{F4}", "5", false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {
   TargetScreen t("1");
-  EXPECT_THROW(KATAISET(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
   EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
   for (int row = 8; row <= 13; ++row) EXPECT_EQ(t.p.line(row), "") << "row " << row;
   t.expect_numbers_listed();
@@ -78,25 +89,19 @@ TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {
 
 TEST(TargetScreen, ConfirmationKeepsTheTypedTargetInView) {
   TargetScreen t("12{Enter}");
-  EXPECT_THROW(KATAISET(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
   EXPECT_EQ(t.p.line(8), " <　１> 訂正しない");
   EXPECT_EQ(t.p.line(9), " <　２> 訂正する");
   EXPECT_EQ(t.p.line(10), "");
   EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
-  Harness reference("");
-  reference.rt.PsSYMBOL40("１２", 10, 200, 3, 3, 13);
-  for (int y = 200; y < 248; ++y) {
-    for (int x = 10; x < 106; ++x) ASSERT_EQ(t.p.pixel(x, y), reference.pixel(x, y)) << x << "," << y;
-  }
+  EXPECT_TRUE(field_shows(t.p.program.console.screen(), "12"));
 }
 
 TEST(TargetScreen, RetypingClearsTheOldTargetAndKeepsTheList) {
   TargetScreen t("12{Enter}{F2}");
-  EXPECT_THROW(KATAISET(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
   EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
-  for (int y = 200; y < 248; ++y) {
-    for (int x = 0; x <= 240; ++x) ASSERT_EQ(t.p.pixel(x, y), 0) << x << "," << y;
-  }
+  EXPECT_TRUE(t.typed_target_erased());
   EXPECT_EQ(t.p.line(8), "");
   EXPECT_EQ(t.p.line(9), "");
   t.expect_numbers_listed();
@@ -104,30 +109,28 @@ TEST(TargetScreen, RetypingClearsTheOldTargetAndKeepsTheList) {
 
 TEST(TargetScreen, DisplayQuestionReplacesTheTargetPrompt) {
   TargetScreen t("12{Enter}{Enter}");
-  EXPECT_THROW(KATAISET(t.p.program), ProgramEnd);
-  EXPECT_EQ(t.p.program.exercise.KATAI, "12");
+  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
+  EXPECT_EQ(t.p.program.exercise.target, "12");
   EXPECT_TRUE(band_shows(t.p, "計算結果を表示しますか？", 0, 80, 299));
   EXPECT_EQ(t.p.line(8), " <　１> 表示しない");
   EXPECT_EQ(t.p.line(9), " <　２> 表示する");
   EXPECT_EQ(t.p.cell(8, 8).cell_colour, 5);  // item 1 highlighted
-  for (int y = 200; y < 248; ++y) {
-    for (int x = 0; x <= 240; ++x) ASSERT_EQ(t.p.pixel(x, y), 0) << x << "," << y;
-  }
+  EXPECT_TRUE(t.typed_target_erased());
   t.expect_numbers_listed();
 }
 
-// Coming back to change the target, the palette of the expression screen
-// still stands on rows 8 to 16.
-TEST(TargetScreen, BlanksTheMenuRowsOfTheScreenBefore) {
-  TargetScreen t("");
-  Runtime& rt = t.p.program.rt;
+// Coming back from the outcome menu to change the target, nothing of the
+// palette of the expression screen stays on the left of rows 8 to 16.
+TEST(TargetScreen, ComingBackToChangeTheTargetShowsNoPalette) {
+  ScriptedProgram p("{F1}" + numbers_typed("1", "2", "3", "4") + "{F1}10{Enter}{F1}{F1}" +
+                    completing_keys("#+#+#+#") + "{F2}");
+  run_program(p.program);
+  EXPECT_TRUE(band_shows(p, "計算結果の値を入力して下さい。", 0, 80, 299));
+  EXPECT_EQ(p.line(15).substr(0, std::string("￣￣￣").size()), "￣￣￣");  // the entry cursor
   for (int row = 8; row <= 16; ++row) {
-    rt.PsLOCATE(1, row);
-    rt.PsPRINTs("<　１> メインメニューへ");
-  }
-  EXPECT_THROW(KATAISET(t.p.program), ProgramEnd);
-  for (int row = 8; row <= 16; ++row) {
-    EXPECT_EQ(t.p.line(row), row == 15 ? "￣￣￣" : "") << "row " << row;  // row 15: the entry cursor
+    for (int column = row == 15 ? 6 : 0; column < 30; ++column) {
+      EXPECT_EQ(p.cell(column, row).ch, U' ') << "column " << column << ", row " << row;
+    }
   }
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <optional>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 #include <string>
 
@@ -85,28 +85,20 @@ class TextMaker {
   std::mt19937 random_;
 };
 
-// One state for all texts: what one evaluation leaves behind must not change
-// the verdict on the next.
 TEST(EvaluatorDifferential, AgreesWithAnIndependentParser) {
   TextMaker maker(1729);
-  EvaluationState state;
   for (int i = 0; i < 5000; ++i) {
     std::string text = maker.next();
     SCOPED_TRACE("text: \"" + text + "\"");
-    oracle::Result expected = oracle::evaluate(text);
-    std::string GDATAH = text;
-    EVALSTART(state, GDATAH);
-    ASSERT_EQ(state.SYNERR == 1, expected.outcome == EvalOutcome::SyntaxError);
-    ASSERT_EQ(state.EVALOUTCOME, expected.outcome);
-    if (expected.outcome == EvalOutcome::DivisionByZero) {
-      EXPECT_EQ(static_cast<std::size_t>(state.DIVTOP), expected.slash);
+    const oracle::Result expected = oracle::evaluate(text);
+    const Evaluation evaluation = evaluate(text);
+    ASSERT_EQ(evaluation.outcome, expected.outcome);
+    if (expected.outcome == Outcome::DivisionByZero) {
+      EXPECT_EQ(static_cast<std::size_t>(evaluation.division_position), expected.slash);
     }
-    if (expected.outcome != EvalOutcome::Value) continue;
-    EXPECT_EQ(state.EVALEXACT.numerator(), static_cast<std::int64_t>(expected.value.numerator));
-    EXPECT_EQ(state.EVALEXACT.denominator(), static_cast<std::int64_t>(expected.value.denominator));
-    if (std::optional<double> bound = oracle::double_bound(GDATAH, state.EVALEXACT.to_double())) {
-      EXPECT_NEAR(state.EVAL, state.EVALEXACT.to_double(), *bound);
-    }
+    if (expected.outcome != Outcome::Value) continue;
+    EXPECT_EQ(evaluation.value.numerator(), static_cast<std::int64_t>(expected.value.numerator));
+    EXPECT_EQ(evaluation.value.denominator(), static_cast<std::int64_t>(expected.value.denominator));
   }
 }
 

@@ -1,18 +1,14 @@
 #pragma once
 
 // An evaluator written independently of the real one, for the differential
-// test and the fuzzer: a plain recursive parser over fractions with 128-bit
-// parts, and the bounds within which the real evaluator's double must agree
-// with the exact value.
+// test and the fuzzer: a plain recursive parser over fractions with 128-bit parts.
 
-#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string_view>
 
-#include "evaluation/evaluation_state.h"
+#include "evaluation/evaluator.h"
 
 namespace tenarika::oracle {
 
@@ -22,7 +18,7 @@ struct Fraction {
 };
 
 struct Result {
-  EvalOutcome outcome = EvalOutcome::Value;
+  Outcome outcome = Outcome::Value;
   Fraction value;         // for Value
   std::size_t slash = 0;  // for DivisionByZero: 0-based position of the "/"
 };
@@ -39,7 +35,7 @@ class Parser {
       if (pos_ != text_.size()) throw Malformed{};
       return {fault_, value, slash_};
     } catch (const Malformed&) {
-      return {EvalOutcome::SyntaxError, {}, 0};
+      return {Outcome::SyntaxError, {}, 0};
     }
   }
 
@@ -76,7 +72,7 @@ class Parser {
 
   // Every value the real evaluator holds must fit in 64-bit parts.
   Fraction checked(__int128 numerator, __int128 denominator) {
-    if (fault_ != EvalOutcome::Value) return {};
+    if (fault_ != Outcome::Value) return {};
     if (denominator < 0) {
       numerator = -numerator;
       denominator = -denominator;
@@ -84,7 +80,7 @@ class Parser {
     __int128 divisor = gcd(numerator, denominator);
     Fraction f{numerator / divisor, denominator / divisor};
     if (f.numerator < kMin || f.numerator > kMax || f.denominator > kMax) {
-      fault_ = EvalOutcome::Overflow;
+      fault_ = Outcome::Overflow;
       return {};
     }
     return f;
@@ -118,8 +114,8 @@ class Parser {
       } else if (accept('/')) {
         std::size_t slash = pos_ - 1;
         Fraction right = factor(depth);
-        if (fault_ == EvalOutcome::Value && right.numerator == 0) {
-          fault_ = EvalOutcome::DivisionByZero;
+        if (fault_ == Outcome::Value && right.numerator == 0) {
+          fault_ = Outcome::DivisionByZero;
           slash_ = slash;
         }
         value = checked(value.numerator * right.denominator, value.denominator * right.numerator);
@@ -149,47 +145,17 @@ class Parser {
 
   std::string_view text_;
   std::size_t pos_ = 0;
-  EvalOutcome fault_ = EvalOutcome::Value;
+  Outcome fault_ = Outcome::Value;
   std::size_t slash_ = 0;
 };
 
-// The verdict on a text as the program hands it over, leading "+" included.
+// The verdict on a text as the program hands it over, leading "+" included;
+// the slash counts in that text.
 inline Result evaluate(std::string_view text) {
-  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-  return Parser(text).run();
-}
-
-// How far the evaluator's double may lie from the exact value of a
-// well-formed text, or nullopt where no bound is claimed: long numbers
-// cancel in doubles (999999999999999999-999999999999999998 is 0 there).
-//  - Without "/", with the product of max(2, n) over its numbers n below
-//    2^53, every intermediate is a whole number below 2^53: exactly equal.
-//  - With at most four numbers of at most 999, as the program's own texts:
-//    within 1e-9 of the value (relative above 1).
-inline std::optional<double> double_bound(std::string_view text, double exact) {
-  constexpr __int128 kExactLimit = __int128{1} << 53;
-  int count = 0;
-  __int128 largest = 0;
-  __int128 product = 1;
-  bool has_slash = false;
-  for (std::size_t i = 0; i < text.size();) {
-    char c = text[i];
-    if (c == '/') has_slash = true;
-    if (c < '0' || c > '9') {
-      ++i;
-      continue;
-    }
-    __int128 number = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-      if (number < kExactLimit) number = number * 10 + (text[i] - '0');
-    }
-    ++count;
-    if (number > largest) largest = number;
-    if (product < kExactLimit) product *= number > 2 ? number : 2;
-  }
-  if (!has_slash && product < kExactLimit) return 0.0;
-  if (count <= 4 && largest <= 999) return 1e-9 * std::fmax(1.0, std::fabs(exact));
-  return std::nullopt;
+  const std::size_t first = !text.empty() && text.front() == '+' ? 1 : 0;
+  Result result = Parser(text.substr(first)).run();
+  result.slash += first;
+  return result;
 }
 
 }  // namespace tenarika::oracle

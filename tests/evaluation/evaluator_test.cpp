@@ -3,187 +3,176 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
-#include <vector>
 
 namespace tenarika {
 namespace {
 
-EvaluationState evaluated(std::string text) {
-  EvaluationState state;
-  EVALSTART(state, text);
-  return state;
-}
-
-// value: the exact value as to_string writes it, for SYNERR 0.
+// position: the error position of a syntax error, the division position of
+// a division by zero. value: the exact value as to_string writes it.
 struct Case {
   std::string text;
-  int SYNERR;
-  int SYNTOP;
+  Outcome outcome;
+  int position;
   std::string value;
-  int ATAIEVAL;
 };
 
-const Case kCases[] = {
-    {"1+2*3", 0, 0, "7", 7},
-    {"(1+2)*3", 0, 0, "9", 9},
-    {"8-3-2", 0, 0, "3", 3},
-    {"8/4/2", 0, 0, "1", 1},
-    {"-2*3+10", 0, 0, "4", 4},
-    {"-(1+2)", 0, 0, "-3", -3},
-    {"(-3)*2", 0, 0, "-6", -6},
-    {"(((1+2)))", 0, 0, "3", 3},
-    {"+5-2", 0, 0, "3", 3},
-    {"1 + 2", 0, 0, "3", 3},
-    {"1/3", 0, 0, "1/3", 0},
-    {"2/3", 0, 0, "2/3", 1},
-    {"7/2*2", 0, 0, "7", 7},
-    {"8/(3-8/3)", 0, 0, "24", 24},
-    {"5/2", 0, 0, "5/2", 3},
-    {"-5/2", 0, 0, "-5/2", -3},
-    {"0/5", 0, 0, "0", 0},
-    {"(-(-(-1)))", 0, 0, "-1", -1},
-    {"-(1)-(2)", 0, 0, "-3", -3},
-    {"\t4 * ( 3 - 1 ) ", 0, 0, "8", 8},
-    {"99999*99999", 0, 0, "9999800001", 32767},
-    {"-99999*9", 0, 0, "-899991", -32768},
-    {"9223372036854775807", 0, 0, "9223372036854775807", 32767},
-    {"-9223372036854775807-1", 0, 0, "-9223372036854775808", -32768},
+// The verdict in words, so that a failure shows what came out.
+std::string verdict(Outcome outcome, int position, const std::string& value) {
+  switch (outcome) {
+    case Outcome::Value:
+      return "value " + value;
+    case Outcome::SyntaxError:
+      return "syntax error at " + std::to_string(position);
+    case Outcome::DivisionByZero:
+      return "division by zero at " + std::to_string(position);
+    case Outcome::Overflow:
+      return "overflow";
+  }
+  return "unknown outcome";
+}
 
-    {"1+*2", 1, 2, "", 0},
-    {"1+", 1, 1, "", 0},
-    {"2*-3", 1, 2, "", 0},
-    {"(1+2", 1, 3, "", 0},
-    {"1+2)", 1, 3, "", 0},
-    {"2(3)", 1, 1, "", 0},
-    {"1 2", 1, 2, "", 0},
-    {"()", 1, 1, "", 0},
-    {"(+5)", 1, 3, "", 0},
-    {"-", 1, 0, "", 0},
-    {"++5", 1, 0, "", 0},
-    {"1--2", 1, 2, "", 0},
-    {"(1))", 1, 3, "", 0},
-    // The last report stands: first at "*", last at ")".
-    {"1+*2)", 1, 4, "", 0},
-    // The shared SYMBAK: the operand missing at level 2 is reported again by
-    // the factors of levels 1 and 0, which then leave their ")" unconsumed.
-    {"((+5))", 1, 4, "", 0},
-    // An empty text, also one that was only "+", has nothing to mark.
-    {"", 1, -1, "", 0},
-    {"+", 1, -1, "", 0},
-    {"   ", 1, 2, "", 0},
-    // A fourth level: reported at its "(".
-    {"((((1))))", 1, 3, "", 0},
-    {"1+((((2))))", 1, 5, "", 0},
-    {std::string(5000, '('), 1, 3, "", 0},
-    {"-" + std::string(5000, '(') + "1" + std::string(5000, ')'), 1, 4, "", 0},
-    // A character outside the alphabet ends the evaluation, reported where
-    // the scan stands, just before it.
-    {"3x", 1, 0, "", 0},
-    {"1+a", 1, 1, "", 0},
-    {"1+2x3", 1, 2, "", 0},
-    {"(1+a", 1, 2, "", 0},
-    {"a", 1, -1, "", 0},
-    {"1*(2-\xef\xbc\x91)", 1, 4, "", 0},
-    // A syntax error wins over a division by zero or an overflow.
-    {"1/0+", 1, 3, "", 0},
-    {"(1/0", 1, 3, "", 0},
-    {"99999999999999999999(", 1, 20, "", 0},
-    // Found by the fuzzer.
-    {"7333333333333333333*3333333333333333333333333333333340\b", 1, 53, "", 0},
-};
+std::string verdict(const Evaluation& e) {
+  const int position = e.outcome == Outcome::DivisionByZero ? e.division_position : e.error_position;
+  return verdict(e.outcome, position, to_string(e.value));
+}
 
-TEST(Evaluator, EvaluatesOrLocatesTheFault) {
-  for (const Case& c : kCases) {
-    SCOPED_TRACE("text: \"" + c.text.substr(0, 40) + "\"");
-    EvaluationState state = evaluated(c.text);
-    EXPECT_EQ(state.SYNERR, c.SYNERR);
-    if (c.SYNERR == 1) {
-      EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::SyntaxError);
-      EXPECT_EQ(state.SYNTOP, c.SYNTOP);
-    } else {
-      EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::Value);
-      EXPECT_EQ(to_string(state.EVALEXACT), c.value);
-      EXPECT_EQ(state.ATAIEVAL, c.ATAIEVAL);
-      EXPECT_NEAR(state.EVAL, state.EVALEXACT.to_double(), 1e-9 * std::fmax(1, std::fabs(state.EVAL)));
-    }
+template <std::size_t n>
+void expect_verdicts(const Case (&cases)[n]) {
+  for (const Case& c : cases) {
+    EXPECT_EQ(verdict(evaluate(c.text)), verdict(c.outcome, c.position, c.value))
+        << "text: \"" << c.text.substr(0, 40) << "\"";
   }
 }
 
-TEST(Evaluator, RemovesOneLeadingPlusFromTheCallersText) {
-  const std::array<std::pair<std::string, std::string>, 5> cases{
-      {{"+5-2", "5-2"}, {"++5", "+5"}, {"5+", "5+"}, {"+", ""}, {" +5", " +5"}}};
-  for (const auto& [text, after] : cases) {
-    std::string GDATAH = text;
-    EvaluationState state;
-    EVALSTART(state, GDATAH);
-    EXPECT_EQ(GDATAH, after) << "text: " << text;
-  }
+constexpr Outcome kValue = Outcome::Value;
+constexpr Outcome kSyntaxError = Outcome::SyntaxError;
+constexpr Outcome kDivisionByZero = Outcome::DivisionByZero;
+constexpr Outcome kOverflow = Outcome::Overflow;
+
+TEST(Evaluator, ComputesTheExactValue) {
+  const Case cases[] = {
+      {"1+2*3", kValue, 0, "7"},
+      {"(1+2)*3", kValue, 0, "9"},
+      {"8-3-2", kValue, 0, "3"},
+      {"8/4/2", kValue, 0, "1"},
+      {"-2*3+10", kValue, 0, "4"},
+      {"-(1+2)", kValue, 0, "-3"},
+      {"(-3)*2", kValue, 0, "-6"},
+      {"(((1+2)))", kValue, 0, "3"},
+      {"+5-2", kValue, 0, "3"},
+      {"1 + 2", kValue, 0, "3"},
+      {"1/3", kValue, 0, "1/3"},
+      {"2/3", kValue, 0, "2/3"},
+      {"7/2*2", kValue, 0, "7"},
+      {"8/(3-8/3)", kValue, 0, "24"},
+      {"5/2", kValue, 0, "5/2"},
+      {"-5/2", kValue, 0, "-5/2"},
+      {"0/5", kValue, 0, "0"},
+      {"(-(-(-1)))", kValue, 0, "-1"},
+      {"-(1)-(2)", kValue, 0, "-3"},
+      {"\t4 * ( 3 - 1 ) ", kValue, 0, "8"},
+      {"99999*99999", kValue, 0, "9999800001"},
+      {"-99999*9", kValue, 0, "-899991"},
+      {"9223372036854775807", kValue, 0, "9223372036854775807"},
+      {"-9223372036854775807-1", kValue, 0, "-9223372036854775808"},
+      // Long numbers keep every digit; in doubles these would cancel to 0.
+      {"999999999999999999-999999999999999998", kValue, 0, "1"},
+      {"5/(999999999999999999-999999999999999998)", kValue, 0, "5"},
+  };
+  expect_verdicts(cases);
 }
 
-struct DivisionCase {
-  std::string text;
-  int DIVTOP;
-};
+TEST(Evaluator, LocatesTheSyntaxError) {
+  const Case cases[] = {
+      {"1+*2", kSyntaxError, 2, ""},
+      {"1+", kSyntaxError, 1, ""},
+      {"2*-3", kSyntaxError, 2, ""},
+      {"(1+2", kSyntaxError, 3, ""},
+      {"1+2)", kSyntaxError, 3, ""},
+      {"2(3)", kSyntaxError, 1, ""},
+      {"1 2", kSyntaxError, 2, ""},
+      {"()", kSyntaxError, 1, ""},
+      {"(+5)", kSyntaxError, 3, ""},
+      {"-", kSyntaxError, 0, ""},
+      {"1--2", kSyntaxError, 2, ""},
+      {"(1))", kSyntaxError, 3, ""},
+      // The last report stands: first at "*", last at ")".
+      {"1+*2)", kSyntaxError, 4, ""},
+      // The operand missing at level 2 is reported again by the factors of
+      // levels 1 and 0, which then leave their ")" unread.
+      {"((+5))", kSyntaxError, 4, ""},
+      // An empty text has nothing to mark; the end of a blank text is its
+      // last blank.
+      {"", kSyntaxError, -1, ""},
+      {"   ", kSyntaxError, 2, ""},
+      // One leading "+" is passed over, and counts in the positions; a
+      // second one, or one after a blank, is no sign.
+      {"+", kSyntaxError, 0, ""},
+      {"++5", kSyntaxError, 1, ""},
+      {"+1+", kSyntaxError, 2, ""},
+      {"5+", kSyntaxError, 1, ""},
+      {" +5", kSyntaxError, 1, ""},
+      // A fourth level: reported at its "(".
+      {"((((1))))", kSyntaxError, 3, ""},
+      {"1+((((2))))", kSyntaxError, 5, ""},
+      {std::string(5000, '('), kSyntaxError, 3, ""},
+      {"-" + std::string(5000, '(') + "1" + std::string(5000, ')'), kSyntaxError, 4, ""},
+      // A character outside the alphabet ends the evaluation, reported where
+      // the parse stands, just before it.
+      {"3x", kSyntaxError, 0, ""},
+      {"1+a", kSyntaxError, 1, ""},
+      {"1+2x3", kSyntaxError, 2, ""},
+      {"(1+a", kSyntaxError, 2, ""},
+      {"a", kSyntaxError, -1, ""},
+      {"1*(2-\xef\xbc\x91)", kSyntaxError, 4, ""},
+      // A syntax error wins over a division by zero or an overflow.
+      {"1/0+", kSyntaxError, 3, ""},
+      {"(1/0", kSyntaxError, 3, ""},
+      {"99999999999999999999(", kSyntaxError, 20, ""},
+      // Found by the fuzzer.
+      {"7333333333333333333*3333333333333333333333333333333340\b", kSyntaxError, 53, ""},
+  };
+  expect_verdicts(cases);
+}
 
 TEST(Evaluator, ReportsADivisionByZeroAtItsSlash) {
-  const DivisionCase cases[] = {
-      {"1/0", 1},
-      {"0/0", 1},
-      {"2/(1-1)", 1},
-      {"1+2/(3-3)", 3},
-      {"1 / 0", 2},
-      {"+1/0", 1},
-      {"(1/0)/0", 2},
-      {"1/(2/0)", 4},
-      {"1/(2-2)*0", 1},
+  const Case cases[] = {
+      {"1/0", kDivisionByZero, 1, ""},
+      {"0/0", kDivisionByZero, 1, ""},
+      {"2/(1-1)", kDivisionByZero, 1, ""},
+      {"1+2/(3-3)", kDivisionByZero, 3, ""},
+      {"1 / 0", kDivisionByZero, 2, ""},
+      {"+1/0", kDivisionByZero, 2, ""},
+      {"(1/0)/0", kDivisionByZero, 2, ""},
+      {"1/(2/0)", kDivisionByZero, 4, ""},
+      {"1/(2-2)*0", kDivisionByZero, 1, ""},
       // In doubles the divisor is about -1.1e-16; exactly it is 0.
-      {"1/(1/49*49-1)", 1},
+      {"1/(1/49*49-1)", kDivisionByZero, 1, ""},
       // The fault met first decides.
-      {"1/0*99999999999999999999", 1},
-      {"(999-999)/(1/0)", 12},
+      {"1/0*99999999999999999999", kDivisionByZero, 1, ""},
+      {"(999-999)/(1/0)", kDivisionByZero, 12, ""},
   };
-  for (const DivisionCase& c : cases) {
-    SCOPED_TRACE("text: " + c.text);
-    EvaluationState state = evaluated(c.text);
-    EXPECT_EQ(state.SYNERR, 0);
-    EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::DivisionByZero);
-    EXPECT_EQ(state.DIVTOP, c.DIVTOP);
-    EXPECT_TRUE(std::isfinite(state.EVAL));
-  }
+  expect_verdicts(cases);
 }
 
 TEST(Evaluator, ReportsAnOverflowInsteadOfAWrongValue) {
-  const std::string texts[] = {
-      "9223372036854775808",
-      "99999999999999999999*0",
-      "99999999999999999999/0",
-      "9223372036854775807+1",
-      "-9223372036854775807-2",
-      "3037000500*3037000500",
-      "1/3037000500/3037000500",
-      "(0-9223372036854775807-1)/(0-1)",
-      "-(0-9223372036854775807-1)",
-      "1/9223372036854775807+1/9223372036854775806",
-      "7333333333333333333*3333333333333333333333333333333340",
+  const Case cases[] = {
+      {"9223372036854775808", kOverflow, 0, ""},
+      {"99999999999999999999*0", kOverflow, 0, ""},
+      {"99999999999999999999/0", kOverflow, 0, ""},
+      {"9223372036854775807+1", kOverflow, 0, ""},
+      {"-9223372036854775807-2", kOverflow, 0, ""},
+      {"3037000500*3037000500", kOverflow, 0, ""},
+      {"1/3037000500/3037000500", kOverflow, 0, ""},
+      {"(0-9223372036854775807-1)/(0-1)", kOverflow, 0, ""},
+      {"-(0-9223372036854775807-1)", kOverflow, 0, ""},
+      {"1/9223372036854775807+1/9223372036854775806", kOverflow, 0, ""},
+      {"7333333333333333333*3333333333333333333333333333333340", kOverflow, 0, ""},
   };
-  for (const std::string& text : texts) {
-    EvaluationState state = evaluated(text);
-    EXPECT_EQ(state.SYNERR, 0) << text;
-    EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::Overflow) << text;
-  }
-}
-
-// Long numbers cancel in doubles; the exact value never comes from them.
-TEST(Evaluator, ComputesTheExactValueApartFromTheDoubles) {
-  EvaluationState state = evaluated("999999999999999999-999999999999999998");
-  EXPECT_EQ(state.EVAL, 0);
-  EXPECT_EQ(state.EVALEXACT, Rational(1));
-  state = evaluated("5/(999999999999999999-999999999999999998)");
-  EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::Value);
-  EXPECT_EQ(state.EVALEXACT, Rational(5));
+  expect_verdicts(cases);
 }
 
 // The program's texts hold four numbers of at most three characters: in
@@ -212,43 +201,19 @@ TEST(Evaluator, ProgramTextsStayFarBelowTheSixtyFourBitLimit) {
           }
         }
         for (const std::string& candidate : {text, "-" + text}) {
-          EvaluationState state = evaluated(candidate);
-          ASSERT_EQ(state.SYNERR, 0) << candidate;
-          ASSERT_NE(state.EVALOUTCOME, EvalOutcome::Overflow) << candidate;
-          if (state.EVALOUTCOME != EvalOutcome::Value) continue;
-          EXPECT_LT(std::llabs(state.EVALEXACT.numerator()), kBound) << candidate;
-          EXPECT_LT(state.EVALEXACT.denominator(), kBound) << candidate;
+          const Evaluation e = evaluate(candidate);
+          ASSERT_NE(e.outcome, Outcome::SyntaxError) << candidate;
+          ASSERT_NE(e.outcome, Outcome::Overflow) << candidate;
+          if (e.outcome != Outcome::Value) continue;
+          EXPECT_LT(std::llabs(e.value.numerator()), kBound) << candidate;
+          EXPECT_LT(e.value.denominator(), kBound) << candidate;
         }
       }
     }
   }
-  EXPECT_EQ(to_string(evaluated("999*999*999*999").EVALEXACT), "996005996001");
-  EXPECT_EQ(to_string(evaluated("1/999/999/999/999").EVALEXACT), "1/996005996001");
-  EXPECT_EQ(to_string(evaluated("(999+999)*(999*999)").EVALEXACT), "1994005998");
-}
-
-// EVALSTART resets only SYNERR and the outcome; SYNTOP keeps what the last
-// report wrote.
-TEST(Evaluator, StartsEachEvaluationAfreshWhereItMatters) {
-  EvaluationState state;
-  std::string text = "1+";
-  EVALSTART(state, text);
-  ASSERT_EQ(state.SYNTOP, 1);
-  text = "1/0";
-  EVALSTART(state, text);
-  EXPECT_EQ(state.SYNERR, 0);
-  EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::DivisionByZero);
-  EXPECT_EQ(state.SYNTOP, 1);
-  text = "((((1";
-  EVALSTART(state, text);
-  EXPECT_EQ(state.SYNTOP, 3);
-  text = "2*(3+4)";
-  EVALSTART(state, text);
-  EXPECT_EQ(state.SYNERR, 0);
-  EXPECT_EQ(state.EVALOUTCOME, EvalOutcome::Value);
-  EXPECT_EQ(state.EVALEXACT, Rational(14));
-  EXPECT_EQ(state.ATAIEVAL, 14);
-  EXPECT_EQ(state.SYNTOP, 3);
+  EXPECT_EQ(to_string(evaluate("999*999*999*999").value), "996005996001");
+  EXPECT_EQ(to_string(evaluate("1/999/999/999/999").value), "1/996005996001");
+  EXPECT_EQ(to_string(evaluate("(999+999)*(999*999)").value), "1994005998");
 }
 
 }  // namespace

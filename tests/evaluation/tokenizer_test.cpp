@@ -2,136 +2,119 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+#include "evaluation/operators.h"
 
 namespace tenarika {
 namespace {
 
+// A token as a value that compares and prints.
 struct Scanned {
   Symbol symbol;
-  double value;  // DVALL, for a number
+  std::optional<std::int64_t> value;
+  int position;
 
   friend bool operator==(const Scanned&, const Scanned&) = default;
 };
 
-void PrintTo(const Scanned& s, std::ostream* os) {
-  *os << "{" << static_cast<int>(s.symbol) << ", " << s.value << "}";
-}
-
-EvaluationState scanner_over(const std::string& text) {
-  EvaluationState state;
-  state.SSTR = text;
-  SCANINIT(state);
-  return state;
-}
-
-// The symbols of successive NEXTSYM calls up to and including EENDOFLINE.
-std::vector<Scanned> symbols_of(const std::string& text) {
-  EvaluationState state = scanner_over(text);
-  std::vector<Scanned> symbols;
-  for (int call = 0; call < 20; ++call) {
-    NEXTSYM(state);
-    symbols.push_back({state.SYM, state.SYM == Symbol::NUMBER ? state.DVALL : 0});
-    if (state.SYM == Symbol::EENDOFLINE) break;
+// An operator or a parenthesis prints as its character.
+void print_symbol(Symbol symbol, std::ostream* os) {
+  switch (symbol) {
+    case Symbol::Number:
+      *os << "number";
+      return;
+    case Symbol::End:
+      *os << "end";
+      return;
+    case Symbol::Invalid:
+      *os << "invalid";
+      return;
+    default:
+      *os << '"' << half_width_of(symbol) << '"';
   }
-  return symbols;
 }
 
-constexpr Scanned kEnd{Symbol::EENDOFLINE, 0};
-constexpr Scanned number(double value) { return {Symbol::NUMBER, value}; }
-constexpr Scanned op(Symbol symbol) { return {symbol, 0}; }
+void PrintTo(const Scanned& s, std::ostream* os) {
+  *os << "{";
+  print_symbol(s.symbol, os);
+  *os << ", value ";
+  if (s.value) {
+    *os << *s.value;
+  } else {
+    *os << "none";
+  }
+  *os << ", position " << s.position << "}";
+}
+
+std::vector<Scanned> scanned(const std::string& text) {
+  std::vector<Scanned> tokens;
+  for (const Token& token : tokenize(text)) tokens.push_back({token.symbol, token.value, token.position});
+  return tokens;
+}
+
+constexpr Scanned number(std::int64_t value, int position) { return {Symbol::Number, value, position}; }
+constexpr Scanned too_long_number(int position) { return {Symbol::Number, std::nullopt, position}; }
+constexpr Scanned op(Symbol symbol, int position) { return {symbol, std::nullopt, position}; }
+constexpr Scanned end(int position) { return {Symbol::End, std::nullopt, position}; }
+constexpr Scanned invalid(int position) { return {Symbol::Invalid, std::nullopt, position}; }
+
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 
 struct ScanCase {
   std::string text;
-  std::vector<Scanned> symbols;
+  std::vector<Scanned> tokens;
 };
 
-TEST(Tokenizer, CutsTextsIntoSymbols) {
+// Each token sits where a fault found at it is reported: at its last
+// character; the end at the last character of the text, blanks included.
+TEST(Tokenizer, CutsTextsIntoTokens) {
   const ScanCase cases[] = {
-      {"12+3", {number(12), op(Symbol::ADDOP), number(3), kEnd}},
-      {"  7 \t", {number(7), kEnd}},
-      {"\t7  ", {number(7), kEnd}},
-      {"1 2", {number(1), number(2), kEnd}},
-      {"007", {number(7), kEnd}},
-      {"-5", {op(Symbol::TSUBOP), number(5), kEnd}},
-      {"(2)", {op(Symbol::LPAREN), number(2), op(Symbol::RPAREN), kEnd}},
-      {"   ", {kEnd}},
-      {"", {kEnd}},
+      {"12+3", {number(12, 1), op(Symbol::Plus, 2), number(3, 3), end(3)}},
+      {"  7 \t", {number(7, 2), end(4)}},
+      {"\t7  ", {number(7, 1), end(3)}},
+      {"1 2", {number(1, 0), number(2, 2), end(2)}},
+      {"007", {number(7, 2), end(2)}},
+      {"-5", {op(Symbol::Minus, 0), number(5, 1), end(1)}},
+      {"(2)", {op(Symbol::Open, 0), number(2, 1), op(Symbol::Close, 2), end(2)}},
+      {"12+ 345", {number(12, 1), op(Symbol::Plus, 2), number(345, 6), end(6)}},
+      {"   ", {end(2)}},
+      {"", {end(-1)}},
       {"*/-+()",
-       {op(Symbol::MULOP), op(Symbol::DIVOP), op(Symbol::TSUBOP), op(Symbol::ADDOP), op(Symbol::LPAREN),
-        op(Symbol::RPAREN), kEnd}},
-      {"0", {number(0), kEnd}},
-      {"1234567890123", {number(1234567890123.0), kEnd}},
+       {op(Symbol::Times, 0), op(Symbol::Divide, 1), op(Symbol::Minus, 2), op(Symbol::Plus, 3),
+        op(Symbol::Open, 4), op(Symbol::Close, 5), end(5)}},
+      {"0", {number(0, 0), end(0)}},
+      {"1234567890123", {number(1234567890123, 12), end(12)}},
   };
-  for (const ScanCase& c : cases) EXPECT_EQ(symbols_of(c.text), c.symbols) << "text: \"" << c.text << "\"";
+  for (const ScanCase& c : cases) EXPECT_EQ(scanned(c.text), c.tokens) << "text: \"" << c.text << "\"";
 }
 
-TEST(Tokenizer, TracksTheExactNumber) {
-  EvaluationState state = scanner_over("9223372036854775807 9223372036854775808 0009223372036854775807");
-  NEXTSYM(state);
-  EXPECT_EQ(state.dvall_exact, 9223372036854775807);
-  NEXTSYM(state);
-  EXPECT_EQ(state.dvall_exact, std::nullopt);
-  NEXTSYM(state);
-  EXPECT_EQ(state.dvall_exact, 9223372036854775807);
+TEST(Tokenizer, ReadsNumbersExactlyUpToTheSixtyFourBitMaximum) {
+  EXPECT_EQ(scanned("9223372036854775807 9223372036854775808 0009223372036854775807"),
+            (std::vector<Scanned>{number(kMax, 18), too_long_number(38), number(kMax, 61), end(61)}));
 }
 
-TEST(Tokenizer, StaysAtTheEndOfTheText) {
-  EvaluationState state = scanner_over("12+3");
-  for (int call = 0; call < 4; ++call) NEXTSYM(state);
-  EXPECT_EQ(state.SYM, Symbol::EENDOFLINE);
-  EXPECT_EQ(state.TTOP, 5);
-  NEXTSYM(state);
-  NEXTSYM(state);
-  EXPECT_EQ(state.SYM, Symbol::EENDOFLINE);
-  EXPECT_EQ(state.TTOP, 5);
+// A character outside the alphabet is the last token, placed at the
+// character before it; nothing after it is read.
+TEST(Tokenizer, StopsAtAForeignCharacter) {
+  const ScanCase cases[] = {
+      {"3x", {number(3, 0), invalid(0)}},
+      {"3x+1", {number(3, 0), invalid(0)}},
+      {"1 +  x", {number(1, 0), op(Symbol::Plus, 2), invalid(4)}},
+      {"x", {invalid(-1)}},
+      // The first byte of a full-width character is already foreign.
+      {"\xef\xbc\x91", {invalid(-1)}},  // "１"
+  };
+  for (const ScanCase& c : cases) EXPECT_EQ(scanned(c.text), c.tokens) << "text: \"" << c.text << "\"";
 }
 
-// A character outside the alphabet is reported where the scan stands and is
-// never consumed; the current symbol stays the previous one.
-TEST(Tokenizer, ReportsAForeignCharacterWithoutConsumingIt) {
-  EvaluationState state = scanner_over("3x");
-  NEXTSYM(state);
-  EXPECT_EQ(state.SYM, Symbol::NUMBER);
-  EXPECT_EQ(state.TTOP, 2);
-  EXPECT_EQ(state.SYNERR, 0);
-  for (int call = 0; call < 2; ++call) {
-    NEXTSYM(state);
-    EXPECT_EQ(state.SYNERR, 1);
-    EXPECT_EQ(state.SYNTOP, 0);
-    EXPECT_EQ(state.SYM, Symbol::NUMBER);
-    EXPECT_EQ(state.DVALL, 3);
-    EXPECT_EQ(state.TTOP, 2);
-    EXPECT_TRUE(state.halted);
-  }
-}
-
-TEST(Tokenizer, TakesTheFirstByteOfAFullWidthCharacterAsForeign) {
-  EvaluationState state = scanner_over("\xef\xbc\x91");  // "１"
-  NEXTSYM(state);
-  EXPECT_EQ(state.SYNERR, 1);
-  EXPECT_EQ(state.SYNTOP, -1);
-  EXPECT_EQ(state.TTOP, 1);
-}
-
-TEST(Tokenizer, SyntaxErrorChangesOnlyTheRecord) {
-  EvaluationState state = scanner_over("12+ 345");
-  NEXTSYM(state);
-  NEXTSYM(state);
-  NEXTSYM(state);
-  SYNTAXERROR(state);
-  EXPECT_EQ(state.SYNERR, 1);
-  EXPECT_EQ(state.SYNTOP, 6);  // the last digit of 345
-  EXPECT_EQ(state.SYM, Symbol::NUMBER);
-  EXPECT_EQ(state.DVALL, 345);
-  EXPECT_EQ(state.TTOP, 8);
-}
-
-TEST(Tokenizer, SaturatesPositionsBeyondSixteenBits) {
-  EvaluationState state = scanner_over(std::string(40000, ' ') + "x");
-  NEXTSYM(state);
-  EXPECT_EQ(state.SYNTOP, 32767);
+TEST(Tokenizer, CountsPositionsOfLongTextsInFull) {
+  EXPECT_EQ(scanned(std::string(40000, ' ') + "x"), std::vector<Scanned>{invalid(39999)});
 }
 
 }  // namespace

@@ -172,9 +172,9 @@ TEST(DrawCircle, RadiusZeroIsOnePixelAndANegativeRadiusNothing) {
   EXPECT_TRUE(*image == expected);
 }
 
-// The ring of a correct expression: circles of radius 20 and 17, painted
+// The ring of a correct expression: circles of radius 20 and 17, filled
 // from a point between them.
-class PaintRing : public ::testing::Test {
+class FillAreaRing : public ::testing::Test {
  protected:
   static constexpr int kX = 364, kY = 144;
   void SetUp() override {
@@ -185,8 +185,8 @@ class PaintRing : public ::testing::Test {
   std::unique_ptr<Image> image = std::make_unique<Image>();
 };
 
-TEST_F(PaintRing, FillsTheRingAndNothingElse) {
-  paint(*image, kX + 18, kY, 5);
+TEST_F(FillAreaRing, FillsTheRingAndNothingElse) {
+  fill_area(*image, kX + 18, kY, 5);
   for (int y = 0; y < kScreenHeight; ++y) {
     for (int x = 0; x < kScreenWidth; ++x) {
       const double d = std::hypot(x - kX, y - kY);
@@ -204,50 +204,50 @@ TEST_F(PaintRing, FillsTheRingAndNothingElse) {
   EXPECT_EQ(at(*image, kX, kY), 3);
 }
 
-TEST_F(PaintRing, FillsEveryColourButTheBoundaryInside) {
-  paint(*image, kX + 1, kY, 5);
+TEST_F(FillAreaRing, FillsEveryColourButTheBoundaryInside) {
+  fill_area(*image, kX + 1, kY, 5);
   EXPECT_EQ(at(*image, kX, kY), 5);
   EXPECT_EQ(at(*image, kX + 18, kY), 0);
 }
 
-TEST_F(PaintRing, ASeedOnTheBoundaryDoesNothing) {
+TEST_F(FillAreaRing, ASeedOnTheBoundaryDoesNothing) {
   const Image before = *image;
-  paint(*image, kX + 20, kY, 5);
+  fill_area(*image, kX + 20, kY, 5);
   EXPECT_TRUE(*image == before);
 }
 
-TEST(Paint, FillsTheWholeScreen) {
+TEST(FillArea, FillsTheWholeScreen) {
   auto image = std::make_unique<Image>();
   at(*image, 0, 0) = 8;
-  paint(*image, 320, 200, 7);
+  fill_area(*image, 320, 200, 7);
   for (std::uint8_t pixel : *image) ASSERT_EQ(pixel, 7);
 }
 
-TEST(Paint, StopsAtALineAcrossTheScreen) {
+TEST(FillArea, StopsAtALineAcrossTheScreen) {
   auto image = std::make_unique<Image>();
   draw_line(*image, 0, 0, 639, 399, 2);
-  paint(*image, 600, 10, 2);
+  fill_area(*image, 600, 10, 2);
   EXPECT_EQ(at(*image, 639, 0), 2);
   EXPECT_EQ(at(*image, 0, 399), 0);
   EXPECT_EQ(at(*image, 10, 390), 0);
 }
 
-TEST(Paint, ASeedOffTheScreenDoesNothing) {
+TEST(FillArea, ASeedOffTheScreenDoesNothing) {
   auto image = std::make_unique<Image>();
-  paint(*image, -1, 0, 4);
-  paint(*image, 640, 0, 4);
-  paint(*image, 0, 400, 4);
+  fill_area(*image, -1, 0, 4);
+  fill_area(*image, 640, 0, 4);
+  fill_area(*image, 0, 400, 4);
   EXPECT_TRUE(*image == Image{});
 }
 
 // Draws text at magnification fx x fy and compares every pixel with what
 // the font says: ink in the colour, the rest as before (strokes) or colour 0
 // (cells), outside the cells untouched.
-void expect_symbols(std::u32string_view text, int x, int y, int fx, int fy, SymbolMode mode) {
+void expect_glyphs(std::u32string_view text, int x, int y, int fx, int fy, GlyphPainting painting) {
   const auto original = patterned();
   auto image = std::make_unique<Image>(*original);
   constexpr std::uint8_t kColour = 13;
-  draw_symbols(*image, text, x, y, fx, fy, kColour, mode);
+  draw_glyphs(*image, text, x, y, fx, fy, kColour, painting);
   auto expected = std::make_unique<Image>(*original);
   int left = x;
   for (char32_t c : text) {
@@ -260,7 +260,7 @@ void expect_symbols(std::u32string_view text, int x, int y, int fx, int fy, Symb
             const int px = left + column * fx + bx, py = y + row * fy + by;
             if (px < 0 || py < 0 || px >= kScreenWidth || py >= kScreenHeight) continue;
             if (ink) at(*expected, px, py) = kColour;
-            if (!ink && mode == SymbolMode::Cells) at(*expected, px, py) = 0;
+            if (!ink && painting == GlyphPainting::Cells) at(*expected, px, py) = 0;
           }
         }
       }
@@ -274,20 +274,20 @@ void expect_symbols(std::u32string_view text, int x, int y, int fx, int fy, Symb
   }
 }
 
-TEST(DrawSymbols, PaintsOnlyTheInkOfEachMagnifiedFontPixel) {
-  expect_symbols(U"テナリカ", 128, 16, 3, 2, SymbolMode::Strokes);
-  expect_symbols(U"1＋(2)", 200, 120, 1, 3, SymbolMode::Strokes);
-  expect_symbols(U"式", 20, 6, 2, 2, SymbolMode::Strokes);
+TEST(DrawGlyphs, PaintsOnlyTheInkOfEachMagnifiedFontPixel) {
+  expect_glyphs(U"テナリカ", 128, 16, 3, 2, GlyphPainting::Strokes);
+  expect_glyphs(U"1＋(2)", 200, 120, 1, 3, GlyphPainting::Strokes);
+  expect_glyphs(U"式", 20, 6, 2, 2, GlyphPainting::Strokes);
 }
 
-TEST(DrawSymbols, CellModePaintsTheWholeCells) {
-  expect_symbols(U"⊿", 624, 368, 1, 1, SymbolMode::Cells);
-  expect_symbols(U"\uE000", 624, 368, 1, 1, SymbolMode::Cells);
+TEST(DrawGlyphs, CellPaintingFillsTheWholeCells) {
+  expect_glyphs(U"⊿", 624, 368, 1, 1, GlyphPainting::Cells);
+  expect_glyphs(U"\uE000", 624, 368, 1, 1, GlyphPainting::Cells);
 }
 
-TEST(DrawSymbols, ClipsAtTheScreenEdges) {
-  expect_symbols(U"テナリカ", 600, 380, 3, 3, SymbolMode::Strokes);
-  expect_symbols(U"テナ", -20, -10, 2, 2, SymbolMode::Cells);
+TEST(DrawGlyphs, ClipsAtTheScreenEdges) {
+  expect_glyphs(U"テナリカ", 600, 380, 3, 3, GlyphPainting::Strokes);
+  expect_glyphs(U"テナ", -20, -10, 2, 2, GlyphPainting::Cells);
 }
 
 }  // namespace

@@ -11,13 +11,13 @@
 namespace tenarika {
 namespace {
 
-DeviceKey ch(char32_t c) { return {c, 0}; }
-DeviceKey fn(int n) { return {0, n}; }
+constexpr Key ch(char32_t c) { return Key::typed(c); }
+constexpr Key fn(int n) { return Key::function_key(n); }
 
 struct ScriptCase {
   const char* name;
   const char* script;
-  std::vector<DeviceKey> keys;
+  std::vector<Key> keys;
 };
 
 class KeyScript : public ::testing::TestWithParam<ScriptCase> {};
@@ -30,12 +30,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ScriptCase{"Characters", "12+-", {ch('1'), ch('2'), ch('+'), ch('-')}},
                       ScriptCase{"BlanksAreKeys", " a \t", {ch(' '), ch('a'), ch(' '), ch('\t')}},
                       ScriptCase{"FullWidth", "テ１", {ch(U'テ'), ch(U'１')}},
+                      ScriptCase{
+                          "ControlCharactersAreCharacters", "\r\x1b\b", {ch('\r'), ch('\x1b'), ch('\b')}},
                       ScriptCase{"Named",
-                                 "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Break}",
-                                 {ch(kKeyEnter), ch(kKeyBackspace), ch(kKeyEscape), ch(kKeyRight),
-                                  ch(kKeyLeft), ch(kKeyUp), ch(kKeyDown), ch(kKeyBreak)}},
+                                 "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Break}{Other}",
+                                 {kEnter, kBackspace, kEscape, kRight, kLeft, kUp, kDown, kBreak, kOtherKey}},
                       ScriptCase{"FunctionKeys", "{F1}{F9}{F10}{F12}", {fn(1), fn(9), fn(10), fn(12)}},
-                      ScriptCase{"Mixed", "3{Down}{F2}0", {ch('3'), ch(kKeyDown), fn(2), ch('0')}}),
+                      ScriptCase{"Mixed", "3{Down}{F2}0", {ch('3'), kDown, fn(2), ch('0')}},
+                      ScriptCase{"Taps", "{Tap 0,0}{Tap 639,399}", {Key::tap(0, 0), Key::tap(639, 399)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BadKeyScript : public ::testing::TestWithParam<const char*> {};
@@ -44,7 +46,8 @@ TEST_P(BadKeyScript, Throws) { EXPECT_THROW(parse_keys(GetParam()), std::invalid
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BadKeyScript,
                          ::testing::Values("{Foo}", "{enter}", "{}", "{F0}", "{F13}", "{F01}", "{F}",
-                                           "{Enter", "a{", "{{Enter}}"));
+                                           "{Enter", "a{", "{{Enter}}", "{Tap}", "{Tap 1}", "{Tap 1,}",
+                                           "{Tap ,1}", "{Tap -1,2}", "{Tap 1,2,3}", "{Tap 12345,1}"));
 
 TEST(ScriptedDevice, HandsOutTheKeysInOrderAndThenNothing) {
   ScriptedDevice device(parse_keys("a{F3}"));

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "building/building_fixture.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
 #include "robustness/observed_run.h"
 #include "robustness/storm_device.h"
 #include "robustness/storm_keys.h"
+#include "support/key_scripts.h"
 
 namespace tenarika::robustness {
 namespace {
@@ -64,14 +64,15 @@ std::vector<StormCase> storm_cases() {
   // eighth character of １＋２＋３＋４＋.
   const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
   const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5};
+  const std::string number_refused = palette + "{F7}{Enter}";
   const std::string no_value = palette_after(numbers("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#");
   const std::string nothing_found =
       palette_after(numbers("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + "{F5}";
   using enum ScreenId;
   using enum Waits;
   return {
-      {"MainMenu", "", MainMenu, 8, "テナリカ", {}, ForItsKeys},
-      {"MainMenuDigitChosen", "1", MainMenu, 10, "終わり", {}, ForItsKeys},
+      {"MainMenu", "", Title, 8, "テナリカ", {}, ForItsKeys},
+      {"MainMenuDigitChosen", "1", Title, 10, "終わり", {}, ForItsKeys},
       {"NumberEntry", "{F1}", Numbers, 15, "￣￣￣", {}, ForItsKeys},
       {"NumberEntryTwoTyped", "{F1}12", Numbers, 15, "￣￣￣", {}, ForItsKeys},
       {"NumberConfirmation", confirmation, Numbers, 8, "訂正しない", {}, ForItsKeys},
@@ -80,16 +81,17 @@ std::vector<StormCase> storm_cases() {
       {"TargetConfirmation", target + "10{Enter}", Target, 9, "訂正する", {}, ForItsKeys},
       {"TargetCorrection", target + "10{Enter}{F2}", Target, 15, "￣￣￣", {}, ForItsKeys},
       {"DisplayChoice", target + "10{Enter}{F1}", Target, 8, "表示しない", {}, ForItsKeys},
-      {"Palette", palette, Setup, 16, "メインメニューへ", no_cursor, ForItsKeys},
-      {"InsertionMode", palette + "{F1}", Setup, 16, "メインメニューへ", cursor_first, ForItsKeys},
-      {"InsertionModeAtTheEnd", palette + "{F5}{Right}{Right}{Right}{Right}", Setup, 16, "メインメニューへ",
-       cursor_last, ForItsKeys},
-      {"DeleteMode", palette + "{F3}{Enter}{F7}", Setup, 16, "メインメニューへ", highlight_first, ForItsKeys},
-      {"NumberRefusedMessage", palette + "{F7}{Enter}", Setup, 22, "数値は取り消せれません｡", {}, ForAnyKey},
-      {"AdjacencyMessage", palette + "{F8}", Setup, 22, "数値が続いています。", {}, ForAnyKey},
-      {"SyntaxErrorWait", palette + completing_keys("#+#+#+#+"), Setup, 16, "メインメニューへ", error_bar,
-       ForAnyKey},
-      {"NoValueMessage", no_value, Setup, 22, "０で割ることはできません。", {}, ForAnyKey},
+      {"Palette", palette, Expression, 16, "メインメニューへ", no_cursor, ForItsKeys},
+      {"InsertionMode", palette + "{F1}", Expression, 16, "メインメニューへ", cursor_first, ForItsKeys},
+      {"InsertionModeAtTheEnd", palette + "{F5}{Right}{Right}{Right}{Right}", Expression, 16,
+       "メインメニューへ", cursor_last, ForItsKeys},
+      {"DeleteMode", palette + "{F3}{Enter}{F7}", Expression, 16, "メインメニューへ", highlight_first,
+       ForItsKeys},
+      {"NumberRefusedMessage", number_refused, Expression, 22, "数値は取り消せれません｡", {}, ForAnyKey},
+      {"AdjacencyMessage", palette + "{F8}", Expression, 22, "数値が続いています。", {}, ForAnyKey},
+      {"SyntaxErrorWait", palette + completing_keys("#+#+#+#+"), Expression, 16, "メインメニューへ",
+       error_bar, ForAnyKey},
+      {"NoValueMessage", no_value, Expression, 22, "０で割ることはできません。", {}, ForAnyKey},
       {"OutcomeMenu", judged, Outcome, 11, "もう一度行う", {}, ForItsKeys},
       {"ListingPageWait", judged + "{F5}", Outcome, 22, "－（（（１÷２）－３）×４）", {}, ForAnyKey},
       {"NothingFoundWait", nothing_found, Outcome, 15, "式の値が１００になることはありません", {}, ForAnyKey},
@@ -105,8 +107,8 @@ std::vector<StormCase> cases_waiting_for_their_keys() {
   return cases;
 }
 
-std::vector<DeviceKey> prefix_and(const StormCase& c, const std::vector<DeviceKey>& storm) {
-  std::vector<DeviceKey> keys = parse_keys(c.prefix);
+std::vector<Key> prefix_and(const StormCase& c, const std::vector<Key>& storm) {
+  std::vector<Key> keys = parse_keys(c.prefix);
   keys.insert(keys.end(), storm.begin(), storm.end());
   return keys;
 }
@@ -114,7 +116,7 @@ std::vector<DeviceKey> prefix_and(const StormCase& c, const std::vector<DeviceKe
 // The program as the keys leave it: the screen shown, the screen running.
 struct Played {
   std::unique_ptr<Program> program;
-  ScreenId screen = ScreenId::MainMenu;
+  ScreenId screen = ScreenId::Title;
 };
 
 Played play(Device& device) {
@@ -126,7 +128,7 @@ Played play(Device& device) {
 // Plays the keys to their end: a program that ends by "終わり" with keys
 // left is followed by a new one on the rest of the keys, as a pupil who
 // starts the program again. Returns the faults found.
-std::vector<std::string> storm(std::vector<DeviceKey> keys) {
+std::vector<std::string> storm(std::vector<Key> keys) {
   StormDevice device(std::move(keys));
   std::vector<std::string> faults;
   while (device.keys_left() > 0) {
@@ -165,7 +167,7 @@ TEST_P(ModeStorm, PrefixReachesTheMode) {
   const StormCase& c = GetParam();
   ScriptedDevice device(parse_keys(c.prefix));
   const Played played = play(device);
-  const Screen& screen = played.program->rt.screen();
+  const Screen& screen = played.program->console.screen();
   EXPECT_EQ(played.screen, c.screen);
   EXPECT_NE(text_row(screen, c.row).find(c.text), std::string::npos) << text_dump(screen);
   if (c.pixel.x >= 0) {
@@ -207,13 +209,14 @@ TEST_P(RefusedKeys, LeaveTheModeAsItStood) {
   const Played after = play(after_device);
   EXPECT_EQ(after_device.keys_left(), 0u);
   EXPECT_EQ(after.screen, before.screen);
-  const Screen& was = before.program->rt.screen();
-  const Screen& is = after.program->rt.screen();
+  const Screen& was = before.program->console.screen();
+  const Screen& is = after.program->console.screen();
   EXPECT_TRUE(compose(is) == compose(was)) << text_dump(is);
   EXPECT_EQ(text_dump(is), text_dump(was));
-  EXPECT_EQ(after.program->exercise.SHOKI, before.program->exercise.SHOKI);
-  EXPECT_EQ(after.program->exercise.KATAI, before.program->exercise.KATAI);
-  EXPECT_EQ(after.program->exercise.ADSP, before.program->exercise.ADSP);
+  EXPECT_EQ(after.program->exercise.numbers, before.program->exercise.numbers);
+  EXPECT_EQ(after.program->exercise.target, before.program->exercise.target);
+  EXPECT_EQ(after.program->exercise.show_value, before.program->exercise.show_value);
+  EXPECT_TRUE(after.program->expression == before.program->expression);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, RefusedKeys, ::testing::ValuesIn(cases_waiting_for_their_keys()),

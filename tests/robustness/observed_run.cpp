@@ -1,11 +1,13 @@
 #include "robustness/observed_run.h"
 
+#include "platform/console.h"
+
 namespace tenarika::robustness {
 
 RunEnd run_observed(Program& program, const std::function<void(ScreenId)>& screen_started) {
-  STARTUP(program);
+  start_up(program);
   try {
-    for (ScreenId screen = ScreenId::MainMenu; screen != ScreenId::Ended;) {
+    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) {
       screen_started(screen);
       screen = run_screen(program, screen);
     }

@@ -21,7 +21,7 @@ SoakDevice::SoakDevice(long rounds, std::function<void(long)> round_started)
       keys_(parse_keys(kSoakStart)),
       kinds_(round_kinds()) {}
 
-std::optional<DeviceKey> SoakDevice::wait_key(const Screen& screen) {
+std::optional<Key> SoakDevice::wait_key(const Screen& screen) {
   const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   if (round_ == rounds_) return std::nullopt;
   ++key_reads_;
@@ -45,11 +45,13 @@ void SoakDevice::end_round() {
     fault(round_name(round_) + " beeped " + std::to_string(beeps_) + " times, its first of a kind " +
           std::to_string(kind.beeps));
   }
-  const ExerciseData expected = round_exercise(round_);
-  if (exercise_ != nullptr && (exercise_->SHOKI != expected.SHOKI || exercise_->KATAI != expected.KATAI ||
-                               exercise_->ADSP != expected.ADSP)) {
-    fault(round_name(round_) + " left the numbers " + exercise_->SHOKI[1] + " " + exercise_->SHOKI[2] + " " +
-          exercise_->SHOKI[3] + " " + exercise_->SHOKI[4] + " and the target " + exercise_->KATAI);
+  const Exercise expected = round_exercise(round_);
+  if (exercise_ != nullptr &&
+      (exercise_->numbers != expected.numbers || exercise_->target != expected.target ||
+       exercise_->show_value != expected.show_value)) {
+    fault(round_name(round_) + " left the numbers " + exercise_->numbers[0] + " " + exercise_->numbers[1] +
+          " " + exercise_->numbers[2] + " " + exercise_->numbers[3] + ", the target " + exercise_->target +
+          " and the value " + (exercise_->show_value ? "shown" : "not shown"));
   }
 }
 

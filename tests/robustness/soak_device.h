@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "entry/exercise_data.h"
+#include "entry/exercise.h"
 #include "platform/device.h"
 #include "platform/screen.h"
 
@@ -27,10 +27,10 @@ class SoakDevice final : public Device {
   // and the number of rounds at the last key read, when all are played.
   SoakDevice(long rounds, std::function<void(long)> round_started);
 
-  // The exercise data that the rounds check; set once the program exists.
-  void watch(const ExerciseData& exercise) { exercise_ = &exercise; }
+  // The exercise that the rounds check; set once the program exists.
+  void watch(const Exercise& exercise) { exercise_ = &exercise; }
 
-  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override { ++beeps_; }
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
@@ -55,10 +55,10 @@ class SoakDevice final : public Device {
 
   long rounds_;
   std::function<void(long)> round_started_;
-  const ExerciseData* exercise_ = nullptr;
+  const Exercise* exercise_ = nullptr;
 
   long round_ = -1;  // -1 while the keys that start the first round are read
-  std::vector<DeviceKey> keys_;
+  std::vector<Key> keys_;
   std::size_t next_ = 0;
   int beeps_ = 0;
   std::uint64_t key_reads_ = 0;

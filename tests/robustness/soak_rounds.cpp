@@ -3,16 +3,16 @@
 #include <array>
 #include <vector>
 
-#include "building/building_fixture.h"
-#include "platform/text.h"
+#include "evaluation/typed_number.h"
 #include "search/solution_search.h"
+#include "support/key_scripts.h"
 
 namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
 
-// The data of one exercise as the soak types it, and expressions for it as
+// One exercise as the soak types it, and expressions for it as
 // patterns of completing_keys ("#" the next number, "+-*/()" the tokens).
 struct SoakCase {
   std::array<std::string, 4> numbers;
@@ -50,16 +50,18 @@ const std::vector<SoakCase>& soak_cases() {
   return cases;
 }
 
-// The numbers as the program holds them, in elements 1 to 4.
-std::array<std::string, 5> shoki(const SoakCase& c) {
-  return {"", c.numbers[0], c.numbers[1], c.numbers[2], c.numbers[3]};
+// How many expressions the listing shows for the case.
+std::size_t solution_count(const SoakCase& c) {
+  std::array<Rational, 4> numbers{};
+  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = number_value(c.numbers[i]);
+  return find_solutions(numbers, number_value(c.target)).size();
 }
 
 // The keys that turn the pages of the listing: any key turns one. A
 // function key would leave its Enter for the menu after the listing.
 std::string page_turns(const SoakCase& c) {
   static constexpr std::array<std::string_view, 5> kAnyKeys = {" ", "{Enter}", "{Down}", "q", "あ"};
-  const std::size_t found = solution_texts(shoki(c), c.target).size();
+  const std::size_t found = solution_count(c);
   // A page turns after the 11th expression and after every tenth one more;
   // when nothing is found the message waits for a key instead.
   const std::size_t turns = found == 0 ? 1 : found < 11 ? 0 : (found - 11) / 10 + 1;
@@ -91,11 +93,11 @@ std::string number_keys(const SoakCase& c, RoundWay way) {
 }
 
 // The Corrections and Edits ways have the value shown.
-int shown(RoundWay way) { return way == RoundWay::Corrections || way == RoundWay::Edits ? 1 : 0; }
+bool shown(RoundWay way) { return way == RoundWay::Corrections || way == RoundWay::Edits; }
 
 // The target, its confirmation and whether the value is shown.
 std::string target_keys(const SoakCase& c, RoundWay way) {
-  const std::string display = shown(way) == 1 ? "{F2}" : "{F1}";
+  const std::string display = shown(way) ? "{F2}" : "{F1}";
   if (way == RoundWay::Corrections) return typed("77") + "{F2}" + typed(c.target) + "{F1}" + display;
   return typed(c.target) + "{F1}" + display;
 }
@@ -103,13 +105,13 @@ std::string target_keys(const SoakCase& c, RoundWay way) {
 // An expression that reaches the target, or the wrong one when none does.
 const std::string& right_or_wrong(const SoakCase& c) { return c.right.empty() ? c.wrong : c.right; }
 
-// What the setup screen sees before the first expression that is judged.
+// What the expression screen sees before the first expression that is judged.
 std::string first_attempt(const SoakCase& c, RoundWay way) {
   switch (way) {
     case RoundWay::Plain:
       return completing_keys(right_or_wrong(c));
     case RoundWay::Corrections:
-      // The syntax error waits for a key, then the setup screen starts anew.
+      // The syntax error waits for a key, then the expression screen starts anew.
       return completing_keys("#+#+#+#+") + " " + completing_keys(c.wrong);
     case RoundWay::Edits:
       // Numbers side by side; an insertion given up; × inserted in front and
@@ -144,9 +146,9 @@ std::string round_keys(long round) {
          second_attempt(c, way) + "{F3}";
 }
 
-ExerciseData round_exercise(long round) {
+Exercise round_exercise(long round) {
   const SoakCase& c = round_case(round);
-  return ExerciseData{shoki(c), PfAKCNV24(c.target), shown(round_way(round))};
+  return Exercise{c.numbers, c.target, shown(round_way(round))};
 }
 
 }  // namespace tenarika::robustness

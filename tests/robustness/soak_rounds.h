@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "entry/exercise_data.h"
+#include "entry/exercise.h"
 
 namespace tenarika::robustness {
 
@@ -22,8 +22,8 @@ std::size_t round_kinds();
 // another expression judged, and "最初から行う".
 std::string round_keys(long round);
 
-// The exercise data that a round leaves: its numbers, its target as the
-// judging leaves it (full-width) and whether the value is shown.
-ExerciseData round_exercise(long round);
+// The exercise that a round leaves: its numbers and its target as typed
+// and whether the value is shown.
+Exercise round_exercise(long round);
 
 }  // namespace tenarika::robustness

@@ -1,7 +1,5 @@
 #include "robustness/storm_device.h"
 
-#include "platform/keys.h"
-#include "platform/text.h"
 #include "robustness/storm_keys.h"
 
 namespace tenarika::robustness {
@@ -10,15 +8,15 @@ namespace {
 constexpr std::size_t kFaultsKept = 10;
 
 // Enter, or a function key that types a digit and Enter.
-bool is_entry_key(const DeviceKey& key) {
-  return key.function_key == 0 ? key.character == kKeyEnter : key.function_key >= 1 && key.function_key <= 9;
+bool is_entry_key(const Key& key) {
+  return key == kEnter || (key.kind == Key::Kind::Function && key.function >= 1 && key.function <= 9);
 }
 
 std::size_t bit(ScreenId screen) { return static_cast<std::size_t>(screen); }
 
 }  // namespace
 
-void StormDevice::watch(const ExerciseData& exercise) {
+void StormDevice::watch(const Exercise& exercise) {
   exercise_ = &exercise;
   before_.reset();
 }
@@ -28,7 +26,7 @@ void StormDevice::screen_started(ScreenId screen) {
   screens_since_.set(bit(screen));
 }
 
-std::optional<DeviceKey> StormDevice::wait_key(const Screen&) {
+std::optional<Key> StormDevice::wait_key(const Screen&) {
   check_change();
   if (exercise_ != nullptr) before_ = *exercise_;
   screens_since_.reset();
@@ -39,24 +37,21 @@ std::optional<DeviceKey> StormDevice::wait_key(const Screen&) {
 
 void StormDevice::check_change() {
   if (exercise_ == nullptr || !before_) return;
-  const ExerciseData& now = *exercise_;
-  const ExerciseData& was = *before_;
-  const bool numbers_changed = now.SHOKI != was.SHOKI;
-  const bool target_changed = now.KATAI != was.KATAI || now.ADSP != was.ADSP;
+  const Exercise& now = *exercise_;
+  const Exercise& was = *before_;
+  const bool numbers_changed = now.numbers != was.numbers;
+  const bool target_changed = now.target != was.target || now.show_value != was.show_value;
   if (!numbers_changed && !target_changed) return;
-  const DeviceKey& key = keys_[next_ - 1];
+  const Key& key = keys_[next_ - 1];
   const std::string where = "after key " + std::to_string(next_ - 1) + " " + key_name(key) + ": ";
-  if (!is_entry_key(key)) fault(where + "the exercise data changed on a refused key");
+  if (!is_entry_key(key)) fault(where + "the exercise changed on a refused key");
   if (numbers_changed && !screens_since_.test(bit(ScreenId::Numbers))) {
     fault(where + "the numbers changed outside the number screen");
   }
-  const bool widened = now.ADSP == was.ADSP && now.KATAI == PfAKCNV24(was.KATAI);
-  if (target_changed && !screens_since_.test(bit(ScreenId::Target)) &&
-      !(widened && screens_since_.test(bit(ScreenId::Setup)))) {
-    fault(where + "the target changed from \"" + was.KATAI + "\" to \"" + now.KATAI +
-          "\" outside the target screen");
+  if (target_changed && !screens_since_.test(bit(ScreenId::Target))) {
+    fault(where + "the target changed from \"" + was.target + "\" to \"" + now.target +
+          "\" or the display choice changed outside the target screen");
   }
-  if (now.ADSP != 0 && now.ADSP != 1) fault(where + "ADSP is " + std::to_string(now.ADSP));
 }
 
 void StormDevice::fault(const std::string& what) {

@@ -8,28 +8,27 @@
 #include <utility>
 #include <vector>
 
-#include "entry/exercise_data.h"
+#include "entry/exercise.h"
 #include "frame/flow.h"
 #include "platform/device.h"
 
 namespace tenarika::robustness {
 
 // Delivers a list of keys and checks at every key read how the exercise
-// data changed since the read before. The numbers may change only after an
+// changed since the read before. The numbers may change only after an
 // Enter or F1-F9 (which types a digit and Enter) and only while the number
-// screen ran; the target and ADSP the same way while the target screen ran.
-// The one other change allowed is the judging's: the target becomes its
-// own full-width form on the setup screen, after the Enter of "完成".
+// screen ran; the target and the display choice the same way while the
+// target screen ran.
 class StormDevice final : public Device {
  public:
-  explicit StormDevice(std::vector<DeviceKey> keys) : keys_(std::move(keys)) {}
+  explicit StormDevice(std::vector<Key> keys) : keys_(std::move(keys)) {}
 
-  // The data of a program that starts on this device; a program started
+  // The exercise of a program that starts on this device; a program started
   // after an earlier one ended reads the rest of the keys.
-  void watch(const ExerciseData& exercise);
+  void watch(const Exercise& exercise);
   void screen_started(ScreenId screen);
 
-  std::optional<DeviceKey> wait_key(const Screen& screen) override;
+  std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
@@ -42,11 +41,11 @@ class StormDevice final : public Device {
   void check_change();
   void fault(const std::string& what);
 
-  std::vector<DeviceKey> keys_;
+  std::vector<Key> keys_;
   std::size_t next_ = 0;
-  const ExerciseData* exercise_ = nullptr;
-  std::optional<ExerciseData> before_;  // the data at the read before
-  ScreenId screen_ = ScreenId::MainMenu;
+  const Exercise* exercise_ = nullptr;
+  std::optional<Exercise> before_;  // the exercise at the read before
+  ScreenId screen_ = ScreenId::Title;
   std::bitset<8> screens_since_;  // the screens that ran since the read before
   std::vector<std::string> faults_;
   std::size_t fault_count_ = 0;

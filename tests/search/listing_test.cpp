@@ -2,18 +2,31 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/text.h"
-#include "search/solution_search.h"
+#include "search/solution_texts.h"
 #include "support/harness.h"
 
 namespace tenarika {
 namespace {
 
 using testing::Harness;
+using testing::solution_texts;
 
-const std::array<std::string, 5> kOneToFour{"", "1", "2", "3", "4"};
+using Numbers = std::array<std::string, 4>;
+
+const Numbers kOneToFour{"1", "2", "3", "4"};
+const Numbers kFourOnes{"1", "1", "1", "1"};
+constexpr int kSearchBeeps = 16;
 
 std::string at_column(int column, const std::string& text) { return std::string(column, ' ') + text; }
+
+// Where the listing puts a line: at column 34, or further left so that a
+// long one ends at the right edge.
+std::string placed(const std::string& text) {
+  return at_column(std::min(34, kTextColumns - column_count(text)), text);
+}
 
 bool page_mark_shown(const Harness& h) {
   for (int y = 368; y < 384; ++y)
@@ -32,64 +45,55 @@ bool page_mark_area_blank(const Harness& h) {
 TEST(Listing, FirstPageStandsOnRowsTwelveToTwentyTwoAndWaitsWithThePageMark) {
   const auto texts = solution_texts(kOneToFour, "2");
   Harness h("");
-  SearchState state;
-  EXPECT_THROW(TANSAKU(h.rt, state, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
+  EXPECT_THROW(list_solutions(h.console, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
   EXPECT_EQ(h.line(11), at_column(32, "２になる式"));
   for (int row = 12; row <= 22; ++row)
     EXPECT_EQ(h.line(row), at_column(34, texts[row - 12])) << "row " << row;
   EXPECT_TRUE(page_mark_shown(h));
   EXPECT_EQ(h.cell(32, 11).character_colour, 3);
   EXPECT_EQ(h.cell(34, 12).character_colour, 4);
+  EXPECT_EQ(h.console.beep_count(), kSearchBeeps);  // every beep before the first page
 }
 
 TEST(Listing, AfterAKeyTheRestStandsOnRowsThirteenOnAndNoKeyIsAwaitedAtTheEnd) {
   const auto texts = solution_texts(kOneToFour, "2");
+  ASSERT_EQ(texts.size(), 17u);
   Harness h("x");
-  SearchState state;
-  TANSAKU(h.rt, state, kOneToFour, "2");
-  EXPECT_EQ(state.KOSUU, 17);
+  list_solutions(h.console, kOneToFour, "2");
   EXPECT_EQ(h.line(11), at_column(32, "２になる式"));
   EXPECT_EQ(h.line(12), "");
   for (int row = 13; row <= 18; ++row)
     EXPECT_EQ(h.line(row), at_column(34, texts[row + 11 - 13])) << "row " << row;
   for (int row = 19; row <= 22; ++row) EXPECT_EQ(h.line(row), "") << "row " << row;
   EXPECT_TRUE(page_mark_area_blank(h));
-  EXPECT_EQ(h.rt.beep_count(), 16);
+  EXPECT_EQ(h.console.beep_count(), kSearchBeeps);
 }
 
 TEST(Listing, ALineTooLongForItsColumnEndsAtTheRightEdgeAndIsBlankedWithItsPage) {
-  const std::array<std::string, 5> minus_ones{"", "-1", "-1", "-1", "-1"};
+  const Numbers minus_ones{"-1", "-1", "-1", "-1"};
   const auto texts = solution_texts(minus_ones, "0");
-  ASSERT_GT(PfLEN(texts[0]), kTextColumns - 34);  // －（（（（－１）＋（－１））＋（－１））－（－１））
+  ASSERT_GT(column_count(texts[0]),
+            kTextColumns - 34);  // －（（（（－１）＋（－１））＋（－１））－（－１））
   Harness first_page("");
-  SearchState state;
-  EXPECT_THROW(TANSAKU(first_page.rt, state, minus_ones, "0"), ProgramEnd);
-  for (int row = 12; row <= 22; ++row) {
-    const std::string& text = texts[row - 12];
-    EXPECT_EQ(first_page.line(row), at_column(std::min(34, kTextColumns - PfLEN(text)), text))
-        << "row " << row;
-  }
+  EXPECT_THROW(list_solutions(first_page.console, minus_ones, "0"), ProgramEnd);
+  for (int row = 12; row <= 22; ++row)
+    EXPECT_EQ(first_page.line(row), placed(texts[row - 12])) << "row " << row;
   EXPECT_EQ(first_page.line(23), "");
 
   Harness turned("x");
-  state = SearchState{};
-  EXPECT_THROW(TANSAKU(turned.rt, state, minus_ones, "0"), ProgramEnd);  // waits again after the 21st
+  EXPECT_THROW(list_solutions(turned.console, minus_ones, "0"), ProgramEnd);  // waits again after the 21st
   EXPECT_EQ(turned.line(12), "");
-  for (int row = 13; row <= 22; ++row) {
-    const std::string& text = texts[row - 2];
-    EXPECT_EQ(turned.line(row), at_column(std::min(34, kTextColumns - PfLEN(text)), text)) << "row " << row;
-  }
+  for (int row = 13; row <= 22; ++row) EXPECT_EQ(turned.line(row), placed(texts[row - 2])) << "row " << row;
 }
 
 TEST(Listing, PageTurnBlanksRowsTwelveToTwentyTwoFromColumnThirty) {
+  ASSERT_EQ(solution_texts(kOneToFour, "10").size(), 11u);  // one full page, then nothing
   Harness h("x");
-  h.rt.PsLOCATE(28, 13);
-  h.rt.PsPRINTs("XYZ");
-  h.rt.PsLOCATE(0, 23);
-  h.rt.PsPRINTs("kept");
-  SearchState state;
-  TANSAKU(h.rt, state, kOneToFour, "10");  // eleven lines: one full page, then nothing
-  EXPECT_EQ(state.KOSUU, 11);
+  h.console.move_to(28, 13);
+  h.console.print("XYZ");
+  h.console.move_to(0, 23);
+  h.console.print("kept");
+  list_solutions(h.console, kOneToFour, "10");
   EXPECT_EQ(h.line(11), at_column(32, "１０になる式"));
   for (int row = 12; row <= 22; ++row)
     EXPECT_EQ(h.line(row), row == 13 ? at_column(28, "XY") : "") << "row " << row;
@@ -99,8 +103,8 @@ TEST(Listing, PageTurnBlanksRowsTwelveToTwentyTwoFromColumnThirty) {
 
 struct PagesCase {
   const char* name;
-  std::array<std::string, 5> SHOKI;
-  const char* KATAI;
+  Numbers numbers;
+  const char* target;
   int count;
   int page_turns;
 };
@@ -113,57 +117,81 @@ class ListingPages : public ::testing::TestWithParam<PagesCase> {};
 // after a full page only, so a search takes exactly one key per full page.
 TEST_P(ListingPages, TakesOneKeyPerFullPage) {
   const PagesCase& c = GetParam();
-  const auto texts = solution_texts(c.SHOKI, c.KATAI);
+  const auto texts = solution_texts(c.numbers, c.target);
   ASSERT_EQ(static_cast<int>(texts.size()), c.count);
 
   Harness enough(std::string(c.page_turns, 'x'));
-  SearchState state;
-  TANSAKU(enough.rt, state, c.SHOKI, c.KATAI);
+  list_solutions(enough.console, c.numbers, c.target);
   EXPECT_EQ(enough.device.keys_left(), 0u);
+  EXPECT_EQ(enough.console.beep_count(), kSearchBeeps);
   if (c.count % 10 != 1) {  // the last page is not full: its last line stands
     const int row = (c.count - 2) % 10 + 13;
-    EXPECT_EQ(enough.line(row), at_column(34, texts.back()));
+    EXPECT_EQ(enough.line(row), placed(texts.back()));
   }
 
   Harness one_short(std::string(c.page_turns - 1, 'x'));
-  EXPECT_THROW(TANSAKU(one_short.rt, state, c.SHOKI, c.KATAI), ProgramEnd);
+  EXPECT_THROW(list_solutions(one_short.console, c.numbers, c.target), ProgramEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, ListingPages,
-                         ::testing::Values(PagesCase{"Ten", {"", "1", "2", "3", "4"}, "10", 11, 1},
-                                           PagesCase{"Seventeen", {"", "1", "2", "3", "4"}, "2", 17, 1},
-                                           PagesCase{"FiftyEight", {"", "1", "1", "1", "7"}, "7", 58, 5},
-                                           PagesCase{
-                                               "HundredFortySix", {"", "0", "0", "1", "1"}, "0", 146, 14}),
+                         ::testing::Values(PagesCase{"Ten", {"1", "2", "3", "4"}, "10", 11, 1},
+                                           PagesCase{"Seventeen", {"1", "2", "3", "4"}, "2", 17, 1},
+                                           PagesCase{"FiftyEight", {"1", "1", "1", "7"}, "7", 58, 5},
+                                           PagesCase{"HundredFortySix", {"0", "0", "1", "1"}, "0", 146, 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {
+  ASSERT_TRUE(solution_texts(kFourOnes, "100").empty());
   Harness h("x");
-  SearchState state;
-  TANSAKU(h.rt, state, {"", "1", "1", "1", "1"}, "100");
-  EXPECT_EQ(state.KOSUU, 0);
-  EXPECT_EQ(h.rt.beep_count(), 17);
+  list_solutions(h.console, kFourOnes, "100");
+  EXPECT_EQ(h.console.beep_count(), kSearchBeeps + 1);
   EXPECT_EQ(h.line(15), at_column(40, "式の値が１００になることはありません"));
   EXPECT_EQ(h.cell(40, 15).character_colour, 2);
   EXPECT_EQ(h.line(11), "");  // no heading
   EXPECT_EQ(h.device.keys_left(), 0u);
 
   Harness no_key("");
-  EXPECT_THROW(TANSAKU(no_key.rt, state, {"", "1", "1", "1", "1"}, "100"), ProgramEnd);
+  EXPECT_THROW(list_solutions(no_key.console, kFourOnes, "100"), ProgramEnd);
 }
 
-// After the judging the target is full-width; it is read and shown as typed.
-TEST(Listing, FullWidthTargetIsReadAndShownAsTyped) {
-  Harness h("x");
-  SearchState state;
-  TANSAKU(h.rt, state, kOneToFour, "＋２");
-  EXPECT_EQ(state.KOSUU, 17);
-  EXPECT_EQ(h.line(11), at_column(32, "＋２になる式"));
+struct TargetCase {
+  const char* name;
+  Numbers numbers;
+  const char* typed;
+  const char* read_as;
+  int row;
+  int column;
+  const char* text;
+};
 
-  Harness nothing("x");
-  TANSAKU(nothing.rt, state, {"", "1", "1", "1", "1"}, "０２４");
-  EXPECT_EQ(nothing.line(15), at_column(40, "式の値が０２４になることはありません"));
+void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
+
+class ListingTarget : public ::testing::TestWithParam<TargetCase> {};
+
+// The target is read in half-width and full-width characters alike, and
+// shown as typed, in full-width characters.
+TEST_P(ListingTarget, IsReadAndShownAsTyped) {
+  const TargetCase& c = GetParam();
+  Harness typed("x");
+  list_solutions(typed.console, c.numbers, c.typed);
+  EXPECT_EQ(typed.line(c.row), at_column(c.column, c.text));
+  Harness read("x");
+  list_solutions(read.console, c.numbers, c.read_as);
+  for (int row = 12; row <= 22; ++row) {
+    if (row == c.row) continue;
+    EXPECT_EQ(typed.line(row), read.line(row)) << "row " << row;
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ListingTarget,
+    ::testing::Values(TargetCase{"FullWidthPlus", kOneToFour, "＋２", "2", 11, 32, "＋２になる式"},
+                      TargetCase{"HalfWidthPlus", kOneToFour, "+2", "2", 11, 32, "＋２になる式"},
+                      TargetCase{"FullWidthLeadingZero", kFourOnes, "０２４", "24", 15, 40,
+                                 "式の値が０２４になることはありません"},
+                      TargetCase{"HalfWidthLeadingZero", kFourOnes, "024", "24", 15, 40,
+                                 "式の値が０２４になることはありません"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tenarika

@@ -1,30 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "search/solution_search.h"
 
 namespace tenarika {
 namespace {
 
-// Notes whether any accepted candidate has the target itself as its value,
-// not its negation.
-struct ReachesTarget final : SearchListener {
-  void beep() override {}
-  void found(const SearchState& state) override { reached = reached || state.H == 2; }
-  bool reached = false;
-};
-
 // Tickets 0000 to 9999, each digit one number: the known count of tickets
-// whose digits make 10 in their order with + - × ÷ and parentheses.
+// whose digits make 10 in their order with + - × ÷ and parentheses. An
+// expression listed negated has the value -10, which does not count.
 TEST(TicketTable, FiveThousandEightHundredSeventyEightTicketsMakeTen) {
   int tickets = 0;
-  SearchState state;
   for (int ticket = 0; ticket <= 9999; ++ticket) {
-    const std::string digits = std::to_string(10000 + ticket).substr(1);
-    const std::array<std::string, 5> SHOKI{"", digits.substr(0, 1), digits.substr(1, 1), digits.substr(2, 1),
-                                           digits.substr(3, 1)};
-    ReachesTarget listener;
-    search_solutions(state, SHOKI, "10", listener);
-    tickets += listener.reached;
+    const std::array<Rational, 4> digits{ticket / 1000, ticket / 100 % 10, ticket / 10 % 10, ticket % 10};
+    const std::vector<Solution> found = find_solutions(digits, 10);
+    tickets += std::any_of(found.begin(), found.end(), [](const Solution& s) { return !s.negated; });
   }
   EXPECT_EQ(tickets, 5878);
 }

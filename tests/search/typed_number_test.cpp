@@ -1,4 +1,4 @@
-#include "search/typed_number.h"
+#include "evaluation/typed_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,20 +14,27 @@
 
 namespace tenarika::testing {
 
-// A key script that records the stack address of every key read, so that a
-// test can see the stack stay where it is however often the pupil goes round.
+// A key script that records, at every key read, the stack address and the
+// bytes of heap in use, so that a test can see both stay as they are however
+// often the pupil goes round.
 class StackRecordingDevice final : public Device {
  public:
-  explicit StackRecordingDevice(std::string_view keys) : inner_(parse_keys(keys)) {}
+  explicit StackRecordingDevice(std::string_view keys) : inner_(parse_keys(keys)) {
+    // Room for every read up front, so that the records do not grow the heap they measure.
+    depths.reserve(inner_.keys_left() + 1);
+    heap.reserve(inner_.keys_left() + 1);
+  }
 
   std::optional<Key> wait_key(const Screen& screen) override {
     depths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
+    heap.push_back(mallinfo2().uordblks);
     return inner_.wait_key(screen);
   }
   void beep() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
   std::vector<std::uintptr_t> depths;
+  std::vector<std::size_t> heap;
 
  private:
   ScriptedDevice inner_;

@@ -81,11 +81,11 @@ TEST(Font, KatakanaIsSixteenWideWithInk) {
 TEST(Font, NarrowlyDrawnFullWidthSignsAreCentred) {
   for (char32_t c : {U'×', U'÷', U'↑', U'↓', U'⊿'}) {
     Glyph g = glyph(c);
-    EXPECT_EQ(g.width, 16) << PfCHR24(c);
-    EXPECT_TRUE(in_table(g)) << PfCHR24(c);
-    EXPECT_TRUE(ink_in_columns(g, 4, 11)) << PfCHR24(c);
-    EXPECT_FALSE(ink_in_columns(g, 0, 3)) << PfCHR24(c);
-    EXPECT_FALSE(ink_in_columns(g, 12, 15)) << PfCHR24(c);
+    EXPECT_EQ(g.width, 16) << encode_utf8(c);
+    EXPECT_TRUE(in_table(g)) << encode_utf8(c);
+    EXPECT_TRUE(ink_in_columns(g, 4, 11)) << encode_utf8(c);
+    EXPECT_FALSE(ink_in_columns(g, 0, 3)) << encode_utf8(c);
+    EXPECT_FALSE(ink_in_columns(g, 12, 15)) << encode_utf8(c);
   }
 }
 
@@ -132,10 +132,10 @@ TEST(Font, EveryCharacterOfTheProgramsTextsHasAGlyph) {
       " 0123456789+-*/()=<>.,:Ver年月日");
   for (char32_t c : texts) {
     Glyph g = glyph(c);
-    EXPECT_TRUE(in_table(g)) << PfCHR24(c);
-    EXPECT_EQ(g.width, 8 * display_width(c)) << PfCHR24(c);
+    EXPECT_TRUE(in_table(g)) << encode_utf8(c);
+    EXPECT_EQ(g.width, 8 * display_width(c)) << encode_utf8(c);
     if (c != U' ' && c != U'　') {
-      EXPECT_TRUE(has_ink(g)) << PfCHR24(c);
+      EXPECT_TRUE(has_ink(g)) << encode_utf8(c);
     }
   }
 }
@@ -148,9 +148,9 @@ TEST(Font, TableIsSortedAndEveryEntryIsFound) {
               }) == codes + font_table::kGlyphCount);
   for (std::size_t i = 0; i < font_table::kGlyphCount; ++i) {
     Glyph g = glyph(codes[i]);
-    EXPECT_EQ(g.rows, font_table::kGlyphRows[i]) << PfCHR24(codes[i]);
+    EXPECT_EQ(g.rows, font_table::kGlyphRows[i]) << encode_utf8(codes[i]);
     if (g.width == 8) {
-      EXPECT_FALSE(ink_in_columns(g, 8, 15)) << PfCHR24(codes[i]);
+      EXPECT_FALSE(ink_in_columns(g, 8, 15)) << encode_utf8(codes[i]);
     }
   }
 }

@@ -1,6 +1,10 @@
-#include "frame/menu_selector.h"
+#include "frame/menu.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <span>
+#include <string_view>
 
 #include "support/harness.h"
 
@@ -9,15 +13,12 @@ namespace {
 
 using testing::Harness;
 
-// A menu of `items` items at the settings of the four-number confirmation.
-MenuState menu_of(int items, int hys = 1) {
-  MenuState menu;
-  for (int i = 1; i <= items; ++i) menu.MSGNEXT[i] = "item" + std::to_string(i);
-  menu.NSSU = items;
-  menu.NX = 8;
-  menu.NY = 7;
-  menu.HYS = hys;
-  return menu;
+constexpr std::array<std::string_view, 6> kItems = {"item1", "item2", "item3", "item4", "item5", "item6"};
+
+// A menu of the first `items` items, their texts from column 8 and item 1
+// on row 7 + row_step.
+Menu menu_of(int items, int row_step = 1) {
+  return Menu{std::span(kItems).first(static_cast<std::size_t>(items)), 8, 7 + row_step, row_step};
 }
 
 struct ChoiceCase {
@@ -33,10 +34,8 @@ class MenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(MenuChoice, ReturnsTheChosenItemWithTheRightBeeps) {
   const ChoiceCase& c = GetParam();
   Harness h(c.keys);
-  MenuState menu = menu_of(c.items);
-  MENUSELECT(h.rt, menu);
-  EXPECT_EQ(menu.MENUNEXT, c.chosen);
-  EXPECT_EQ(h.rt.beep_count(), c.beeps);
+  EXPECT_EQ(choose(h.console, menu_of(c.items)), c.chosen);
+  EXPECT_EQ(h.console.beep_count(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -57,10 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"DigitAboveRangeBeeps", 2, "3{Down}{Enter}", 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(MenuSelector, DrawsNumberedItemsAndHighlightsTheFirst) {
+TEST(Menu, DrawsNumberedItemsAndHighlightsTheFirst) {
   Harness h("");
-  MenuState menu = menu_of(3);
-  EXPECT_THROW(MENUSELECT(h.rt, menu), ProgramEnd);
+  EXPECT_THROW(choose(h.console, menu_of(3)), ProgramEnd);
   EXPECT_EQ(h.line(8), " <　１> item1");
   EXPECT_EQ(h.line(10), " <　３> item3");
   EXPECT_EQ(h.cell(1, 8).character_colour, 4);  // number label
@@ -70,10 +68,9 @@ TEST(MenuSelector, DrawsNumberedItemsAndHighlightsTheFirst) {
   EXPECT_EQ(h.cell(8, 9).character_colour, 6);
 }
 
-TEST(MenuSelector, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
+TEST(Menu, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
   Harness h("35{Enter}");
-  MenuState menu = menu_of(6);
-  MENUSELECT(h.rt, menu);
+  choose(h.console, menu_of(6));
   EXPECT_EQ(h.cell(8, 12).character_colour, 4);  // item 5, chosen: 4 on 5
   EXPECT_EQ(h.cell(8, 12).cell_colour, 5);
   for (int item : {1, 3}) {
@@ -89,41 +86,35 @@ bool ready_mark_shown(const Harness& h) {
   return false;
 }
 
-TEST(MenuSelector, ReadyMarkShowsAfterADigitAndEnterErasesIt) {
+TEST(Menu, ReadyMarkShowsAfterADigitAndEnterErasesIt) {
   Harness digit_then_enter("3{Enter}");
-  MenuState menu = menu_of(6);
-  MENUSELECT(digit_then_enter.rt, menu);
+  choose(digit_then_enter.console, menu_of(6));
   EXPECT_FALSE(ready_mark_shown(digit_then_enter));
 
   Harness digit_only("3");
-  menu = menu_of(6);
-  EXPECT_THROW(MENUSELECT(digit_only.rt, menu), ProgramEnd);
+  EXPECT_THROW(choose(digit_only.console, menu_of(6)), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(digit_only));
 }
 
-TEST(MenuSelector, ReadyMarkStaysWhenAnArrowLeavesTheDigitChoice) {
+TEST(Menu, ReadyMarkStaysWhenAnArrowLeavesTheDigitChoice) {
   Harness h("3{Down}{Enter}");
-  MenuState menu = menu_of(6);
-  MENUSELECT(h.rt, menu);
-  EXPECT_EQ(menu.MENUNEXT, 4);
+  EXPECT_EQ(choose(h.console, menu_of(6)), 4);
   EXPECT_TRUE(ready_mark_shown(h));
 }
 
-TEST(MenuSelector, RowStepOfTwoLeavesTheRowBetweenEmpty) {
+TEST(Menu, RowStepOfTwoLeavesTheRowBetweenEmpty) {
   Harness h("{Enter}");
-  MenuState menu = menu_of(2, 2);
-  MENUSELECT(h.rt, menu);
+  choose(h.console, menu_of(2, 2));
   EXPECT_EQ(h.line(9), " <　１> item1");
   EXPECT_EQ(h.line(10), "");
   EXPECT_EQ(h.line(11), " <　２> item2");
 }
 
-TEST(MenuSelector, LeavesTheCellColourOrdinary) {
+TEST(Menu, LeavesTheCellColourOrdinary) {
   Harness h("2{Enter}");
-  MenuState menu = menu_of(2);
-  MENUSELECT(h.rt, menu);
-  h.rt.PsLOCATE(0, 20);
-  h.rt.PsPRINTs("x");
+  choose(h.console, menu_of(2));
+  h.console.move_to(0, 20);
+  h.console.print("x");
   EXPECT_EQ(h.cell(0, 20).cell_colour, 4);
   EXPECT_EQ(h.cell(0, 20).character_colour, 4);
 }

@@ -1,0 +1,367 @@
+#include "building/expression_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "building/building_fixture.h"
+
+namespace tenarika::testing {
+namespace {
+
+const Exercise kTwelveToFive{{"12", "3", "4", "5"}, "10", false};
+
+// The bare numbers 12, 3, 4, 5 as the band shows them.
+const std::vector<std::pair<std::string, int>> kTwelveToFiveBand = {
+    {"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}};
+
+bool cursor_shown(const ScriptedExercise& p) { return count_colour(p.graphics(), kBand, 9) > 0; }
+bool highlight_shown(const ScriptedExercise& p) { return count_colour(p.graphics(), kBand, 5) > 0; }
+
+// The insertion cursor stands in the gap left of x and nowhere else.
+void expect_cursor_at(const ScriptedExercise& p, int x) {
+  EXPECT_EQ(p.pixel(x - 16, 120), 9);
+  EXPECT_EQ(p.pixel(x - 16, 144), 9);
+  EXPECT_EQ(p.pixel(x, 168), 9);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, x - 17, 168}, 9), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {x + 1, 120, 639, 168}, 9), 0);
+}
+
+// The delete-mode highlight covers the width characters from x and
+// nothing else.
+void expect_highlight_at(const ScriptedExercise& p, int x, int width) {
+  EXPECT_EQ(p.pixel(x, 168), 5);
+  EXPECT_EQ(p.pixel(x + 16 * width, 168), 5);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, x - 1, 168}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {x + 16 * width + 1, 120, 639, 168}, 5), 0);
+}
+
+TEST(ExpressionScreen, StartsWithTheBareNumbersAndThePalette) {
+  ScriptedExercise p(kTwelveToFive, "");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);  // the palette waits
+  EXPECT_EQ(p.expression(), bare_expression());
+  EXPECT_EQ(p.written(), "１２３４５");
+  EXPECT_EQ(p.evaluated(), "12345");
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn(kTwelveToFiveBand), kBand));
+  EXPECT_TRUE(same_pixels(p.graphics(),
+                          drawn_text("４つの値で，１０となる式を作って下さい。", 0, 60, 1, 3, 13),
+                          {0, 60, 639, 107}));
+  EXPECT_EQ(p.line(8), " <　１> ＋");
+  EXPECT_EQ(p.line(13), " <　６> ）");
+  EXPECT_EQ(p.line(14), " <　７> 取消");
+  EXPECT_EQ(p.line(15), " <　８> 完成");
+  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");
+  EXPECT_TRUE(same_strokes(p.graphics(), drawn_text("式設定", 20, 6, 2, 2, 15), {0, 0, 639, 40}, 15));
+}
+
+TEST(ExpressionScreen, DrawsTheNinePaletteBoxes) {
+  ScriptedExercise p(kOneToFour, "");
+  p.expression_screen();
+  const std::vector<std::pair<int, int>> boxes = {{0, 50},    {55, 105},  {110, 160}, {165, 215}, {220, 270},
+                                                  {285, 335}, {340, 390}, {395, 445}, {450, 500}};
+  for (const auto& [from, to] : boxes) {
+    EXPECT_EQ(p.pixel(from, 399), 11) << from;
+    EXPECT_EQ(p.pixel(to, 399), 11) << to;
+    EXPECT_EQ(p.pixel(to + 1, 399), 0) << to;
+    if (from > 0) {
+      EXPECT_EQ(p.pixel(from - 1, 399), 0) << from;
+    }
+    EXPECT_GT(count_colour(p.graphics(), {from, 380, to, 395}, 0), 0) << "label of the box at " << from;
+  }
+}
+
+struct CursorCase {
+  const char* keys;
+  int x;
+  std::size_t position;  // where Enter puts the symbol
+  int beeps;
+};
+
+class InsertionCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(InsertionCursor, StepsOverWholeElements) {
+  const CursorCase& c = GetParam();
+  ScriptedExercise p(kTwelveToFive, std::string("{F1}") + c.keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), c.beeps);
+  expect_cursor_at(p, c.x);
+
+  ScriptedExercise inserted(kTwelveToFive, std::string("{F1}") + c.keys + "{Enter}");
+  EXPECT_EQ(inserted.expression_screen(), std::nullopt);
+  Expression expected = bare_expression();
+  insert_symbol(expected, c.position, Symbol::Plus);
+  EXPECT_EQ(inserted.expression(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, InsertionCursor,
+    ::testing::Values(CursorCase{"", 200, 0, 0},
+                      CursorCase{"{Right}", 248, 1, 0},  // over 12: two characters and the gap
+                      CursorCase{"{Right}{Right}", 280, 2, 0}, CursorCase{"{Right}{Right}{Right}", 312, 3, 0},
+                      CursorCase{"{Right}{Right}{Right}{Right}", 344, 4, 0},
+                      CursorCase{"{Right}{Right}{Right}{Right}{Right}", 344, 4, 1},
+                      CursorCase{"{Left}", 200, 0, 1}, CursorCase{"{Right}{Right}{Left}", 248, 1, 0},
+                      CursorCase{"{Right}{Left}{Left}", 200, 0, 1}));
+
+struct InsertCase {
+  int position;  // as insert_keys counts: 1 before the first element
+  const char* pattern;
+  const char* written;
+  const char* evaluated;
+  std::vector<std::pair<std::string, int>> band;
+};
+
+class InsertionAtEachPosition : public ::testing::TestWithParam<InsertCase> {};
+
+TEST_P(InsertionAtEachPosition, RedrawsTheBandWithTheSymbol) {
+  ScriptedExercise p(kTwelveToFive, insert_keys(1, GetParam().position));
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.expression(), expression_of(GetParam().pattern));
+  EXPECT_EQ(p.written(), GetParam().written);
+  EXPECT_EQ(p.evaluated(), GetParam().evaluated);
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn(GetParam().band), kBand));  // the cursor is gone
+  EXPECT_EQ(p.beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, InsertionAtEachPosition,
+    ::testing::Values(InsertCase{1,
+                                 "+####",
+                                 "＋１２３４５",
+                                 "+12345",
+                                 {{"＋", 200}, {"１２", 232}, {"３", 280}, {"４", 312}, {"５", 344}}},
+                      InsertCase{2,
+                                 "#+###",
+                                 "１２＋３４５",
+                                 "12+345",
+                                 {{"１２", 200}, {"＋", 248}, {"３", 280}, {"４", 312}, {"５", 344}}},
+                      InsertCase{3,
+                                 "##+##",
+                                 "１２３＋４５",
+                                 "123+45",
+                                 {{"１２", 200}, {"３", 248}, {"＋", 280}, {"４", 312}, {"５", 344}}},
+                      InsertCase{4,
+                                 "###+#",
+                                 "１２３４＋５",
+                                 "1234+5",
+                                 {{"１２", 200}, {"３", 248}, {"４", 280}, {"＋", 312}, {"５", 344}}},
+                      InsertCase{5,
+                                 "####+",
+                                 "１２３４５＋",
+                                 "12345+",
+                                 {{"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}, {"＋", 344}}}));
+
+TEST(Insertion, EachStartsWithTheCursorBeforeTheFirstElement) {
+  ScriptedExercise p(kTwelveToFive, insert_keys(1, 3) + "{F3}");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  expect_cursor_at(p, 200);
+}
+
+TEST(Insertion, TimesAndDivideHaveTheirOwnHalfWidthTexts) {
+  ScriptedExercise p(kOneToFour, insert_keys(3, 1) + insert_keys(4, 4));
+  p.expression_screen();
+  EXPECT_EQ(p.expression(), expression_of("*##/##"));
+  EXPECT_EQ(p.written(), "×１２÷３４");
+  EXPECT_EQ(p.evaluated(), "*12/34");
+}
+
+struct UndoCase {
+  const char* name;
+  std::string keys;
+};
+
+class BackToTheBareNumbers : public ::testing::TestWithParam<UndoCase> {};
+
+// Escape from insertion mode, and the deletion of the one symbol inserted,
+// leave the band as it started, without the cursor or the highlight.
+TEST_P(BackToTheBareNumbers, LeavesTheBandAsItStarted) {
+  ScriptedExercise p(kTwelveToFive, GetParam().keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.expression(), bare_expression());
+  EXPECT_EQ(p.written(), "１２３４５");
+  EXPECT_EQ(p.evaluated(), "12345");
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn(kTwelveToFiveBand), kBand));
+  EXPECT_EQ(p.beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BackToTheBareNumbers,
+                         ::testing::Values(UndoCase{"EscapeFromInsertion", "{F1}{Right}{Right}{Esc}"},
+                                           UndoCase{"DeletingTheInsertedSymbol",
+                                                    insert_keys(1, 2) + "{F7}{Right}{Enter}"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Insertion, ABandWithoutRoomRefusesTheSymbolWithABeep) {
+  std::string keys;
+  for (int i = 0; i < 9; ++i) keys += insert_keys(5, 1);
+  ScriptedExercise filled(kOneToFour, keys);
+  filled.expression_screen();
+  ASSERT_EQ(filled.expression(), expression_of("(((((((((####"));
+  ASSERT_EQ(filled.beeps(), 0);
+
+  ScriptedExercise p(kOneToFour, keys + "{F1}{F9}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Title);  // the palette took the key after the refusal
+  EXPECT_EQ(p.beeps(), 1);
+  EXPECT_EQ(p.expression(), expression_of("(((((((((####"));
+  EXPECT_FALSE(cursor_shown(p));
+  EXPECT_TRUE(same_pixels(p.graphics(), filled.graphics(), kBand));
+}
+
+struct HighlightCase {
+  const char* keys;
+  int x;
+  std::size_t element;  // the highlighted one
+  int width;            // its characters
+  int beeps;
+};
+
+class DeleteHighlight : public ::testing::TestWithParam<HighlightCase> {};
+
+// Over the elements 12, ＋, 3, 4, 5.
+TEST_P(DeleteHighlight, StepsOverWholeElements) {
+  const HighlightCase& c = GetParam();
+  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}" + c.keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), c.beeps);
+  expect_highlight_at(p, c.x, c.width);
+  EXPECT_EQ(element_x(p.expression(), p.numbers(), c.element), c.x);
+  EXPECT_EQ(element_width(p.expression().elements[c.element], p.numbers()), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DeleteHighlight,
+                         ::testing::Values(HighlightCase{"", 200, 0, 2, 0},
+                                           HighlightCase{"{Right}", 248, 1, 1, 0},
+                                           HighlightCase{"{Right}{Left}", 200, 0, 2, 0},
+                                           HighlightCase{"{Right}{Right}", 280, 2, 1, 0},
+                                           HighlightCase{"{Right}{Right}{Right}{Right}", 344, 4, 1, 0},
+                                           HighlightCase{"{Right}{Right}{Right}{Right}{Right}", 344, 4, 1, 1},
+                                           HighlightCase{"{Left}", 200, 0, 2, 1},
+                                           HighlightCase{"{Esc}", 200, 0, 2, 1},
+                                           HighlightCase{"{Right}{Esc}{Up}x", 248, 1, 1, 3}));
+
+TEST(DeleteMode, DeletesAClosingParenthesisAtTheEnd) {
+  ScriptedExercise p(kOneToFour, insert_keys(6, 5) + "{F7}{Right}{Right}{Right}{Right}{Enter}");
+  p.expression_screen();
+  EXPECT_EQ(p.expression(), bare_expression());
+  EXPECT_EQ(p.evaluated(), "1234");
+}
+
+TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
+  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}{Right}{Right}{Enter}");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.line(22), std::string(40, ' ') + "数値は取り消せれません｡");
+  EXPECT_EQ(p.cell(40, 22).character_colour, 2);
+  EXPECT_EQ(p.beeps(), 1);
+  EXPECT_EQ(p.expression(), expression_of("#+###"));
+  EXPECT_FALSE(highlight_shown(p));
+}
+
+TEST(DeleteMode, TheMessageGoesWithTheNextKeyAndThePaletteResumes) {
+  ScriptedExercise p(kTwelveToFive, "{F7}{Enter}x{F9}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Title);
+  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.expression(), bare_expression());
+  EXPECT_EQ(p.written(), "１２３４５");
+}
+
+// What a key does in insertion mode (on the bare numbers 1, 2, 3, 4, the
+// cursor before the first) and in delete mode (the first element
+// highlighted).
+enum class InsertionAfter { Waits, Moved, Inserted, Left };
+enum class DeleteAfter { Waits, Moved, NumberMessage };
+
+struct ModeKeyCase {
+  const char* key;
+  int insertion_beeps;
+  InsertionAfter insertion;
+  int delete_beeps;
+  DeleteAfter deletion;
+};
+
+class ModeKey : public ::testing::TestWithParam<ModeKeyCase> {};
+
+TEST_P(ModeKey, GetsWhatInsertionModeSays) {
+  ScriptedExercise p(kOneToFour, std::string("{F1}") + GetParam().key);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), GetParam().insertion_beeps);
+  const InsertionAfter after = GetParam().insertion;
+  EXPECT_EQ(p.expression(), expression_of(after == InsertionAfter::Inserted ? "+####" : "####"));
+  const bool waiting = after == InsertionAfter::Waits || after == InsertionAfter::Moved;
+  EXPECT_EQ(cursor_shown(p), waiting);
+  if (waiting) expect_cursor_at(p, after == InsertionAfter::Moved ? 232 : 200);
+}
+
+TEST_P(ModeKey, GetsWhatDeleteModeSays) {
+  ScriptedExercise p(kOneToFour, std::string("{F7}") + GetParam().key);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), GetParam().delete_beeps);
+  EXPECT_EQ(p.expression(), bare_expression());
+  const DeleteAfter after = GetParam().deletion;
+  EXPECT_EQ(highlight_shown(p), after != DeleteAfter::NumberMessage);
+  if (after != DeleteAfter::NumberMessage) expect_highlight_at(p, after == DeleteAfter::Moved ? 232 : 200, 1);
+  EXPECT_EQ(p.line(22).empty(), after != DeleteAfter::NumberMessage);
+}
+
+std::vector<ModeKeyCase> mode_key_cases() {
+  std::vector<ModeKeyCase> cases = {
+      {"{Left}", 1, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{Right}", 0, InsertionAfter::Moved, 0, DeleteAfter::Moved},
+      {"{Enter}", 0, InsertionAfter::Inserted, 1, DeleteAfter::NumberMessage},
+      {"{Esc}", 0, InsertionAfter::Left, 1, DeleteAfter::Waits},
+      {"{Up}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{Down}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{BS}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {" ", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"a", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"Z", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"+", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"-", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"*", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"/", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"ア", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"＋", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{F10}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{F11}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{F12}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{Other}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+  };
+  static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  for (const char* digit : kDigits) cases.push_back({digit, 0, InsertionAfter::Waits, 1, DeleteAfter::Waits});
+  // A function key types its digit and Enter. Insertion mode ignores the
+  // digit and inserts; delete mode beeps at it and chooses the number.
+  static const char* const kFunctionKeys[] = {"{F1}", "{F2}", "{F3}", "{F4}", "{F5}",
+                                              "{F6}", "{F7}", "{F8}", "{F9}"};
+  for (const char* key : kFunctionKeys)
+    cases.push_back({key, 0, InsertionAfter::Inserted, 2, DeleteAfter::NumberMessage});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, ModeKey, ::testing::ValuesIn(mode_key_cases()));
+
+TEST(Palette, MainMenuLeavesTheScreen) {
+  ScriptedExercise p(kOneToFour, "{F9}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Title);
+}
+
+TEST(Palette, TheBareNumbersAreRefusedAsAdjacent) {
+  ScriptedExercise p(kOneToFour, "{F8}");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.line(22), std::string(30, ' ') + "数値が続いています。");
+  EXPECT_EQ(p.cell(30, 22).character_colour, 2);
+  EXPECT_EQ(p.beeps(), 1);
+  EXPECT_EQ(p.expression(), bare_expression());
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"１", 200}, {"２", 232}, {"３", 264}, {"４", 296}}), kBand));
+}
+
+TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
+  ScriptedExercise p(kOneToFour, insert_keys(1, 2) + "{F8}x" + insert_keys(2, 4) + "{F9}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Title);
+  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.expression(), expression_of("#+#-##"));
+  EXPECT_EQ(p.pixel(0, 399), 11);  // the palette boxes stay
+}
+
+}  // namespace
+}  // namespace tenarika::testing

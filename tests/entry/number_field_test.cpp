@@ -1,0 +1,160 @@
+#include "entry/number_field.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "entry_checks.h"
+#include "support/harness.h"
+
+namespace tenarika {
+namespace {
+
+using testing::area_shows;
+using testing::field_shows;
+using testing::Harness;
+
+constexpr int kCursorRow = 15;
+
+// The column at which the cursor "￣￣￣" starts on row 15, or -1.
+int cursor_column(const Harness& h) {
+  for (int column = 0; column < kTextColumns; ++column) {
+    if (h.cell(column, kCursorRow).ch == U'￣') return column;
+  }
+  return -1;
+}
+
+// Whether the square of typed character i (0-based) holds any ink.
+bool square_has_ink(const Harness& h, int i) {
+  for (int y = 200; y < 248; ++y) {
+    for (int x = 10 + 48 * i; x < 58 + 48 * i; ++x) {
+      if (h.pixel(x, y) != 0) return true;
+    }
+  }
+  return false;
+}
+
+bool ready_mark_shown(const Harness& h) {
+  for (int y = 360; y < 376; ++y) {
+    for (int x = 624; x < 640; ++x) {
+      if (h.pixel(x, y) == 15) return true;
+    }
+  }
+  return false;
+}
+
+// A script that ends in Enter on a non-empty field is accepted; any other
+// runs out of keys while the field waits. Either way the field shows the
+// text typed so far.
+struct FieldCase {
+  const char* name;
+  const char* keys;
+  bool accepted;
+  const char* text;  // the accepted text, or the text typed so far
+  int beeps;
+};
+
+class FieldKeys : public ::testing::TestWithParam<FieldCase> {};
+
+TEST_P(FieldKeys, LeaveTheTextAndBeeps) {
+  const FieldCase& c = GetParam();
+  Harness h(c.keys);
+  if (c.accepted) {
+    EXPECT_EQ(read_number(h.console), c.text);
+  } else {
+    EXPECT_THROW(read_number(h.console), ProgramEnd);
+  }
+  EXPECT_TRUE(field_shows(h.console.screen(), c.text));
+  EXPECT_EQ(h.console.beep_count(), c.beeps);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, FieldKeys,
+    ::testing::Values(FieldCase{"EnterOnEmptyFieldBeeps", "{Enter}", false, "", 1},
+                      FieldCase{"BackspaceOnEmptyFieldBeeps", "{BS}", false, "", 1},
+                      FieldCase{"FourthCharacterIsRefusedSilently", "1234", false, "123", 0},
+                      FieldCase{"FourthCharacterThenEnter", "12345{Enter}", true, "123", 0},
+                      FieldCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", false, "", 1},
+                      FieldCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", true, "124", 0},
+                      FieldCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", true, "2", 1},
+                      FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
+                      FieldCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
+                      FieldCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", "123{F4}", true, "123", 0},
+                      FieldCase{"LoneMinus", "-{Enter}", true, "-", 0},
+                      FieldCase{"TwoMinus", "--{Enter}", true, "--", 0},
+                      FieldCase{"LonePlus", "+{Enter}", true, "+", 0},
+                      FieldCase{"SignAfterADigit", "1-2{Enter}", true, "1-2", 0},
+                      FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}", false, "", 9},
+                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
+  Harness h("{Enter}{BS}");
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_EQ(cursor_column(h), 0);
+  EXPECT_EQ(h.cell(0, kCursorRow).character_colour, 6);
+  EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, 1);
+  EXPECT_FALSE(square_has_ink(h, 0));
+  EXPECT_FALSE(ready_mark_shown(h));
+}
+
+struct CursorCase {
+  const char* keys;
+  int column;
+  int squares_inked;
+};
+
+class FieldCursor : public ::testing::TestWithParam<CursorCase> {};
+
+TEST_P(FieldCursor, StandsUnderTheNextFreePosition) {
+  const CursorCase& c = GetParam();
+  Harness h(c.keys);
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_EQ(cursor_column(h), c.column);
+  EXPECT_EQ(h.line(kCursorRow), std::string(c.column, ' ') + "￣￣￣");
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(square_has_ink(h, i), i < c.squares_inked) << "square " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
+                         ::testing::Values(CursorCase{"1", 6, 1}, CursorCase{"12", 12, 2},
+                                           CursorCase{"123", 18, 3}, CursorCase{"1234", 18, 3},
+                                           CursorCase{"12{BS}", 6, 1}, CursorCase{"123{BS}{BS}{BS}", 0, 0},
+                                           CursorCase{"1{Esc}", 6, 1}));
+
+TEST(NumberField, TypedCharactersAreLargeFullWidthInColourThirteen) {
+  Harness h("7");
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_TRUE(area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3}));
+}
+
+TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
+  Harness one("1");
+  EXPECT_THROW(read_number(one.console), ProgramEnd);
+  EXPECT_TRUE(ready_mark_shown(one));
+
+  Harness taken_back("1{BS}");
+  EXPECT_THROW(read_number(taken_back.console), ProgramEnd);
+  EXPECT_FALSE(ready_mark_shown(taken_back));
+
+  Harness fourth("1234");
+  EXPECT_THROW(read_number(fourth.console), ProgramEnd);
+  EXPECT_TRUE(ready_mark_shown(fourth));
+}
+
+TEST(NumberField, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {
+  Harness h("12{Enter}");
+  read_number(h.console);
+  EXPECT_EQ(cursor_column(h), -1);
+  EXPECT_EQ(h.line(kCursorRow), "");
+  EXPECT_FALSE(ready_mark_shown(h));
+  EXPECT_TRUE(field_shows(h.console.screen(), "12"));
+}
+
+TEST(NumberField, EachCallStartsWithAnEmptyField) {
+  Harness h("12{Enter}3{Enter}");
+  read_number(h.console);
+  EXPECT_EQ(read_number(h.console), "3");
+}
+
+}  // namespace
+}  // namespace tenarika

@@ -1,0 +1,314 @@
+#include "platform/console.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/compose.h"
+#include "platform/graphics.h"
+#include "platform/keys.h"
+#include "platform/scripted_device.h"
+
+namespace tenarika {
+namespace {
+
+// A console on a key script, with no function keys set yet.
+struct ScriptedConsole {
+  explicit ScriptedConsole(std::string_view keys)
+      : device(parse_keys(keys)), console(std::make_unique<Console>(device)) {}
+  ScriptedDevice device;
+  std::unique_ptr<Console> console;
+};
+
+TEST(FunctionKeys, TypeTheirKeysOnePerRead) {
+  ScriptedConsole s("{F2}x");
+  s.console->set_function_key(2, {Key::typed('2'), kEnter});
+  EXPECT_EQ(s.console->read_key(), Key::typed('2'));
+  EXPECT_EQ(s.console->read_key(), kEnter);
+  EXPECT_EQ(s.console->read_key(), Key::typed('x'));
+}
+
+TEST(FunctionKeys, TypeFullWidthCharacters) {
+  ScriptedConsole s("{F9}");
+  s.console->set_function_key(9, {Key::typed(U'テ'), Key::typed(U'ナ')});
+  EXPECT_EQ(s.console->read_key(), Key::typed(U'テ'));
+  EXPECT_EQ(s.console->read_key(), Key::typed(U'ナ'));
+}
+
+TEST(FunctionKeys, WithoutKeysReadAsThemselves) {
+  ScriptedConsole s("{F10}{F12}{F3}{F1}");
+  for (int key = 1; key <= 12; ++key) {
+    s.console->set_function_key(key, key == 3 ? std::vector<Key>{} : std::vector<Key>{Key::typed('k')});
+  }
+  EXPECT_EQ(s.console->read_key(), Key::function_key(10));
+  EXPECT_EQ(s.console->read_key(), Key::function_key(12));
+  EXPECT_EQ(s.console->read_key(), Key::function_key(3));
+  EXPECT_EQ(s.console->read_key(), Key::typed('k'));
+}
+
+TEST(FunctionKeys, BeforeAnyKeysAreSetReadAsThemselves) {
+  ScriptedConsole s("{F1}");
+  EXPECT_EQ(s.console->read_key(), Key::function_key(1));
+}
+
+TEST(ReadKey, ReturnsTheSpecialKeysAsThemselves) {
+  ScriptedConsole s("{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Other} 7+");
+  for (const Key expected : {kEnter, kBackspace, kEscape, kRight, kLeft, kUp, kDown, kOtherKey}) {
+    EXPECT_EQ(s.console->read_key(), expected);
+  }
+  EXPECT_EQ(s.console->read_key(), Key::typed(' '));
+  EXPECT_EQ(s.console->read_key(), Key::typed('7'));
+  EXPECT_EQ(s.console->read_key(), Key::typed('+'));
+}
+
+TEST(ReadKey, EndsTheRunWhenTheKeysRunOut) {
+  ScriptedConsole s("a");
+  EXPECT_EQ(s.console->read_key(), Key::typed('a'));
+  EXPECT_THROW(s.console->read_key(), ProgramEnd);
+}
+
+TEST(StopKey, WhenOnBreakEndsTheProgram) {
+  ScriptedConsole s("{Break}");
+  s.console->set_stop_key(true);
+  EXPECT_TRUE(s.console->stop_key());
+  EXPECT_THROW(s.console->read_key(), ProgramEnd);
+  EXPECT_EQ(s.device.keys_left(), 0u);
+}
+
+TEST(StopKey, WhenOffBreakIsAnOrdinaryKey) {
+  ScriptedConsole s("{Break}{Break}");
+  EXPECT_EQ(s.console->read_key(), kBreak);
+  s.console->set_stop_key(true);
+  s.console->set_stop_key(false);
+  EXPECT_EQ(s.console->read_key(), kBreak);
+}
+
+TEST(Console, CountsBeeps) {
+  ScriptedConsole s("");
+  s.console->beep();
+  s.console->beep();
+  EXPECT_EQ(s.console->beep_count(), 2);
+}
+
+// A device that notes what the screen showed at each call.
+class WatchingDevice : public Device {
+ public:
+  std::optional<Key> wait_key(const Screen& screen) override {
+    shown.push_back(text_row(screen, 0));
+    return Key::typed('k');
+  }
+  void beep() override { ++beeps; }
+  void pause(const Screen& screen, std::chrono::milliseconds duration) override {
+    shown.push_back(text_row(screen, 0) + " for " + std::to_string(duration.count()));
+  }
+  std::vector<std::string> shown;
+  int beeps = 0;
+};
+
+TEST(Console, ShowsTheDeviceTheCurrentScreen) {
+  WatchingDevice device;
+  auto console = std::make_unique<Console>(device);
+  console->print("one");
+  console->read_key();
+  console->print(" two");
+  console->pause(std::chrono::milliseconds(150));
+  console->beep();
+  EXPECT_EQ(device.shown, (std::vector<std::string>{"one", "one two for 150"}));
+  EXPECT_EQ(device.beeps, 1);
+}
+
+TEST(Console, PrintsAtTheCursorInTheColoursUntilChanged) {
+  ScriptedConsole s("");
+  Console& console = *s.console;
+  console.move_to(30, 22);
+  console.set_character_colour(2);
+  console.print("数値が");
+  console.set_cell_colour(5);
+  console.print_line("x");
+  console.print("y");
+  console.set_colours(6, 1);
+  console.print("z");
+  const Screen& screen = console.screen();
+  EXPECT_EQ(text_row(screen, 22), std::string(30, ' ') + "数値がx");
+  EXPECT_EQ(screen.cell(30, 22).character_colour, 2);
+  EXPECT_EQ(screen.cell(30, 22).cell_colour, 4);
+  EXPECT_EQ(screen.cell(36, 22).character_colour, 2);
+  EXPECT_EQ(screen.cell(36, 22).cell_colour, 5);
+  EXPECT_EQ(text_row(screen, 23), "yz");
+  EXPECT_EQ(screen.cell(1, 23).character_colour, 6);
+  EXPECT_EQ(screen.cell(1, 23).cell_colour, 1);
+}
+
+TEST(Console, ColoursCountOnlyTheirLowFourBits) {
+  ScriptedConsole s("");
+  s.console->set_colours(18, 21);
+  s.console->print("a");
+  s.console->draw_line(0, 0, 0, 0, 27);
+  EXPECT_EQ(s.console->screen().cell(0, 0).character_colour, 2);
+  EXPECT_EQ(s.console->screen().cell(0, 0).cell_colour, 5);
+  EXPECT_EQ(s.console->screen().graphics[0], 11);
+}
+
+TEST(Console, PrintsBlanksOverTextInTheCurrentColours) {
+  ScriptedConsole s("");
+  Console& console = *s.console;
+  console.move_to(0, 3);
+  console.print("abcdef");
+  console.set_cell_colour(5);
+  console.print_blanks(1, 3, 3);
+  console.print("x");
+  console.print_blanks(0, 3, 0);
+  const Screen& screen = console.screen();
+  EXPECT_EQ(text_row(screen, 3), "a   xf");
+  EXPECT_EQ(screen.cell(0, 3).cell_colour, 4);
+  EXPECT_EQ(screen.cell(1, 3).cell_colour, 5);
+  EXPECT_EQ(screen.cell(3, 3).cell_colour, 5);
+  EXPECT_EQ(screen.cell(5, 3).cell_colour, 4);
+}
+
+TEST(Console, MovingOffTheTextLayerTakesTheNearestEdge) {
+  ScriptedConsole s("");
+  s.console->move_to(-5, 99);
+  s.console->print("a");
+  s.console->move_to(200, -1);
+  s.console->print("b");
+  EXPECT_EQ(text_row(s.console->screen(), 24), "a");
+  EXPECT_EQ(text_row(s.console->screen(), 0), std::string(79, ' ') + "b");
+}
+
+TEST(Console, ClearingTheTextLeavesTheGraphicsAndHomesTheCursor) {
+  ScriptedConsole s("");
+  Console& console = *s.console;
+  console.fill_box(0, 0, 10, 10, 3);
+  console.move_to(5, 5);
+  console.print("text");
+  console.clear_text();
+  EXPECT_EQ(text_dump(console.screen()), std::string(24, '\n'));
+  EXPECT_EQ(console.screen().graphics[5 * kScreenWidth + 5], 3);
+  console.print("a");
+  EXPECT_EQ(text_row(console.screen(), 0), "a");
+  console.clear_screen();
+  EXPECT_TRUE(console.screen().graphics == Image{});
+  EXPECT_EQ(text_row(console.screen(), 0), "");
+}
+
+TEST(Console, AFilledBoxWithoutABorderColourIsBorderedInItsColour) {
+  ScriptedConsole s("");
+  s.console->fill_box(10, 10, 20, 20, 11);
+  s.console->fill_box(30, 10, 40, 20, 11, 2);
+  const Image& g = s.console->screen().graphics;
+  EXPECT_EQ(g[10 * kScreenWidth + 10], 11);
+  EXPECT_EQ(g[10 * kScreenWidth + 30], 2);
+  EXPECT_EQ(g[15 * kScreenWidth + 35], 11);
+}
+
+// A drawing verb of the console and the graphics call that must give the
+// same picture, both over a screen of colour 3.
+struct DrawingCase {
+  const char* name;
+  std::function<void(Console&)> on_console;
+  std::function<void(Image&)> on_image;
+};
+
+class DrawingVerb : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(DrawingVerb, DrawsWhatItsGraphicsCallDraws) {
+  ScriptedConsole s("");
+  s.console->fill_box(0, 0, kScreenWidth - 1, kScreenHeight - 1, 3);
+  GetParam().on_console(*s.console);
+  auto expected = std::make_unique<Image>();
+  expected->fill(3);
+  GetParam().on_image(*expected);
+  EXPECT_TRUE(s.console->screen().graphics == *expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Verbs, DrawingVerb,
+    ::testing::Values(
+        DrawingCase{"Line", [](Console& c) { c.draw_line(5, 7, 300, 120, 12); },
+                    [](Image& i) { draw_line(i, 5, 7, 300, 120, 12); }},
+        DrawingCase{"BoxOutline", [](Console& c) { c.box_outline(100, 50, 10, 10, 6); },
+                    [](Image& i) { xor_box(i, 100, 50, 10, 10, 6); }},
+        DrawingCase{"Circle", [](Console& c) { c.draw_circle(364, 144, 20, 5); },
+                    [](Image& i) { draw_circle(i, 364, 144, 20, 5); }},
+        DrawingCase{"FillArea",
+                    [](Console& c) {
+                      c.draw_circle(364, 144, 20, 5);
+                      c.fill_area(364, 144, 5);
+                    },
+                    [](Image& i) {
+                      draw_circle(i, 364, 144, 20, 5);
+                      fill_area(i, 364, 144, 5);
+                    }},
+        DrawingCase{"Text", [](Console& c) { c.draw_text("テナリカ", 128, 16, 3, 2, 11); },
+                    [](Image& i) { draw_glyphs(i, U"テナリカ", 128, 16, 3, 2, 11, GlyphPainting::Strokes); }},
+        DrawingCase{"Mark", [](Console& c) { c.draw_mark("⊿", 624, 368, 11); },
+                    [](Image& i) { draw_glyphs(i, U"⊿", 624, 368, 1, 1, 11, GlyphPainting::Cells); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Console, EveryChangeOfTheScreenChangesTheRevision) {
+  ScriptedConsole s("");
+  Console& console = *s.console;
+  const std::vector<std::function<void()>> changes = {
+      [&] { console.clear_screen(); },
+      [&] { console.clear_text(); },
+      [&] { console.print("a"); },
+      [&] { console.print_line(""); },
+      [&] { console.print_blanks(3, 4, 2); },
+      [&] { console.draw_text("テ", 0, 0, 1, 1, 13); },
+      [&] { console.draw_mark("⊿", 0, 0, 13); },
+      [&] { console.draw_line(0, 0, 5, 5, 3); },
+      [&] { console.box_outline(0, 0, 5, 5, 3); },
+      [&] { console.fill_box(0, 0, 5, 5, 3, 2); },
+      [&] { console.draw_circle(50, 50, 5, 3); },
+      [&] { console.fill_area(50, 50, 3); },
+  };
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const std::uint64_t before = console.screen().revision;
+    changes[i]();
+    EXPECT_NE(console.screen().revision, before) << "change " << i;
+  }
+}
+
+struct OffScreenCase {
+  const char* name;
+  std::function<void(Console&)> draw;
+};
+
+class FarOffScreen : public ::testing::TestWithParam<OffScreenCase> {};
+
+TEST_P(FarOffScreen, IsHarmless) {
+  ScriptedConsole s("");
+  GetParam().draw(*s.console);
+  EXPECT_TRUE(s.console->screen().graphics == Image{});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Calls, FarOffScreen,
+    ::testing::Values(
+        OffScreenCase{"Line", [](Console& c) { c.draw_line(-100000, -5, -90000, 300, 5); }},
+        OffScreenCase{"LineBelow", [](Console& c) { c.draw_line(INT_MIN, 400, INT_MAX, INT_MAX, 5); }},
+        OffScreenCase{"Box", [](Console& c) { c.box_outline(700, 10, 9000, 300, 5); }},
+        OffScreenCase{"BoxRoundTheScreen",
+                      [](Console& c) { c.box_outline(INT_MIN, INT_MIN, INT_MAX, INT_MAX, 5); }},
+        OffScreenCase{"FilledBox", [](Console& c) { c.fill_box(-50, -50, -1, 399, 5); }},
+        OffScreenCase{"FilledBoxFarOff",
+                      [](Console& c) { c.fill_box(INT_MAX, INT_MAX, INT_MAX - 9, INT_MAX - 9, 5); }},
+        OffScreenCase{"Circle", [](Console& c) { c.draw_circle(-1000, 200, 500, 5); }},
+        OffScreenCase{"CircleAtTheLimits", [](Console& c) { c.draw_circle(INT_MAX, INT_MIN, 1000, 5); }},
+        OffScreenCase{"CircleAroundTheScreen", [](Console& c) { c.draw_circle(320, 200, 1000, 5); }},
+        OffScreenCase{"FillArea", [](Console& c) { c.fill_area(-1, 200, 5); }},
+        OffScreenCase{"FillAreaFarOff", [](Console& c) { c.fill_area(INT_MIN, INT_MAX, 5); }},
+        OffScreenCase{"Text", [](Console& c) { c.draw_text("テナリカ", -100000, 20, 3, 2, 11); }},
+        OffScreenCase{"TextHugeScales",
+                      [](Console& c) { c.draw_text("テナ", 700, 0, INT_MAX, INT_MAX, 11); }},
+        OffScreenCase{"MarkBelow", [](Console& c) { c.draw_mark("⊿", 624, 400, 11); }},
+        OffScreenCase{"MarkFarLeft", [](Console& c) { c.draw_mark("テナ", INT_MIN, 0, 11); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tenarika
