@@ -44,6 +44,7 @@ void draw_ring(Console& console, int x) {
   console.draw_circle(x, kBandMiddle, 20, 5);
   console.draw_circle(x, kBandMiddle, 17, 5);
   console.fill_area(x + 18, kBandMiddle, 5);
+  console.label(x - 20, kBandMiddle - 20, x + 20, kBandMiddle + 20, "正解");
 }
 
 // A cross of thick strokes.
@@ -52,6 +53,7 @@ void draw_cross(Console& console, int x) {
     console.draw_line(x - 16 - stroke, kBandTop + 4 + stroke, x + 24 - stroke, kBandTop + 44 + stroke, 5);
     console.draw_line(x + 20 + stroke, kBandTop + 4 + stroke, x - 20 + stroke, kBandTop + 44 + stroke, 5);
   }
+  console.label(x - 21, kBandTop + 5, x + 25, kBandTop + 49, "不正解");
 }
 
 }  // namespace

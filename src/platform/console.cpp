@@ -17,6 +17,7 @@ std::uint8_t colour_index(int colour) { return static_cast<std::uint8_t>(colour 
 void Console::clear_screen() {
   clear_text();
   screen_.graphics.fill(0);
+  screen_.labels.clear();
   changed();
 }
 
@@ -59,6 +60,10 @@ void Console::print_blanks(int column, int row, int count) {
 void Console::draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
   draw_glyphs(screen_.graphics, decode_utf8(text), x, y, scale_x, scale_y, colour_index(colour),
               GlyphPainting::Strokes);
+  if (!text.empty()) {
+    add_label({x, y, x + kCellWidth * scale_x * column_count(text) - 1, y + kCellHeight * scale_y - 1,
+               std::string(text)});
+  }
   changed();
 }
 
@@ -79,6 +84,7 @@ void Console::box_outline(int x1, int y1, int x2, int y2, int colour) {
 
 void Console::fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour) {
   tenarika::fill_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour), colour_index(border_colour));
+  remove_labels(x1, y1, x2, y2);
   changed();
 }
 
@@ -90,6 +96,28 @@ void Console::draw_circle(int x, int y, int radius, int colour) {
 void Console::fill_area(int x, int y, int colour) {
   tenarika::fill_area(screen_.graphics, x, y, colour_index(colour));
   changed();
+}
+
+void Console::label(int x1, int y1, int x2, int y2, std::string text) {
+  add_label({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), std::move(text)});
+}
+
+namespace {
+
+bool overlap(const Label& label, int x1, int y1, int x2, int y2) {
+  return label.x1 <= std::max(x1, x2) && label.x2 >= std::min(x1, x2) && label.y1 <= std::max(y1, y2) &&
+         label.y2 >= std::min(y1, y2);
+}
+
+}  // namespace
+
+void Console::add_label(Label label) {
+  remove_labels(label.x1, label.y1, label.x2, label.y2);
+  screen_.labels.push_back(std::move(label));
+}
+
+void Console::remove_labels(int x1, int y1, int x2, int y2) {
+  std::erase_if(screen_.labels, [&](const Label& label) { return overlap(label, x1, y1, x2, y2); });
 }
 
 void Console::beep() {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -69,6 +70,8 @@ class Console {
   void draw_circle(int x, int y, int radius, int colour);
   // Fills the area around the seed that is bounded by the colour.
   void fill_area(int x, int y, int colour);
+  // Says what a drawn shape means, for the screen read out as text.
+  void label(int x1, int y1, int x2, int y2, std::string text);
 
   // Sound and keys.
   void beep();
@@ -93,6 +96,10 @@ class Console {
 
  private:
   void changed() { ++screen_.revision; }
+  // A label for the place, replacing those it overlaps.
+  void add_label(Label label);
+  // Takes away the labels of an area that is drawn over.
+  void remove_labels(int x1, int y1, int x2, int y2);
   Key zone_key(const Key& key) const;
 
   Device& device_;

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tenarika {
 
@@ -29,11 +31,21 @@ struct TextCell {
 // 640 x 400 colour indices 0-15, row by row.
 using Image = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
-// Both layers of the screen. revision changes with every change of either
-// layer, so a front end can tell whether the picture must be presented anew.
+// What a place of the graphics layer says: a text drawn there, or the
+// meaning of a drawn shape (a ring is "正解"). Kept so that the screen can
+// be read out as text; a box filled over it takes it away.
+struct Label {
+  int x1, y1, x2, y2;  // corners, inclusive
+  std::string text;
+};
+
+// Both layers of the screen, and the labels of the graphics layer.
+// revision changes with every change of either layer, so a front end can
+// tell whether the picture must be presented anew.
 struct Screen {
   Image graphics{};
   std::array<TextCell, kTextColumns * kTextRows> text{};
+  std::vector<Label> labels;
   std::uint64_t revision = 0;
 
   TextCell& cell(int column, int row) { return text[row * kTextColumns + column]; }

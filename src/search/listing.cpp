@@ -31,6 +31,7 @@ std::vector<std::string> solution_lines(const std::array<std::string, 4>& typed,
 // columns 78 and 79 of row 23; any key turns the page.
 void turn_page(Console& console, int leftmost) {
   console.draw_mark(encode_utf8(kPageMark), 624, 368, 11);
+  console.label(624, 368, 639, 383, "続きがあります。何かキーを押して下さい。");
   console.read_key();
   blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
   console.fill_box(624, 368, 639, 399, 0);

@@ -13,15 +13,17 @@ constexpr int kHeadingColumn = 32;
 constexpr int kLineColumn = 34;
 constexpr int kLeftmostColumn = 24;
 // The menu that follows a listing has its numbers from column 53 on the
-// heading's row.
+// heading's row; two columns stay free between them.
 constexpr int kMenuColumn = 53;
+constexpr int kMenuGap = 2;
 
 }  // namespace
 
 void print_listing_heading(Console& console, std::string_view heading) {
   console.set_character_colour(kHeadingColour);
-  console.move_to(std::clamp(kMenuColumn - column_count(heading), kLeftmostColumn, kHeadingColumn),
-                  kListingHeadingRow);
+  const int column =
+      std::clamp(kMenuColumn - kMenuGap - column_count(heading), kLeftmostColumn, kHeadingColumn);
+  console.move_to(column, kListingHeadingRow);
   console.print(heading);
 }
 

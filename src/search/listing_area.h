@@ -19,8 +19,8 @@ inline constexpr int kListingLastRow = 22;
 inline constexpr int kListingBlankedFrom = 30;
 
 // The heading in character colour 3 at column 32 of row 11, or as far left
-// as it needs to end before the menu that follows a listing (column 53),
-// down to column 24.
+// as it needs to end two columns before the menu that follows a listing
+// (column 53), down to column 24.
 void print_listing_heading(Console& console, std::string_view heading);
 
 // A line in character colour 4 on the row: in full-width characters at

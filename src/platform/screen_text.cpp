@@ -1,0 +1,97 @@
+#include "platform/screen_text.h"
+
+#include <algorithm>
+#include <tuple>
+
+#include "platform/utf8.h"
+
+namespace tenarika {
+namespace {
+
+constexpr std::uint8_t kReverseCellColour = 5;
+constexpr std::uint8_t kHighlightColour = 6;
+
+// A piece of the screen's text where it begins; a run of the text layer
+// also knows its row, so that the rows of a list are read together.
+struct Piece {
+  int y;
+  int x;
+  std::string text;
+  int row = -1;  // -1 for a label of the graphics layer
+};
+
+bool is_blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
+
+bool is_decoration(std::u32string_view run) {
+  return std::all_of(run.begin(), run.end(),
+                     [](char32_t c) { return c == U'*' || c == U'￣' || is_blank(c); });
+}
+
+// A menu item's number "<　３> " reads as "３ ".
+std::u32string without_number_brackets(std::u32string run) {
+  const std::size_t close = run.find(U'>');
+  if (run.empty() || run.front() != U'<' || close == std::u32string::npos) return run;
+  std::u32string number = run.substr(1, close - 1);
+  std::erase_if(number, is_blank);
+  return number + U" " + run.substr(std::min(run.size(), close + 2));
+}
+
+// The runs of a text row: characters separated by at most one blank.
+void add_runs(const Screen& screen, int row, std::vector<Piece>& pieces) {
+  std::u32string run;
+  int run_column = 0;
+  bool highlighted = false;
+  int blanks = 0;
+  const auto finish = [&] {
+    while (!run.empty() && is_blank(run.back())) run.pop_back();
+    if (!run.empty() && !is_decoration(run)) {
+      pieces.push_back({row * kCellHeight, run_column * kCellWidth,
+                        encode_utf8(without_number_brackets(run)) + (highlighted ? "（選択中）" : ""), row});
+    }
+    run.clear();
+    highlighted = false;
+    blanks = 0;
+  };
+  for (int column = 0; column < kTextColumns; ++column) {
+    const TextCell& cell = screen.cell(column, row);
+    if (cell.part == CellPart::WideRight) continue;
+    if (is_blank(cell.ch)) {
+      if (!run.empty() && ++blanks >= 2) finish();
+      if (!run.empty()) run += cell.ch;
+      continue;
+    }
+    if (run.empty()) run_column = column;
+    blanks = 0;
+    run += cell.ch;
+    highlighted =
+        highlighted || (cell.cell_colour == kReverseCellColour && cell.character_colour == kHighlightColour);
+  }
+  finish();
+}
+
+}  // namespace
+
+std::vector<std::string> screen_text(const Screen& screen) {
+  std::vector<Piece> pieces;
+  for (const Label& label : screen.labels) pieces.push_back({label.y1, label.x1, label.text});
+  for (int row = 0; row < kTextRows; ++row) add_runs(screen, row, pieces);
+  // A run that starts in the column of a run on the row above belongs to
+  // the same list, which is read as one, where its first row stands.
+  std::vector<std::pair<int, int>> order(pieces.size());  // where each piece is read: its list's place
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    order[i] = {pieces[i].y, pieces[i].x};
+    for (std::size_t j = 0; j < i; ++j)
+      if (pieces[i].row >= 0 && pieces[j].row == pieces[i].row - 1 && pieces[j].x == pieces[i].x)
+        order[i] = order[j];
+  }
+  std::vector<std::size_t> indices(pieces.size());
+  for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
+  std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) {
+    return std::tie(order[a], pieces[a].y) < std::tie(order[b], pieces[b].y);
+  });
+  std::vector<std::string> lines;
+  for (const std::size_t i : indices) lines.push_back(std::move(pieces[i].text));
+  return lines;
+}
+
+}  // namespace tenarika
