@@ -104,20 +104,26 @@ void Console::label(int x1, int y1, int x2, int y2, std::string text) {
 
 namespace {
 
-bool overlap(const Label& label, int x1, int y1, int x2, int y2) {
-  return label.x1 <= std::max(x1, x2) && label.x2 >= std::min(x1, x2) && label.y1 <= std::max(y1, y2) &&
-         label.y2 >= std::min(y1, y2);
+// A box drawn over the middle of a label takes it away; one that only
+// touches its edge (erasing a neighbour) leaves it.
+bool covers_middle(const Label& label, int x1, int y1, int x2, int y2) {
+  const int x = (label.x1 + label.x2) / 2;
+  const int y = (label.y1 + label.y2) / 2;
+  return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2);
 }
 
 }  // namespace
 
+// A text drawn over another where it stood replaces it.
 void Console::add_label(Label label) {
-  remove_labels(label.x1, label.y1, label.x2, label.y2);
+  std::erase_if(screen_.labels, [&](const Label& old) {
+    return old.x1 <= label.x2 && old.x2 >= label.x1 && old.y1 <= label.y2 && old.y2 >= label.y1;
+  });
   screen_.labels.push_back(std::move(label));
 }
 
 void Console::remove_labels(int x1, int y1, int x2, int y2) {
-  std::erase_if(screen_.labels, [&](const Label& label) { return overlap(label, x1, y1, x2, y2); });
+  std::erase_if(screen_.labels, [&](const Label& label) { return covers_middle(label, x1, y1, x2, y2); });
 }
 
 void Console::beep() {

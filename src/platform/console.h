@@ -96,9 +96,7 @@ class Console {
 
  private:
   void changed() { ++screen_.revision; }
-  // A label for the place, replacing those it overlaps.
   void add_label(Label label);
-  // Takes away the labels of an area that is drawn over.
   void remove_labels(int x1, int y1, int x2, int y2);
   Key zone_key(const Key& key) const;
 

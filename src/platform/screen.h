@@ -33,7 +33,8 @@ using Image = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
 
 // What a place of the graphics layer says: a text drawn there, or the
 // meaning of a drawn shape (a ring is "正解"). Kept so that the screen can
-// be read out as text; a box filled over it takes it away.
+// be read out as text. A box filled over its middle takes it away, and a
+// label put where it stands replaces it.
 struct Label {
   int x1, y1, x2, y2;  // corners, inclusive
   std::string text;

@@ -13,6 +13,7 @@ EM_ASYNC_JS(void, tenarika_wait_for_key, (int milliseconds),
             { await Module.page.keyOrTimeout(milliseconds); });
 EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int size),
       { Module.page.show(new Uint8ClampedArray(HEAPU8.buffer, pixels, size)); });
+EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
 EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
@@ -26,6 +27,8 @@ void wait_for_key(std::chrono::milliseconds longest) {
 }
 
 void show(const std::uint8_t* pixels) { tenarika_show(pixels, kScreenWidth * kScreenHeight * 4); }
+
+void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void beep() { tenarika_beep(); }
 

@@ -10,7 +10,8 @@
 namespace tenarika::page {
 
 // The next key of the page's queue, waiting for one when the queue is empty:
-// a character's code point as typed, or a negative code of site/keys.js.
+// a character's code point as typed, or a negative code of site/keys.js:
+// a named key, a function key or a tap on the picture.
 int next_key();
 
 // Waits until a key is queued or the time is up; returns at once when a key
@@ -20,6 +21,9 @@ void wait_for_key(std::chrono::milliseconds longest);
 // Puts a picture of kScreenWidth x kScreenHeight pixels on the canvas, each
 // pixel the bytes R, G, B, A.
 void show(const std::uint8_t* pixels);
+
+// The screen as text, a line for each piece, for assistive technology.
+void read_out(std::string_view text);
 
 void beep();
 

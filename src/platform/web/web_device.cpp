@@ -1,9 +1,13 @@
 #include "platform/web/web_device.h"
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
 
 #include "platform/compose.h"
 #include "platform/palette.h"
+#include "platform/screen_text.h"
 #include "platform/web/page_calls.h"
 
 namespace tenarika {
@@ -13,9 +17,14 @@ namespace {
 constexpr std::array<Key, 9> kNamedKeys = {kEnter, kBackspace, kEscape, kRight,   kLeft,
                                            kUp,    kDown,      kBreak,  kOtherKey};
 constexpr int kFirstFunctionKeyCode = -101;
+constexpr int kFirstTapCode = -1000000;  // then one code for each pixel, row by row
 
 Key key_from_page(int code) {
   if (code >= 0) return Key::typed(static_cast<char32_t>(code));
+  if (code <= kFirstTapCode) {
+    const int pixel = std::min(kFirstTapCode - code, kScreenWidth * kScreenHeight - 1);
+    return Key::tap(pixel % kScreenWidth, pixel / kScreenWidth);
+  }
   if (code <= kFirstFunctionKeyCode) return Key::function_key(kFirstFunctionKeyCode + 1 - code);
   if (-code <= static_cast<int>(kNamedKeys.size())) return kNamedKeys[static_cast<std::size_t>(-code - 1)];
   return kOtherKey;
@@ -50,6 +59,10 @@ void WebDevice::present(const Screen& screen) {
   }
   page::show(pixels_.data());
   presented_revision_ = screen.revision;
+  std::string text;
+  for (const std::string& line : screen_text(screen)) text += line + "\n";
+  if (text != read_out_) page::read_out(text);
+  read_out_ = std::move(text);
 }
 
 }  // namespace tenarika

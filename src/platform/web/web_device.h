@@ -2,15 +2,17 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/device.h"
 
 namespace tenarika {
 
-// The program in a web page: the screen on the page's canvas, the keys from
-// the page's queue (keyboard and on-screen keys), the beep through the page.
-// It presents only when the screen's revision changed.
+// The program in a web page: the screen on the page's canvas and as text
+// for assistive technology, the keys from the page's queue (keyboard,
+// on-screen keys and taps), the beep through the page. It presents only
+// when the screen's revision changed.
 class WebDevice final : public Device {
  public:
   WebDevice();
@@ -26,6 +28,7 @@ class WebDevice final : public Device {
 
   std::vector<std::uint8_t> pixels_;  // the canvas's picture, R, G, B, A per pixel
   std::optional<std::uint64_t> presented_revision_;
+  std::string read_out_;  // the screen as text, as the page has it
 };
 
 }  // namespace tenarika

@@ -17,6 +17,9 @@ export const KEY = Object.freeze({
 // Function key n, 1 to 12.
 export const functionKey = (n) => -100 - n;
 
+// A tap on pixel (x, y) of the 640 x 400 picture.
+export const tapKey = (x, y) => -1000000 - (y * 640 + x);
+
 // Keys by their event.key name. F11 stays the browser's full-screen key, as
 // it is the window's.
 const NAMED = new Map([

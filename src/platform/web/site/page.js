@@ -1,16 +1,12 @@
-// The page around the program: the canvas, fitted to the window; the queue
-// of keys that the keyboard and the on-screen keys fill and the program
-// empties; the beep; the service worker that keeps the page for use
-// offline. Then it loads the program (tenarika.js), which calls Module.page.
+// The page around the program: the picture, fitted to the window; the
+// queue of keys that the keyboard, the on-screen keys and taps on the
+// picture fill and the program empties; the screen as text; the beep; the
+// service worker that keeps the page for use offline. Then it loads the
+// program (tenarika.js), which calls Module.page.
 import { allowSound, beep } from "./beep.js";
-import { programKey } from "./keys.js";
-
-const WIDTH = 640;
-const HEIGHT = 400;
-
-const canvas = document.querySelector("canvas");
-const context = canvas.getContext("2d", { alpha: false });
-const screenArea = document.getElementById("screen");
+import { programKey, tapKey } from "./keys.js";
+import { fit, pixelAt, show, shownCanvas } from "./picture.js";
+import { readOut } from "./read_out.js";
 
 // The state on <body data-program>: "loading", "running", "waiting" (for a
 // key, with none queued), "ended" or "failed". The style sheet shows the
@@ -19,15 +15,15 @@ function setState(state) {
   document.body.dataset.program = state;
 }
 
-// The largest whole multiple of the picture in device pixels that fits,
-// centred by the style sheet; a window smaller than the picture shrinks it.
-function fit() {
-  const ratio = window.devicePixelRatio || 1;
-  const fits = Math.min((screenArea.clientWidth * ratio) / WIDTH, (screenArea.clientHeight * ratio) / HEIGHT);
-  const scale = fits >= 1 ? Math.floor(fits) : fits;
-  canvas.style.width = `${(WIDTH * scale) / ratio}px`;
-  canvas.style.height = `${(HEIGHT * scale) / ratio}px`;
+// The on-screen keys show where touch is the input: on a device whose
+// pointer is coarse, or once the screen is touched; a key typed on a
+// keyboard puts them aside, so that the picture can use the height.
+function setInput(input) {
+  if (document.body.dataset.input === input) return;
+  document.body.dataset.input = input;
+  fit();
 }
+setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
 
 const queue = [];
 let wake = null;  // ends the program's wait when a key comes
@@ -71,11 +67,12 @@ const page = {
     });
   },
   show(pixels) {
-    context.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
+    show(pixels);
     if (performance.getEntriesByName("tenarika-first-frame").length === 0) {
       performance.mark("tenarika-first-frame");
     }
   },
+  readOut,
   beep,
   ended() {
     setState("ended");
@@ -91,6 +88,7 @@ const page = {
 window.addEventListener("keydown", (event) => {
   allowSound();
   const key = programKey(event);
+  if (key !== undefined) setInput("keys");
   // After the end the keys are the page's again: Enter presses "もう一度始める".
   if (key === undefined || finished()) return;
   // The browser's own meaning of the key (F5 reload, F1 help, Backspace
@@ -108,12 +106,24 @@ for (const button of document.querySelectorAll("#keys button")) {
   });
 }
 document.addEventListener("pointerup", allowSound);
+document.addEventListener("pointerdown", (event) => {
+  if (event.pointerType === "touch") setInput("touch");
+});
+
+// A tap or a click on the picture is a key of the program's, on the pixel
+// tapped. It selects nothing, zooms nothing and scrolls nothing.
+shownCanvas.addEventListener("pointerdown", (event) => {
+  event.preventDefault();
+  if (finished() || event.button > 0) return;
+  const { x, y } = pixelAt(event);
+  press(tapKey(x, y));
+});
 
 for (const button of document.querySelectorAll(".again")) {
   button.addEventListener("click", () => location.reload());
 }
 
-new ResizeObserver(fit).observe(screenArea);
+new ResizeObserver(fit).observe(document.getElementById("screen"));
 fit();
 
 if ("serviceWorker" in navigator) {
