@@ -10,25 +10,36 @@
 namespace tenarika {
 namespace {
 
+// What the listing shows: the display texts of the solutions, in the order
+// found.
+std::vector<std::string> listed_texts(const std::array<Rational, 4>& numbers, Rational target) {
+  const std::vector<Solution> found = find_solutions(numbers, target);
+  const DisplayTexts texts(numbers);
+  std::vector<std::string> lines;
+  lines.reserve(found.size());
+  for (const Solution& solution : found) lines.push_back(texts.of(solution));
+  return lines;
+}
+
+// The tickets 0000 to 9999, each digit one number.
+std::vector<std::array<Rational, 4>> all_tickets() {
+  std::vector<std::array<Rational, 4>> tickets;
+  for (int ticket = 0; ticket <= 9999; ++ticket)
+    tickets.push_back({ticket / 1000, ticket / 100 % 10, ticket / 10 % 10, ticket % 10});
+  return tickets;
+}
+
 // All 320 candidates of one search, with the display texts of the 11 that
 // reach the target.
 void BM_OneSearch(benchmark::State& bench) {
   const std::array<Rational, 4> numbers{1, 2, 3, 4};
-  for (auto _ : bench) {
-    std::vector<std::string> texts;
-    for (const Solution& solution : find_solutions(numbers, 10))
-      texts.push_back(display_text(solution, numbers));
-    benchmark::DoNotOptimize(texts.data());
-  }
+  for (auto _ : bench) benchmark::DoNotOptimize(listed_texts(numbers, 10));
 }
 BENCHMARK(BM_OneSearch);
 
-// One search for each of the tickets 0000 to 9999 (each digit one number)
-// with the target 10.
+// One search for each ticket with the target 10, the search alone.
 void BM_AllTickets(benchmark::State& bench) {
-  std::vector<std::array<Rational, 4>> tickets;
-  for (int ticket = 0; ticket <= 9999; ++ticket)
-    tickets.push_back({ticket / 1000, ticket / 100 % 10, ticket / 10 % 10, ticket % 10});
+  const std::vector<std::array<Rational, 4>> tickets = all_tickets();
   for (auto _ : bench) {
     std::size_t found = 0;
     for (const auto& digits : tickets) found += find_solutions(digits, 10).size();
@@ -37,6 +48,19 @@ void BM_AllTickets(benchmark::State& bench) {
   bench.SetLabel("10000 searches");
 }
 BENCHMARK(BM_AllTickets)->Unit(benchmark::kMillisecond);
+
+// The whole table as the listing would show it: every ticket's search with
+// the texts of all it finds.
+void BM_AllTicketsWithTexts(benchmark::State& bench) {
+  const std::vector<std::array<Rational, 4>> tickets = all_tickets();
+  for (auto _ : bench) {
+    std::size_t lines = 0;
+    for (const auto& digits : tickets) lines += listed_texts(digits, 10).size();
+    benchmark::DoNotOptimize(lines);
+  }
+  bench.SetLabel("10000 searches and their texts");
+}
+BENCHMARK(BM_AllTicketsWithTexts)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tenarika

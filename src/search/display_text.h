@@ -1,18 +1,47 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "evaluation/rational.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
 
-// How the listing writes a solution of the numbers, in full-width
+// How the listing writes the solutions of the numbers, in full-width
 // characters: every parenthesis of its bracketing, × and ÷ for
 // multiplication and division, a negative number in （ ） unless nothing
 // precedes it, and the whole inside －（ ） when it is listed negated. A
-// number shows in its plain decimal form, however it was typed.
+// number shows in its plain decimal form, however it was typed. The
+// numbers' texts are made once, and each solution's text is its
+// bracketing's parentheses with the operators and numbers written in.
+// Throws std::invalid_argument when a number is no typed number.
+class DisplayTexts {
+ public:
+  explicit DisplayTexts(const std::array<Rational, 4>& numbers);
+
+  std::string of(const Solution& solution) const;
+
+  // A short run of bytes of a text, kept in place so that it is copied
+  // whole in one go.
+  struct Piece {
+    static constexpr std::size_t kCapacity = 24;  // "（－９９９）", the longest number, takes 18
+    std::array<char, kCapacity> bytes{};
+    std::uint8_t size = 0;
+
+    constexpr void append(std::string_view text) {
+      for (char c : text) bytes.at(size++) = c;
+    }
+  };
+
+ private:
+  Piece first_number_bare_;       // the first number when nothing precedes it
+  std::array<Piece, 4> numbers_;  // each in （ ） when negative
+};
+
+// The text of one solution.
 std::string display_text(const Solution& solution, const std::array<Rational, 4>& numbers);
 
 }  // namespace tenarika

@@ -1,181 +1,143 @@
 #include "search/solution_search.h"
 
-#include <optional>
+#include <bit>
+#include <stdexcept>
 
 namespace tenarika {
 namespace {
 
-constexpr int kPlaces = 3;
+// A value of a candidate as the unreduced fraction that its operations
+// form. No step reduces it: the search only needs to know whether a value
+// equals the target, and numerator = target × denominator tells that for
+// any fraction. Over k typed numbers the numerator is at most 999^k and the
+// denominator at most 999^(k-1) in magnitude, so with k = 4 every part and
+// every product below fits in 64 bits with room to spare.
+struct Fraction {
+  std::int64_t numerator;
+  std::int64_t denominator;
+};
+
+// The value of a candidate that divides by zero. Every operation with it
+// gives 0/0 again, so the candidate stays abandoned through its later
+// steps; its denominator 0 keeps it from equalling any target.
+constexpr Fraction kAbandoned{0, 0};
+
+constexpr Fraction apply(Operator op, Fraction a, Fraction b) {
+  switch (op) {
+    case Operator::Add:
+      return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
+    case Operator::Subtract:
+      return {a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator};
+    case Operator::Multiply:
+      return {a.numerator * b.numerator, a.denominator * b.denominator};
+    case Operator::Divide:
+      if (b.numerator == 0) return kAbandoned;
+      return {a.numerator * b.denominator, a.denominator * b.numerator};
+  }
+  return kAbandoned;
+}
+
 constexpr int kOperatorCount = static_cast<int>(kOperators.size());
 
-// The value slots of a candidate: 0 to 3 hold the four numbers, 4, 5 and 6
-// the results of its three steps. A step puts left ∘ right into its result
-// slot with the operator of place (result slot - 4): slot 4 is always made
-// with the first place's operator, slot 5 with the second's, slot 6 with
-// the third's. The candidate's value is the result of its third step.
-struct Step {
-  int left;
-  int right;
-  int result;
-};
-
-constexpr std::array<std::array<Step, 3>, kBracketings> kSteps{{
-    {{{0, 1, 4}, {4, 2, 5}, {5, 3, 6}}},  // ((a ∘ b) ∘ c) ∘ d
-    {{{2, 3, 6}, {1, 6, 5}, {0, 5, 4}}},  // a ∘ (b ∘ (c ∘ d))
-    {{{1, 2, 5}, {0, 5, 4}, {4, 3, 6}}},  // (a ∘ (b ∘ c)) ∘ d
-    {{{1, 2, 5}, {5, 3, 6}, {0, 6, 4}}},  // a ∘ ((b ∘ c) ∘ d)
-    {{{0, 1, 4}, {2, 3, 6}, {4, 6, 5}}},  // (a ∘ b) ∘ (c ∘ d)
-}};
-
-using Operators = std::array<Operator, 3>;
-using Slots = std::array<Rational, 7>;
-
-// The places whose operator the result of step k depends on (bit p for
-// place p): its own and those of the steps that filled its operand slots.
-constexpr unsigned depends_on(int b, int k) {
-  const Step& s = kSteps[b][k];
-  unsigned mask = 1u << (s.result - 4);
-  for (int earlier = 0; earlier < k; ++earlier)
-    if (kSteps[b][earlier].result == s.left || kSteps[b][earlier].result == s.right)
-      mask |= depends_on(b, earlier);
-  return mask;
-}
-
-// The first two steps depend on at most two places, so each of them takes
-// at most 16 values in a search. They are computed once, before the
-// candidates, and shared: the 320 candidates then need 408 operations
-// instead of 960.
-constexpr int kSharedSteps = 2;
-constexpr int kSharedChoices = kOperatorCount * kOperatorCount;
-
-// How the results of a shared step are numbered: by the operators at the
-// places it depends on, read as a number in base 4 with the first place as
-// the leading digit. A place it does not depend on weighs 0.
-struct SharedNumbering {
-  unsigned places = 0;
-  std::array<int, kPlaces> weight{};
-  int choices = 1;
-};
-
-constexpr auto kSharedNumbering = [] {
-  std::array<std::array<SharedNumbering, kSharedSteps>, kBracketings> table{};
-  for (int b = 0; b < kBracketings; ++b)
-    for (int k = 0; k < kSharedSteps; ++k) {
-      SharedNumbering& numbering = table[b][k];
-      numbering.places = depends_on(b, k);
-      for (int p = kPlaces - 1; p >= 0; --p)
-        if (numbering.places & (1u << p)) {
-          numbering.weight[p] = numbering.choices;
-          numbering.choices *= kOperatorCount;
-        }
-    }
-  return table;
+// Candidates are numbered in the order of the listing: by the operators at
+// the first, second and third place, each in the palette's order, then by
+// the bracketing. A place's stride is what its operator adds to the number.
+constexpr auto kStride = [] {
+  std::array<int, 3> stride{};
+  int next = kBracketings;
+  for (int place = 2; place >= 0; --place, next *= kOperatorCount) stride[place] = next;
+  return stride;
 }();
+constexpr int kCandidates = kStride[0] * kOperatorCount;
 
-constexpr bool shared_steps_fit() {
-  for (const auto& row : kSharedNumbering)
-    for (const SharedNumbering& numbering : row)
-      if (numbering.choices > kSharedChoices) return false;
-  return true;
-}
-static_assert(shared_steps_fit());
+// A set of candidates, one bit for each by its number.
+using Candidates = std::array<std::uint64_t, (kCandidates + 63) / 64>;
 
-int index_of(Operator op) { return static_cast<int>(op); }
+void insert(Candidates& set, int candidate) { set[candidate / 64] |= std::uint64_t{1} << (candidate % 64); }
 
-int choice_of(int b, int k, const Operators& ops) {
-  const SharedNumbering& numbering = kSharedNumbering[b][k];
-  int choice = 0;
-  for (int p = 0; p < kPlaces; ++p) choice += numbering.weight[p] * index_of(ops[p]);
-  return choice;
+bool contains(const Candidates& set, int candidate) { return (set[candidate / 64] >> (candidate % 64)) & 1; }
+
+Solution solution_of(int candidate, bool negated) {
+  const auto op = [candidate](int place) {
+    return kOperators[candidate / kStride[place] % kOperatorCount].op;
+  };
+  return {static_cast<Bracketing>(candidate % kBracketings), {op(0), op(1), op(2)}, negated};
 }
 
-// Operators that make the given choice for step k; addition where the step
-// does not look.
-Operators operators_of(int b, int k, int choice) {
-  const SharedNumbering& numbering = kSharedNumbering[b][k];
-  Operators ops{Operator::Add, Operator::Add, Operator::Add};
-  for (int p = 0; p < kPlaces; ++p)
-    if (numbering.places & (1u << p)) ops[p] = kOperators[choice / numbering.weight[p] % kOperatorCount].op;
-  return ops;
+std::int64_t whole_of(Rational number) {
+  if (!is_typed_number(number)) throw std::invalid_argument("the search takes typed numbers only");
+  return number.numerator();
 }
-
-// nullopt abandons the candidate: a zero divisor, or a value beyond the
-// fraction type's range, which numbers of three characters never reach.
-std::optional<Rational> compute(const Slots& slots, const Step& s, const Operators& ops) {
-  return info(ops[s.result - 4]).apply(slots[s.left], slots[s.right]);
-}
-
-int sign(Rational value) { return (value.numerator() > 0) - (value.numerator() < 0); }
 
 class Search {
  public:
-  Search(const std::array<Rational, 4>& numbers, Rational target)
-      : target_(target), minus_target_(negate(target)) {
-    for (int i = 0; i < 4; ++i) numbers_[i] = numbers[i];
-    share_steps();
+  Search(const std::array<Rational, 4>& numbers, Rational target) : target_(whole_of(target)) {
+    for (std::size_t i = 0; i < numbers.size(); ++i) numbers_[i] = {whole_of(numbers[i]), 1};
   }
 
   std::vector<Solution> run() {
+    judge_every_candidate();
     std::vector<Solution> found;
-    Operators ops{};
-    for (const OperatorInfo& first : kOperators) {
-      ops[0] = first.op;
-      for (const OperatorInfo& second : kOperators) {
-        ops[1] = second.op;
-        for (const OperatorInfo& third : kOperators) {
-          ops[2] = third.op;
-          for (int b = 0; b < kBracketings; ++b) try_candidate(b, ops, found);
-        }
+    for (std::size_t word = 0; word < reached_.size(); ++word)
+      for (std::uint64_t bits = reached_[word]; bits != 0; bits &= bits - 1) {
+        const int candidate = static_cast<int>(word) * 64 + std::countr_zero(bits);
+        found.push_back(solution_of(candidate, contains(negated_, candidate)));
       }
-    }
     return found;
   }
 
  private:
-  void share_steps() {
-    for (int b = 0; b < kBracketings; ++b)
-      for (int k = 0; k < kSharedSteps; ++k)
-        for (int choice = 0; choice < kSharedNumbering[b][k].choices; ++choice) {
-          const Operators ops = operators_of(b, k, choice);
-          Slots slots = numbers_;
-          shared_[b][k][choice] =
-              fill_shared_slots(b, k, ops, slots) ? compute(slots, kSteps[b][k], ops) : std::nullopt;
-        }
-  }
-
-  // Puts the results of the steps before step k that it reads into the
-  // slots (step 2 of the pairs reads none); false when one of them abandons
-  // the candidate.
-  bool fill_shared_slots(int b, int k, const Operators& ops, Slots& slots) const {
-    for (int earlier = 0; earlier < k; ++earlier) {
-      const int slot = kSteps[b][earlier].result;
-      if (slot != kSteps[b][k].left && slot != kSteps[b][k].right) continue;
-      const std::optional<Rational>& result = shared_[b][earlier][choice_of(b, earlier, ops)];
-      if (!result) return false;
-      slots[slot] = *result;
+  // Every part of a bracketing below its outermost operator depends on at
+  // most two places, so those parts are worked out once for each operator
+  // at those places and shared: the 320 candidates take 12 + 64 + 320
+  // operations.
+  void judge_every_candidate() {
+    const auto [a, b, c, d] = numbers_;
+    std::array<Fraction, kOperatorCount> ab{};
+    std::array<Fraction, kOperatorCount> bc{};
+    std::array<Fraction, kOperatorCount> cd{};
+    for (int x = 0; x < kOperatorCount; ++x) {
+      ab[x] = apply(kOperators[x].op, a, b);
+      bc[x] = apply(kOperators[x].op, b, c);
+      cd[x] = apply(kOperators[x].op, c, d);
     }
-    return true;
+    // x and y: the operators at the two places that are not outermost, in
+    // the order of the places.
+    for (int x = 0; x < kOperatorCount; ++x)
+      for (int y = 0; y < kOperatorCount; ++y) {
+        const Operator opx = kOperators[x].op;
+        const Operator opy = kOperators[y].op;
+        judge_outermost(Bracketing::FromTheLeft, 2, x, y, apply(opy, ab[x], c), d);
+        judge_outermost(Bracketing::FromTheRight, 0, x, y, a, apply(opx, b, cd[y]));
+        judge_outermost(Bracketing::MiddleThenLeft, 2, x, y, apply(opx, a, bc[y]), d);
+        judge_outermost(Bracketing::MiddleThenEnd, 0, x, y, a, apply(opy, bc[x], d));
+        judge_outermost(Bracketing::InPairs, 1, x, y, ab[x], cd[y]);
+      }
   }
 
-  void try_candidate(int b, const Operators& ops, std::vector<Solution>& found) const {
-    Slots slots = numbers_;
-    for (int k = 0; k < kSharedSteps; ++k) {
-      const std::optional<Rational>& result = shared_[b][k][choice_of(b, k, ops)];
-      if (!result) return;
-      slots[kSteps[b][k].result] = *result;
-    }
-    const std::optional<Rational> value = compute(slots, kSteps[b][2], ops);
-    if (!value || !(*value == target_ || *value == minus_target_)) return;
-    found.push_back({static_cast<Bracketing>(b), ops, sign(*value) * sign(target_) <= 0});
+  // The four candidates of the bracketing whose outermost operator stands
+  // at that place between left and right, the operators x and y at the
+  // other two places.
+  void judge_outermost(Bracketing bracketing, int place, int x, int y, Fraction left, Fraction right) {
+    const int first_other = place == 0 ? 1 : 0;
+    const int second_other = place == 2 ? 1 : 2;
+    const int candidate = x * kStride[first_other] + y * kStride[second_other] + static_cast<int>(bracketing);
+    for (int outermost = 0; outermost < kOperatorCount; ++outermost)
+      judge(candidate + outermost * kStride[place], apply(kOperators[outermost].op, left, right));
   }
 
-  Slots numbers_{};
-  Rational target_;
-  std::optional<Rational> minus_target_;  // nullopt when the target has no negation in range
-  // Results of the first two steps by choice of operators; nullopt where
-  // they abandon the candidates.
-  std::array<std::array<std::array<std::optional<Rational>, kSharedChoices>, kSharedSteps>, kBracketings>
-      shared_{};
+  void judge(int candidate, Fraction value) {
+    const std::int64_t target_part = target_ * value.denominator;
+    if (value.numerator != target_part && value.numerator != -target_part) return;
+    if (value.denominator == 0) return;
+    insert(reached_, candidate);
+    if (target_ == 0 || value.numerator != target_part) insert(negated_, candidate);
+  }
+
+  std::array<Fraction, 4> numbers_{};
+  std::int64_t target_;
+  Candidates reached_{};
+  Candidates negated_{};  // those whose value is the negation of the target
 };
 
 }  // namespace

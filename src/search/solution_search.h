@@ -21,6 +21,16 @@ enum class Bracketing : std::uint8_t {
 
 inline constexpr int kBracketings = 5;
 
+// The numbers and the target are typed in at most three characters, so
+// they are whole numbers no larger than this in magnitude. The search's
+// exact arithmetic is sized for them.
+inline constexpr std::int64_t kLargestNumber = 999;
+
+// A whole number from -kLargestNumber to kLargestNumber.
+constexpr bool is_typed_number(Rational value) {
+  return value.is_whole() && value.numerator() >= -kLargestNumber && value.numerator() <= kLargestNumber;
+}
+
 // One expression of the four numbers in their order that reaches the
 // target: its bracketing and the operators between the first and second,
 // second and third, third and fourth number.
@@ -38,7 +48,8 @@ struct Solution {
 // three places and the five bracketings, the operator of the first place
 // outermost, then the second, then the third, then the bracketing. An
 // expression reaches the target when its exact value is the target or its
-// negation; one that divides by zero is passed over.
+// negation; one that divides by zero is passed over. Throws
+// std::invalid_argument when a number or the target is no typed number.
 std::vector<Solution> find_solutions(const std::array<Rational, 4>& numbers, Rational target);
 
 }  // namespace tenarika

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "search/solution_texts.h"
 
 namespace tenarika {
@@ -62,6 +64,14 @@ INSTANTIATE_TEST_SUITE_P(
                                {"999", "100", "-99", "1"},
                                {Bracketing::FromTheLeft, {kAdd, kAdd, kSubtract}, false},
                                "（（９９９＋１００）＋（－９９））－１"},
+                      TextCase{"LongestTypedNumbersEachEnclosed",
+                               {"-99", "-99", "-99", "-99"},
+                               {Bracketing::FromTheLeft, {kAdd, kAdd, kAdd}, true},
+                               "－（（（（－９９）＋（－９９））＋（－９９））＋（－９９））"},
+                      TextCase{"LargestMagnitudes",
+                               {"-999", "999", "-999", "999"},
+                               {Bracketing::FromTheRight, {kAdd, kAdd, kAdd}, true},
+                               "－（（－９９９）＋（９９９＋（（－９９９）＋９９９）））"},
                       TextCase{"MiddleThenLeft",
                                {"1", "2", "3", "4"},
                                {Bracketing::MiddleThenLeft, {kAdd, kAdd, kAdd}, false},
@@ -75,6 +85,39 @@ INSTANTIATE_TEST_SUITE_P(
                                {Bracketing::InPairs, {Operator::Divide, kSubtract, kSubtract}, false},
                                "（６÷２）－（５－１）"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One writer serves every solution of its numbers: each text takes its own
+// bracketing's parentheses and its own operators.
+TEST(DisplayTexts, WritesEveryBracketingListedOrNegated) {
+  constexpr std::array<Operator, 3> kTimesDivideMinus{kMultiply, Operator::Divide, kSubtract};
+  struct Line {
+    Solution solution;
+    const char* text;
+  };
+  const std::array<Line, 10> lines{{
+      {{Bracketing::FromTheLeft, kTimesDivideMinus, false}, "（（（－１）×２）÷（－３））－４"},
+      {{Bracketing::FromTheLeft, kTimesDivideMinus, true}, "－（（（（－１）×２）÷（－３））－４）"},
+      {{Bracketing::FromTheRight, kTimesDivideMinus, false}, "－１×（２÷（（－３）－４））"},
+      {{Bracketing::FromTheRight, kTimesDivideMinus, true}, "－（（－１）×（２÷（（－３）－４）））"},
+      {{Bracketing::MiddleThenLeft, kTimesDivideMinus, false}, "（（－１）×（２÷（－３）））－４"},
+      {{Bracketing::MiddleThenLeft, kTimesDivideMinus, true}, "－（（（－１）×（２÷（－３）））－４）"},
+      {{Bracketing::MiddleThenEnd, kTimesDivideMinus, false}, "－１×（（２÷（－３））－４）"},
+      {{Bracketing::MiddleThenEnd, kTimesDivideMinus, true}, "－（（－１）×（（２÷（－３））－４））"},
+      {{Bracketing::InPairs, kTimesDivideMinus, false}, "（（－１）×２）÷（（－３）－４）"},
+      {{Bracketing::InPairs, kTimesDivideMinus, true}, "－（（（－１）×２）÷（（－３）－４））"},
+  }};
+  const DisplayTexts texts({-1, 2, -3, 4});
+  for (const Line& line : lines) EXPECT_EQ(texts.of(line.solution), line.text);
+}
+
+// The texts are laid out for numbers of three characters.
+TEST(DisplayTexts, TakesTypedNumbersOnly) {
+  const Solution solution{Bracketing::FromTheLeft, {kAdd, kAdd, kAdd}, false};
+  for (const Rational beyond : {Rational(1000), Rational(-1000), *Rational::make(1, 2)}) {
+    EXPECT_THROW(DisplayTexts({1, 1, 1, beyond}), std::invalid_argument);
+    EXPECT_THROW(display_text(solution, {beyond, 1, 1, 1}), std::invalid_argument);
+  }
+}
 
 }  // namespace
 }  // namespace tenarika

@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <stdexcept>
 
+#include "search/expression_value.h"
 #include "search/solution_texts.h"
 
 namespace tenarika {
@@ -13,6 +15,8 @@ namespace {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
+using testing::expression_value;
+using testing::for_each_expression;
 using ::testing::Not;
 using testing::solution_texts;
 using testing::values_of;
@@ -103,44 +107,21 @@ TEST(SolutionSearch, ZeroTargetListsEveryExpressionNegated) {
   EXPECT_TRUE(std::all_of(texts.begin(), texts.end(), listed_negated));
 }
 
-std::optional<Rational> apply(Operator op, std::optional<Rational> left, std::optional<Rational> right) {
+std::optional<Rational> checked(Operator op, std::optional<Rational> left, std::optional<Rational> right) {
   if (!left || !right) return std::nullopt;
   return info(op).apply(*left, *right);
 }
 
-// The value of an expression worked out operation by operation from its
-// bracketing, every step from the numbers themselves.
-std::optional<Rational> value_of(Bracketing bracketing, const std::array<Operator, 3>& op,
-                                 const std::array<Rational, 4>& n) {
-  switch (bracketing) {
-    case Bracketing::FromTheLeft:
-      return apply(op[2], apply(op[1], apply(op[0], n[0], n[1]), n[2]), n[3]);
-    case Bracketing::FromTheRight:
-      return apply(op[0], n[0], apply(op[1], n[1], apply(op[2], n[2], n[3])));
-    case Bracketing::MiddleThenLeft:
-      return apply(op[2], apply(op[0], n[0], apply(op[1], n[1], n[2])), n[3]);
-    case Bracketing::MiddleThenEnd:
-      return apply(op[0], n[0], apply(op[2], apply(op[1], n[1], n[2]), n[3]));
-    case Bracketing::InPairs:
-      return apply(op[1], apply(op[0], n[0], n[1]), apply(op[2], n[2], n[3]));
-  }
-  return std::nullopt;
-}
-
-// Every expression in the search's order whose value is the target or its
-// negation.
+// Every expression in the search's order whose value, worked out in
+// reduced fractions, is the target or its negation.
 std::vector<Solution> worked_out_solutions(const std::array<Rational, 4>& numbers, Rational target) {
+  const std::array<std::optional<Rational>, 4> values{numbers[0], numbers[1], numbers[2], numbers[3]};
   std::vector<Solution> solutions;
-  for (const OperatorInfo& first : kOperators)
-    for (const OperatorInfo& second : kOperators)
-      for (const OperatorInfo& third : kOperators)
-        for (int b = 0; b < kBracketings; ++b) {
-          const auto bracketing = static_cast<Bracketing>(b);
-          const std::array<Operator, 3> operators{first.op, second.op, third.op};
-          const std::optional<Rational> value = value_of(bracketing, operators, numbers);
-          if (value && (*value == target || *value == negate(target)))
-            solutions.push_back({bracketing, operators, *value != target || target.is_zero()});
-        }
+  for_each_expression([&](Bracketing bracketing, const std::array<Operator, 3>& operators) {
+    const std::optional<Rational> value = expression_value(bracketing, operators, values, checked);
+    if (value && (*value == target || *value == negate(target)))
+      solutions.push_back({bracketing, operators, *value != target || target.is_zero()});
+  });
   return solutions;
 }
 
@@ -152,18 +133,19 @@ struct WorkedCase {
 
 void PrintTo(const WorkedCase& c, std::ostream* os) { *os << c.name; }
 
-class SharedSteps : public ::testing::TestWithParam<WorkedCase> {};
+class WorkedOut : public ::testing::TestWithParam<WorkedCase> {};
 
-// The first two steps are computed once and shared between candidates;
-// every candidate must still be judged by its own value.
-TEST_P(SharedSteps, FindTheExpressionsWorkedOutOneByOne) {
+// The search shares the parts of the bracketings between candidates and
+// never reduces its fractions; every candidate must still be judged by its
+// own exact value.
+TEST_P(WorkedOut, SearchFindsTheExpressionsWorkedOutOneByOne) {
   const std::array<Rational, 4> numbers = values_of(GetParam().numbers);
   const Rational target = number_value(GetParam().target);
   EXPECT_EQ(find_solutions(numbers, target), worked_out_solutions(numbers, target));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Puzzles, SharedSteps,
+    Puzzles, WorkedOut,
     ::testing::Values(WorkedCase{"SixTwoFiveOneToMinusOne", {"6", "2", "5", "1"}, "-1"},
                       WorkedCase{"OneTwoThreeFourToTen", {"1", "2", "3", "4"}, "10"},
                       WorkedCase{"OneTwoThreeFourToMinusTwo", {"1", "2", "3", "4"}, "-2"},
@@ -172,8 +154,34 @@ INSTANTIATE_TEST_SUITE_P(
                       WorkedCase{"EightThreeEightThreeToTwentyFour", {"8", "3", "8", "3"}, "24"},
                       WorkedCase{"NegativeNumbersToFour", {"-3", "-3", "2", "1"}, "4"},
                       WorkedCase{"ThreeDigitNumbers", {"999", "100", "-99", "1"}, "999"},
-                      WorkedCase{"TinyQuotients", {"1", "999", "999", "999"}, "0"}),
+                      WorkedCase{"TinyQuotients", {"1", "999", "999", "999"}, "0"},
+                      WorkedCase{"DivisorsThatDivideByZero", {"5", "3", "2", "2"}, "0"},
+                      WorkedCase{"ZeroDivisorsEverywhere", {"0", "0", "0", "0"}, "0"},
+                      WorkedCase{"LargestMagnitudesToOne", {"999", "-999", "999", "-999"}, "1"},
+                      WorkedCase{"LargestMagnitudesToZero", {"-999", "-999", "-999", "-999"}, "0"},
+                      WorkedCase{"LargestMagnitudesToLargest", {"999", "999", "-999", "999"}, "-999"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// 3 ÷ (2 - 2) divides by zero, and so does every expression it is part
+// of, even as a divisor: 5 ÷ (3 ÷ 0) is no 0.
+TEST(SolutionSearch, DivisionByZeroAbandonsTheWholeExpression) {
+  const auto texts = solution_texts({"5", "3", "2", "2"}, "0");
+  EXPECT_THAT(texts, Not(Contains("－（５÷（３÷（２－２）））")));
+  EXPECT_THAT(texts, Not(Contains("－（５×（３÷（２－２）））")));
+  EXPECT_THAT(texts, Not(Contains("－（（５－３）÷（２－２））")));
+  EXPECT_THAT(texts, Contains("－（５×（３×（２－２）））"));
+  EXPECT_THAT(texts, Contains("－（（（５－３）－２）÷２）"));
+}
+
+// The search's exact arithmetic is sized for numbers of three characters.
+TEST(SolutionSearch, TakesTypedNumbersOnly) {
+  for (const Rational beyond : {Rational(1000), Rational(-1000), *Rational::make(1, 2)}) {
+    EXPECT_THROW(find_solutions({beyond, 1, 1, 1}, 10), std::invalid_argument);
+    EXPECT_THROW(find_solutions({1, 1, 1, beyond}, 10), std::invalid_argument);
+    EXPECT_THROW(find_solutions({1, 1, 1, 1}, beyond), std::invalid_argument);
+  }
+  EXPECT_NO_THROW(find_solutions({999, -999, 999, -999}, -999));
+}
 
 TEST(SolutionSearch, SixTwoFiveOneReachMinusOneInPairs) {
   EXPECT_THAT(solution_texts({"6", "2", "5", "1"}, "-1"), Contains("（６÷２）－（５－１）"));

@@ -23,9 +23,10 @@ inline std::array<Rational, 4> values_of(const std::array<std::string, 4>& typed
 inline std::vector<std::string> solution_texts(const std::array<std::string, 4>& typed,
                                                std::string_view target) {
   const std::array<Rational, 4> numbers = values_of(typed);
+  const DisplayTexts display_texts(numbers);
   std::vector<std::string> texts;
   for (const Solution& solution : find_solutions(numbers, number_value(target)))
-    texts.push_back(display_text(solution, numbers));
+    texts.push_back(display_texts.of(solution));
   return texts;
 }
 
