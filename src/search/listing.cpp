@@ -21,9 +21,9 @@ constexpr int kSearchBeeps = static_cast<int>(kOperators.size() * kOperators.siz
 std::vector<std::string> solution_lines(const std::array<std::string, 4>& typed, std::string_view target) {
   std::array<Rational, 4> numbers{};
   for (std::size_t i = 0; i < 4; ++i) numbers[i] = number_value(typed[i]);
+  const DisplayTexts texts(numbers);
   std::vector<std::string> lines;
-  for (const Solution& solution : find_solutions(numbers, number_value(target)))
-    lines.push_back(display_text(solution, numbers));
+  for (const Solution& solution : find_solutions(numbers, number_value(target))) lines.push_back(texts.of(solution));
   return lines;
 }
 
