@@ -5,6 +5,7 @@
 #include "building/band.h"
 #include "building/judging.h"
 #include "building/message.h"
+#include "building/texts.h"
 #include "evaluation/evaluator.h"
 #include "frame/program.h"
 
@@ -16,7 +17,7 @@ namespace {
 void show_syntax_error(Console& console, const std::string& written, int position) {
   console.beep();
   // Below the bar, which may stand under any character of the band.
-  console.draw_text("式が不適切です。", 300, kBandBottom + 12, 1, 2, 5);
+  console.draw_text(texts::kMalformed, 300, kBandBottom + 12, 1, 2, 5);
   write_expression(console, written);
   const int x = kBandLeft + 16 * position;
   console.fill_box(x, kBandBottom + 2, x + 16, kBandBottom + 7, 5);
@@ -32,7 +33,7 @@ Completion complete(Program& program) {
   const TypedNumbers& numbers = program.exercise.numbers;
   if (numbers_adjacent(expression)) {
     console.beep();
-    show_message(console, 30, "数値が続いています。");
+    show_message(console, 30, texts::kNumbersAdjacent);
     redraw_expression(console, expression, numbers);
     return Completion::NumbersAdjacent;
   }

@@ -10,6 +10,7 @@
 #include "building/band.h"
 #include "building/completion.h"
 #include "building/message.h"
+#include "building/texts.h"
 #include "evaluation/operators.h"
 #include "frame/header.h"
 #include "frame/menu.h"
@@ -22,15 +23,10 @@ namespace {
 // The palette: the four operators and the parentheses, then the three
 // other choices, as the menu on the text layer and as nine boxes along the
 // bottom of the screen.
-constexpr std::array<std::string_view, 9> kPalette = {kOperators[0].full_width,
-                                                      kOperators[1].full_width,
-                                                      kOperators[2].full_width,
-                                                      kOperators[3].full_width,
-                                                      kParentheses[0].full_width,
-                                                      kParentheses[1].full_width,
-                                                      "取消",
-                                                      "完成",
-                                                      "メインメニューへ"};
+constexpr std::array<std::string_view, 9> kPalette = {
+    kOperators[0].full_width,  kOperators[1].full_width,   kOperators[2].full_width,
+    kOperators[3].full_width,  kParentheses[0].full_width, kParentheses[1].full_width,
+    texts::kPaletteChoices[0], texts::kPaletteChoices[1],  texts::kPaletteChoices[2]};
 constexpr std::array<Symbol, 6> kPaletteSymbols = {kOperators[0].symbol,   kOperators[1].symbol,
                                                    kOperators[2].symbol,   kOperators[3].symbol,
                                                    kParentheses[0].symbol, kParentheses[1].symbol};
@@ -54,12 +50,12 @@ void draw_palette_boxes(Console& console) {
 
 void draw_prompt(Console& console, std::string_view target) {
   console.fill_box(0, 80, 200, 110, 0);
-  console.draw_text("４つの値で，" + to_full_width(target) + "となる式を作って下さい。", 0, 60, 1, 3, 13);
+  console.draw_text(texts::expression_prompt(to_full_width(target)), 0, 60, 1, 3, 13);
 }
 
 // The screen with the expression as it stands.
 void draw_screen(Program& program) {
-  draw_header(program.console, "式設定");
+  draw_header(program.console, texts::kExpressionHeader);
   program.console.fill_box(0, 80, 640, 380, 0);
   redraw_expression(program.console, program.expression, program.exercise.numbers);
   draw_palette_boxes(program.console);
@@ -144,7 +140,7 @@ void delete_mode(Program& program) {
   }
   if (delete_element(expression, index) == Deletion::NumberRefused) {
     console.beep();
-    show_message(console, 40, "数値は取り消せません｡");
+    show_message(console, 40, texts::kNumberNotDeleted);
     return;
   }
   redraw_expression(console, expression, numbers);

@@ -5,6 +5,7 @@
 
 #include "building/band.h"
 #include "building/message.h"
+#include "building/texts.h"
 #include "evaluation/typed_number.h"
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -44,7 +45,7 @@ void draw_ring(Console& console, int x) {
   console.draw_circle(x, kBandMiddle, 20, 5);
   console.draw_circle(x, kBandMiddle, 17, 5);
   console.fill_area(x + 18, kBandMiddle, 5);
-  console.label(x - 20, kBandMiddle - 20, x + 20, kBandMiddle + 20, "正解");
+  console.label(x - 20, kBandMiddle - 20, x + 20, kBandMiddle + 20, texts::kRight);
 }
 
 // A cross of thick strokes.
@@ -53,7 +54,7 @@ void draw_cross(Console& console, int x) {
     console.draw_line(x - 16 - stroke, kBandTop + 4 + stroke, x + 24 - stroke, kBandTop + 44 + stroke, 5);
     console.draw_line(x + 20 + stroke, kBandTop + 4 + stroke, x - 20 + stroke, kBandTop + 44 + stroke, 5);
   }
-  console.label(x - 21, kBandTop + 5, x + 25, kBandTop + 49, "不正解");
+  console.label(x - 21, kBandTop + 5, x + 25, kBandTop + 49, texts::kWrong);
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ void draw_cross(Console& console, int x) {
 std::string value_text(Rational value) { return to_full_width(to_string(value)); }
 
 std::string_view why_no_value(Outcome outcome) {
-  return outcome == Outcome::DivisionByZero ? "０で割ることはできません。" : "値が大きすぎて計算できません。";
+  return outcome == Outcome::DivisionByZero ? texts::kDivisionByZero : texts::kTooLarge;
 }
 
 bool reaches_target(const Evaluation& evaluation, std::string_view target) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "building/texts.h"
 #include "building/working.h"
 #include "evaluation/evaluator.h"
 #include "frame/menu.h"
@@ -14,18 +15,15 @@ namespace {
 
 enum class OutcomeItem { Again = 1, ChangeTarget, FromTheStart, MainMenu, Solutions, Working };
 
-constexpr std::array<std::string_view, 6> kOutcomeItems = {
-    "もう一度行う", "計算結果の変更", "最初から行う", "メインメニューへ", "解答を見る", "計算の順番を見る"};
-constexpr Menu kOutcomeMenu{kOutcomeItems, 60, 11, 1};
+constexpr Menu kOutcomeMenu{texts::kOutcomeMenu, 60, 11, 1};
 
-constexpr std::array<std::string_view, 2> kFollowUpItems = {"同じ値でやり直す", "メインメニューへ"};
 // Beside the outcome menu's column, clear of the listing's heading.
-constexpr Menu kFollowUpMenu{kFollowUpItems, 60, 10, 1};
+constexpr Menu kFollowUpMenu{texts::kFollowUpMenu, 60, 10, 1};
 constexpr int kSameValuesAgain = 1;
 
 // The outcome menu's rows, where the solutions and the working are listed.
 void erase_outcome_menu(Console& console) {
-  for (int row = 11; row < 11 + static_cast<int>(kOutcomeItems.size()); ++row)
+  for (int row = 11; row < 11 + static_cast<int>(texts::kOutcomeMenu.size()); ++row)
     console.print_blanks(50, row, 28);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/judging.h"
+#include "building/texts.h"
 #include "search/listing_area.h"
 
 namespace tenarika {
@@ -29,7 +30,7 @@ std::vector<std::string> working_lines(const Evaluation& evaluation) {
 }
 
 void show_working(Console& console, const Evaluation& evaluation) {
-  print_listing_heading(console, "計算の順番");
+  print_listing_heading(console, texts::kWorkingHeading);
   int leftmost = kListingBlankedFrom;
   int row = kListingFirstRow;
   for (const std::string& line : working_lines(evaluation)) {

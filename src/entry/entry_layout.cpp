@@ -1,5 +1,6 @@
 #include "entry/entry_layout.h"
 
+#include "entry/texts.h"
 #include "frame/header.h"
 #include "frame/menu.h"
 #include "platform/text.h"
@@ -11,12 +12,13 @@ int list_y(int k) { return 80 + 50 * k; }
 
 }  // namespace
 
-void draw_entry_header(Console& console) { draw_header(console, "数値データ入力"); }
+void draw_entry_header(Console& console) { draw_header(console, texts::kEntryHeader); }
 
 std::string full_width_digit(int k) { return to_full_width(std::to_string(k)); }
 
 void draw_list_line(Console& console, int k, std::string_view number) {
-  console.draw_text(full_width_digit(k) + "つ目の数値＝" + to_full_width(number), 300, list_y(k), 1, 2, 13);
+  console.draw_text(texts::listed_number(full_width_digit(k), to_full_width(number)), 300, list_y(k), 1, 2,
+                    13);
 }
 
 void erase_listed_value(Console& console, int k) { console.fill_box(412, list_y(k), 600, list_y(k) + 50, 0); }

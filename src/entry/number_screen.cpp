@@ -6,14 +6,12 @@
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
+#include "entry/texts.h"
 #include "frame/program.h"
 
 namespace tenarika {
 namespace {
 
-constexpr std::array<std::string_view, 6> kConfirmation = {"訂正しない",       "１つ目を訂正する",
-                                                           "２つ目を訂正する", "３つ目を訂正する",
-                                                           "４つ目を訂正する", "メインメニューへ"};
 constexpr int kAccept = 1;
 constexpr int kMainMenu = 6;
 
@@ -22,7 +20,7 @@ void erase_prompt(Console& console) { console.fill_box(0, 80, 300, 200, 0); }
 
 void ask_all_numbers(Program& program) {
   for (int k = 1; k <= 4; ++k) {
-    draw_prompt(program.console, full_width_digit(k) + "つ目の数値を入力して下さい。");
+    draw_prompt(program.console, texts::number_prompt(full_width_digit(k)));
     program.exercise.numbers[k - 1] = read_number(program.console);
     draw_list_line(program.console, k, program.exercise.numbers[k - 1]);
     // Only the digit of the prompt goes: the next prompt differs from this one
@@ -35,9 +33,9 @@ void ask_all_numbers(Program& program) {
 void correct_number(Program& program, int k) {
   Console& console = program.console;
   erase_prompt(console);
-  blank_menu_rows(console, static_cast<int>(kConfirmation.size()));
+  blank_menu_rows(console, static_cast<int>(texts::kNumberConfirmation.size()));
   erase_listed_value(console, k);
-  draw_prompt(console, full_width_digit(k) + "つ目の数値を再入力して下さい。");
+  draw_prompt(console, texts::retype_prompt(full_width_digit(k)));
   program.exercise.numbers[k - 1] = read_number(console);
   draw_list_line(console, k, program.exercise.numbers[k - 1]);
   erase_typed_characters(console);
@@ -48,8 +46,8 @@ void correct_number(Program& program, int k) {
 ScreenId confirm_numbers(Program& program, ScreenId next) {
   for (;;) {
     erase_prompt(program.console);
-    draw_prompt(program.console, "これでいいですか？");
-    const int choice = choose_below_prompt(program.console, kConfirmation);
+    draw_prompt(program.console, texts::kConfirmPrompt);
+    const int choice = choose_below_prompt(program.console, texts::kNumberConfirmation);
     if (choice == kAccept) return next;
     if (choice == kMainMenu) return ScreenId::Title;
     correct_number(program, choice - 1);

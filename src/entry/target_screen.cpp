@@ -5,14 +5,13 @@
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
+#include "entry/texts.h"
 #include "frame/program.h"
 
 namespace tenarika {
 namespace {
 
-constexpr std::array<std::string_view, 2> kConfirmation = {"訂正しない", "訂正する"};
 constexpr int kRetype = 2;
-constexpr std::array<std::string_view, 2> kDisplayChoice = {"表示しない", "表示する"};
 constexpr int kShow = 2;
 
 // The screen of the four numbers, as the number screen leaves it once they
@@ -27,13 +26,13 @@ void draw_screen(Program& program) {
 // The left of the screen up to x 240, with the menu rows below the prompt.
 void erase_left_part(Console& console) {
   console.fill_box(0, 60, 240, 350, 0);
-  blank_menu_rows(console, static_cast<int>(kConfirmation.size()));
+  blank_menu_rows(console, static_cast<int>(texts::kTargetConfirmation.size()));
 }
 
 ScreenId ask_display_choice(Program& program) {
   erase_left_part(program.console);
-  draw_prompt(program.console, "計算結果を表示しますか？");
-  program.exercise.show_value = choose_below_prompt(program.console, kDisplayChoice) == kShow;
+  draw_prompt(program.console, texts::kDisplayPrompt);
+  program.exercise.show_value = choose_below_prompt(program.console, texts::kDisplayChoice) == kShow;
   return ScreenId::Expression;
 }
 
@@ -44,9 +43,9 @@ ScreenId target_screen(Program& program) {
   draw_screen(program);
   do {
     erase_left_part(console);
-    draw_prompt(console, "計算結果の値を入力して下さい。");
+    draw_prompt(console, texts::kTargetPrompt);
     program.exercise.target = read_number(console);
-  } while (choose_below_prompt(console, kConfirmation) == kRetype);
+  } while (choose_below_prompt(console, texts::kTargetConfirmation) == kRetype);
   return ask_display_choice(program);
 }
 

@@ -5,14 +5,11 @@
 
 #include "frame/menu.h"
 #include "frame/program.h"
+#include "frame/texts.h"
 
 namespace tenarika {
 namespace {
 
-constexpr std::string_view kVersion = "2.00";
-constexpr std::string_view kVersionDate = "98年10月15日";
-
-constexpr std::array<std::string_view, 3> kMainMenu = {"テナリカ", "終わり", "おまかせ問題"};
 enum class MainMenuItem { Exercise = 1, End, Puzzle };
 
 // A row of 80 stars, alternately in character colour 4 and 5.
@@ -32,27 +29,27 @@ void draw_title(Console& console) {
   draw_star_row(console, 3);
 
   // The title twice, the second copy 2 pixels left of and 1 below the first.
-  console.draw_text("テナリカ", 128, 16, 3, 2, 11);
-  console.draw_text("テナリカ", 126, 17, 3, 2, 15);
+  console.draw_text(texts::kTitle, 128, 16, 3, 2, 11);
+  console.draw_text(texts::kTitle, 126, 17, 3, 2, 15);
 
   console.move_to(0, 23);
   console.set_character_colour(5);
-  console.print("ユノハ工房 ");
+  console.print(texts::kMaker);
   console.set_character_colour(4);
-  console.print(kVersionDate);
-  console.print("作成 Ver");
-  console.print(kVersion);
+  console.print(texts::kVersionDate);
+  console.print(texts::kMadeVersion);
+  console.print(texts::kVersion);
 
   console.move_to(0, 5);
   console.set_character_colour(5);
-  console.print_line("勉強することを　↑↓で選び，エンターキーを押しましょう｡");
+  console.print_line(texts::kInstruction);
 }
 
 }  // namespace
 
 ScreenId title_screen(Program& program) {
   draw_title(program.console);
-  switch (static_cast<MainMenuItem>(choose(program.console, Menu{kMainMenu, 25, 8, 2}))) {
+  switch (static_cast<MainMenuItem>(choose(program.console, Menu{texts::kMainMenu, 25, 8, 2}))) {
     case MainMenuItem::Exercise:
       return ScreenId::Exercise;
     case MainMenuItem::End:

@@ -98,8 +98,8 @@ void Console::fill_area(int x, int y, int colour) {
   changed();
 }
 
-void Console::label(int x1, int y1, int x2, int y2, std::string text) {
-  add_label({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), std::move(text)});
+void Console::label(int x1, int y1, int x2, int y2, std::string_view text) {
+  add_label({std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2), std::string(text)});
 }
 
 namespace {

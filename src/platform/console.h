@@ -71,7 +71,7 @@ class Console {
   // Fills the area around the seed that is bounded by the colour.
   void fill_area(int x, int y, int colour);
   // Says what a drawn shape means, for the screen read out as text.
-  void label(int x1, int y1, int x2, int y2, std::string text);
+  void label(int x1, int y1, int x2, int y2, std::string_view text);
 
   // Sound and keys.
   void beep();

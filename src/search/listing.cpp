@@ -10,6 +10,7 @@
 #include "search/display_text.h"
 #include "search/listing_area.h"
 #include "search/solution_search.h"
+#include "search/texts.h"
 
 namespace tenarika {
 namespace {
@@ -23,7 +24,8 @@ std::vector<std::string> solution_lines(const std::array<std::string, 4>& typed,
   for (std::size_t i = 0; i < 4; ++i) numbers[i] = number_value(typed[i]);
   const DisplayTexts texts(numbers);
   std::vector<std::string> lines;
-  for (const Solution& solution : find_solutions(numbers, number_value(target))) lines.push_back(texts.of(solution));
+  for (const Solution& solution : find_solutions(numbers, number_value(target)))
+    lines.push_back(texts.of(solution));
   return lines;
 }
 
@@ -31,7 +33,7 @@ std::vector<std::string> solution_lines(const std::array<std::string, 4>& typed,
 // columns 78 and 79 of row 23; any key turns the page.
 void turn_page(Console& console, int leftmost) {
   console.draw_mark(encode_utf8(kPageMark), 624, 368, 11);
-  console.label(624, 368, 639, 383, "続きがあります。何かキーを押して下さい。");
+  console.label(624, 368, 639, 383, texts::kMoreToCome);
   console.read_key();
   blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
   console.fill_box(624, 368, 639, 399, 0);
@@ -41,7 +43,7 @@ void say_nothing_reaches(Console& console, std::string_view target) {
   console.beep();
   console.set_character_colour(kMessageColour);
   console.move_to(40, 15);
-  console.print("式の値が" + to_full_width(target) + "になることはありません");
+  console.print(texts::nothing_reaches(to_full_width(target)));
   console.read_key();
 }
 
@@ -55,7 +57,7 @@ void list_solutions(Console& console, const std::array<std::string, 4>& numbers,
     return;
   }
   print_listing_heading(
-      console, to_full_width(target) + "になる式（" + to_full_width(std::to_string(lines.size())) + "通り）");
+      console, texts::listing_heading(to_full_width(target), to_full_width(std::to_string(lines.size()))));
   std::size_t next = 0;
   for (int first_row = kListingFirstRow;; first_row = kPageRow) {
     int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank
