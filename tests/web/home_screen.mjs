@@ -3,6 +3,7 @@
 // zooming, selecting or callouts; opened from a file it says how to open it.
 import { pathToFileURL } from "node:url";
 import { check } from "./report.mjs";
+import { eventually } from "./screens.mjs";
 
 const FROM_FILE = "このページはウェブサーバーから開いてください（ファイルから直接開くと動きません）。";
 
@@ -53,6 +54,25 @@ export async function checkHomeScreen(page) {
       `user-select ${facts.userSelect}, callout ${facts.callout}`],
   ];
   for (const [name, condition, why] of cases) check(`home screen: ${name}`, condition, why);
+}
+
+// A screen with rounded corners and a notch, where the engine can emulate
+// one (Chromium only): the picture and the keys stay inside its safe area.
+export async function checkSafeArea(page) {
+  if (!page.emulateSafeArea) return;
+  const insets = { top: 24, right: 44, bottom: 20, left: 44 };
+  await page.emulateSafeArea(insets);
+  const layout = () =>
+    page.evaluate(() => ({
+      padding: ["Top", "Right", "Bottom", "Left"].map((side) => getComputedStyle(document.body)[`padding${side}`]),
+      viewport: { width: innerWidth, height: innerHeight },
+      boxes: ["#screen", "#keys"].map((css) => document.querySelector(css).getBoundingClientRect().toJSON()),
+    }));
+  const { viewport, boxes } = await eventually(layout, ({ padding }) => padding.join() === "24px,44px,20px,44px");
+  const inside = boxes.every((box) => box.left >= insets.left && box.top >= insets.top &&
+    box.right <= viewport.width - insets.right && box.bottom <= viewport.height - insets.bottom);
+  check("home screen: keeps inside the safe area", inside, JSON.stringify(boxes));
+  await page.emulateSafeArea({ top: 0, right: 0, bottom: 0, left: 0 });
 }
 
 // index.html opened as a file: the message, and not the program.

@@ -23,12 +23,13 @@
 //   screenshot(selector)    the element as PNG, in device pixels
 //   reload(), errors() (the page's errors since the last call), close()
 //   mainThreadTime()        (Chromium only) the renderer's task and script time
+//   emulateSafeArea(insets) (Chromium only) a screen's safe area
 import { cpSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
-import { checkFromFile, checkHomeScreen } from "./home_screen.mjs";
+import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
 import { checkScaling, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
@@ -200,6 +201,7 @@ async function playEngine(engine, served) {
 
     const stop = await openSettled(engine, url, TABLET);
     await checkHomeScreen(stop);
+    await checkSafeArea(stop);
     await checkBeep(engine, stop);
     await checkBreak(stop);
     await checkNoErrors(stop, "break");

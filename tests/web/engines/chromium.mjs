@@ -1,7 +1,7 @@
 // Chromium (Debian's), driven by playwright-core over the DevTools protocol.
-// Only here: a viewport with two device pixels to the CSS pixel and touch
-// emulated for the tablet, the keypad's keys sent as the system sends them,
-// and the renderer's own main-thread time for the idle figure.
+// Only here: the keypad's keys sent as the system sends them, a screen's
+// safe area emulated, and the renderer's own main-thread time for the idle
+// figure.
 import { chromium } from "playwright-core";
 
 // A key of the keypad with Num Lock on, as Chromium receives it from the
@@ -49,6 +49,8 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
       const value = (name) => metrics.find((metric) => metric.name === name).value;
       return { tasks: value("TaskDuration"), script: value("ScriptDuration") };
     },
+    // The insets of a screen's safe area, as env(safe-area-inset-*) gives them.
+    emulateSafeArea: (insets) => session.send("Emulation.setSafeAreaInsetsOverride", { insets }),
     close: () => context.close(),
   };
 }
