@@ -51,10 +51,19 @@ function pageOf(session) {
     },
     // WebKitWebDriver's screenshot of an element shows a canvas as it was
     // first painted, not its latest picture; its screenshot of the viewport
-    // is what the window shows. So the element is cut from that.
+    // is what the window shows, once the window has shown the latest frame:
+    // after the page's next rendering, when two screenshots agree. The
+    // element is cut from that.
     async screenshot(selector) {
       const box = await page.evaluate((css) => document.querySelector(css).getBoundingClientRect().toJSON(), selector);
-      const viewport = decodePng(Buffer.from(await session.command("GET", "/screenshot"), "base64"));
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const shoot = () => session.command("GET", "/screenshot");
+      let [earlier, latest] = [null, await shoot()];
+      for (let tries = 0; latest !== earlier && tries < 20; ++tries) {
+        await new Promise((done) => setTimeout(done, 100));
+        [earlier, latest] = [latest, await shoot()];
+      }
+      const viewport = decodePng(Buffer.from(latest, "base64"));
       const [left, top, width, height] = [box.left, box.top, box.width, box.height].map(Math.round);
       const pixels = Buffer.alloc(width * height * 4);
       for (let y = 0; y < height; ++y) {
