@@ -3,7 +3,9 @@
 // by the on-screen keys and compares the canvas, pixel for pixel, with the
 // screen that the replay tool composes for the same keys; checks the
 // pixelated scaling, the fitting on resize, the beep, the end by "終わり" and
-// by Break, and the page working offline and taking an update. Reports the
+// by Break, the page working offline and taking an update, what a tablet
+// needs of it (home screen, safe area, no scrolling or zoom) and its message
+// when opened from a file. Reports the
 // page's size and, for each engine, the time to the title screen and the
 // idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY [--chromium PATH] [--firefox PATH]

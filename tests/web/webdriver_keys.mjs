@@ -25,7 +25,7 @@ const KEYPAD = {
 
 // The WebDriver value of a key by its event.key name; keypad: the keypad's
 // key where the keypad has one.
-export function webDriverKey(key, { keypad = false } = {}) {
+function webDriverKey(key, { keypad = false } = {}) {
   return (keypad && KEYPAD[key]) || SPECIAL[key] || key;
 }
 
