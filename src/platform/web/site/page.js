@@ -107,7 +107,10 @@ for (const button of document.querySelectorAll("#keys button")) {
     if (!finished()) press(programKey({ key: button.dataset.key }));
   });
 }
+// Sound may start at the end of a touch or a click: Safari on an iPad
+// allows it in touchend, the other browsers in pointerup too.
 document.addEventListener("pointerup", allowSound);
+document.addEventListener("touchend", allowSound, { passive: true });
 
 for (const button of document.querySelectorAll(".again")) {
   button.addEventListener("click", () => location.reload());
