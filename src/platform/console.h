@@ -4,6 +4,7 @@
 #include <chrono>
 #include <deque>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -76,10 +77,14 @@ class Console {
 
   const Screen& screen() const { return screen_; }
   int beep_count() const { return beep_count_; }
+  // Characters printed or drawn that the glyph table lacks: each showed as a box.
+  int glyphless_count() const { return glyphless_count_; }
   bool stop_key() const { return stop_key_; }
 
  private:
   void changed() { ++screen_.revision; }
+  // The code points of a text to print or draw; those without a glyph are counted.
+  std::u32string characters_of(std::string_view text);
 
   Device& device_;
   Screen screen_;
@@ -88,6 +93,7 @@ class Console {
   std::array<std::vector<Key>, 10> function_keys_{};  // index 1-9; empty: types nothing
   std::deque<Key> typed_;                             // the rest of a function key's keys
   int beep_count_ = 0;
+  int glyphless_count_ = 0;
   bool stop_key_ = false;
 };
 
