@@ -59,7 +59,8 @@ web:
 web-serve: web
 	node scripts/serve-web.mjs build-web/site $(WEB_PORT)
 
-# The browser program in real Chromium, compared with the headless side.
+# The browser program in Chromium, Firefox ESR and WebKit, compared with the
+# headless side.
 test-web: web
 	tests/web/run.sh
 

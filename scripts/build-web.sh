@@ -25,7 +25,10 @@ done
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTENARIKA_SDL=OFF -DTENARIKA_TESTS=OFF
 cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_replay
 
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
+# -Oz: the page is smallest when both the compiler and the linker optimise
+# for size.
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+  -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
   -DTENARIKA_TESTS=OFF \
   -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/platform/font/tenarika_make_glyph_table" \
   -DTENARIKA_HOST_REPLAY="$native/src/tenarika_replay"

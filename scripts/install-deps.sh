@@ -7,9 +7,12 @@ set -euo pipefail
 build_packages=(cmake make g++ clang libclang-rt-14-dev clang-format pkg-config
   libsdl2-dev unifont libgtest-dev libbenchmark-dev)
 e2e_packages=(xvfb xdotool imagemagick libx11-dev)
-# npm comes with some builds of nodejs (NodeSource's), which conflict with
+# The browser check plays the page in three engines: Chromium, Firefox ESR
+# (through its own WebDriver BiDi) and WebKit (WebKitWebDriver driving the
+# MiniBrowser of libwebkit2gtk-4.1-0), which needs a display: Xvfb. npm
+# comes with some builds of nodejs (NodeSource's), which conflict with
 # Debian's npm package.
-web_packages=(emscripten chromium nodejs)
+web_packages=(emscripten nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 command -v npm >/dev/null || web_packages+=(npm)
 
 groups=("$@")

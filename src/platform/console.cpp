@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/text.h"
 #include "platform/utf8.h"
@@ -42,7 +43,7 @@ void Console::set_character_colour(int colour) { colours_.character = colour_ind
 void Console::set_cell_colour(int colour) { colours_.cell = colour_index(colour); }
 
 void Console::print(std::string_view text) {
-  print_text(screen_, cursor_, decode_utf8(text), colours_);
+  print_text(screen_, cursor_, characters_of(text), colours_);
   changed();
 }
 
@@ -58,7 +59,7 @@ void Console::print_blanks(int column, int row, int count) {
 }
 
 void Console::draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
-  draw_glyphs(screen_.graphics, decode_utf8(text), x, y, scale_x, scale_y, colour_index(colour),
+  draw_glyphs(screen_.graphics, characters_of(text), x, y, scale_x, scale_y, colour_index(colour),
               GlyphPainting::Strokes);
   if (!text.empty()) {
     add_label({x, y, x + kCellWidth * scale_x * column_count(text) - 1, y + kCellHeight * scale_y - 1,
@@ -68,7 +69,7 @@ void Console::draw_text(std::string_view text, int x, int y, int scale_x, int sc
 }
 
 void Console::draw_mark(std::string_view text, int x, int y, int colour) {
-  draw_glyphs(screen_.graphics, decode_utf8(text), x, y, 1, 1, colour_index(colour), GlyphPainting::Cells);
+  draw_glyphs(screen_.graphics, characters_of(text), x, y, 1, 1, colour_index(colour), GlyphPainting::Cells);
   changed();
 }
 
@@ -162,6 +163,13 @@ Key Console::read_key() {
 
 void Console::set_function_key(int number, std::vector<Key> keys) {
   if (number >= 1 && number <= 9) function_keys_[number] = std::move(keys);
+}
+
+std::u32string Console::characters_of(std::string_view text) {
+  std::u32string characters = decode_utf8(text);
+  glyphless_count_ += static_cast<int>(
+      std::count_if(characters.begin(), characters.end(), [](char32_t c) { return !has_glyph(c); }));
+  return characters;
 }
 
 void Console::pause(std::chrono::milliseconds duration) { device_.pause(screen_, duration); }

@@ -92,6 +92,8 @@ class Console {
 
   const Screen& screen() const { return screen_; }
   int beep_count() const { return beep_count_; }
+  // Characters printed or drawn that the glyph table lacks: each showed as a box.
+  int glyphless_count() const { return glyphless_count_; }
   bool stop_key() const { return stop_key_; }
 
  private:
@@ -99,6 +101,8 @@ class Console {
   void add_label(Label label);
   void remove_labels(int x1, int y1, int x2, int y2);
   Key zone_key(const Key& key) const;
+  // The code points of a text to print or draw; those without a glyph are counted.
+  std::u32string characters_of(std::string_view text);
 
   Device& device_;
   Screen screen_;
@@ -108,6 +112,7 @@ class Console {
   std::deque<Key> typed_;                             // the rest of a function key's keys
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
+  int glyphless_count_ = 0;
   bool stop_key_ = false;
 };
 

@@ -13,10 +13,16 @@ struct Glyph {
   const std::uint16_t* rows = nullptr;
 };
 
-// The program's own mark that stands after a full page of the solution list.
+// The program's own mark that stands after a full page of the solution list
+// (the font's private use area is empty).
 inline constexpr char32_t kPageMark = U'\uE000';
 
-// The glyph of a character; a character that the font lacks draws as a box.
+// The glyph of a character; a character that the table lacks draws as a box.
+// The table holds the characters that the program can draw: those of its
+// texts, printable ASCII and its full-width forms.
 Glyph glyph(char32_t c);
+
+// Whether the table holds the character, so that it draws as itself.
+bool has_glyph(char32_t c);
 
 }  // namespace tenarika

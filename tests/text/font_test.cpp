@@ -79,7 +79,7 @@ TEST(Font, KatakanaIsSixteenWideWithInk) {
 // The font draws these 8 wide; here they are full-width, so they stand in
 // the middle of their 16 columns.
 TEST(Font, NarrowlyDrawnFullWidthSignsAreCentred) {
-  for (char32_t c : {U'×', U'÷', U'↑', U'↓', U'⊿'}) {
+  for (char32_t c : {U'↑', U'↓', U'⊿'}) {
     Glyph g = glyph(c);
     EXPECT_EQ(g.width, 16) << encode_utf8(c);
     EXPECT_TRUE(in_table(g)) << encode_utf8(c);
@@ -105,6 +105,7 @@ TEST(Font, PageMarkIsDrawn) {
 
 TEST(Font, MissingCharacterDrawsAsBox) {
   Glyph wide = glyph(U'\U0001F600');
+  EXPECT_FALSE(has_glyph(U'\U0001F600'));
   EXPECT_EQ(wide.width, 16);
   EXPECT_FALSE(in_table(wide));
   EXPECT_TRUE(is_hollow_box(wide));
@@ -140,6 +141,17 @@ TEST(Font, EveryCharacterOfTheProgramsTextsHasAGlyph) {
   }
 }
 
+// Numbers and signs are typed half-width and shown full-width; whatever
+// ASCII a text is made of at run time is in the table both ways.
+TEST(Font, PrintableAsciiAndItsFullWidthFormsHaveGlyphs) {
+  for (char32_t c = 0x20; c < 0x7F; ++c) {
+    const std::u32string full_width = decode_utf8(to_full_width(encode_utf8(c)));
+    EXPECT_TRUE(has_glyph(c)) << encode_utf8(c);
+    EXPECT_TRUE(has_glyph(full_width[0])) << encode_utf8(full_width);
+    EXPECT_EQ(glyph(full_width[0]).width, 16) << encode_utf8(full_width);
+  }
+}
+
 TEST(Font, TableIsSortedAndEveryEntryIsFound) {
   const char16_t* codes = font_table::kGlyphCodes;
   ASSERT_GT(font_table::kGlyphCount, 0u);
@@ -148,6 +160,7 @@ TEST(Font, TableIsSortedAndEveryEntryIsFound) {
               }) == codes + font_table::kGlyphCount);
   for (std::size_t i = 0; i < font_table::kGlyphCount; ++i) {
     Glyph g = glyph(codes[i]);
+    EXPECT_TRUE(has_glyph(codes[i])) << encode_utf8(codes[i]);
     EXPECT_EQ(g.rows, font_table::kGlyphRows[i]) << encode_utf8(codes[i]);
     if (g.width == 8) {
       EXPECT_FALSE(ink_in_columns(g, 8, 15)) << encode_utf8(codes[i]);

@@ -37,13 +37,3 @@ export function parseKeys(script) {
 export function withoutFunctionKeys(script) {
   return script.replace(/\{F([1-9])\}/g, "$1{Enter}");
 }
-
-// A key as the keypad sends it with Num Lock on (the fields of a CDP key
-// event), or undefined for a key that the keypad does not have.
-const KEYPAD_CODES = { "+": ["NumpadAdd", 107], "-": ["NumpadSubtract", 109], Enter: ["NumpadEnter", 13] };
-export function keypadKey(key) {
-  const [code, keyCode] = /^[0-9]$/.test(key) ? [`Numpad${key}`, 96 + Number(key)] : (KEYPAD_CODES[key] ?? []);
-  if (!code) return undefined;
-  const text = key === "Enter" ? "\r" : key;
-  return { key, code, text, unmodifiedText: text, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode };
-}

@@ -18,14 +18,23 @@ constexpr Rows kWideBox = {0x0000, 0x7FFE, 0x4002, 0x4002, 0x4002, 0x4002, 0x400
 constexpr Rows kNarrowBox = {0x0000, 0x7E00, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200,
                              0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x4200, 0x7E00, 0x0000};
 
+// The character's row of the table, or nullptr.
+const std::uint16_t* table_rows(char32_t c) {
+  std::span<const char16_t> codes(font_table::kGlyphCodes, font_table::kGlyphCount);
+  auto found = std::lower_bound(codes.begin(), codes.end(), c);
+  if (found != codes.end() && *found == c) return font_table::kGlyphRows[found - codes.begin()];
+  return nullptr;
+}
+
 }  // namespace
 
 Glyph glyph(char32_t c) {
   int width = display_width(c) * 8;
-  std::span<const char16_t> codes(font_table::kGlyphCodes, font_table::kGlyphCount);
-  auto found = std::lower_bound(codes.begin(), codes.end(), c);
-  if (found != codes.end() && *found == c) return {width, font_table::kGlyphRows[found - codes.begin()]};
+  const std::uint16_t* rows = table_rows(c);
+  if (rows != nullptr) return {width, rows};
   return {width, width == 16 ? kWideBox.data() : kNarrowBox.data()};
 }
+
+bool has_glyph(char32_t c) { return table_rows(c) != nullptr; }
 
 }  // namespace tenarika

@@ -3,9 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 
-// The glyph table that the build makes from GNU Unifont (make_glyph_table.cpp):
-// every drawable character of code page 932 and the page mark, sorted by code
-// point.
+// The glyph table that the build makes from GNU Unifont and the program's
+// sources (make_glyph_table.cpp): every character that the program can draw,
+// with the program's own glyphs for the page mark and the operators, sorted
+// by code point.
 namespace tenarika::font_table {
 
 extern const std::size_t kGlyphCount;

@@ -1,12 +1,18 @@
 // Build tool: writes the glyph table (glyph_table.h) as C++ source.
 //
-//   make_glyph_table UNIFONT_HEX OUTPUT_CPP
+//   make_glyph_table UNIFONT_HEX OUTPUT_CPP SOURCE...
 //
 // UNIFONT_HEX is GNU Unifont in its .hex form, one glyph a line,
 // "CODE:BITMAP", the bitmap 16 rows of 8 pixels (32 hex digits) or of 16
-// pixels (64 hex digits). The table holds the characters of code page 932
-// that draw something, found by asking iconv to decode every byte and byte
-// pair, and the program's page mark.
+// pixels (64 hex digits). The table holds the characters that the program
+// can draw: those of the string and character literals of its sources, the
+// printable ASCII characters and their full-width forms (numbers and signs
+// are shown full-width, and typed half-width), and the program's own glyphs,
+// which stand in for the font's. A character of the sources that has no
+// glyph is an error.
+//
+// The width rule of the text functions is checked against code page 932
+// too: a character is full-width exactly when it takes two bytes there.
 
 #include <iconv.h>
 
@@ -15,50 +21,30 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/font.h"
+#include "platform/font/own_glyphs.h"
+#include "platform/font/source_texts.h"
 #include "platform/text.h"
+#include "platform/utf8.h"
 
 namespace {
 
-using Rows = std::array<std::uint16_t, 16>;
+using tenarika::font_build::Rows;
 
 struct UnifontGlyph {
   int width = 8;
   Rows rows{};  // left-aligned: bit 15 is the leftmost pixel
 };
 
-// The page mark: a solid triangle pointing down onto a bar.
-constexpr std::array<const char*, 16> kPageMarkPattern = {
-    "................",  //
-    "................",  //
-    "................",  //
-    ".##############.",  //
-    "..############..",  //
-    "...##########...",  //
-    "....########....",  //
-    ".....######.....",  //
-    "......####......",  //
-    ".......##.......",  //
-    "................",  //
-    "................",  //
-    ".##############.",  //
-    ".##############.",  //
-    "................",  //
-    "................",  //
-};
-
-Rows page_mark_rows() {
-  Rows rows{};
-  for (int r = 0; r < 16; ++r) {
-    for (int x = 0; x < 16; ++x) {
-      if (kPageMarkPattern[r][x] == '#') rows[r] |= 0x8000 >> x;
-    }
-  }
-  return rows;
+std::string hex(unsigned value, int digits) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%0*X", digits, value);
+  return buffer;
 }
 
 bool parse_line(const std::string& line, char32_t& code, UnifontGlyph& glyph) {
@@ -115,28 +101,58 @@ long decode_cp932(iconv_t cd, const std::string& bytes) {
   return out[0] | out[1] << 8 | out[2] << 16 | static_cast<long>(out[3]) << 24;
 }
 
-// Control characters draw nothing, and the user-defined area (mapped to the
-// private use area) has no glyphs: both are left out.
-bool drawable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0xE000 && c <= 0xF8FF); }
+// Control characters draw nothing.
+bool drawable(char32_t c) { return c >= 0x20 && c != 0x7F && !(c >= 0x80 && c < 0xA0); }
 
-// The characters of code page 932, each with its length in bytes there.
-bool cp932_repertoire(std::map<char32_t, int>& characters) {
+// Whether display_width gives every drawable character of code page 932 as
+// many columns as it takes bytes there, found by asking iconv to decode every
+// byte and byte pair.
+bool widths_agree_with_cp932() {
   iconv_t cd = iconv_open("UTF-32LE", "CP932");
   if (cd == reinterpret_cast<iconv_t>(-1)) {
     std::cerr << "make_glyph_table: iconv knows no CP932\n";
     return false;
   }
-  auto add = [&](const std::string& bytes) {
+  bool agree = true;
+  auto check = [&](const std::string& bytes) {
     long code = decode_cp932(cd, bytes);
-    if (code >= 0 && drawable(static_cast<char32_t>(code))) {
-      characters.emplace(static_cast<char32_t>(code), static_cast<int>(bytes.size()));
+    if (code < 0 || !drawable(static_cast<char32_t>(code)) ||
+        tenarika::display_width(static_cast<char32_t>(code)) == static_cast<int>(bytes.size())) {
+      return;
     }
+    std::cerr << "make_glyph_table: U+" << hex(static_cast<unsigned>(code), 4) << " is " << bytes.size()
+              << " bytes in code page 932 but display_width says "
+              << tenarika::display_width(static_cast<char32_t>(code)) << "\n";
+    agree = false;
   };
   for (int lead = 0; lead < 256; ++lead) {
-    add(std::string(1, static_cast<char>(lead)));
-    for (int trail = 0; trail < 256; ++trail) add({static_cast<char>(lead), static_cast<char>(trail)});
+    check(std::string(1, static_cast<char>(lead)));
+    for (int trail = 0; trail < 256; ++trail) check({static_cast<char>(lead), static_cast<char>(trail)});
   }
   iconv_close(cd);
+  return agree;
+}
+
+// The characters that the program can draw besides those of its own
+// glyphs, each with where it comes from.
+bool characters_to_keep(int source_count, char** sources, std::map<char32_t, std::string>& characters) {
+  for (char32_t c = 0x20; c < 0x7F; ++c) {
+    characters.emplace(c, "printable ASCII");
+    const std::u32string full_width =
+        tenarika::decode_utf8(tenarika::to_full_width(tenarika::encode_utf8(c)));
+    characters.emplace(full_width[0], "full-width form of printable ASCII");
+  }
+  for (int i = 0; i < source_count; ++i) {
+    std::ifstream in(sources[i], std::ios::binary);
+    if (!in) {
+      std::cerr << "make_glyph_table: cannot read " << sources[i] << "\n";
+      return false;
+    }
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (char32_t c : tenarika::font_build::literal_characters(source)) {
+      if (drawable(c)) characters.emplace(c, sources[i]);
+    }
+  }
   return true;
 }
 
@@ -152,18 +168,41 @@ Rows cell_rows(const UnifontGlyph& glyph, int cell_width) {
   return rows;
 }
 
-std::string hex(unsigned value, int digits) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*X", digits, value);
-  return buffer;
-}
-
 struct Table {
   std::map<char32_t, Rows> glyphs;
-  std::vector<char32_t> missing;      // in code page 932, not in the font
+  std::vector<char32_t> own;          // the program's own glyphs
   std::vector<char32_t> cut_in_half;  // drawn 16 wide, half-width here
   std::vector<char32_t> centred;      // drawn 8 wide, full-width here
 };
+
+// The table of the characters, or nullopt when one of them has no glyph or
+// lies beyond the 16-bit codes of the table.
+std::optional<Table> make_table(const std::map<char32_t, std::string>& characters,
+                                const std::map<char32_t, UnifontGlyph>& unifont) {
+  Table table;
+  bool complete = true;
+  for (const tenarika::font_build::OwnGlyph& own : tenarika::font_build::own_glyphs()) {
+    table.glyphs[own.code] = own.rows;
+    table.own.push_back(own.code);
+  }
+  for (const auto& [code, source] : characters) {
+    if (table.glyphs.contains(code)) continue;
+    const auto found = unifont.find(code);
+    if (found == unifont.end() || code > 0xFFFF) {
+      std::cerr << "make_glyph_table: U+" << hex(code, 4) << " of " << source
+                << (code > 0xFFFF ? " lies beyond the table's 16-bit codes\n"
+                                  : " has no glyph in the font\n");
+      complete = false;
+      continue;
+    }
+    const int cell_width = tenarika::display_width(code) * 8;
+    if (found->second.width > cell_width) table.cut_in_half.push_back(code);
+    if (found->second.width < cell_width) table.centred.push_back(code);
+    table.glyphs[code] = cell_rows(found->second, cell_width);
+  }
+  if (!complete) return std::nullopt;
+  return table;
+}
 
 void write_list(std::ostream& out, const char* what, const std::vector<char32_t>& codes) {
   out << "// " << what << ": " << codes.size() << (codes.empty() ? "" : ",");
@@ -175,9 +214,9 @@ void write_list(std::ostream& out, const char* what, const std::vector<char32_t>
 
 void write_table(std::ostream& out, const Table& table, const char* source) {
   std::size_t count = table.glyphs.size();
-  out << "// Made by make_glyph_table from " << source << "; do not edit.\n"
+  out << "// Made by make_glyph_table from " << source << " and the program's texts; do not edit.\n"
       << "// " << count << " glyphs, " << count * (sizeof(char16_t) + sizeof(Rows)) << " bytes.\n";
-  write_list(out, "Characters of code page 932 without a glyph", table.missing);
+  write_list(out, "The program's own glyphs", table.own);
   write_list(out, "Drawn 16 wide, half-width here (left half kept)", table.cut_in_half);
   write_list(out, "Drawn 8 wide, full-width here (centred)", table.centred);
   out << "\n#include \"platform/font/glyph_table.h\"\n\nnamespace tenarika::font_table {\n\n"
@@ -198,39 +237,21 @@ void write_table(std::ostream& out, const Table& table, const char* source) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: make_glyph_table UNIFONT_HEX OUTPUT_CPP\n";
+  if (argc < 3) {
+    std::cerr << "usage: make_glyph_table UNIFONT_HEX OUTPUT_CPP SOURCE...\n";
     return 2;
   }
   std::map<char32_t, UnifontGlyph> unifont;
-  std::map<char32_t, int> characters;
-  if (!read_unifont(argv[1], unifont) || !cp932_repertoire(characters)) return 1;
-
-  Table table;
-  for (const auto& [code, bytes] : characters) {
-    int cell_width = tenarika::display_width(code) * 8;
-    if (tenarika::display_width(code) != bytes) {
-      std::cerr << "make_glyph_table: U+" << hex(code, 4) << " is " << bytes
-                << " bytes in code page 932 but display_width says " << tenarika::display_width(code) << "\n";
-      return 1;
-    }
-    auto found = unifont.find(code);
-    if (found == unifont.end()) {
-      table.missing.push_back(code);
-      continue;
-    }
-    if (found->second.width > cell_width) table.cut_in_half.push_back(code);
-    if (found->second.width < cell_width) table.centred.push_back(code);
-    table.glyphs[code] = cell_rows(found->second, cell_width);
-  }
-  if (table.glyphs.contains(tenarika::kPageMark)) {
-    std::cerr << "make_glyph_table: the page mark's code point is taken\n";
+  std::map<char32_t, std::string> characters;
+  if (!read_unifont(argv[1], unifont) || !widths_agree_with_cp932() ||
+      !characters_to_keep(argc - 3, argv + 3, characters)) {
     return 1;
   }
-  table.glyphs[tenarika::kPageMark] = page_mark_rows();
+  const std::optional<Table> table = make_table(characters, unifont);
+  if (!table) return 1;
 
   std::ofstream out(argv[2]);
-  write_table(out, table, argv[1]);
+  write_table(out, *table, argv[1]);
   out.close();
   if (!out) {
     std::cerr << "make_glyph_table: cannot write " << argv[2] << "\n";

@@ -1,6 +1,7 @@
 // The beep: a short 2 kHz square tone through Web Audio. A browser lets a
 // page start sound only from a key press or a touch on it, so until the
-// first one the beep is silent; it never fails.
+// first one the beep is silent; it never fails. On an iPad the sound starts
+// only when the audio context is made or resumed at the end of a touch.
 
 const TONE_HZ = 2000;
 const LENGTH = 0.075;  // seconds
@@ -11,12 +12,13 @@ let audio = null;
 let soundingUntil = 0;
 
 // Called from the page's key and touch handlers, where the browser allows
-// sound to start.
+// sound to start. The context is "suspended" until then, and "interrupted"
+// in Safari after a call or another app took the sound.
 export function allowSound() {
   if (navigator.userActivation && !navigator.userActivation.isActive) return;
   try {
     audio ??= new AudioContext();
-    if (audio.state === "suspended") audio.resume().catch(() => {});
+    if (audio.state !== "running") audio.resume().catch(() => {});
   } catch {
     audio = null;
   }

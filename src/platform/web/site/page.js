@@ -105,7 +105,10 @@ for (const button of document.querySelectorAll("#keys button")) {
     if (!finished()) press(programKey({ key: button.dataset.key }));
   });
 }
+// Sound may start at the end of a touch or a click: Safari on an iPad
+// allows it in touchend, the other browsers in pointerup too.
 document.addEventListener("pointerup", allowSound);
+document.addEventListener("touchend", allowSound, { passive: true });
 document.addEventListener("pointerdown", (event) => {
   if (event.pointerType === "touch") setInput("touch");
 });

@@ -1,0 +1,125 @@
+// The glyph table holds only the characters that the program can draw. Here
+// the whole program is played through every screen and message, and every
+// character that it prints or draws must have its glyph rather than the box
+// of a missing one.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "frame/program.h"
+#include "platform/compose.h"
+#include "platform/scripted_device.h"
+#include "platform/utf8.h"
+#include "robustness/soak_rounds.h"
+#include "support/key_scripts.h"
+
+namespace tenarika::robustness {
+namespace {
+
+using testing::completing_keys;
+using ::testing::HasSubstr;
+
+// Plays a key script and keeps the text layer of every screen that reads a
+// key, so that a test sees that the script reached what it is for.
+class TextKeepingDevice final : public ScriptedDevice {
+ public:
+  using ScriptedDevice::ScriptedDevice;
+
+  std::optional<Key> wait_key(const Screen& screen) override {
+    texts_ += text_dump(screen) + "\n";
+    return ScriptedDevice::wait_key(screen);
+  }
+
+  const std::string& texts() const { return texts_; }
+
+ private:
+  std::string texts_;
+};
+
+struct Road {
+  const char* name;
+  std::string keys;
+  std::vector<std::string> printed;  // texts that some screen of the road prints
+};
+
+void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
+
+// One round of every kind the soak plays: every screen of the exercise, the
+// listing from no solution to many pages, the corrections, the syntax error,
+// the division by zero and the refused deletion.
+std::string every_round_kind() {
+  std::string keys(kSoakStart);
+  for (std::size_t round = 0; round < round_kinds(); ++round) keys += round_keys(static_cast<long>(round));
+  return keys;
+}
+
+// Every character that the number field takes, and those it refuses, typed
+// into the fields of the numbers and the target: each shows in the field
+// and, when taken, in the list of numbers.
+std::string every_typed_character() {
+  const std::string characters = "0123456789+-０１２３４５６７８９＋－−";
+  std::string keys = "{F1}";
+  for (char32_t c : decode_utf8(characters)) keys += encode_utf8(c) + "{BS}";
+  return keys + "-99{Enter}+05{Enter}0{Enter}123{Enter}{F1}-45{Enter}{F1}{F2}";
+}
+
+// Numbers whose every expression shows a long value, negative ones too.
+std::string long_values() {
+  return "{F1}999{Enter}999{Enter}999{Enter}999{Enter}{F1}-1{Enter}{F1}{F2}" + completing_keys("#*#*#*#") +
+         "{F1}" + completing_keys("#-#*#*#") + "{F1}" + completing_keys("#/(#*#*#)") + "{F1}" +
+         completing_keys("#/#-#*#");
+}
+
+std::vector<Road> roads() {
+  return {
+      {"EveryRoundKind",
+       every_round_kind(),
+       {"式の値が１００になることはありません", "０で割ることはできません。", "数値は取り消せれません｡",
+        "２４になる式"}},
+      {"TitleAndItsEnd", "{Down}{Enter}", {"ユノハ工房", "勉強することを"}},
+      {"EveryNumberCorrected",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F2}5{Enter}{F3}6{Enter}{F4}7{Enter}{F5}8{Enter}"
+       "{F1}9{Enter}{F2}10{Enter}{F1}{F1}{F9}",
+       {"訂正しない", "４つ目を訂正する", "メインメニューへ", "表示しない"}},
+      {"EveryTypedCharacter", every_typed_character(), {"表示する"}},
+      {"NumbersSideBySide",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F8}",
+       {"数値が続いています。"}},
+      {"NumberRefusedForDeletion",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F7}{Enter}",
+       {"数値は取り消せれません｡"}},
+      {"NothingFound",
+       "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}",
+       {"式の値が１００になることはありません"}},
+      {"DivisionByZero",
+       "{F1}1{Enter}1{Enter}1{Enter}7{Enter}{F1}7{Enter}{F1}{F2}" + completing_keys("#/(#-#)*#"),
+       {"０で割ることはできません。"}},
+      {"LongValues", long_values(), {"もう一度行う"}},
+      {"OutcomeMenuChoices",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F1}" +
+           completing_keys("#*#+#+#") + "{F2}-10{Enter}{F1}{F2}" + completing_keys("#*#-#*#") +
+           "{F5} {F2}{F1}",
+       {"計算結果の変更", "－１０になる式", "同じ値でやり直す"}},
+  };
+}
+
+class GlyphCoverage : public ::testing::TestWithParam<Road> {};
+
+TEST_P(GlyphCoverage, EveryCharacterShownHasItsGlyph) {
+  const Road& road = GetParam();
+  TextKeepingDevice device(parse_keys(road.keys));
+  auto program = std::make_unique<Program>(device);
+  run_program(*program);
+  EXPECT_EQ(device.keys_left(), 0u) << "the program ended before the road did";
+  EXPECT_EQ(program->console.glyphless_count(), 0);
+  for (const std::string& text : road.printed) EXPECT_THAT(device.texts(), HasSubstr(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, GlyphCoverage, ::testing::ValuesIn(roads()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tenarika::robustness

@@ -1,0 +1,49 @@
+// Firefox ESR (Debian's), driven by puppeteer-core over Firefox's own
+// WebDriver BiDi: no geckodriver. Keys are WebDriver key actions, taps are
+// touch actions, and the viewport may have two device pixels to the CSS
+// pixel.
+import puppeteer from "puppeteer-core";
+import { pressActions } from "../webdriver_keys.mjs";
+
+async function openPage(browser, url, { width, height, deviceScaleFactor = 1, touch = false }) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  page.setDefaultTimeout(10000);
+  await page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.on("console", (message) => {
+    if (["error", "warn"].includes(message.type())) errors.push(`console ${message.type()}: ${message.text()}`);
+  });
+  await page.goto(url);
+  return {
+    evaluate: (fn, arg) => page.evaluate(fn, arg),
+    async press(key, options) {
+      for (const { type, value } of pressActions(key, options)) {
+        await (type === "keyDown" ? page.keyboard.down(value) : page.keyboard.up(value));
+      }
+    },
+    tap: (selector) => (touch ? page.tap(selector) : page.click(selector)),
+    resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch }),
+    screenshot: async (selector) => Buffer.from(await (await page.$(selector)).screenshot()),
+    reload: () => page.reload(),
+    errors: () => errors.splice(0),
+    close: () => context.close(),
+  };
+}
+
+export async function launch({ browser: executablePath }) {
+  // Headless: no display needed. Puppeteer gives Firefox a new profile in
+  // the temporary folder, so HOME need not be writable; Firefox runs as
+  // root as it is.
+  const browser = await puppeteer.launch({ browser: "firefox", protocol: "webDriverBiDi", executablePath, headless: true });
+  return {
+    name: "firefox",
+    // Without a sound card or sound server Firefox finds no audio output:
+    // its audio context stays suspended and no tone ever starts.
+    sound: false,
+    deviceScaleFactors: true,
+    open: (url, options) => openPage(browser, url, options),
+    close: () => browser.close(),
+  };
+}

@@ -1,0 +1,112 @@
+// WebKit: Debian's WebKitWebDriver driving the MiniBrowser of WebKitGTK,
+// over classic WebDriver. It needs a display (run.sh starts a private
+// Xvfb). Keys are WebDriver key actions; taps are mouse pointer actions,
+// since WebKitGTK turns touch actions into mouse events all the same. One
+// window serves every page in turn; it has one device pixel to the CSS
+// pixel. WebDriver reports no console messages: the page's errors are
+// recorded in the page once it has loaded.
+import { join } from "node:path";
+import { decodePng, encodePng } from "../../../src/platform/web/tools/png.mjs";
+import { work } from "../report.mjs";
+import { newSession, startDriver } from "../webdriver_http.mjs";
+import { pressActions } from "../webdriver_keys.mjs";
+
+function recordErrors() {
+  window.pageErrors = [];
+  addEventListener("error", (event) => pageErrors.push(event.message));
+  addEventListener("unhandledrejection", (event) => pageErrors.push(`unhandled rejection: ${event.reason}`));
+}
+
+// A function of the test run in the page, awaited there; its result comes
+// back as JSON.
+async function evaluate(session, fn, arg) {
+  const script = `const done = arguments[1];
+    Promise.resolve(arguments[0]).then(${fn}).then((value) => done({ value }), (error) => done({ error: String(error) }));`;
+  const { value, error } = await session.command("POST", "/execute/async", { script, args: [arg] });
+  if (error !== undefined) throw new Error(`in the page: ${error}`);
+  return value;
+}
+
+function pageOf(session) {
+  const page = {
+    evaluate: (fn, arg) => evaluate(session, fn, arg),
+    press: (key, options) =>
+      session.command("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions: pressActions(key, options) }] }),
+    async tap(selector) {
+      const origin = await session.element(selector);
+      const actions = [{ type: "pointerMove", origin, x: 0, y: 0 }, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }];
+      await session.command("POST", "/actions", {
+        actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }],
+      });
+    },
+    // The window's size for the viewport asked for: the window's frame
+    // (the browser's toolbar) added.
+    async resize(width, height) {
+      const inner = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+      const outer = await session.command("GET", "/window/rect");
+      await session.command("POST", "/window/rect", {
+        width: outer.width - inner.width + width,
+        height: outer.height - inner.height + height,
+      });
+    },
+    // WebKitWebDriver's screenshot of an element shows a canvas as it was
+    // first painted, not its latest picture; its screenshot of the viewport
+    // is what the window shows, once the window has shown the latest frame:
+    // after the page's next rendering, when two screenshots agree. The
+    // element is cut from that.
+    async screenshot(selector) {
+      const box = await page.evaluate((css) => document.querySelector(css).getBoundingClientRect().toJSON(), selector);
+      await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+      const shoot = () => session.command("GET", "/screenshot");
+      let [earlier, latest] = [null, await shoot()];
+      for (let tries = 0; latest !== earlier && tries < 20; ++tries) {
+        await new Promise((done) => setTimeout(done, 100));
+        [earlier, latest] = [latest, await shoot()];
+      }
+      const viewport = decodePng(Buffer.from(latest, "base64"));
+      const [left, top, width, height] = [box.left, box.top, box.width, box.height].map(Math.round);
+      const pixels = Buffer.alloc(width * height * 4);
+      for (let y = 0; y < height; ++y) {
+        const from = ((top + y) * viewport.width + left) * 4;
+        viewport.pixels.copy(pixels, y * width * 4, from, from + width * 4);
+      }
+      return encodePng({ width, height, pixels });
+    },
+    async reload() {
+      await session.command("POST", "/refresh");
+      await page.evaluate(recordErrors);
+    },
+    errors: () => page.evaluate(() => window.pageErrors.splice(0)),
+    close: async () => {},
+  };
+  return page;
+}
+
+export async function launch({ driver: driverBinary, browser }) {
+  // As root and without a session bus it runs as it is: MiniBrowser puts
+  // its web processes in a sandbox only when asked (--enable-sandbox), and
+  // the missing bus costs only warnings in the log.
+  // Compositing stays on (WEBKIT_DISABLE_COMPOSITING_MODE unset): without
+  // it the page's animation frames stall under Xvfb.
+  const driver = await startDriver(driverBinary, join(work, "webkit-driver.log"));
+  // MiniBrowser takes commands only in its automation mode, which the
+  // driver does not ask for by itself.
+  const session = await newSession(driver, { "webkitgtk:browserOptions": { binary: browser, args: ["--automation"] } });
+  const page = pageOf(session);
+  return {
+    name: "webkit",
+    // WebKitGTK's audio (GStreamer) runs without a sound card.
+    sound: true,
+    deviceScaleFactors: false,
+    async open(url, { width, height }) {
+      await page.resize(width, height);
+      await session.command("POST", "/url", { url });
+      await page.evaluate(recordErrors);
+      return page;
+    },
+    async close() {
+      await session.end().catch(() => {});
+      await driver.stop();
+    },
+  };
+}

@@ -1,0 +1,63 @@
+// The whole exercise that every engine plays, once by keyboard and once by
+// the on-screen keys, each checkpoint compared with the headless picture.
+import { check } from "./report.mjs";
+import { parseKeys, withoutFunctionKeys } from "./key_scripts.mjs";
+import { compareScreen, programState, settled } from "./screens.mjs";
+
+// The exercise 1, 2, 3, 4 -> 10 with every key the program uses, from the
+// title to "終わり". keypad: digits, signs and Enter typed on the keypad.
+const EXERCISE = [
+  { name: "title", keys: "" },
+  { name: "menu-by-arrows", keys: "{Down}{Down}{Up}" },
+  { name: "exercise-by-function-key", keys: "{Down}{F1}" },
+  { name: "signs-and-backspace", keys: "+-5{BS}", keypad: true },
+  { name: "numbers", keys: "{BS}{BS}1{Enter}2{Enter}3{Enter}4{Enter}", keypad: true },
+  { name: "target", keys: "{F1}10{Enter}{F1}{Down}{Enter}" },
+  {
+    name: "expression-with-escape",
+    keys: "{F2}{Right}{Right}{Left}{Esc}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}",
+  },
+  { name: "right-with-ring", keys: "{F8}" },
+  { name: "solutions", keys: "{F5}" },
+  { name: "solutions-done", keys: "{Enter}" },
+  { name: "main-menu", keys: "{F2}" },
+];
+const END = "{F2}";  // "終わり"
+
+export async function playByKeyboard(page) {
+  // Every key of the exercise is the program's, so the browser's own meaning
+  // of none of them (F5 reload, F1 help, Backspace back, arrows scrolling)
+  // may happen: a listener after the page's sees whether it was prevented.
+  await page.evaluate(() => {
+    window.keysLeftToTheBrowser = [];
+    window.addEventListener("keydown", (event) => event.defaultPrevented || keysLeftToTheBrowser.push(event.key));
+  });
+  let played = "";
+  for (const { name, keys, keypad } of EXERCISE) {
+    for (const key of parseKeys(keys)) await page.press(key, { keypad });
+    played += keys;
+    await compareScreen(page, `keyboard: ${name}`, played);
+  }
+  for (const key of parseKeys(END)) await page.press(key);
+  await settled(page);
+  const left = await page.evaluate(() => keysLeftToTheBrowser);
+  check("keyboard: the browser's meaning of the keys is prevented", left.length === 0, `not for ${left.join(" ")}`);
+  check("keyboard: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
+}
+
+export async function tapKey(page, key) {
+  await page.tap(`#keys button[data-key="${key}"]`);
+}
+
+export async function playByTouch(page) {
+  let played = "";
+  for (const { name, keys } of EXERCISE) {
+    const touched = withoutFunctionKeys(keys);
+    for (const key of parseKeys(touched)) await tapKey(page, key);
+    played += touched;
+    await compareScreen(page, `on-screen keys: ${name}`, played);
+  }
+  for (const key of parseKeys(withoutFunctionKeys(END))) await tapKey(page, key);
+  await settled(page);
+  check("on-screen keys: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
+}
