@@ -79,7 +79,8 @@ class Console {
   bool stop_key() const { return stop_key_; }
 
  private:
-  void changed() { ++screen_.revision; }
+  // Notes a change of the screen within the area.
+  void changed(const Area& area);
 
   Device& device_;
   Screen screen_;
