@@ -6,7 +6,9 @@
 # image that the headless side composes for the same keys (in a window too
 # small for the whole picture, the picture is shrunk and only the program's
 # life is checked); a closed program must end within two seconds with exit
-# status 0 and without a sanitizer report.
+# status 0 and without a sanitizer report. Without a display the program
+# must say so in one line and end at once; without a sound device its beeps
+# must be silent on the terminal too.
 #   tests/e2e/window_robustness.sh [BUILD_DIR]
 # Needs xvfb, xdotool, imagemagick, g++ and libx11-dev.
 set -euo pipefail
@@ -216,6 +218,23 @@ exercise() {
   xdotool key F2
   ended "end-by-choice" "$(date +%s%N)"
 
+  # Beeps with the sound driver of SDL's own choice: where there is no sound
+  # device (ALSA finds no card under Xvfb) they are silent, and the program
+  # writes nothing on standard error.
+  local audio_driver=${SDL_AUDIODRIVER-}
+  unset SDL_AUDIODRIVER
+  start
+  [ -z "$audio_driver" ] || export SDL_AUDIODRIVER=$audio_driver
+  type_keys "{Esc}{Esc}{Left}"
+  shows "main-menu-after-beeps"
+  xdotool key F2
+  ended "end-after-beeps" "$(date +%s%N)"
+  if [ -s "$log" ]; then
+    fail "beeps wrote on standard error: $(head -n 3 "$log")"
+  else
+    echo "ok   beeps-write-nothing"
+  fi
+
   # Closing at every screen of the road, both ways.
   local palette="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}"
   local judged="$palette{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
@@ -242,5 +261,32 @@ exercise() {
   return "$failures"
 }
 export -f exercise
+
+# Without a display the program says so in one line on standard error and
+# ends at once with a non-zero exit status.
+without_display() {
+  local status=0 started took lines
+  started=$(date +%s%N)
+  env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS" timeout 10 "$program" \
+    >"$work/no-display.out" 2>"$work/no-display.err" || status=$?
+  took=$((($(date +%s%N) - started) / 1000000))
+  lines=$(wc -l <"$work/no-display.err")
+  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
+    echo "FAIL without-display: exit status $status"
+  elif [ "$lines" -ne 1 ] || [ -s "$work/no-display.out" ]; then
+    echo "FAIL without-display: $lines lines on standard error, not one:"
+    cat "$work/no-display.err" "$work/no-display.out"
+  elif [ "$took" -gt 1000 ]; then
+    echo "FAIL without-display: took $took ms"
+  else
+    echo "ok   without-display (status $status in $took ms: $(cat "$work/no-display.err"))"
+    return 0
+  fi
+  return 1
+}
+
+status=0
+without_display || status=1
 # Big enough for a 3000 x 2000 window at the top left.
-"$root/scripts/with-xvfb.sh" --screen 3072x2048x24 bash -c exercise
+"$root/scripts/with-xvfb.sh" --screen 3072x2048x24 bash -c exercise || status=1
+exit "$status"

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "platform/compose.h"
 #include "platform/sdl/sdl_keys.h"
@@ -63,6 +64,42 @@ SDL_Rect changed_area(const Image& before, const Image& after) {
   return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+// Whether a display was reached in this run: only then can a message box be
+// shown.
+bool display_reached = false;
+
+// Starts SDL's video on the display that the session names, X11 or
+// Wayland. Left to itself SDL falls back to its offscreen driver when there
+// is no display, and the program would wait for keys in a window that
+// nobody sees; it would also try Wayland where the session names none, and
+// the Wayland library would complain on standard error. SDL_VIDEODRIVER
+// still chooses any driver.
+void start_video() {
+  std::string drivers;  // "x11,wayland"
+  std::string named;    // "DISPLAY=:0, WAYLAND_DISPLAY=wayland-0"
+  for (const auto& [variable, driver] :
+       {std::pair{"DISPLAY", "x11"}, std::pair{"WAYLAND_DISPLAY", "wayland"}}) {
+    const char* value = SDL_getenv(variable);
+    if (value == nullptr || *value == 0) continue;
+    drivers += (drivers.empty() ? "" : ",") + std::string(driver);
+    named += (named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  }
+  if (SDL_getenv("SDL_VIDEODRIVER") == nullptr) {
+    if (drivers.empty()) {
+      throw SdlError(
+          "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+  }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const std::string error = SDL_GetError();
+    SDL_Quit();
+    throw SdlError("cannot open a window: the display does not answer (" +
+                   (named.empty() ? "" : named + ": ") + error + ")");
+  }
+  display_reached = true;
+}
+
 bool is_full_screen_toggle(const SDL_Keysym& keysym) {
   return keysym.sym == SDLK_F11 ||
          ((keysym.sym == SDLK_RETURN || keysym.sym == SDLK_KP_ENTER) && (keysym.mod & KMOD_ALT) != 0);
@@ -76,7 +113,7 @@ SdlDevice::SdlDevice() : pixels_(kScreenWidth * kScreenHeight) {
   // for it: a tenth of a second at start and a texture upload per key, for a
   // picture this small.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) throw SdlError(SDL_GetError());
+  start_video();
   const int scale = initial_scale();
   window_ = SDL_CreateWindow("テナリカ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
                              kScreenHeight * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -209,7 +246,7 @@ std::unique_ptr<Device> open_window() { return std::make_unique<SdlDevice>(); }
 void report_fatal(std::string_view message) {
   const std::string text(message);
   std::fprintf(stderr, "テナリカ: %s\n", text.c_str());
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "テナリカ", text.c_str(), nullptr);
+  if (display_reached) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "テナリカ", text.c_str(), nullptr);
 }
 
 }  // namespace tenarika
