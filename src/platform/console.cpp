@@ -26,21 +26,37 @@ Area box_area(long long x1, long long y1, long long x2, long long y2) {
 }
 
 // The pixels of the cells from first_column up to end_column on the rows
-// from first_row up to end_row; columns off the text layer are left out.
+// from first_row up to end_row.
 Area cell_area(int first_column, int first_row, int end_column, int end_row) {
-  return box_area(static_cast<long long>(first_column) * kCellWidth, first_row * kCellHeight,
-                  static_cast<long long>(end_column) * kCellWidth - 1, end_row * kCellHeight - 1);
+  if (first_column >= end_column) return Area{};
+  return box_area(first_column * kCellWidth, first_row * kCellHeight, end_column * kCellWidth - 1,
+                  end_row * kCellHeight - 1);
+}
+
+// A print that stays on its row and writes over half of a full-width
+// character blanks the other half, which may lie beside its cells: whether
+// it does so before them and after them, told before it prints.
+struct Overlap {
+  bool before = false;
+  bool after = false;
+};
+
+Overlap overlap(const Screen& screen, TextCursor from, int columns) {
+  const int end = from.column + columns;
+  if (columns == 0 || end > kTextColumns) return {};
+  return {screen.cell(from.column, from.row).part == CellPart::WideRight,
+          screen.cell(end - 1, from.row).part == CellPart::WideLeft};
 }
 
 // The cells that a print of `columns` columns from the cursor `from` to the
 // cursor `to` may have changed. One that stays on its row changes its cells
-// and the cell either side, where a full-width character written over in
-// part leaves a blank; one that runs on changes the rows it runs over, and
-// all of them when it reaches the bottom row, where the text layer may have
-// scrolled.
-Area printed_area(TextCursor from, TextCursor to, int columns) {
+// and the other halves of full-width characters it overlaps; one that runs
+// on changes the rows it runs over, and all of them when it reaches the
+// bottom row, where the text layer may have scrolled.
+Area printed_area(TextCursor from, TextCursor to, int columns, Overlap overlaps) {
   if (to.row == from.row && to.column == from.column + columns) {
-    return cell_area(from.column - 1, from.row, to.column + 1, from.row + 1);
+    return cell_area(from.column - (overlaps.before ? 1 : 0), from.row, to.column + (overlaps.after ? 1 : 0),
+                     from.row + 1);
   }
   if (to.row == kTextRows - 1) return kWholePicture;
   return cell_area(0, from.row, kTextColumns, to.row + 1);
@@ -87,8 +103,10 @@ void Console::set_cell_colour(int colour) { colours_.cell = colour_index(colour)
 
 void Console::print(std::string_view text) {
   const TextCursor from = cursor_;
+  const int columns = column_count(text);
+  const Overlap overlaps = overlap(screen_, from, columns);
   print_text(screen_, cursor_, decode_utf8(text), colours_);
-  changed(printed_area(from, cursor_, column_count(text)));
+  changed(printed_area(from, cursor_, columns, overlaps));
 }
 
 void Console::print_line(std::string_view text) {

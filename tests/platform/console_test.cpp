@@ -338,24 +338,37 @@ INSTANTIATE_TEST_SUITE_P(
     Changes, ChangedArea,
     ::testing::
         Values(
-            ChangeCase{"PrintOnItsRow",
-                       [](Console& c) {
-                         c.move_to(10, 5);
-                         c.print("abc");
-                       },
-                       cells(9, 5, 14, 6)},
-            ChangeCase{"PrintOverTheHalvesOfFullWidthCharacters",
-                       [](Console& c) {
-                         c.move_to(6, 4);  // row 4 holds テナリカ from column 4
-                         c.print("xyz");
-                       },
-                       cells(5, 4, 10, 5)},
-            ChangeCase{"PrintAtTheLeftEdge",
-                       [](Console& c) {
-                         c.move_to(0, 7);
-                         c.print("数");
-                       },
-                       cells(0, 7, 3, 8)},
+ChangeCase{"PrintOnItsRow",
+                   [](Console& c) {
+                     c.move_to(50, 5);
+                     c.print("abc");
+                   },
+                   cells(50, 5, 53, 6)},
+        ChangeCase{"PrintFromTheRightHalfOfAFullWidthCharacter",
+                   [](Console& c) {
+                     c.move_to(10, 5);  // row 5 holds テナリカ from column 5
+                     c.print("abc");
+                   },
+                   cells(9, 5, 13, 6)},
+        ChangeCase{"PrintUpToTheLeftHalfOfAFullWidthCharacter",
+                   [](Console& c) {
+                     c.move_to(6, 4);  // row 4 holds テナリカ from column 4
+                     c.print("xyz");
+                   },
+                   cells(6, 4, 10, 5)},
+        ChangeCase{"PrintFullWidthOverFullWidth",
+                   [](Console& c) {
+                     c.move_to(5, 4);
+                     c.print("数値");
+                   },
+                   cells(4, 4, 10, 5)},
+        ChangeCase{"PrintAtTheLeftEdge",
+                   [](Console& c) {
+                     c.move_to(0, 7);
+                     c.print("数");
+                   },
+                   cells(0, 7, 2, 8)},
+        ChangeCase{"PrintNothing", [](Console& c) { c.print(""); }, Area{}},
             ChangeCase{"PrintRunningOnToTheNextRow",
                        [](Console& c) {
                          c.move_to(78, 3);
@@ -379,8 +392,8 @@ INSTANTIATE_TEST_SUITE_P(
                          c.move_to(0, 3);
                          c.print_line("ab");
                        },
-                       cells(0, 3, 3, 4)},
-            ChangeCase{"Blanks", [](Console& c) { c.print_blanks(3, 4, 2); }, cells(2, 4, 6, 5)},
+                       cells(0, 3, 2, 4)},
+            ChangeCase{"BlanksUpToTheLeftHalfOfAFullWidthCharacter", [](Console& c) { c.print_blanks(3, 4, 2); }, cells(3, 4, 6, 5)},
             ChangeCase{"ClearText", [](Console& c) { c.clear_text(); }, kWholePicture},
             ChangeCase{"ClearScreen", [](Console& c) { c.clear_screen(); }, kWholePicture},
             ChangeCase{"Line", [](Console& c) { c.draw_line(300, 120, 5, 7, 12); }, Area{5, 7, 301, 121}},
@@ -413,7 +426,7 @@ INSTANTIATE_TEST_SUITE_P(
                   c.move_to(30, 20);
                   c.print("x");
                 },
-                Area{10, 10, 256, 336}}),
+                Area{10, 10, 248, 336}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChangedArea, IsEmptiedOnceTheDeviceHasHadTheScreen) {
