@@ -159,8 +159,20 @@ void SdlDevice::handle(const SDL_Event& event) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      // Shown, exposed, resized, restored: the window's surface may be new.
-      stale_ = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+          // The window shows nothing yet, has lost what it showed, or has a
+          // new surface. The pointer entering or leaving it, or the focus
+          // moving, leaves its picture as it was.
+          stale_ = true;
+          break;
+        default:
+          break;
+      }
       break;
     case SDL_KEYDOWN:
       if (is_full_screen_toggle(event.key.keysym)) {
@@ -242,7 +254,7 @@ SDL_Rect SdlDevice::paint(SDL_Surface* window, const Area& area) {
   const Span down = covering(down_, area.top, area.bottom);
   const int count = across.end - across.first;
   if (count <= 0 || down.end <= down.first) return SDL_Rect{0, 0, 0, 0};
-  if (SDL_MUSTLOCK(window) && SDL_LockSurface(window) != 0) return SDL_Rect{0, 0, 0, 0};
+  // A window's surface is never run-length encoded, so it needs no lock.
   const int bytes = window->format->BytesPerPixel;
   const auto line = [&](int j) {
     return static_cast<Uint8*>(window->pixels) + (placement_.y + j) * window->pitch +
@@ -262,7 +274,6 @@ SDL_Rect SdlDevice::paint(SDL_Surface* window, const Area& area) {
       for (int i = 0; i < count; ++i, out += bytes) store(out, bytes, row_[i]);
     }
   }
-  if (SDL_MUSTLOCK(window)) SDL_UnlockSurface(window);
   return SDL_Rect{placement_.x + across.first, placement_.y + down.first, count, down.end - down.first};
 }
 
