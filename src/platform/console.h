@@ -82,7 +82,8 @@ class Console {
   bool stop_key() const { return stop_key_; }
 
  private:
-  void changed() { ++screen_.revision; }
+  // Notes a change of the screen within the area.
+  void changed(const Area& area);
   // The code points of a text to print or draw; those without a glyph are counted.
   std::u32string characters_of(std::string_view text);
 
