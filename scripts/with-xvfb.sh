@@ -20,6 +20,7 @@ for _ in $(seq 100); do
   sleep 0.05
 done
 export DISPLAY=":$display"
-# No sound card here: SDL falls back to silence.
+# The checks and measurements make no sound, also on a machine with a sound
+# card; window_robustness.sh checks the program with SDL's own choice.
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 "$@"

@@ -1,5 +1,6 @@
 #include "platform/compose.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -70,14 +71,33 @@ void paint_cell(Image& image, const TextCell& cell, int column, int row) {
 }  // namespace
 
 Image compose(const Screen& screen) {
-  Image image = screen.graphics;
-  for (int row = 0; row < kTextRows; ++row) {
-    for (int column = 0; column < kTextColumns; ++column) {
+  Image image;
+  compose_area(screen, kWholePicture, image);
+  return image;
+}
+
+void compose_area(const Screen& screen, const Area& area, Image& image) {
+  if (area.empty()) return;
+  const int first_column = area.left / kCellWidth;
+  const int end_column = (area.right + kCellWidth - 1) / kCellWidth;
+  const int first_row = area.top / kCellHeight;
+  const int end_row = (area.bottom + kCellHeight - 1) / kCellHeight;
+  for (int y = first_row * kCellHeight; y < end_row * kCellHeight; ++y) {
+    const auto line = screen.graphics.begin() + y * kScreenWidth;
+    std::copy(line + first_column * kCellWidth, line + end_column * kCellWidth,
+              image.begin() + y * kScreenWidth + first_column * kCellWidth);
+  }
+  for (int row = first_row; row < end_row; ++row) {
+    // A full-width character is painted from its left cell, also when only
+    // its right cell lies in the area. Painting the left cell once more
+    // leaves it as it was: its pixels already show it.
+    int column = first_column;
+    if (column > 0 && screen.cell(column, row).part == CellPart::WideRight) --column;
+    for (; column < end_column; ++column) {
       const TextCell& cell = screen.cell(column, row);
       if (cell.part != CellPart::WideRight) paint_cell(image, cell, column, row);
     }
   }
-  return image;
 }
 
 void to_rgba(const Image& image, std::uint32_t* out) {

@@ -16,6 +16,11 @@ namespace tenarika {
 // colour.
 Image compose(const Screen& screen);
 
+// Brings the area of image, rounded out to whole cells, up to date with the
+// screen, where image is the picture of the screen as it was everywhere the
+// screen has not changed since.
+void compose_area(const Screen& screen, const Area& area, Image& image);
+
 // The picture as 32-bit pixels 0xAARRGGBB, opaque, for an ARGB8888 texture;
 // out holds kScreenWidth * kScreenHeight pixels.
 void to_rgba(const Image& image, std::uint32_t* out);

@@ -13,20 +13,81 @@ namespace {
 
 std::uint8_t colour_index(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
 
+int clamped(long long value, int size) {
+  return static_cast<int>(std::clamp(value, 0LL, static_cast<long long>(size)));
+}
+
+// The pixels of the picture in the box with the inclusive corners (x1, y1)
+// and (x2, y2), given in any order.
+Area box_area(long long x1, long long y1, long long x2, long long y2) {
+  const Area area{clamped(std::min(x1, x2), kScreenWidth), clamped(std::min(y1, y2), kScreenHeight),
+                  clamped(std::max(x1, x2) + 1, kScreenWidth), clamped(std::max(y1, y2) + 1, kScreenHeight)};
+  return area.empty() ? Area{} : area;
+}
+
+// The pixels of the cells from first_column up to end_column on the rows
+// from first_row up to end_row.
+Area cell_area(int first_column, int first_row, int end_column, int end_row) {
+  if (first_column >= end_column) return Area{};
+  return box_area(first_column * kCellWidth, first_row * kCellHeight, end_column * kCellWidth - 1,
+                  end_row * kCellHeight - 1);
+}
+
+// A print that stays on its row and writes over half of a full-width
+// character blanks the other half, which may lie beside its cells: whether
+// it does so before them and after them, told before it prints.
+struct Overlap {
+  bool before = false;
+  bool after = false;
+};
+
+Overlap overlap(const Screen& screen, TextCursor from, int columns) {
+  const int end = from.column + columns;
+  if (columns == 0 || end > kTextColumns) return {};
+  return {screen.cell(from.column, from.row).part == CellPart::WideRight,
+          screen.cell(end - 1, from.row).part == CellPart::WideLeft};
+}
+
+// The cells that a print of `columns` columns from the cursor `from` to the
+// cursor `to` may have changed. One that stays on its row changes its cells
+// and the other halves of full-width characters it overlaps; one that runs
+// on changes the rows it runs over, and all of them when it reaches the
+// bottom row, where the text layer may have scrolled.
+Area printed_area(TextCursor from, TextCursor to, int columns, Overlap overlaps) {
+  if (to.row == from.row && to.column == from.column + columns) {
+    return cell_area(from.column - (overlaps.before ? 1 : 0), from.row, to.column + (overlaps.after ? 1 : 0),
+                     from.row + 1);
+  }
+  if (to.row == kTextRows - 1) return kWholePicture;
+  return cell_area(0, from.row, kTextColumns, to.row + 1);
+}
+
+// The pixels that text drawn from the font at (x, y) may cover.
+Area glyphs_area(std::u32string_view text, int x, int y, int scale_x, int scale_y) {
+  long long width = 0;
+  for (char32_t c : text) width += glyph(c).width;
+  return box_area(x, y, x + width * scale_x - 1, y + static_cast<long long>(kCellHeight) * scale_y - 1);
+}
+
 }  // namespace
+
+void Console::changed(const Area& area) {
+  ++screen_.revision;
+  screen_.changed = screen_.changed.joined(area);
+}
 
 void Console::clear_screen() {
   clear_text();
   screen_.graphics.fill(0);
   screen_.labels.clear();
-  changed();
+  changed(kWholePicture);
 }
 
 void Console::clear_text() {
   tenarika::clear_text(screen_, colours_);
   cursor_ = {};
   tap_zones_.clear();
-  changed();
+  changed(kWholePicture);
 }
 
 void Console::move_to(int column, int row) {
@@ -43,14 +104,18 @@ void Console::set_character_colour(int colour) { colours_.character = colour_ind
 void Console::set_cell_colour(int colour) { colours_.cell = colour_index(colour); }
 
 void Console::print(std::string_view text) {
+  const TextCursor from = cursor_;
+  const int columns = column_count(text);
+  const Overlap overlaps = overlap(screen_, from, columns);
   print_text(screen_, cursor_, characters_of(text), colours_);
-  changed();
+  changed(printed_area(from, cursor_, columns, overlaps));
 }
 
 void Console::print_line(std::string_view text) {
   print(text);
+  const bool scrolls = cursor_.row == kTextRows - 1;
   end_line(screen_, cursor_, colours_);
-  changed();
+  changed(scrolls ? kWholePicture : Area{});
 }
 
 void Console::print_blanks(int column, int row, int count) {
@@ -59,44 +124,48 @@ void Console::print_blanks(int column, int row, int count) {
 }
 
 void Console::draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
-  draw_glyphs(screen_.graphics, characters_of(text), x, y, scale_x, scale_y, colour_index(colour),
+  const std::u32string characters = characters_of(text);
+  draw_glyphs(screen_.graphics, characters, x, y, scale_x, scale_y, colour_index(colour),
               GlyphPainting::Strokes);
   if (!text.empty()) {
     add_label({x, y, x + kCellWidth * scale_x * column_count(text) - 1, y + kCellHeight * scale_y - 1,
                std::string(text)});
   }
-  changed();
+  changed(glyphs_area(characters, x, y, scale_x, scale_y));
 }
 
 void Console::draw_mark(std::string_view text, int x, int y, int colour) {
-  draw_glyphs(screen_.graphics, characters_of(text), x, y, 1, 1, colour_index(colour), GlyphPainting::Cells);
-  changed();
+  const std::u32string characters = characters_of(text);
+  draw_glyphs(screen_.graphics, characters, x, y, 1, 1, colour_index(colour), GlyphPainting::Cells);
+  changed(glyphs_area(characters, x, y, 1, 1));
 }
 
 void Console::draw_line(int x1, int y1, int x2, int y2, int colour) {
   tenarika::draw_line(screen_.graphics, x1, y1, x2, y2, colour_index(colour));
-  changed();
+  changed(box_area(x1, y1, x2, y2));
 }
 
 void Console::box_outline(int x1, int y1, int x2, int y2, int colour) {
   xor_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour));
-  changed();
+  changed(box_area(x1, y1, x2, y2));
 }
 
 void Console::fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour) {
   tenarika::fill_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour), colour_index(border_colour));
   remove_labels(x1, y1, x2, y2);
-  changed();
+  changed(box_area(x1, y1, x2, y2));
 }
 
 void Console::draw_circle(int x, int y, int radius, int colour) {
   tenarika::draw_circle(screen_.graphics, x, y, radius, colour_index(colour));
-  changed();
+  changed(box_area(static_cast<long long>(x) - radius, static_cast<long long>(y) - radius,
+                   static_cast<long long>(x) + radius, static_cast<long long>(y) + radius));
 }
 
 void Console::fill_area(int x, int y, int colour) {
   tenarika::fill_area(screen_.graphics, x, y, colour_index(colour));
-  changed();
+  // The area filled can reach anywhere.
+  changed(kWholePicture);
 }
 
 void Console::label(int x1, int y1, int x2, int y2, std::string_view text) {
@@ -147,6 +216,7 @@ Key Console::zone_key(const Key& key) const {
 Key Console::read_key() {
   while (typed_.empty()) {
     const std::optional<Key> device_key = device_.wait_key(screen_);
+    screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
     const Key key = zone_key(*device_key);
     if (key == kBreak && stop_key_) throw ProgramEnd{};
@@ -172,6 +242,9 @@ std::u32string Console::characters_of(std::string_view text) {
   return characters;
 }
 
-void Console::pause(std::chrono::milliseconds duration) { device_.pause(screen_, duration); }
+void Console::pause(std::chrono::milliseconds duration) {
+  device_.pause(screen_, duration);
+  screen_.changed = {};
+}
 
 }  // namespace tenarika

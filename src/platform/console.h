@@ -97,7 +97,8 @@ class Console {
   bool stop_key() const { return stop_key_; }
 
  private:
-  void changed() { ++screen_.revision; }
+  // Notes a change of the screen within the area.
+  void changed(const Area& area);
   void add_label(Label label);
   void remove_labels(int x1, int y1, int x2, int y2);
   Key zone_key(const Key& key) const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -40,14 +41,39 @@ struct Label {
   std::string text;
 };
 
+// A rectangle of the picture: the pixels left <= x < right, top <= y < bottom.
+struct Area {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+
+  constexpr bool empty() const { return left >= right || top >= bottom; }
+  // The smallest area that holds both.
+  constexpr Area joined(const Area& other) const {
+    if (empty()) return other;
+    if (other.empty()) return *this;
+    return {std::min(left, other.left), std::min(top, other.top), std::max(right, other.right),
+            std::max(bottom, other.bottom)};
+  }
+  constexpr bool operator==(const Area&) const = default;
+};
+
+inline constexpr Area kWholePicture{0, 0, kScreenWidth, kScreenHeight};
+
 // Both layers of the screen, and the labels of the graphics layer.
 // revision changes with every change of either layer, so a front end can
-// tell whether the picture must be presented anew.
+// tell whether the picture must be presented anew; changed holds every
+// pixel of the picture that may differ from the picture of the screen the
+// device was last given to show (the console empties it once the device has
+// had the screen), so a front end can bring its picture up to date by
+// composing that area alone.
 struct Screen {
   Image graphics{};
   std::array<TextCell, kTextColumns * kTextRows> text{};
   std::vector<Label> labels;
   std::uint64_t revision = 0;
+  Area changed{};
 
   TextCell& cell(int column, int row) { return text[row * kTextColumns + column]; }
   const TextCell& cell(int column, int row) const { return text[row * kTextColumns + column]; }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real window program with real key events under a private X
 # server and checks, at every checkpoint, that the window shows exactly the
-# image that the headless side composes for the same keys.
+# image that the headless side composes for the same keys; then that clicks
+# on the picture are taps, and clicks beside it nothing.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
 set -euo pipefail
@@ -72,8 +73,52 @@ play() {
   else
     wait "$pid" && echo "ok   end" || { echo "FAIL end: exit status $?"; failures=$((failures + 1)); }
   fi
+  taps_and_clicks || failures=$((failures + 1))
   [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
   return "$failures"
 }
 export -f play
+
+# A left click on the picture is a tap, which the main menu refuses with a
+# beep as it does any key it has no use for; a click on the margins around
+# the picture is nothing. SDL's disk audio driver writes each beep into a
+# file, which a beep creates anew.
+taps_and_clicks() {
+  set -euo pipefail
+  local sound="$work/sound.raw" failed=0
+  SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" \
+    2>"$work/taps.log" &
+  local pid=$!
+  local window
+  window=$(xdotool search --sync --pid "$pid" --class tenarika | head -n 1)
+  # 1280 x 1000: the picture twice its size with margins of 100 pixels
+  # above and below it.
+  xdotool windowsize --sync "$window" 1280 1000
+  sleep 0.5
+  beeps_after() {
+    local name=$1 expected=$2
+    shift 2
+    rm -f "$sound"
+    "$@"
+    sleep 0.5  # the beep has sounded, and the sound device is closed again
+    local heard=no
+    [ -e "$sound" ] && heard=yes
+    if [ "$heard" = "$expected" ]; then
+      echo "ok   $name (beep: $heard)"
+    else
+      echo "FAIL $name: beep $heard, expected $expected"
+      failed=1
+    fi
+  }
+  beeps_after "escape-beeps-on-the-main-menu" yes xdotool key --window "$window" Escape
+  beeps_after "click-on-the-picture-is-a-tap" yes xdotool mousemove --window "$window" 300 500 click 1
+  beeps_after "click-on-the-top-corner-of-the-picture" yes xdotool mousemove --window "$window" 0 100 click 1
+  beeps_after "click-on-the-margin-above-is-nothing" no xdotool mousemove --window "$window" 300 99 click 1
+  beeps_after "click-on-the-margin-below-is-nothing" no xdotool mousemove --window "$window" 1279 900 click 1
+  beeps_after "right-click-is-nothing" no xdotool mousemove --window "$window" 300 500 click 3
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  return "$failed"
+}
+export -f taps_and_clicks
 "$root/scripts/with-xvfb.sh" bash -c play

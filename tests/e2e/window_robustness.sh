@@ -2,11 +2,14 @@
 # Puts the real window program through what a desktop does to a window: odd
 # sizes, full screen on and off, minimising and restoring, and closing it at
 # every screen of the road, by the window manager's close request and by
-# SIGTERM. After each change the window must show, at its integer scale, the
-# image that the headless side composes for the same keys (in a window too
+# SIGTERM. After each change the window must show the image that the
+# headless side composes for the same keys, scaled as large as the window
+# allows, exactly at a whole scale and sharply between (in a window too
 # small for the whole picture, the picture is shrunk and only the program's
 # life is checked); a closed program must end within two seconds with exit
-# status 0 and without a sanitizer report.
+# status 0 and without a sanitizer report. Without a display the program
+# must say so in one line and end at once; without a sound device its beeps
+# must be silent on the terminal too.
 #   tests/e2e/window_robustness.sh [BUILD_DIR]
 # Needs xvfb, xdotool, imagemagick, g++ and libx11-dev.
 set -euo pipefail
@@ -96,35 +99,71 @@ exercise() {
     fi
   }
 
-  # The window's picture, cut out of its letterbox and brought back to
-  # 640 x 400, must be the headless image of the keys played so far.
+  # Where the program places its picture in a window of WIDTH x HEIGHT
+  # (platform/scaling.h): the largest size that fits, its other side rounded,
+  # centred. Prints the picture's width, height, left and top.
+  placement() {
+    local width=$1 height=$2 picture_width picture_height
+    if ((width * 400 <= height * 640)); then
+      picture_width=$width picture_height=$(((2 * width * 400 + 640) / 1280))
+    else
+      picture_height=$height picture_width=$(((2 * height * 640 + 400) / 800))
+    fi
+    echo "$picture_width $picture_height $(((width - picture_width) / 2)) $(((height - picture_height) / 2))"
+  }
+
+  # The window must show the headless image of the keys played so far. At a
+  # whole scale the picture, cut out of its letterbox and brought back to
+  # 640 x 400, must be that image exactly. Between whole scales the whole
+  # window must be, to within a level or two of rounding, that image scaled
+  # by another implementation of the sharp scaling (ImageMagick: blocks of
+  # the next whole scale, reduced bilinearly) on black margins; plain
+  # bilinear or nearest-neighbour scaling differs in thousands of pixels. A
+  # window smaller than the picture shrinks it, and only the program's life
+  # is checked.
   shows() {
-    local name=$1 width height scale differing
+    local name=$1 width height picture_width picture_height left top scale how differing
     read -r width height < <(window_size)
-    scale=$((width / 640 < height / 400 ? width / 640 : height / 400))
+    read -r picture_width picture_height left top < <(placement "$width" "$height")
     if ! kill -0 "$pid" 2>/dev/null; then
       fail "$name: the program has ended"
       return
     fi
-    if [ "$scale" -lt 1 ]; then
+    if [ "$picture_width" -lt 640 ]; then
       echo "ok   $name (${width}x${height}: shrunk, the picture is not compared)"
       return
     fi
     "$replay" --png "$work/$name.headless.png" "$played" 2>/dev/null
+    scale=$((picture_width / 640))
+    local expected="$work/$name.headless.png" fuzz=0
+    if ((picture_width % 640 == 0 && picture_height == scale * 400)); then
+      how="scale $scale"
+    else
+      how="${picture_width}x${picture_height} at +$left+$top, sharp"
+      convert "$work/$name.headless.png" -sample "$(((picture_width + 639) / 640 * 640))x$(((picture_height + 399) / 400 * 400))"\! \
+        -interpolate bilinear -interpolative-resize "${picture_width}x${picture_height}"\! "$work/$name.scaled.png"
+      convert -size "${width}x${height}" xc:black "$work/$name.scaled.png" -geometry "+$left+$top" -composite \
+        "$work/$name.expected.png"
+      expected="$work/$name.expected.png" fuzz=1%
+    fi
     # The program may still be working through the events of the moment
     # before; it has three seconds to show the picture.
     for _ in $(seq 15); do
       import -window "$window" "$work/window.png"
-      convert "$work/window.png" -crop "$((640 * scale))x$((400 * scale))+$(((width - 640 * scale) / 2))+$(((height - 400 * scale) / 2))" \
-        +repage -sample 640x400\! "$work/$name.window.png"
-      differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
+      if [ "$fuzz" = 0 ]; then
+        convert "$work/window.png" -crop "${picture_width}x${picture_height}+$left+$top" +repage \
+          -sample 640x400\! "$work/$name.window.png"
+      else
+        cp "$work/window.png" "$work/$name.window.png"
+      fi
+      differing=$(compare -metric AE -fuzz "$fuzz" "$work/$name.window.png" "$expected" null: 2>&1 || true)
       [ "$differing" = "0" ] && break
       sleep 0.2
     done
     if [ "$differing" = "0" ]; then
-      echo "ok   $name (${width}x${height}, scale $scale)"
+      echo "ok   $name (${width}x${height}, $how)"
     else
-      fail "$name: $differing pixels differ at ${width}x${height} (images in $work.kept)"
+      fail "$name: $differing pixels differ at ${width}x${height}, $how (images in $work.kept)"
       keep=1
     fi
   }
@@ -164,8 +203,8 @@ exercise() {
   shows numbers
   xdotool windowmove --sync "$window" 0 0
   local size step=0
-  local steps=("3{Enter}" "4{Enter}" "5{Enter}" "6{Enter}")
-  for size in 641x401 1000x333 100x100 3000x2000; do
+  local steps=("3{Enter}" "4{Enter}" "5{Enter}" "" "" "" "6{Enter}")
+  for size in 1280x900 1000x333 100x100 2100x1200 1366x768 641x401 2500x1640; do
     resize "${size%x*}" "${size#*x}"
     type_keys "${steps[$step]}"
     step=$((step + 1))
@@ -216,6 +255,23 @@ exercise() {
   xdotool key F2
   ended "end-by-choice" "$(date +%s%N)"
 
+  # Beeps with the sound driver of SDL's own choice: where there is no sound
+  # device (ALSA finds no card under Xvfb) they are silent, also on standard
+  # error, where the sound library would otherwise complain at every beep.
+  local audio_driver=${SDL_AUDIODRIVER-}
+  unset SDL_AUDIODRIVER
+  start
+  [ -z "$audio_driver" ] || export SDL_AUDIODRIVER=$audio_driver
+  type_keys "{Esc}{Esc}{Left}"
+  shows "main-menu-after-beeps"
+  xdotool key F2
+  ended "end-after-beeps" "$(date +%s%N)"
+  if grep -qiE 'alsa|snd_|audio|sound' "$log"; then
+    fail "beeps wrote on standard error: $(grep -iE 'alsa|snd_|audio|sound' "$log" | head -n 3)"
+  else
+    echo "ok   beeps-write-nothing"
+  fi
+
   # Closing at every screen of the road, both ways.
   local palette="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}"
   local judged="$palette{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
@@ -242,5 +298,33 @@ exercise() {
   return "$failures"
 }
 export -f exercise
-# Big enough for a 3000 x 2000 window at the top left.
-"$root/scripts/with-xvfb.sh" --screen 3072x2048x24 bash -c exercise
+
+# Without a display the program says so in one line on standard error and
+# ends at once with a non-zero exit status.
+without_display() {
+  local status=0 started took lines
+  started=$(date +%s%N)
+  env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS" timeout 10 "$program" \
+    >"$work/no-display.out" 2>"$work/no-display.err" || status=$?
+  took=$((($(date +%s%N) - started) / 1000000))
+  lines=$(wc -l <"$work/no-display.err")
+  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
+    echo "FAIL without-display: exit status $status"
+  elif [ "$lines" -ne 1 ] || [ -s "$work/no-display.out" ]; then
+    echo "FAIL without-display: $lines lines on standard error, not one:"
+    cat "$work/no-display.err" "$work/no-display.out"
+  elif [ "$took" -gt 1000 ]; then
+    echo "FAIL without-display: took $took ms"
+  else
+    echo "ok   without-display (status $status in $took ms: $(cat "$work/no-display.err"))"
+    return 0
+  fi
+  return 1
+}
+
+status=0
+without_display || status=1
+# Big enough for a 2500 x 1640 window at the top left; the window opens at
+# 2560 x 1600, four times the picture.
+"$root/scripts/with-xvfb.sh" --screen 2560x1648x24 bash -c exercise || status=1
+exit "$status"

@@ -5,6 +5,7 @@
 #include <climits>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 #include "platform/scripted_device.h"
 
 namespace tenarika {
+
+void PrintTo(const Area& area, std::ostream* out) {
+  *out << "{" << area.left << ", " << area.top << ", " << area.right << ", " << area.bottom << "}";
+}
+
 namespace {
 
 // A console on a key script, with no function keys set yet.
@@ -272,6 +278,166 @@ TEST(Console, EveryChangeOfTheScreenChangesTheRevision) {
     changes[i]();
     EXPECT_NE(console.screen().revision, before) << "change " << i;
   }
+}
+
+// A console over a busy screen: graphics of several colours and text of
+// both widths and several cell colours on every row, nothing changed since
+// it was last shown.
+struct BusyConsole {
+  BusyConsole() : device({}), console(std::make_unique<Console>(device)) {
+    for (int i = 0; i < 16; ++i) console->fill_box(i * 40, 0, i * 40 + 39, kScreenHeight - 1, i, 15 - i);
+    console->draw_line(0, 0, kScreenWidth - 1, kScreenHeight - 1, 14);
+    for (int row = 0; row < kTextRows; ++row) {
+      console->set_colours(row % 16, row % 3 == 0 ? 5 : 4);
+      console->move_to(row % 7, row);
+      console->print("テナリカ a+b 12 ＝ 数値 xyz テナリカ");
+    }
+    console->pause(std::chrono::milliseconds(0));
+  }
+  ScriptedDevice device;
+  std::unique_ptr<Console> console;
+};
+
+struct ChangeCase {
+  const char* name;
+  std::function<void(Console&)> change;
+  Area area;  // what the screen must report as changed
+};
+
+class ChangedArea : public ::testing::TestWithParam<ChangeCase> {};
+
+// The area names the pixels the change touched and no more than its
+// bounding box, and composing that area alone over the picture from before
+// gives the picture of the changed screen.
+TEST_P(ChangedArea, HoldsEveryChangedPixel) {
+  BusyConsole busy;
+  Console& console = *busy.console;
+  ASSERT_TRUE(console.screen().changed.empty());
+  auto picture = std::make_unique<Image>(compose(console.screen()));
+  const auto before = std::make_unique<Image>(*picture);
+  GetParam().change(console);
+  const Area& area = console.screen().changed;
+  EXPECT_EQ(area, GetParam().area);
+  const auto after = std::make_unique<Image>(compose(console.screen()));
+  for (int y = 0; y < kScreenHeight; ++y) {
+    for (int x = 0; x < kScreenWidth; ++x) {
+      const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+      if (inside) continue;
+      ASSERT_EQ((*before)[y * kScreenWidth + x], (*after)[y * kScreenWidth + x]) << x << ", " << y;
+    }
+  }
+  compose_area(console.screen(), area, *picture);
+  EXPECT_TRUE(*picture == *after);
+}
+
+constexpr Area cells(int first_column, int first_row, int end_column, int end_row) {
+  return {first_column * kCellWidth, first_row * kCellHeight, end_column * kCellWidth, end_row * kCellHeight};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, ChangedArea,
+    ::testing::
+        Values(
+ChangeCase{"PrintOnItsRow",
+                   [](Console& c) {
+                     c.move_to(50, 5);
+                     c.print("abc");
+                   },
+                   cells(50, 5, 53, 6)},
+        ChangeCase{"PrintFromTheRightHalfOfAFullWidthCharacter",
+                   [](Console& c) {
+                     c.move_to(10, 5);  // row 5 holds テナリカ from column 5
+                     c.print("abc");
+                   },
+                   cells(9, 5, 13, 6)},
+        ChangeCase{"PrintUpToTheLeftHalfOfAFullWidthCharacter",
+                   [](Console& c) {
+                     c.move_to(6, 4);  // row 4 holds テナリカ from column 4
+                     c.print("xyz");
+                   },
+                   cells(6, 4, 10, 5)},
+        ChangeCase{"PrintFullWidthOverFullWidth",
+                   [](Console& c) {
+                     c.move_to(5, 4);
+                     c.print("数値");
+                   },
+                   cells(4, 4, 10, 5)},
+        ChangeCase{"PrintAtTheLeftEdge",
+                   [](Console& c) {
+                     c.move_to(0, 7);
+                     c.print("数");
+                   },
+                   cells(0, 7, 2, 8)},
+        ChangeCase{"PrintNothing", [](Console& c) { c.print(""); }, Area{}},
+            ChangeCase{"PrintRunningOnToTheNextRow",
+                       [](Console& c) {
+                         c.move_to(78, 3);
+                         c.print("abcd");
+                       },
+                       cells(0, 3, kTextColumns, 5)},
+            ChangeCase{"PrintRunningOnToTheBottomRowScrolls",
+                       [](Console& c) {
+                         c.move_to(78, 24);
+                         c.print("abcd");
+                       },
+                       kWholePicture},
+            ChangeCase{"PrintLineOnTheBottomRowScrolls",
+                       [](Console& c) {
+                         c.move_to(0, 24);
+                         c.print_line("a");
+                       },
+                       kWholePicture},
+            ChangeCase{"PrintLineAboveTheBottomRow",
+                       [](Console& c) {
+                         c.move_to(0, 3);
+                         c.print_line("ab");
+                       },
+                       cells(0, 3, 2, 4)},
+            ChangeCase{"BlanksUpToTheLeftHalfOfAFullWidthCharacter", [](Console& c) { c.print_blanks(3, 4, 2); }, cells(3, 4, 6, 5)},
+            ChangeCase{"ClearText", [](Console& c) { c.clear_text(); }, kWholePicture},
+            ChangeCase{"ClearScreen", [](Console& c) { c.clear_screen(); }, kWholePicture},
+            ChangeCase{"Line", [](Console& c) { c.draw_line(300, 120, 5, 7, 12); }, Area{5, 7, 301, 121}},
+            ChangeCase{
+                "LineUnderTheRightHalfOfAFullWidthCharacter",
+                [](Console& c) { c.draw_line(41, 1, 41, 14, 2); },  // テ on row 0 takes columns 4 and 5
+                Area{41, 1, 42, 15}},
+            ChangeCase{"LineOffTheScreen", [](Console& c) { c.draw_line(-100, -5, -90, 300, 5); }, Area{}},
+            ChangeCase{"BoxOutline", [](Console& c) { c.box_outline(100, 50, 10, 10, 6); },
+                       Area{10, 10, 101, 51}},
+            ChangeCase{"FilledBox", [](Console& c) { c.fill_box(-50, 390, 20, 500, 6, 2); },
+                       Area{0, 390, 21, 400}},
+            ChangeCase{"Circle", [](Console& c) { c.draw_circle(364, 144, 20, 5); },
+                       Area{344, 124, 385, 165}},
+            ChangeCase{"CircleAroundTheScreen", [](Console& c) { c.draw_circle(320, 200, 1000, 5); },
+                       kWholePicture},
+            ChangeCase{"FillArea",
+                       [](Console& c) {
+                         c.draw_circle(364, 144, 20, 1);
+                         c.fill_area(364, 144, 1);
+                       },
+                       kWholePicture},
+            ChangeCase{"Text", [](Console& c) { c.draw_text("テナ", 128, 16, 3, 2, 11); },
+                       Area{128, 16, 224, 48}},
+            ChangeCase{"Mark", [](Console& c) { c.draw_mark("ab", 630, 390, 11); }, Area{630, 390, 640, 400}},
+            ChangeCase{
+                "ChangesJoined",
+                [](Console& c) {
+                  c.draw_line(10, 10, 20, 20, 3);
+                  c.move_to(30, 20);
+                  c.print("x");
+                },
+                Area{10, 10, 248, 336}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ChangedArea, IsEmptiedOnceTheDeviceHasHadTheScreen) {
+  ScriptedConsole s("k");
+  s.console->print("a");
+  EXPECT_FALSE(s.console->screen().changed.empty());
+  s.console->read_key();
+  EXPECT_TRUE(s.console->screen().changed.empty());
+  s.console->draw_line(0, 0, 3, 3, 2);
+  s.console->pause(std::chrono::milliseconds(10));
+  EXPECT_TRUE(s.console->screen().changed.empty());
 }
 
 struct OffScreenCase {

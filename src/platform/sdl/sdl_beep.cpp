@@ -17,6 +17,13 @@ constexpr Sint16 kAmplitude = 6000;
 
 SdlBeep::SdlBeep() {
   audio_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  // A driver that finds no output device (ALSA without a sound card) fails
+  // every open and has the sound library print a screenful of errors each
+  // time: without a device the program stays silent from the start.
+  if (audio_ && SDL_GetNumAudioDevices(0) == 0) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audio_ = false;
+  }
   if (!audio_) return;
   const int period = kSampleRate / kToneHz;
   tone_.resize(kToneSamples);

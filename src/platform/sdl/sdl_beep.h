@@ -24,7 +24,7 @@ class SdlBeep {
   void rest();
 
  private:
-  bool audio_ = false;  // the audio subsystem is there
+  bool audio_ = false;  // the audio subsystem is there and has an output device
   SDL_AudioDeviceID device_ = 0;
   std::vector<Sint16> tone_;
   Uint64 sounding_until_ = 0;  // SDL ticks; 0 while the device is closed
