@@ -84,9 +84,9 @@ fuzz: deps
 fuzz-short: deps
 	scripts/fuzz.sh 30
 
-# The README's screenshot, made by the program's own headless side.
+# The README's screenshots, made by the program's own headless side.
 screenshot: build
-	./$(BUILD)/src/tenarika_replay --png docs/title.png ""
+	scripts/screenshots.sh $(BUILD)
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
