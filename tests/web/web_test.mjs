@@ -35,7 +35,6 @@ const EXERCISE = [
   },
   { name: "right-with-ring", keys: "{F8}" },
   { name: "solutions", keys: "{F5}" },
-  { name: "solutions-done", keys: "{Enter}" },
   { name: "main-menu", keys: "{F2}" },
 ];
 const END = "{F2}";  // "終わり"
