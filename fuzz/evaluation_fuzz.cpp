@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <numeric>
+#include <optional>
 #include <string_view>
 
 #include "evaluation/evaluation_oracle.h"
@@ -21,7 +22,8 @@ void require(bool holds, const char* invariant) {
   std::abort();
 }
 
-// Positions count in the text as given, a leading "+" included.
+// Positions count in the text as given, a leading sign included. The last
+// step gives the value, or is the division by zero that failed.
 void check_evaluation(std::string_view text, const Evaluation& evaluation) {
   const auto length = static_cast<std::int64_t>(text.size());
   if (evaluation.outcome == Outcome::SyntaxError) {
@@ -38,11 +40,20 @@ void check_evaluation(std::string_view text, const Evaluation& evaluation) {
     require(value.denominator() > 0, "positive denominator");
     require(std::gcd(value.numerator(), value.denominator()) == 1, "lowest terms");
   }
+  if (evaluation.outcome == Outcome::SyntaxError || evaluation.steps.empty()) return;
+  const std::optional<Rational>& last = evaluation.steps.back().result;
+  if (evaluation.outcome == Outcome::Value) {
+    require(last && *last == evaluation.value, "the last step's result is the value");
+  } else if (evaluation.outcome == Outcome::DivisionByZero) {
+    require(!last, "the division by zero is the last step, without a result");
+  }
 }
 
 void check_against_oracle(std::string_view text, const Evaluation& evaluation) {
   const oracle::Result expected = oracle::evaluate(text);
   require(evaluation.outcome == expected.outcome, "same verdict as the independent parser");
+  if (expected.outcome == Outcome::SyntaxError) return;
+  require(oracle::steps_of(evaluation) == expected.steps, "same steps as the independent parser");
   if (expected.outcome == Outcome::DivisionByZero) {
     require(static_cast<std::size_t>(evaluation.division_position) == expected.slash,
             "same / as the independent parser");

@@ -23,6 +23,23 @@ namespace tenarika::testing {
 // The numbers 1, 2, 3, 4 and the target 10, the value not shown.
 inline const Exercise kOneToFour{{"1", "2", "3", "4"}, "10", false};
 
+// Tokens in words, each at its position: "12@1 +@2 -3@4 end@4".
+inline std::string token_text(const std::vector<Token>& tokens) {
+  std::string text;
+  for (const Token& token : tokens) {
+    if (!text.empty()) text += ' ';
+    if (token.symbol == Symbol::Number) {
+      text += token.value ? std::to_string(*token.value) : "overflow";
+    } else if (token.symbol == Symbol::End) {
+      text += "end";
+    } else {
+      text += half_width_of(token.symbol);
+    }
+    text += "@" + std::to_string(token.position);
+  }
+  return text;
+}
+
 // A program that has just taken the numbers and the target, on a key script.
 struct ScriptedExercise : ScriptedProgram {
   ScriptedExercise(const Exercise& exercise, std::string_view keys) : ScriptedProgram(keys) {
@@ -45,7 +62,7 @@ struct ScriptedExercise : ScriptedProgram {
   const Expression& expression() const { return program.expression; }
   const TypedNumbers& numbers() const { return program.exercise.numbers; }
   std::string written() const { return written_text(expression(), numbers()); }
-  std::string evaluated() const { return evaluated_text(expression(), numbers()); }
+  std::string tokens() const { return token_text(expression_tokens(expression(), numbers())); }
   int beeps() const { return program.console.beep_count(); }
   const Screen& screen() const { return program.console.screen(); }
   const Image& graphics() const { return screen().graphics; }
@@ -117,10 +134,11 @@ inline Image drawn(const std::vector<std::pair<std::string, int>>& texts) {
 // The expression band and what follows it on the same rows.
 inline constexpr Area kBand{184, kBandTop, 639, kBandBottom};
 
-// The text of a row from a column on, trailing blanks left out.
-inline std::string text_from(const Screen& screen, int column, int row) {
+// The text of a row from a column on, up to the end column (exclusive),
+// trailing blanks left out.
+inline std::string text_from(const Screen& screen, int column, int row, int end = kTextColumns) {
   std::string out;
-  for (int c = column; c < kTextColumns; ++c) {
+  for (int c = column; c < end; ++c) {
     const TextCell& cell = screen.cell(c, row);
     if (cell.part != CellPart::WideRight) out += encode_utf8(cell.ch);
   }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/building_fixture.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika::testing {
 namespace {
@@ -44,7 +45,7 @@ TEST(ExpressionScreen, StartsWithTheBareNumbersAndThePalette) {
   EXPECT_EQ(p.expression_screen(), std::nullopt);  // the palette waits
   EXPECT_EQ(p.expression(), bare_expression());
   EXPECT_EQ(p.written(), "１２３４５");
-  EXPECT_EQ(p.evaluated(), "12345");
+  EXPECT_EQ(p.tokens(), "12@1 3@2 4@3 5@4 end@4");
   EXPECT_TRUE(same_pixels(p.graphics(), drawn(kTwelveToFiveBand), kBand));
   EXPECT_TRUE(same_pixels(p.graphics(),
                           drawn_text("４つの値で，１０となる式を作って下さい。", 0, 60, 1, 3, 13),
@@ -110,7 +111,6 @@ struct InsertCase {
   int position;  // as insert_keys counts: 1 before the first element
   const char* pattern;
   const char* written;
-  const char* evaluated;
   std::vector<std::pair<std::string, int>> band;
 };
 
@@ -121,38 +121,25 @@ TEST_P(InsertionAtEachPosition, RedrawsTheBandWithTheSymbol) {
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), expression_of(GetParam().pattern));
   EXPECT_EQ(p.written(), GetParam().written);
-  EXPECT_EQ(p.evaluated(), GetParam().evaluated);
   EXPECT_TRUE(same_pixels(p.graphics(), drawn(GetParam().band), kBand));  // the cursor is gone
   EXPECT_EQ(p.beeps(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, InsertionAtEachPosition,
-    ::testing::Values(InsertCase{1,
-                                 "+####",
-                                 "＋１２３４５",
-                                 "+12345",
-                                 {{"＋", 200}, {"１２", 232}, {"３", 280}, {"４", 312}, {"５", 344}}},
-                      InsertCase{2,
-                                 "#+###",
-                                 "１２＋３４５",
-                                 "12+345",
-                                 {{"１２", 200}, {"＋", 248}, {"３", 280}, {"４", 312}, {"５", 344}}},
-                      InsertCase{3,
-                                 "##+##",
-                                 "１２３＋４５",
-                                 "123+45",
-                                 {{"１２", 200}, {"３", 248}, {"＋", 280}, {"４", 312}, {"５", 344}}},
-                      InsertCase{4,
-                                 "###+#",
-                                 "１２３４＋５",
-                                 "1234+5",
-                                 {{"１２", 200}, {"３", 248}, {"４", 280}, {"＋", 312}, {"５", 344}}},
-                      InsertCase{5,
-                                 "####+",
-                                 "１２３４５＋",
-                                 "12345+",
-                                 {{"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}, {"＋", 344}}}));
+    ::testing::Values(
+        InsertCase{
+            1, "+####", "＋１２３４５", {{"＋", 200}, {"１２", 232}, {"３", 280}, {"４", 312}, {"５", 344}}},
+        InsertCase{
+            2, "#+###", "１２＋３４５", {{"１２", 200}, {"＋", 248}, {"３", 280}, {"４", 312}, {"５", 344}}},
+        InsertCase{
+            3, "##+##", "１２３＋４５", {{"１２", 200}, {"３", 248}, {"＋", 280}, {"４", 312}, {"５", 344}}},
+        InsertCase{
+            4, "###+#", "１２３４＋５", {{"１２", 200}, {"３", 248}, {"４", 280}, {"＋", 312}, {"５", 344}}},
+        InsertCase{5,
+                   "####+",
+                   "１２３４５＋",
+                   {{"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}, {"＋", 344}}}));
 
 TEST(Insertion, EachStartsWithTheCursorBeforeTheFirstElement) {
   ScriptedExercise p(kTwelveToFive, insert_keys(1, 3) + "{F3}");
@@ -160,12 +147,12 @@ TEST(Insertion, EachStartsWithTheCursorBeforeTheFirstElement) {
   expect_cursor_at(p, 200);
 }
 
-TEST(Insertion, TimesAndDivideHaveTheirOwnHalfWidthTexts) {
+TEST(Insertion, TimesAndDivideAreTheirOwnSymbols) {
   ScriptedExercise p(kOneToFour, insert_keys(3, 1) + insert_keys(4, 4));
   p.expression_screen();
   EXPECT_EQ(p.expression(), expression_of("*##/##"));
   EXPECT_EQ(p.written(), "×１２÷３４");
-  EXPECT_EQ(p.evaluated(), "*12/34");
+  EXPECT_EQ(p.tokens(), "*@0 1@1 2@2 /@3 3@4 4@5 end@5");
 }
 
 struct UndoCase {
@@ -182,7 +169,6 @@ TEST_P(BackToTheBareNumbers, LeavesTheBandAsItStarted) {
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), bare_expression());
   EXPECT_EQ(p.written(), "１２３４５");
-  EXPECT_EQ(p.evaluated(), "12345");
   EXPECT_TRUE(same_pixels(p.graphics(), drawn(kTwelveToFiveBand), kBand));
   EXPECT_EQ(p.beeps(), 0);
 }
@@ -194,17 +180,19 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackToTheBareNumbers,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Insertion, ABandWithoutRoomRefusesTheSymbolWithABeep) {
+  // Twenty-three symbols make the 27 characters that the band holds.
   std::string keys;
-  for (int i = 0; i < 9; ++i) keys += insert_keys(5, 1);
+  for (int i = 0; i < 23; ++i) keys += insert_keys(5, 1);
+  const Expression full = expression_of(std::string(23, '(') + "####");
   ScriptedExercise filled(kOneToFour, keys);
   filled.expression_screen();
-  ASSERT_EQ(filled.expression(), expression_of("(((((((((####"));
+  ASSERT_EQ(filled.expression(), full);
   ASSERT_EQ(filled.beeps(), 0);
 
   ScriptedExercise p(kOneToFour, keys + "{F1}{F9}");
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);  // the palette took the key after the refusal
   EXPECT_EQ(p.beeps(), 1);
-  EXPECT_EQ(p.expression(), expression_of("(((((((((####"));
+  EXPECT_EQ(p.expression(), full);
   EXPECT_FALSE(cursor_shown(p));
   EXPECT_TRUE(same_pixels(p.graphics(), filled.graphics(), kBand));
 }
@@ -226,8 +214,9 @@ TEST_P(DeleteHighlight, StepsOverWholeElements) {
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), c.beeps);
   expect_highlight_at(p, c.x, c.width);
-  EXPECT_EQ(element_x(p.expression(), p.numbers(), c.element), c.x);
-  EXPECT_EQ(element_width(p.expression().elements[c.element], p.numbers()), c.width);
+  const BandLayout layout = lay_out(p.expression(), p.numbers());
+  EXPECT_EQ(layout.x[c.element], c.x);
+  EXPECT_EQ(layout.width[c.element], 16 * c.width);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DeleteHighlight,
@@ -245,13 +234,12 @@ TEST(DeleteMode, DeletesAClosingParenthesisAtTheEnd) {
   ScriptedExercise p(kOneToFour, insert_keys(6, 5) + "{F7}{Right}{Right}{Right}{Right}{Enter}");
   p.expression_screen();
   EXPECT_EQ(p.expression(), bare_expression());
-  EXPECT_EQ(p.evaluated(), "1234");
 }
 
 TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
   ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}{Right}{Right}{Enter}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
-  EXPECT_EQ(p.line(22), std::string(40, ' ') + "数値は取り消せれません｡");
+  EXPECT_EQ(p.line(22), std::string(40, ' ') + "数値は取り消せません｡");
   EXPECT_EQ(p.cell(40, 22).character_colour, 2);
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(p.expression(), expression_of("#+###"));
@@ -362,6 +350,214 @@ TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
   EXPECT_EQ(p.expression(), expression_of("#+#-##"));
   EXPECT_EQ(p.pixel(0, 399), 11);  // the palette boxes stay
 }
+
+// Ten opening parentheses before 1, 2, 3, 4: with gaps the band would end
+// at x 648, so its elements touch, each 16 pixels across from x 200.
+std::string ten_opened() {
+  std::string keys;
+  for (int i = 0; i < 10; ++i) keys += insert_keys(5, 1);
+  return keys;
+}
+
+TEST(TouchingBand, IsDrawnAsTheWrittenText) {
+  ScriptedExercise p(kOneToFour, ten_opened());
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.written(), "（（（（（（（（（（１２３４");
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{p.written(), 200}}), kBand));
+  EXPECT_EQ(p.beeps(), 0);
+}
+
+struct NarrowCursorCase {
+  int rights;  // from the first position
+  int x;       // the boundary the cursor stands on
+};
+
+class TouchingBandCursor : public ::testing::TestWithParam<NarrowCursorCase> {};
+
+// The cursor is a box four pixels across on the boundary, x - 2 to x + 1.
+TEST_P(TouchingBandCursor, IsANarrowBoxOnTheBoundary) {
+  const NarrowCursorCase& c = GetParam();
+  std::string moves;
+  for (int i = 0; i < c.rights; ++i) moves += "{Right}";
+  ScriptedExercise p(kOneToFour, ten_opened() + "{F2}" + moves);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), 0);
+  for (const int x : {c.x - 2, c.x - 1, c.x, c.x + 1}) EXPECT_EQ(p.pixel(x, 168), 9) << x;
+  EXPECT_EQ(p.pixel(c.x - 2, 144), 9);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, c.x - 3, 168}, 9), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {c.x + 2, 120, 639, 168}, 9), 0);
+
+  ScriptedExercise inserted(kOneToFour, ten_opened() + "{F2}" + moves + "{Enter}");
+  EXPECT_EQ(inserted.expression_screen(), std::nullopt);
+  Expression expected = expression_of("((((((((((####");
+  insert_symbol(expected, static_cast<std::size_t>(c.rights), Symbol::Minus);
+  EXPECT_EQ(inserted.expression(), expected);
+  EXPECT_TRUE(same_pixels(inserted.graphics(), drawn({{inserted.written(), 200}}), kBand));
+}
+
+INSTANTIATE_TEST_SUITE_P(Positions, TouchingBandCursor,
+                         ::testing::Values(NarrowCursorCase{0, 200}, NarrowCursorCase{5, 280},
+                                           NarrowCursorCase{11, 376}, NarrowCursorCase{14, 424}));
+
+TEST(TouchingBand, TheDeleteHighlightCoversTheElement) {
+  ScriptedExercise p(kOneToFour, ten_opened() + "{F7}{Right}{Right}{Right}");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  expect_highlight_at(p, 248, 1);
+  ScriptedExercise deleted(kOneToFour, ten_opened() + "{F7}{Right}{Right}{Right}{Enter}");
+  EXPECT_EQ(deleted.expression_screen(), std::nullopt);
+  EXPECT_EQ(deleted.expression(), expression_of("(((((((((####"));
+  // Nine parentheses leave room for the gaps again.
+  EXPECT_TRUE(same_pixels(deleted.graphics(),
+                          drawn({{"（", 200},
+                                 {"（", 232},
+                                 {"（", 264},
+                                 {"（", 296},
+                                 {"（", 328},
+                                 {"（", 360},
+                                 {"（", 392},
+                                 {"（", 424},
+                                 {"（", 456},
+                                 {"１", 488},
+                                 {"２", 520},
+                                 {"３", 552},
+                                 {"４", 584}}),
+                          kBand));
+}
+
+// Where a cursor or a highlight stands after the keys, or what came of them.
+struct TapCase {
+  const char* name;
+  std::string keys;
+  const char* pattern;  // the expression afterwards
+  int x;                // the cursor's or the highlight's element x; 0: none shown
+  int beeps;
+  bool message = false;  // the refusal of a number stands on row 22
+};
+
+// In insertion mode a tap on the band moves the cursor to the nearest place
+// (the middles of the gaps 192, 240, 272, 304, 336 of the bare 12, 3, 4, 5),
+// and a tap on the place where it stands inserts; a tap beside the band
+// passes silently; a palette box is its function key.
+class InsertionTap : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(InsertionTap, MovesTheCursorOrInserts) {
+  const TapCase& c = GetParam();
+  ScriptedExercise p(kTwelveToFive, "{F1}" + c.keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.expression(), expression_of(c.pattern));
+  EXPECT_EQ(p.beeps(), c.beeps);
+  EXPECT_EQ(cursor_shown(p), c.x > 0);
+  if (c.x > 0) expect_cursor_at(p, c.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, InsertionTap,
+    ::testing::Values(TapCase{"MovesTheCursor", "{Tap 245,140}", "####", 248, 0},
+                      TapCase{"ASecondTapThereInserts", "{Tap 245,140}{Tap 238,160}", "#+###", 0, 0},
+                      TapCase{"ATapElsewhereMovesItOn", "{Tap 245,140}{Tap 340,121}", "####", 344, 0},
+                      TapCase{"ATapAtTheEndThenThere", "{Tap 639,168}{Tap 600,120}", "####+", 0, 0},
+                      TapCase{"ATapWhereTheCursorStandsInserts", "{Tap 180,144}", "+####", 0, 0},
+                      TapCase{"ATapBesideTheBandPasses", "{Tap 300,300}{Tap 300,119}{Tap 300,169}", "####",
+                              200, 0},
+                      TapCase{"ArrowsAfterATap", "{Tap 300,144}{Left}{Enter}", "##+##", 0, 0},
+                      TapCase{"APaletteBoxIsItsFunctionKey", "{Tap 25,390}", "+####", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// In delete mode (over 12, ＋, 3, 4, 5, whose middles stand at x 216, 256,
+// 288, 320, 352) a tap on an element moves the highlight there, and a tap on
+// the highlighted one deletes it or refuses a number; a tap beside the band
+// passes silently.
+class DeleteTap : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(DeleteTap, MovesTheHighlightOrDeletes) {
+  const TapCase& c = GetParam();
+  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}" + c.keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.expression(), expression_of(c.pattern));
+  EXPECT_EQ(p.beeps(), c.beeps);
+  EXPECT_EQ(highlight_shown(p), c.x > 0);
+  if (c.x > 0) expect_highlight_at(p, c.x, c.x == 200 ? 2 : 1);
+  EXPECT_EQ(p.line(22), c.message ? std::string(40, ' ') + "数値は取り消せません｡" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, DeleteTap,
+    ::testing::Values(TapCase{"MovesTheHighlight", "{Tap 256,140}", "#+###", 248, 0},
+                      TapCase{"ASecondTapDeletes", "{Tap 256,140}{Tap 250,160}", "####", 0, 0},
+                      TapCase{"ATapOnANumberTwiceIsRefused", "{Tap 290,140}{Tap 290,140}", "#+###", 0, 1,
+                              true},
+                      TapCase{"ATapOnTheHighlightedNumberIsRefused", "{Tap 216,144}", "#+###", 0, 1, true},
+                      TapCase{"ATapBesideTheBandPasses", "{Tap 300,300}{Tap 5,5}", "#+###", 200, 0},
+                      TapCase{"ArrowsAfterATap", "{Tap 352,140}{Left}{Left}{Left}", "#+###", 248, 0},
+                      TapCase{"ArrowsThenATap", "{Right}{Right}{Tap 256,150}{Tap 256,150}", "####", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DeleteMode, AnyKeyOrATapTakesTheRefusalAway) {
+  ScriptedExercise p(kTwelveToFive, "{F7}{Enter}{Tap 300,300}{F9}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Title);
+  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.beeps(), 1);
+}
+
+// The palette's items are chosen by a tap on their number or text, its
+// boxes are the function keys; a tap beside them passes silently.
+struct PaletteTapCase {
+  const char* name;
+  const char* keys;
+  std::optional<ScreenId> next;
+  bool cursor;
+  bool highlight;
+  int beeps;
+  const char* message;  // on row 22 from column 30
+};
+
+class PaletteTap : public ::testing::TestWithParam<PaletteTapCase> {};
+
+TEST_P(PaletteTap, ChoosesAsItsFunctionKey) {
+  const PaletteTapCase& c = GetParam();
+  ScriptedExercise p(kOneToFour, c.keys);
+  EXPECT_EQ(p.expression_screen(), c.next);
+  EXPECT_EQ(cursor_shown(p), c.cursor);
+  EXPECT_EQ(highlight_shown(p), c.highlight);
+  EXPECT_EQ(p.beeps(), c.beeps);
+  EXPECT_EQ(text_from(p.screen(), 30, 22), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, PaletteTap,
+    ::testing::Values(
+        PaletteTapCase{"FirstBoxInserts", "{Tap 25,390}", std::nullopt, true, false, 0, ""},
+        PaletteTapCase{"BoxCorners", "{Tap 285,380}{Esc}{Tap 50,399}", std::nullopt, true, false, 0, ""},
+        PaletteTapCase{"SeventhBoxDeletes", "{Tap 365,390}", std::nullopt, false, true, 0, ""},
+        PaletteTapCase{"EighthBoxCompletes", "{Tap 420,390}", std::nullopt, false, false, 1,
+                       "数値が続いています。"},
+        PaletteTapCase{"NinthBoxLeaves", "{Tap 499,399}", ScreenId::Title, false, false, 0, ""},
+        PaletteTapCase{"ItemText", "{Tap 68,136}", std::nullopt, true, false, 0, ""},
+        PaletteTapCase{"ItemNumber", "{Tap 10,232}", std::nullopt, false, true, 0, ""},
+        PaletteTapCase{"LastCellOfAnItem", "{Tap 191,271}", ScreenId::Title, false, false, 0, ""},
+        PaletteTapCase{"BetweenTheBoxes", "{Tap 52,390}{Tap 275,390}{Tap 600,390}", std::nullopt, false,
+                       false, 0, ""},
+        PaletteTapCase{"BesideTheItems", "{Tap 200,264}{Tap 68,280}{Tap 300,60}", std::nullopt, false, false,
+                       0, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class BuiltByTaps : public ::testing::TestWithParam<const char*> {};
+
+// An expression built and completed by taps alone is the one the keys
+// build, judged alike, with and without gaps in the band.
+TEST_P(BuiltByTaps, AsByTheKeys) {
+  ScriptedExercise by_keys(kTwelveToFive, completing_keys(GetParam()));
+  ScriptedExercise by_taps(kTwelveToFive, tapping_keys(GetParam(), kTwelveToFive.numbers));
+  ASSERT_EQ(by_keys.expression_screen(), ScreenId::Outcome);
+  EXPECT_EQ(by_taps.expression_screen(), ScreenId::Outcome);
+  EXPECT_EQ(by_taps.expression(), by_keys.expression());
+  EXPECT_TRUE(compose(by_taps.screen()) == compose(by_keys.screen()));
+  EXPECT_EQ(by_taps.beeps(), by_keys.beeps());
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, BuiltByTaps,
+                         ::testing::Values("#+#+#+#", "(#-#)*#/#", "-(#+#)*(#-#)", "((((((#+#)+#)+#))))",
+                                           "((((((#*#))/(#-#)))))"));
 
 }  // namespace
 }  // namespace tenarika::testing

@@ -9,6 +9,7 @@
 
 #include "building/band.h"
 #include "building/building_fixture.h"
+#include "evaluation/evaluator.h"
 
 namespace tenarika::testing {
 namespace {
@@ -21,23 +22,19 @@ TEST(BareExpression, HoldsTheFourNumbersInTheirOrder) {
   const Expression e = bare_expression();
   EXPECT_EQ(e, expression_of("####"));
   EXPECT_EQ(written_text(e, kTwelveToFive), "１２３４５");
-  EXPECT_EQ(evaluated_text(e, kTwelveToFive), "12345");
+  EXPECT_EQ(token_text(expression_tokens(e, kTwelveToFive)), "12@1 3@2 4@3 5@4 end@4");
   EXPECT_EQ(element_text(e.elements[0], kTwelveToFive), "１２");
   std::vector<int> widths;
   for (const Element& element : e.elements) widths.push_back(element_width(element, kTwelveToFive));
   EXPECT_EQ(widths, (std::vector<int>{2, 1, 1, 1}));
-  EXPECT_EQ(element_x(e, kTwelveToFive, 0), 200);
-  EXPECT_EQ(element_x(e, kTwelveToFive, 1), 248);
-  EXPECT_EQ(element_x(e, kTwelveToFive, 2), 280);
-  EXPECT_EQ(element_x(e, kTwelveToFive, 3), 312);
-  EXPECT_EQ(element_x(e, kTwelveToFive, 4), 344);  // the end of the band, after the last gap
 }
 
 TEST(BareExpression, SignsAreOneCharacterEach) {
   const TypedNumbers numbers{"-3", "+5", "05", "999"};
   const Expression e = bare_expression();
   EXPECT_EQ(written_text(e, numbers), "－３＋５０５９９９");
-  EXPECT_EQ(evaluated_text(e, numbers), "-3+505999");
+  // Each number is one token with its sign, at its last character.
+  EXPECT_EQ(token_text(expression_tokens(e, numbers)), "-3@1 5@3 5@5 999@8 end@8");
   std::vector<int> widths;
   for (const Element& element : e.elements) widths.push_back(element_width(element, numbers));
   EXPECT_EQ(widths, (std::vector<int>{2, 2, 2, 3}));
@@ -54,7 +51,7 @@ struct InsertCase {
   std::vector<Insertion> insertions;
   const char* pattern;
   const char* written;
-  const char* evaluated;
+  const char* tokens;
 };
 
 class InsertSymbol : public ::testing::TestWithParam<InsertCase> {};
@@ -65,49 +62,70 @@ TEST_P(InsertSymbol, PutsTheSymbolBeforeTheElement) {
   for (const Insertion& insertion : c.insertions) insert_symbol(e, insertion.position, insertion.symbol);
   EXPECT_EQ(e, expression_of(c.pattern));
   EXPECT_EQ(written_text(e, c.numbers), c.written);
-  EXPECT_EQ(evaluated_text(e, c.numbers), c.evaluated);
+  EXPECT_EQ(token_text(expression_tokens(e, c.numbers)), c.tokens);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, InsertSymbol,
-    ::testing::Values(
-        InsertCase{"PlusAfterTwelve", kTwelveToFive, {{Symbol::Plus, 1}}, "#+###", "１２＋３４５", "12+345"},
-        InsertCase{"TimesInFront", kOneToFourNumbers, {{Symbol::Times, 0}}, "*####", "×１２３４", "*1234"},
-        InsertCase{
-            "DivideAfterTheSecond", kOneToFourNumbers, {{Symbol::Divide, 2}}, "##/##", "１２÷３４", "12/34"},
-        InsertCase{
-            "MinusBeforeTheLast", kOneToFourNumbers, {{Symbol::Minus, 3}}, "###-#", "１２３－４", "123-4"},
-        InsertCase{"CloseAtTheEnd", kOneToFourNumbers, {{Symbol::Close, 4}}, "####)", "１２３４）", "1234)"},
-        InsertCase{"OpenBeforeALongNumber",
-                   kLongNumbers,
-                   {{Symbol::Open, 1}},
-                   "#(###",
-                   "９９９（－１２３４",
-                   "999(-1234"},
-        InsertCase{"AfterALongNumberAndASymbolBefore",
-                   kLongNumbers,
-                   {{Symbol::Plus, 1}, {Symbol::Times, 3}},
-                   "#+#*##",
-                   "９９９＋－１２×３４",
-                   "999+-12*34"},
-        InsertCase{"AFullExpression",
-                   kOneToFourNumbers,
-                   {{Symbol::Open, 0},
-                    {Symbol::Plus, 2},
-                    {Symbol::Close, 4},
-                    {Symbol::Times, 5},
-                    {Symbol::Minus, 7}},
-                   "(#+#)*#-#",
-                   "（１＋２）×３－４",
-                   "(1+2)*3-4"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, InsertSymbol,
+                         ::testing::Values(InsertCase{"PlusAfterTwelve",
+                                                      kTwelveToFive,
+                                                      {{Symbol::Plus, 1}},
+                                                      "#+###",
+                                                      "１２＋３４５",
+                                                      "12@1 +@2 3@3 4@4 5@5 end@5"},
+                                           InsertCase{"TimesInFront",
+                                                      kOneToFourNumbers,
+                                                      {{Symbol::Times, 0}},
+                                                      "*####",
+                                                      "×１２３４",
+                                                      "*@0 1@1 2@2 3@3 4@4 end@4"},
+                                           InsertCase{"DivideAfterTheSecond",
+                                                      kOneToFourNumbers,
+                                                      {{Symbol::Divide, 2}},
+                                                      "##/##",
+                                                      "１２÷３４",
+                                                      "1@0 2@1 /@2 3@3 4@4 end@4"},
+                                           InsertCase{"MinusBeforeTheLast",
+                                                      kOneToFourNumbers,
+                                                      {{Symbol::Minus, 3}},
+                                                      "###-#",
+                                                      "１２３－４",
+                                                      "1@0 2@1 3@2 -@3 4@4 end@4"},
+                                           InsertCase{"CloseAtTheEnd",
+                                                      kOneToFourNumbers,
+                                                      {{Symbol::Close, 4}},
+                                                      "####)",
+                                                      "１２３４）",
+                                                      "1@0 2@1 3@2 4@3 )@4 end@4"},
+                                           InsertCase{"OpenBeforeALongNumber",
+                                                      kLongNumbers,
+                                                      {{Symbol::Open, 1}},
+                                                      "#(###",
+                                                      "９９９（－１２３４",
+                                                      "999@2 (@3 -12@6 3@7 4@8 end@8"},
+                                           InsertCase{"AfterALongNumberAndASymbolBefore",
+                                                      kLongNumbers,
+                                                      {{Symbol::Plus, 1}, {Symbol::Times, 3}},
+                                                      "#+#*##",
+                                                      "９９９＋－１２×３４",
+                                                      "999@2 +@3 -12@6 *@7 3@8 4@9 end@9"},
+                                           InsertCase{"AFullExpression",
+                                                      kOneToFourNumbers,
+                                                      {{Symbol::Open, 0},
+                                                       {Symbol::Plus, 2},
+                                                       {Symbol::Close, 4},
+                                                       {Symbol::Times, 5},
+                                                       {Symbol::Minus, 7}},
+                                                      "(#+#)*#-#",
+                                                      "（１＋２）×３－４",
+                                                      "(@0 1@1 +@2 2@3 )@4 *@5 3@6 -@7 4@8 end@8"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct DeleteCase {
   const char* name;
   std::size_t position;
   const char* pattern;
   const char* written;
-  const char* evaluated;
+  const char* tokens;
 };
 
 // The expression （１２＋３）×４５ of the numbers 12, 3, 4, 5.
@@ -121,15 +139,17 @@ TEST_P(DeleteElement, RemovesOneSymbol) {
   EXPECT_EQ(delete_element(e, GetParam().position), Deletion::Deleted);
   EXPECT_EQ(e, expression_of(GetParam().pattern));
   EXPECT_EQ(written_text(e, kTwelveToFive), GetParam().written);
-  EXPECT_EQ(evaluated_text(e, kTwelveToFive), GetParam().evaluated);
+  EXPECT_EQ(token_text(expression_tokens(e, kTwelveToFive)), GetParam().tokens);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeleteElement,
-    ::testing::Values(DeleteCase{"First", 0, "#+#)*##", "１２＋３）×４５", "12+3)*45"},
-                      DeleteCase{"AfterALongNumber", 2, "(##)*##", "（１２３）×４５", "(123)*45"},
-                      DeleteCase{"CloseParenthesis", 4, "(#+#*##", "（１２＋３×４５", "(12+3*45"},
-                      DeleteCase{"BeforeTheLastNumbers", 5, "(#+#)##", "（１２＋３）４５", "(12+3)45"}),
+    ::testing::Values(
+        DeleteCase{"First", 0, "#+#)*##", "１２＋３）×４５", "12@1 +@2 3@3 )@4 *@5 4@6 5@7 end@7"},
+        DeleteCase{"AfterALongNumber", 2, "(##)*##", "（１２３）×４５", "(@0 12@2 3@3 )@4 *@5 4@6 5@7 end@7"},
+        DeleteCase{"CloseParenthesis", 4, "(#+#*##", "（１２＋３×４５", "(@0 12@2 +@3 3@4 *@5 4@6 5@7 end@7"},
+        DeleteCase{"BeforeTheLastNumbers", 5, "(#+#)##", "（１２＋３）４５",
+                   "(@0 12@2 +@3 3@4 )@5 4@6 5@7 end@7"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RestoreCase {
@@ -138,7 +158,7 @@ struct RestoreCase {
   Symbol symbol;
   std::size_t position;
   const char* written;
-  const char* evaluated;
+  const char* tokens;
 };
 
 class InsertThenDelete : public ::testing::TestWithParam<RestoreCase> {};
@@ -150,14 +170,14 @@ TEST_P(InsertThenDelete, RestoresTheBareNumbers) {
   EXPECT_EQ(delete_element(e, c.position), Deletion::Deleted);
   EXPECT_EQ(e, bare_expression());
   EXPECT_EQ(written_text(e, c.numbers), c.written);
-  EXPECT_EQ(evaluated_text(e, c.numbers), c.evaluated);
+  EXPECT_EQ(token_text(expression_tokens(e, c.numbers)), c.tokens);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, InsertThenDelete,
                          ::testing::Values(RestoreCase{"TheLastElementCanBeASymbol", kOneToFourNumbers,
-                                                       Symbol::Close, 4, "１２３４", "1234"},
+                                                       Symbol::Close, 4, "１２３４", "1@0 2@1 3@2 4@3 end@3"},
                                            RestoreCase{"PlusAfterTwelve", kTwelveToFive, Symbol::Plus, 1,
-                                                       "１２３４５", "12345"}),
+                                                       "１２３４５", "12@1 3@2 4@3 5@4 end@4"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeleteElement, RefusesEveryNumber) {
@@ -166,18 +186,8 @@ TEST(DeleteElement, RefusesEveryNumber) {
     EXPECT_EQ(delete_element(e, position), Deletion::NumberRefused) << position;
     EXPECT_EQ(e, expression_of(kParenthesised));
     EXPECT_EQ(written_text(e, kTwelveToFive), "（１２＋３）×４５");
-    EXPECT_EQ(evaluated_text(e, kTwelveToFive), "(12+3)*45");
+    EXPECT_EQ(token_text(expression_tokens(e, kTwelveToFive)), "(@0 12@2 +@3 3@4 )@5 *@6 4@7 5@8 end@8");
   }
-}
-
-TEST(ElementGeometry, AClosingParenthesisIsAOneCharacterSymbol) {
-  Expression e = bare_expression();
-  insert_symbol(e, 1, Symbol::Close);
-  EXPECT_EQ(element_width(e.elements[1], kOneToFourNumbers), 1);
-  EXPECT_EQ(element_text(e.elements[1], kOneToFourNumbers), "）");
-  EXPECT_EQ(element_span(e, kOneToFourNumbers, 1), 32);
-  EXPECT_EQ(element_x(e, kOneToFourNumbers, 2), 264);
-  EXPECT_EQ(written_end(written_text(e, kOneToFourNumbers)), 200 + 16 * 5);
 }
 
 struct AdjacencyCase {
@@ -200,27 +210,35 @@ INSTANTIATE_TEST_SUITE_P(Cases, NumbersAdjacent,
                                            AdjacencyCase{"#(#+#+#", false},
                                            AdjacencyCase{"(#+)*#-#/#", false}));
 
-TEST(SymbolFits, TheBandWithItsLastGapEndsAtTheRightEdge) {
-  const std::vector<std::pair<TypedNumbers, int>> cases = {
-      {kOneToFourNumbers, 9},             // 328 + 9 x 32 = 616
-      {kTwelveToFive, 9},                 // 344 + 9 x 32 = 632
-      {{"12", "34", "5", "6"}, 8},        // 360 + 8 x 32 = 616
-      {{"999", "-99", "999", "+99"}, 5},  // 456 + 5 x 32 = 616
-  };
-  for (const auto& [numbers, count] : cases) {
-    EXPECT_EQ(symbols_that_fit(numbers), count)
-        << numbers[0] << " " << numbers[1] << " " << numbers[2] << " " << numbers[3];
-  }
+struct ValueCase {
+  const char* pattern;
+  const char* value;  // as to_string writes it; "syntax error at N" for one
+};
+
+class SignedNumbers : public ::testing::TestWithParam<ValueCase> {};
+
+// The judge evaluates the numbers as typed, each one token: a signed number
+// after an operator or a parenthesis is a number like any other, which the
+// text "5*-3" could not say; a sign typed before a number is a sign.
+TEST_P(SignedNumbers, AreNumbersWhereverTheyStand) {
+  const TypedNumbers numbers{"-3", "+5", "05", "999"};
+  const Evaluation evaluation = evaluate(expression_tokens(expression_of(GetParam().pattern), numbers));
+  const std::string verdict = evaluation.outcome == Outcome::SyntaxError
+                                  ? "syntax error at " + std::to_string(evaluation.error_position)
+                                  : to_string(evaluation.value);
+  EXPECT_EQ(verdict, GetParam().value);
 }
 
-TEST(SymbolFits, EveryElementOfTheFullestBandLiesOnTheScreen) {
-  for (const TypedNumbers& numbers :
-       {kOneToFourNumbers, kTwelveToFive, TypedNumbers{"999", "-99", "999", "+99"}}) {
-    Expression e = bare_expression();
-    while (symbol_fits(e, numbers)) insert_symbol(e, e.elements.size(), Symbol::Close);
-    EXPECT_LE(element_x(e, numbers, e.elements.size()), 640);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(Cases, SignedNumbers,
+                         ::testing::Values(ValueCase{"#+#+#+#", "1006"}, ValueCase{"#-#*#+#", "971"},
+                                           ValueCase{"#*#-#/#", "-14990/999"}, ValueCase{"-#+#+#+#", "1012"},
+                                           ValueCase{"(-#)*#+#+#", "1019"}, ValueCase{"#*(#)*(#)-#", "-1074"},
+                                           ValueCase{"+#*#*#+#", "924"},
+                                           // Two numbers side by side are marked at the last
+                                           // character of the second; an expression ending early
+                                           // at its last character.
+                                           ValueCase{"#+##+#", "syntax error at 6"},
+                                           ValueCase{"#+#+#*#*", "syntax error at 12"}));
 
 }  // namespace
 }  // namespace tenarika::testing

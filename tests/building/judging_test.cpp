@@ -49,8 +49,10 @@ void expect_ring_at(const Image& image, int x) {
 TEST(Judge, OnePlusTwoPlusThreePlusFourIsTen) {
   ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#"));
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
-  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"１＋２＋３＋４＝１０", 200}}), {184, 120, 343, 168}));
-  expect_ring_at(p.graphics(), 364);
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"１＋２＋３＋４＝１０", 200}}), {184, 120, 359, 168}));
+  // The ring stands after "＝１０", which ends at x 360, never over it.
+  expect_ring_at(p.graphics(), 384);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 100, 359, 200}, 5), 0);
   EXPECT_EQ(p.beeps(), 0);
   EXPECT_EQ(p.pixel(0, 399), 0);                      // the palette boxes are gone
   EXPECT_EQ(p.line(16), " <　９> メインメニューへ");  // the palette menu stays
@@ -67,23 +69,30 @@ TEST(Judge, TheValueAfterARightExpressionIsDrawnOnce) {
 struct WrongCase {
   const char* name;
   bool show_value;
-  const char* after_the_cross;  // what stands right of the cross
+  const char* line;  // what is judged, drawn from x 200
+  int cross;         // the middle of the cross
 };
 
 class WrongExpression : public ::testing::TestWithParam<WrongCase> {};
 
+// The cross stands right after the expression, or after the value when it
+// is shown, over neither.
 TEST_P(WrongExpression, GetsACrossAndTheValueOnlyWhenAsked) {
-  ScriptedExercise p({kOneToFour.numbers, "11", GetParam().show_value}, completing_keys("#+#+#+#"));
+  const WrongCase& c = GetParam();
+  ScriptedExercise p({kOneToFour.numbers, "11", c.show_value}, completing_keys("#+#+#+#"));
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.beeps(), 1);
-  expect_cross_at(p.graphics(), 312);
-  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"１＋２＋３＋４", 200}}), {184, 120, 290, 168}));
-  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{GetParam().after_the_cross, 200}}), {338, 120, 639, 168}));
+  expect_cross_at(p.graphics(), c.cross);
+  const int end = 200 + 16 * character_count(c.line);
+  EXPECT_EQ(c.cross, end + 24);
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{c.line, 200}}), {184, 120, end - 1, 168}));
+  EXPECT_EQ(count_colour(p.graphics(), {end, 120, 639, 168}, 13), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, end - 1, 168}, 5), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, WrongExpression,
-                         ::testing::Values(WrongCase{"ValueHidden", false, "１＋２＋３＋４"},
-                                           WrongCase{"ValueShown", true, "１＋２＋３＋４＝１０"}),
+                         ::testing::Values(WrongCase{"ValueHidden", false, "１＋２＋３＋４", 336},
+                                           WrongCase{"ValueShown", true, "１＋２＋３＋４＝１０", 384}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct JudgeCase {
@@ -102,23 +111,15 @@ TEST_P(JudgeValue, ComparesTheExactValueWithTheTarget) {
   ScriptedExercise p({c.numbers, c.target, true}, completing_keys(c.pattern));
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.beeps(), c.right ? 0 : 1);  // only the cross beeps
-  const int end = 200 + 16 * character_count(p.written());
-  const int value_end = end + 16 * character_count(c.value);
+  const std::string line = p.written() + "＝" + c.value;
+  const int end = 200 + 16 * character_count(line);
   if (c.right) {
-    expect_ring_at(p.graphics(), value_end + 20);
+    expect_ring_at(p.graphics(), end + 24);
   } else {
-    // The value is drawn over the right half of the cross.
-    EXPECT_EQ(p.pixel(end - 17, 125), 5);
-    EXPECT_EQ(p.pixel(end - 19, 165), 5);
+    expect_cross_at(p.graphics(), end + 24);
   }
   // The value stands after the written expression either way (it is shown).
-  const Image expected = drawn({{p.written() + "＝" + c.value, 200}});
-  if (c.right) {
-    EXPECT_TRUE(same_pixels(p.graphics(), expected, {184, 120, value_end - 1, 168}));
-  } else {
-    EXPECT_TRUE(same_pixels(p.graphics(), expected, {184, 120, end - 22, 168}));
-    EXPECT_TRUE(same_pixels(p.graphics(), expected, {end + 26, 120, 639, 168}));
-  }
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{line, 200}}), {184, 120, end - 1, 168}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,8 +134,104 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"NegativeThird", {"-1", "3", "1", "1"}, "0", "#/#*#*#", false, "－１／３"},
         JudgeCase{"FractionsThatCancel", {"1", "3", "3", "1"}, "1", "#/#*#*#", true, "１"},
         JudgeCase{"BeyondSixteenBits", {"99", "99", "99", "99"}, "1", "#*#*#*#", false, "９６０５９６０１"},
-        JudgeCase{"LeadingPlusIsNoSign", {"1", "2", "3", "4"}, "10", "+#+#+#+#", true, "１０"},
+        JudgeCase{"LeadingPlusIsASign", {"1", "2", "3", "4"}, "10", "+#+#+#+#", true, "１０"},
+        JudgeCase{"LeadingMinusIsASign", {"1", "2", "3", "4"}, "-10", "-(#+#+#+#)", true, "－１０"},
+        JudgeCase{"SignAfterAParenthesis", {"1", "2", "3", "4"}, "-3", "(-#)*#+#-#", true, "－３"},
+        JudgeCase{"NegativeNumberAfterAnOperator", {"2", "-3", "1", "1"}, "-6", "#*#*#*#", true, "－６"},
+        JudgeCase{"SignedAndZeroLedNumbers", {"+5", "05", "-05", "+0"}, "5", "#+#+#+#", true, "５"},
         JudgeCase{"Parentheses", {"1", "2", "3", "4"}, "36", "(#+#)*#*#", true, "３６"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The text of the label whose top-left corner is at (x, y), or "".
+std::string label_text_at(const Screen& screen, int x, int y) {
+  for (const Label& label : screen.labels)
+    if (label.x1 == x && label.y1 == y) return label.text;
+  return "";
+}
+
+struct WideCase {
+  const char* name;
+  TypedNumbers numbers;
+  const char* target;
+  bool show_value;
+  const char* pattern;
+  bool right;
+  const char* expression;  // as written on the judged line
+  const char* value;       // as written after it; "" when not shown
+};
+
+class WideLine : public ::testing::TestWithParam<WideCase> {};
+
+// A line that would pass the right edge with its mark has the value, and
+// then the expression too, written with half-width digits and signs: the
+// whole value stands on the band line, the mark after it, and nothing
+// reaches past x 639 or under the outcome menu (rows 11 to 16 from column
+// 53).
+TEST_P(WideLine, IsWrittenHalfWidthToFitWithItsMark) {
+  const WideCase& c = GetParam();
+  ScriptedExercise p({c.numbers, c.target, c.show_value}, completing_keys(c.pattern));
+  ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+  EXPECT_EQ(p.beeps(), c.right ? 0 : 1);
+  const int value_x = 200 + 8 * column_count(c.expression);
+  const int end = value_x + 8 * column_count(c.value);
+  EXPECT_EQ(label_text_at(p.screen(), 200, kBandTop), c.expression);
+  EXPECT_EQ(label_text_at(p.screen(), value_x, kBandTop), c.value);
+  Harness line("");
+  line.console.draw_text(c.expression, 200, kBandTop, 1, 3, 13);
+  line.console.draw_text(c.value, value_x, kBandTop, 1, 3, 13);
+  EXPECT_TRUE(same_pixels(p.graphics(), line.console.screen().graphics, {184, 120, end - 1, 168}));
+  if (c.right) {
+    expect_ring_at(p.graphics(), end + 24);
+  } else {
+    expect_cross_at(p.graphics(), end + 24);
+  }
+  EXPECT_EQ(
+      label_text_at(p.screen(), end + 24 - (c.right ? 20 : 21), c.right ? kBandMiddle - 20 : kBandTop + 5),
+      c.right ? "正解" : "不正解");
+  for (const Label& label : p.screen().labels) EXPECT_LE(label.x2, 639) << label.text;
+  EXPECT_EQ(count_colour(p.graphics(), {424, 176, 639, 271}, 0), 216 * 96);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WideLine,
+    ::testing::Values(WideCase{"FitsInFullWidth", kOneToFour.numbers, "10", true, "#+#+#+#", true,
+                               "１＋２＋３＋４", "＝１０"},
+                      WideCase{"FourNineHundredNinetyNines",
+                               {"999", "999", "999", "999"},
+                               "1",
+                               true,
+                               "#*#*#*#",
+                               false,
+                               "９９９×９９９×９９９×９９９",
+                               "=996005996001"},
+                      WideCase{"NegativeProduct",
+                               {"-99", "999", "999", "999"},
+                               "1",
+                               true,
+                               "#*#*#*#",
+                               false,
+                               "－９９×９９９×９９９×９９９",
+                               "=-98703296901"},
+                      WideCase{"NegativeFraction",
+                               {"-99", "999", "999", "999"},
+                               "1",
+                               true,
+                               "#/#/#/#",
+                               false,
+                               "－９９÷９９９÷９９９÷９９９",
+                               "=-11/110778111"},
+                      WideCase{"BracketedNearTheEdgeRight", kOneToFour.numbers, "10", false,
+                               "(((((((((#+#+#+#)))))))))", true, "(((((((((1+2+3+4)))))))))", "=10"},
+                      WideCase{"BracketedNearTheEdgeWrongValueHidden", kOneToFour.numbers, "11", false,
+                               "(((((((((#+#+#+#)))))))))", false, "(((((((((1+2+3+4)))))))))", ""},
+                      WideCase{"TheLongestLine",
+                               {"999", "999", "999", "999"},
+                               "1",
+                               true,
+                               "((((((#*#*#*#))))))",
+                               false,
+                               "((((((999×999×999×999))))))",
+                               "=996005996001"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
@@ -144,9 +241,9 @@ TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
   EXPECT_EQ(waiting.line(22), std::string(30, ' ') + "０で割ることはできません。");
   EXPECT_EQ(waiting.cell(30, 22).character_colour, 2);
   EXPECT_EQ(waiting.beeps(), 1);
-  expect_cross_at(waiting.graphics(), 200 + 16 * 7);
-  // Neither "＝" nor a value: right of the cross only the written expression.
-  EXPECT_EQ(count_colour(waiting.graphics(), {200 + 16 * 7 + 26, 120, 639, 168}, 13), 0);
+  expect_cross_at(waiting.graphics(), 200 + 16 * 7 + 24);
+  // Neither "＝" nor a value: after the written expression only the cross.
+  EXPECT_EQ(count_colour(waiting.graphics(), {200 + 16 * 7, 120, 639, 168}, 13), 0);
 
   ScriptedExercise p(exercise, completing_keys("#/#+#+#") + "x");
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
@@ -160,8 +257,8 @@ TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   EXPECT_THROW(judge(h.console, "１２３４", overflow, {kOneToFour.numbers, "10", true}), ProgramEnd);
   EXPECT_EQ(h.line(22), std::string(30, ' ') + "値が大きすぎて計算できません。");
   EXPECT_EQ(h.console.beep_count(), 1);
-  expect_cross_at(h.console.screen().graphics, 200 + 16 * 4);
-  EXPECT_EQ(count_colour(h.console.screen().graphics, {200 + 16 * 4 + 26, 120, 639, 168}, 13), 0);
+  expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);
+  EXPECT_EQ(count_colour(h.console.screen().graphics, {200 + 16 * 4, 120, 639, 168}, 13), 0);
 }
 
 struct SyntaxCase {
@@ -185,101 +282,81 @@ TEST_P(SyntaxError, ShowsTheExpressionWithABarUnderTheFault) {
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(bar_index(p), GetParam().bar);
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{p.written(), 200}}), {180, 120, 639, 168}));
-  const Image message = drawn_text("式が不適切です。", 300, 170, 1, 2, 5);
-  EXPECT_GT(count_colour(message, {300, 176, 427, 201}, 5), 0);
-  EXPECT_TRUE(same_pixels(p.graphics(), message, {300, 176, 427, 201}));
+  // The message stands below the bar, which it never covers.
+  const Image message = drawn_text("式が不適切です。", 300, 180, 1, 2, 5);
+  EXPECT_GT(count_colour(message, {300, 180, 427, 211}, 5), 0);
+  EXPECT_TRUE(same_pixels(p.graphics(), message, {300, 176, 427, 215}));
+  EXPECT_EQ(count_colour(p.graphics(), {184, 176, 639, 179}, 5), 0);
+  EXPECT_EQ(p.pixel(0, 399), 0);  // the palette boxes are gone while it waits
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SyntaxError,
                          ::testing::Values(SyntaxCase{"#+#+#+#+", 7}, SyntaxCase{"#+#*+#+#", 4},
                                            SyntaxCase{"(#+#+#+#", 7}, SyntaxCase{"#+#+#+#)", 7},
-                                           // A leading ＋ is written and passed over by the
-                                           // evaluator: the bar still stands under the faulty
-                                           // character.
-                                           SyntaxCase{"+#+#+#+#+", 8}, SyntaxCase{"+#+#*+#+#", 5}));
+                                           SyntaxCase{"#(#+#+#", 1}, SyntaxCase{"#*-#+#+#", 2},
+                                           // A leading ＋ is a sign: the bar stands under the
+                                           // faulty character as written.
+                                           SyntaxCase{"+#+#+#+#+", 8}, SyntaxCase{"+#+#*+#+#", 5},
+                                           // Under the message's columns, far right.
+                                           SyntaxCase{"((#+#+#+#)", 9},
+                                           SyntaxCase{"((((((((((#+#+#+#)))))))))", 25}));
 
-TEST(SyntaxError, AKeyClearsTheScreenAndTheExpressionScreenStartsAgain) {
-  ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#+") + "x");
-  EXPECT_EQ(p.expression_screen(), ScreenId::Expression);
-  EXPECT_EQ(count_colour(p.graphics(), {0, 80, 639, 350}, 0), 640 * 271);
-
-  ScriptedExercise again(kOneToFour, completing_keys("#+#+#+#+") + "x");
-  ASSERT_EQ(again.expression_screen(), ScreenId::Expression);
-  EXPECT_EQ(again.expression_screen(), std::nullopt);
-  EXPECT_EQ(again.expression(), bare_expression());
-  EXPECT_EQ(again.evaluated(), "1234");
+// After the key the expression screen comes back with the expression as it
+// stood, for the pupil to mend: the same screen as before "完成".
+TEST(SyntaxError, AKeyBringsBackTheExpressionAsItStood) {
+  const std::string building = completing_keys("#+#+#+#+");
+  ScriptedExercise p(kOneToFour, building + "x");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);  // the palette waits
+  EXPECT_EQ(p.expression(), expression_of("#+#+#+#+"));
+  ScriptedExercise before(kOneToFour, building.substr(0, building.size() - std::string("{F8}").size()));
+  ASSERT_EQ(before.expression_screen(), std::nullopt);
+  EXPECT_TRUE(compose(p.screen()) == compose(before.screen())) << text_dump(p.screen());
+  EXPECT_EQ(text_dump(p.screen()), text_dump(before.screen()));
+  EXPECT_EQ(p.beeps(), 1);
 }
 
-// The symbol whose screen text starts the text, if one does.
-std::optional<Symbol> symbol_at_start(std::string_view text) {
-  for (const Symbol symbol :
-       {Symbol::Plus, Symbol::Minus, Symbol::Times, Symbol::Divide, Symbol::Open, Symbol::Close}) {
-    if (text.starts_with(full_width_of(symbol))) return symbol;
-  }
-  return std::nullopt;
+TEST(SyntaxError, TheExpressionCanBeMendedAndJudged) {
+  // The trailing ＋ is the eighth element.
+  ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#+") + "x{F7}" +
+                                     "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
+  EXPECT_EQ(p.expression(), expression_of("#+#+#+#"));
+  EXPECT_EQ(p.beeps(), 1);  // the syntax error's
+  expect_ring_at(p.graphics(), 384);
 }
 
-// The expression that the pupil builds for a listed one: the numbers where
-// the listing writes them, the other characters symbols of the palette.
-std::optional<Expression> built_as_listed(std::string_view listed, const TypedNumbers& numbers) {
-  Expression expression;
-  std::size_t next = 0;
-  while (!listed.empty()) {
-    const std::string number = next < numbers.size() ? to_full_width(numbers[next]) : std::string();
-    if (!number.empty() && listed.starts_with(number)) {
-      expression.elements.push_back({Symbol::Number, static_cast<int>(next++)});
-      listed.remove_prefix(number.size());
-    } else if (const std::optional<Symbol> symbol = symbol_at_start(listed)) {
-      expression.elements.push_back({*symbol, 0});
-      listed.remove_prefix(full_width_of(*symbol).size());
-    } else {
-      return std::nullopt;
-    }
-  }
-  return expression;
-}
-
-struct ListingCase {
-  TypedNumbers numbers;
-  const char* target;
+struct WaitCase {
+  const char* name;
+  Exercise exercise;
+  std::string keys;  // up to the wait
+  std::optional<ScreenId> after_the_tap;
+  const char* pattern;  // the expression after the tap
 };
 
-class ListedSolutions : public ::testing::TestWithParam<ListingCase> {};
+class AnyKeyWait : public ::testing::TestWithParam<WaitCase> {};
 
-// Every listed expression that the pupil can build on the band is judged
-// right. (Longer ones may nest parentheses four deep, which the evaluator
-// refuses; none of them fits the band.)
-TEST_P(ListedSolutions, AreJudgedRightWhenBuilt) {
-  const auto& [typed, target] = GetParam();
-  std::array<Rational, 4> numbers{};
-  for (std::size_t i = 0; i < 4; ++i) numbers[i] = number_value(typed[i]);
-  const std::vector<Solution> solutions = find_solutions(numbers, number_value(target));
-  ASSERT_FALSE(solutions.empty());
-  const int capacity = symbols_that_fit(typed);
-  for (const Solution& solution : solutions) {
-    const std::string listed = display_text(solution, numbers);
-    const std::optional<Expression> built = built_as_listed(listed, typed);
-    ASSERT_TRUE(built.has_value()) << listed;
-    ASSERT_EQ(written_text(*built, typed), listed);
-    if (static_cast<int>(built->elements.size()) - 4 <= capacity) {
-      ScriptedExercise p({typed, target, false}, "");
-      p.program.expression = *built;
-      EXPECT_EQ(p.run(complete), Completion::Judged) << listed;
-      EXPECT_EQ(p.beeps(), 0) << listed;  // no cross
-      continue;
-    }
-    const Evaluation evaluation = evaluate(evaluated_text(*built, typed));
-    if (evaluation.outcome == Outcome::SyntaxError) continue;
-    EXPECT_TRUE(reaches_target(evaluation, target)) << listed;
-  }
+// A message that waits for any key takes a tap anywhere as that key.
+TEST_P(AnyKeyWait, TakesATap) {
+  const WaitCase& c = GetParam();
+  ScriptedExercise p(c.exercise, c.keys + "{Tap 320,300}");
+  EXPECT_EQ(p.expression_screen(), c.after_the_tap);
+  EXPECT_EQ(p.device.keys_left(), 0u);
+  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, 5), 0);  // no bar, no syntax message
+  EXPECT_EQ(p.expression(), expression_of(c.pattern));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ListedSolutions,
-    ::testing::Values(ListingCase{{"1", "2", "3", "4"}, "10"}, ListingCase{{"1", "2", "3", "4"}, "+2"},
-                      ListingCase{{"1", "1", "1", "7"}, "07"}, ListingCase{{"8", "3", "8", "3"}, "24"},
-                      ListingCase{{"0", "0", "1", "1"}, "0"}, ListingCase{{"5", "3", "-3", "1"}, "5"},
-                      ListingCase{{"-3", "-3", "2", "1"}, "4"}));
+INSTANTIATE_TEST_SUITE_P(Messages, AnyKeyWait,
+                         ::testing::Values(WaitCase{"NumbersSideBySide", kOneToFour, "{F8}", std::nullopt,
+                                                    "####"},
+                                           WaitCase{"SyntaxError", kOneToFour, completing_keys("#+#+#+#+"),
+                                                    std::nullopt, "#+#+#+#+"},
+                                           WaitCase{"DivisionByZero",
+                                                    {{"1", "0", "2", "3"}, "5", false},
+                                                    completing_keys("#/#+#+#"),
+                                                    ScreenId::Outcome,
+                                                    "#/#+#+#"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueText, IsTheExactValueInFullWidth) {
   EXPECT_EQ(value_text(Rational(10)), "１０");

@@ -59,12 +59,13 @@ play() {
   checkpoint target "{F1}10{Enter}{F1}{Down}{Enter}"
   checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
   checkpoint right-with-ring "{F8}"
-  checkpoint solutions-first-page "{F5}"
-  checkpoint solutions-done "{Enter}"
+  checkpoint solutions-one-page "{F5}"
   checkpoint wrong-with-value "{F1}{F3}{Right}{Enter}{F3}{Right}{Right}{Right}{Enter}{F3}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
   checkpoint syntax-error "{F1}{F1}{Enter}{F2}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
-  checkpoint back-to-setup "{Enter}"
-  checkpoint main-menu "{F9}"
+  checkpoint expression-as-it-stood "{Enter}"
+  checkpoint mended "{F7}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  checkpoint working "{F6}"
+  checkpoint main-menu "x{F4}"
   xdotool key F2
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then

@@ -274,9 +274,13 @@ exercise() {
 
   # Closing at every screen of the road, both ways.
   local palette="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}"
-  local judged="$palette{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  local building="{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  local judged="$palette$building"
+  # Seventeen expressions reach 2: the first page waits for a key.
+  local listed="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}2{Enter}{F1}{F1}$building{F5}"
   local screens=(main-menu "" numbers "{F1}1{Enter}2" target "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}1"
-    palette "$palette" insertion-mode "$palette{F1}{Right}" outcome-menu "$judged" listing-page-wait "$judged{F5}")
+    palette "$palette" insertion-mode "$palette{F1}{Right}" outcome-menu "$judged" working "$judged{F6}"
+    listing-page-wait "$listed" follow-up-menu "$judged{F5}")
   local i how
   for ((i = 0; i < ${#screens[@]}; i += 2)); do
     for how in close-request sigterm; do

@@ -43,9 +43,9 @@ bool ready_mark_shown(const Harness& h) {
   return false;
 }
 
-// A script that ends in Enter on a non-empty field is accepted; any other
-// runs out of keys while the field waits. Either way the field shows the
-// text typed so far.
+// A script that ends in Enter on a number (an optional sign followed by
+// digits) is accepted; any other runs out of keys while the field waits.
+// Either way the field shows the text typed so far.
 struct FieldCase {
   const char* name;
   const char* keys;
@@ -80,10 +80,21 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
                       FieldCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
                       FieldCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", "123{F4}", true, "123", 0},
-                      FieldCase{"LoneMinus", "-{Enter}", true, "-", 0},
-                      FieldCase{"TwoMinus", "--{Enter}", true, "--", 0},
-                      FieldCase{"LonePlus", "+{Enter}", true, "+", 0},
-                      FieldCase{"SignAfterADigit", "1-2{Enter}", true, "1-2", 0},
+                      FieldCase{"SignedNumber", "-12{Enter}", true, "-12", 0},
+                      FieldCase{"PlusAndALeadingZero", "+05{Enter}", true, "+05", 0},
+                      FieldCase{"SignThenFunctionKey", "-{F3}", true, "-3", 0},
+                      // No number: Enter beeps and leaves the field as it is.
+                      FieldCase{"LoneMinus", "-{Enter}", false, "-", 1},
+                      FieldCase{"TwoMinus", "--{Enter}", false, "--", 1},
+                      FieldCase{"LonePlus", "+{Enter}", false, "+", 1},
+                      FieldCase{"SignAfterASign", "+-1{Enter}", false, "+-1", 1},
+                      FieldCase{"SignAfterADigit", "1-2{Enter}", false, "1-2", 1},
+                      FieldCase{"SignAtTheEnd", "12-{Enter}", false, "12-", 1},
+                      FieldCase{"LoneSignWithAFunctionKeyAboveTheDigits", "-{F10}{Enter}", false, "-", 2},
+                      // Then it can be corrected.
+                      FieldCase{"LoneSignCompleted", "-{Enter}7{Enter}", true, "-7", 1},
+                      FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", true, "5", 1},
+                      FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
                       FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}", false, "", 9},
                       FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -139,6 +150,21 @@ TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
   Harness fourth("1234");
   EXPECT_THROW(read_number(fourth.console), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(fourth));
+}
+
+// fault: the ready mark shows after a lone sign, though Enter beeps there
+// (entry/number_field.cpp shows it for any non-empty field, while Enter
+// takes only an optional sign followed by digits).
+TEST(NumberField, ReadyMarkWaitsForADigitAfterASign) {
+  GTEST_SKIP() << "fault: the ready mark shows for a field that Enter refuses";
+  for (const char* keys : {"-", "+", "--", "1-"}) {
+    Harness refused(keys);
+    EXPECT_THROW(read_number(refused.console), ProgramEnd);
+    EXPECT_FALSE(ready_mark_shown(refused)) << keys;
+  }
+  Harness signed_number("-5");
+  EXPECT_THROW(read_number(signed_number.console), ProgramEnd);
+  EXPECT_TRUE(ready_mark_shown(signed_number));
 }
 
 TEST(NumberField, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {

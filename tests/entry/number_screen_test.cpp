@@ -39,7 +39,7 @@ TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
   ScriptedProgram p(kOneToFour);
   EXPECT_THROW(number_screen(p.program), ProgramEnd);
   Harness header("");
-  draw_header(header.console, "数値デ－タ入力");
+  draw_header(header.console, "数値データ入力");
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
   EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
   EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝２"));
@@ -55,11 +55,11 @@ TEST(NumberScreen, PromptsForEachNumberInTurn) {
   EXPECT_THROW(number_screen(first.program), ProgramEnd);
   EXPECT_TRUE(band_shows(first, "１つ目の数値を入力して下さい。", 0, 80, 299));
 
-  ScriptedProgram third("12{Enter}-{Enter}");
+  ScriptedProgram third("12{Enter}-5{Enter}");
   EXPECT_THROW(number_screen(third.program), ProgramEnd);
   EXPECT_TRUE(band_shows(third, "３つ目の数値を入力して下さい。", 0, 80, 299));
   EXPECT_TRUE(list_line_shows(third, 1, "１つ目の数値＝１２"));
-  EXPECT_TRUE(list_line_shows(third, 2, "２つ目の数値＝－"));
+  EXPECT_TRUE(list_line_shows(third, 2, "２つ目の数値＝－５"));
   EXPECT_TRUE(band_shows(third, "", 0, 200, 299)) << "the typed characters are erased";
 }
 
@@ -98,9 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
         ConfirmationCase{
             "CorrectFourthTwice", "{F5}7{Enter}{F5}{F8}{Enter}", ScreenId::Target, {"1", "2", "3", "8"}},
         ConfirmationCase{"CorrectionsInAnyOrder",
-                         "{F5}7{Enter}{F2}-{Enter}{Down}{Down}{Enter}+5{Enter}{Enter}",
+                         "{F5}7{Enter}{F2}-1{Enter}{Down}{Down}{Enter}+5{Enter}{Enter}",
                          ScreenId::Target,
-                         {"-", "+5", "3", "7"}},
+                         {"-1", "+5", "3", "7"}},
         ConfirmationCase{"CorrectThenLeave", "{F3}6{Enter}{F6}", ScreenId::Title, {"1", "6", "3", "4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -158,7 +158,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"EnterOnAnEmptyCorrection",
                     kOneToFour + "{F3}{Enter}{BS}8{Enter}{Enter}",
                     {"1", "8", "3", "4"},
-                    2}),
+                    2},
+        RefusedCase{
+            "LoneSignsCorrected",
+            "-{Enter}{BS}1{Enter}+{Enter}2{Enter}3-{Enter}{BS}{Enter}4{Enter}{F2}-{Enter}0{Enter}{Enter}",
+            {"-0", "+2", "3", "4"},
+            4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "entry/number_screen.h"
 #include "entry_checks.h"
+#include "frame/header.h"
 #include "frame/program.h"
 #include "support/key_scripts.h"
 
@@ -16,8 +17,10 @@ using testing::area_blank;
 using testing::band_shows;
 using testing::completing_keys;
 using testing::field_shows;
+using testing::Harness;
 using testing::list_line_shows;
 using testing::numbers_typed;
+using testing::same_area;
 using testing::ScriptedProgram;
 
 // The numbers 1, 2, 3, 4 accepted, then the keys of the target screen.
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TargetCase{"RetypeTheTarget", "10{Enter}{F2}-8{Enter}{Enter}{Enter}", "-8", false, 0},
                       TargetCase{"RetypeTwice", "1{Enter}{F2}2{Enter}{Down}{Enter}3{Enter}{F1}{F2}", "3",
                                  true, 0},
-                      TargetCase{"LoneMinus", "-{Enter}{Enter}{Enter}", "-", false, 0},
+                      TargetCase{"LoneMinusIsRefused", "-{Enter}{BS}7{Enter}{Enter}{Enter}", "7", false, 1},
+                      TargetCase{"SignedTarget", "-{Enter}7{Enter}{Enter}{Enter}", "-7", false, 1},
                       TargetCase{"RefusedKeysKeepTheTarget", "{Enter}1{Esc}0{Left}{Enter}0{Enter}{Up}{Enter}",
                                  "10", true, 4},
                       TargetCase{"DigitAboveTheItemsBeeps", "5{Enter}{F3}{F4}", "5", false, 2}),
@@ -119,12 +123,22 @@ TEST(TargetScreen, DisplayQuestionReplacesTheTargetPrompt) {
   t.expect_numbers_listed();
 }
 
-// Coming back from the outcome menu to change the target, nothing of the
-// palette of the expression screen stays on the left of rows 8 to 16.
+// Coming back from the outcome menu to change the target, the screen draws
+// its own picture: its header and the four numbers listed, nothing of the
+// palette, the band or the outcome menu of the expression screen.
 TEST(TargetScreen, ComingBackToChangeTheTargetShowsNoPalette) {
   ScriptedProgram p("{F1}" + numbers_typed("1", "2", "3", "4") + "{F1}10{Enter}{F1}{F1}" +
                     completing_keys("#+#+#+#") + "{F2}");
   run_program(p.program);
+  Harness header("");
+  draw_header(header.console, "数値データ入力");
+  EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
+  EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
+  EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+  EXPECT_TRUE(area_blank(p.program.console.screen(), {0, 360, 639, 399}));    // no palette boxes
+  EXPECT_TRUE(area_blank(p.program.console.screen(), {300, 120, 639, 129}));  // the band is gone
+  for (int row = 10; row <= 16; ++row)
+    EXPECT_EQ(p.cell(60, row).ch, U' ') << "the outcome menu on row " << row;
   EXPECT_TRUE(band_shows(p, "計算結果の値を入力して下さい。", 0, 80, 299));
   EXPECT_EQ(p.line(15).substr(0, std::string("￣￣￣").size()), "￣￣￣");  // the entry cursor
   for (int row = 8; row <= 16; ++row) {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -11,9 +12,10 @@
 namespace tenarika {
 namespace {
 
-// Texts over the alphabet "0123456789+-*/() ": grammatical ones (with up to
-// four nested pairs, one too many for the evaluator), the same with an edit or
-// two, and plain strings of the alphabet.
+// Texts over the alphabet "0123456789+-*/() ": grammatical ones (signed at
+// the start and after "(", a few nested past the deepest nesting the
+// evaluator takes), the same with an edit or two, and plain strings of the
+// alphabet.
 class TextMaker {
  public:
   explicit TextMaker(unsigned seed) : random_(seed) {}
@@ -36,10 +38,19 @@ class TextMaker {
   bool chance(int percent) { return below(100) < percent; }
   std::string blanks() { return chance(15) ? " " : ""; }
 
-  std::string whole() { return (chance(10) ? "+" : "") + expression(0); }
+  std::string whole() { return chance(3) ? nested(kDeepestNesting - 1 + below(3)) : expression(0); }
+
+  std::string sign() { return chance(20) ? "-" : chance(10) ? "+" : ""; }
+
+  // An expression inside depth pairs of parentheses, each signed at times.
+  std::string nested(int depth) {
+    std::string text = expression(kDeepestNesting);
+    for (int n = depth; n > 0; --n) text = sign() + "(" + text + ")";
+    return text;
+  }
 
   std::string expression(int depth) {
-    std::string text = blanks() + (chance(20) ? "-" : "") + term(depth);
+    std::string text = blanks() + sign() + term(depth);
     for (int n = below(3); n > 0; --n) text += blanks() + (chance(50) ? "+" : "-") + term(depth);
     return text;
   }
@@ -93,6 +104,8 @@ TEST(EvaluatorDifferential, AgreesWithAnIndependentParser) {
     const oracle::Result expected = oracle::evaluate(text);
     const Evaluation evaluation = evaluate(text);
     ASSERT_EQ(evaluation.outcome, expected.outcome);
+    if (expected.outcome == Outcome::SyntaxError) continue;
+    EXPECT_TRUE(oracle::steps_of(evaluation) == expected.steps);
     if (expected.outcome == Outcome::DivisionByZero) {
       EXPECT_EQ(static_cast<std::size_t>(evaluation.division_position), expected.slash);
     }
@@ -100,6 +113,32 @@ TEST(EvaluatorDifferential, AgreesWithAnIndependentParser) {
     EXPECT_EQ(evaluation.value.numerator(), static_cast<std::int64_t>(expected.value.numerator));
     EXPECT_EQ(evaluation.value.denominator(), static_cast<std::int64_t>(expected.value.denominator));
   }
+}
+
+// The working shown to the pupil comes from the evaluation that judged the
+// expression: its last step gives the value, and the division by zero ends
+// the working of an expression that has one. (An overflow may also come from
+// a number too long, which is no step.)
+TEST(EvaluatorDifferential, TheLastStepGivesTheValue) {
+  TextMaker maker(2718);
+  int with_steps = 0;
+  for (int i = 0; i < 5000; ++i) {
+    const std::string text = maker.next();
+    SCOPED_TRACE("text: \"" + text + "\"");
+    const Evaluation evaluation = evaluate(text);
+    if (evaluation.outcome == Outcome::SyntaxError || evaluation.steps.empty()) continue;
+    ++with_steps;
+    const std::optional<Rational>& last = evaluation.steps.back().result;
+    if (evaluation.outcome == Outcome::Value) {
+      ASSERT_TRUE(last.has_value());
+      EXPECT_EQ(*last, evaluation.value);
+    } else if (evaluation.outcome == Outcome::DivisionByZero) {
+      EXPECT_FALSE(last.has_value());
+    }
+    for (std::size_t s = 0; s + 1 < evaluation.steps.size(); ++s)
+      EXPECT_TRUE(evaluation.steps[s].result.has_value()) << "step " << s;
+  }
+  EXPECT_GT(with_steps, 1000);
 }
 
 }  // namespace

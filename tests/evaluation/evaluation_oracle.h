@@ -1,12 +1,15 @@
 #pragma once
 
 // An evaluator written independently of the real one, for the differential
-// test and the fuzzer: a plain recursive parser over fractions with 128-bit parts.
+// test and the fuzzer: a plain recursive parser over fractions with 128-bit
+// parts, which notes every step of its arithmetic.
 
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "evaluation/evaluator.h"
 
@@ -15,17 +18,30 @@ namespace tenarika::oracle {
 struct Fraction {
   __int128 numerator = 0;
   __int128 denominator = 1;
+
+  bool operator==(const Fraction&) const = default;
+};
+
+// One step: op is '+', '-', '*', '/', or 'n' for the negation of right by
+// a leading "-"; result is empty for the step that failed.
+struct Step {
+  char op = 'n';
+  Fraction left;
+  Fraction right;
+  std::optional<Fraction> result;
+
+  bool operator==(const Step&) const = default;
 };
 
 struct Result {
   Outcome outcome = Outcome::Value;
   Fraction value;         // for Value
   std::size_t slash = 0;  // for DivisionByZero: 0-based position of the "/"
+  std::vector<Step> steps;
 };
 
 class Parser {
  public:
-  // text: already without its leading "+".
   explicit Parser(std::string_view text) : text_(text) {}
 
   Result run() {
@@ -33,15 +49,16 @@ class Parser {
       Fraction value = expression(0);
       skip_blanks();
       if (pos_ != text_.size()) throw Malformed{};
-      return {fault_, value, slash_};
+      return {fault_, value, slash_, steps_};
     } catch (const Malformed&) {
-      return {Outcome::SyntaxError, {}, 0};
+      return {Outcome::SyntaxError, {}, 0, {}};
     }
   }
 
  private:
   struct Malformed {};
-  static constexpr int kMaxDepth = 3;
+  // Pairs of parentheses that may stand inside one another.
+  static constexpr int kMaxDepth = 32;
   static constexpr __int128 kMin = std::numeric_limits<std::int64_t>::min();
   static constexpr __int128 kMax = std::numeric_limits<std::int64_t>::max();
 
@@ -71,34 +88,48 @@ class Parser {
   }
 
   // Every value the real evaluator holds must fit in 64-bit parts.
-  Fraction checked(__int128 numerator, __int128 denominator) {
-    if (fault_ != Outcome::Value) return {};
+  std::optional<Fraction> reduced(__int128 numerator, __int128 denominator) const {
     if (denominator < 0) {
       numerator = -numerator;
       denominator = -denominator;
     }
     __int128 divisor = gcd(numerator, denominator);
     Fraction f{numerator / divisor, denominator / divisor};
-    if (f.numerator < kMin || f.numerator > kMax || f.denominator > kMax) {
-      fault_ = Outcome::Overflow;
-      return {};
-    }
+    if (f.numerator < kMin || f.numerator > kMax || f.denominator > kMax) return std::nullopt;
     return f;
   }
 
+  // One step of the arithmetic, noted unless an earlier one failed; after a
+  // failure the value does not matter.
+  Fraction step(char op, Fraction left, Fraction right, __int128 numerator, __int128 denominator) {
+    if (fault_ != Outcome::Value) return {};
+    if (op == '/' && right.numerator == 0) {
+      fault_ = Outcome::DivisionByZero;
+      steps_.push_back({op, left, right, std::nullopt});
+      return {};
+    }
+    const std::optional<Fraction> result = reduced(numerator, denominator);
+    steps_.push_back({op, left, right, result});
+    if (!result) fault_ = Outcome::Overflow;
+    return result.value_or(Fraction{});
+  }
+
   Fraction expression(int depth) {
-    bool negative = accept('-');
+    const bool negative = accept('-');
+    if (!negative) accept('+');
     Fraction value = term(depth);
-    if (negative) value = checked(-value.numerator, value.denominator);
+    if (negative) value = step('n', {}, value, -value.numerator, value.denominator);
     for (;;) {
       if (accept('+')) {
         Fraction right = term(depth);
-        value = checked(value.numerator * right.denominator + right.numerator * value.denominator,
-                        value.denominator * right.denominator);
+        value =
+            step('+', value, right, value.numerator * right.denominator + right.numerator * value.denominator,
+                 value.denominator * right.denominator);
       } else if (accept('-')) {
         Fraction right = term(depth);
-        value = checked(value.numerator * right.denominator - right.numerator * value.denominator,
-                        value.denominator * right.denominator);
+        value =
+            step('-', value, right, value.numerator * right.denominator - right.numerator * value.denominator,
+                 value.denominator * right.denominator);
       } else {
         return value;
       }
@@ -110,15 +141,14 @@ class Parser {
     for (;;) {
       if (accept('*')) {
         Fraction right = factor(depth);
-        value = checked(value.numerator * right.numerator, value.denominator * right.denominator);
+        value =
+            step('*', value, right, value.numerator * right.numerator, value.denominator * right.denominator);
       } else if (accept('/')) {
-        std::size_t slash = pos_ - 1;
+        const std::size_t slash = pos_ - 1;
         Fraction right = factor(depth);
-        if (fault_ == Outcome::Value && right.numerator == 0) {
-          fault_ = Outcome::DivisionByZero;
-          slash_ = slash;
-        }
-        value = checked(value.numerator * right.denominator, value.denominator * right.numerator);
+        if (fault_ == Outcome::Value && right.numerator == 0) slash_ = slash;
+        value =
+            step('/', value, right, value.numerator * right.denominator, value.denominator * right.numerator);
       } else {
         return value;
       }
@@ -133,7 +163,8 @@ class Parser {
         if (number <= kMax) number = number * 10 + (text_[pos_] - '0');
         ++pos_;
       }
-      return checked(number, 1);
+      if (number > kMax && fault_ == Outcome::Value) fault_ = Outcome::Overflow;
+      return fault_ == Outcome::Value ? Fraction{number, 1} : Fraction{};
     }
     if (depth < kMaxDepth && accept('(')) {
       Fraction value = expression(depth + 1);
@@ -147,15 +178,24 @@ class Parser {
   std::size_t pos_ = 0;
   Outcome fault_ = Outcome::Value;
   std::size_t slash_ = 0;
+  std::vector<Step> steps_;
 };
 
-// The verdict on a text as the program hands it over, leading "+" included;
-// the slash counts in that text.
-inline Result evaluate(std::string_view text) {
-  const std::size_t first = !text.empty() && text.front() == '+' ? 1 : 0;
-  Result result = Parser(text.substr(first)).run();
-  result.slash += first;
-  return result;
+// The verdict on a half-width text; the slash counts in the text as given.
+inline Result evaluate(std::string_view text) { return Parser(text).run(); }
+
+inline Fraction fraction_of(Rational value) { return {value.numerator(), value.denominator()}; }
+
+// The real evaluator's steps in the oracle's terms.
+inline std::vector<Step> steps_of(const Evaluation& evaluation) {
+  std::vector<Step> steps;
+  for (const CalculationStep& s : evaluation.steps) {
+    const char op = s.op ? info(*s.op).half_width : 'n';
+    const std::optional<Fraction> result =
+        s.result ? std::optional(fraction_of(*s.result)) : std::optional<Fraction>();
+    steps.push_back({op, s.op ? fraction_of(s.left) : Fraction{}, fraction_of(s.right), result});
+  }
+  return steps;
 }
 
 }  // namespace tenarika::oracle

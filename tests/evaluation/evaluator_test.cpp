@@ -5,7 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "evaluation/operators.h"
+#include "evaluation/tokenizer.h"
 
 namespace tenarika {
 namespace {
@@ -47,6 +52,13 @@ void expect_verdicts(const Case (&cases)[n]) {
   }
 }
 
+// count pairs of parentheses opened, each after a "-": "-(-(-(".
+std::string signed_nesting(int count) {
+  std::string text;
+  for (int n = 0; n < count; ++n) text += "-(";
+  return text;
+}
+
 constexpr Outcome kValue = Outcome::Value;
 constexpr Outcome kSyntaxError = Outcome::SyntaxError;
 constexpr Outcome kDivisionByZero = Outcome::DivisionByZero;
@@ -62,7 +74,18 @@ TEST(Evaluator, ComputesTheExactValue) {
       {"-(1+2)", kValue, 0, "-3"},
       {"(-3)*2", kValue, 0, "-6"},
       {"(((1+2)))", kValue, 0, "3"},
+      // A sign at the start of the whole text and right after "(": "+"
+      // changes nothing, "-" negates what follows up to the next "+" or "-".
       {"+5-2", kValue, 0, "3"},
+      {" +5", kValue, 0, "5"},
+      {"(+5)", kValue, 0, "5"},
+      {"((+5))", kValue, 0, "5"},
+      {"2*(+3)", kValue, 0, "6"},
+      {"2*(-3)", kValue, 0, "-6"},
+      {"+(-5)", kValue, 0, "-5"},
+      {"-(+5)", kValue, 0, "-5"},
+      {"(-3*2+1)", kValue, 0, "-5"},
+      {"(- 3)", kValue, 0, "-3"},
       {"1 + 2", kValue, 0, "3"},
       {"1/3", kValue, 0, "1/3"},
       {"2/3", kValue, 0, "2/3"},
@@ -74,6 +97,10 @@ TEST(Evaluator, ComputesTheExactValue) {
       {"(-(-(-1)))", kValue, 0, "-1"},
       {"-(1)-(2)", kValue, 0, "-3"},
       {"\t4 * ( 3 - 1 ) ", kValue, 0, "8"},
+      // Pairs nest as deep as the deepest nesting.
+      {std::string(kDeepestNesting, '(') + "7" + std::string(kDeepestNesting, ')'), kValue, 0, "7"},
+      {"1+" + std::string(kDeepestNesting, '(') + "2" + std::string(kDeepestNesting, ')'), kValue, 0, "3"},
+      {signed_nesting(kDeepestNesting) + "2" + std::string(kDeepestNesting, ')'), kValue, 0, "2"},
       {"99999*99999", kValue, 0, "9999800001"},
       {"-99999*9", kValue, 0, "-899991"},
       {"9223372036854775807", kValue, 0, "9223372036854775807"},
@@ -89,37 +116,48 @@ TEST(Evaluator, LocatesTheSyntaxError) {
   const Case cases[] = {
       {"1+*2", kSyntaxError, 2, ""},
       {"1+", kSyntaxError, 1, ""},
+      // A sign stands only at the start of the whole text and right after "(".
       {"2*-3", kSyntaxError, 2, ""},
+      {"2*(-3", kSyntaxError, 4, ""},
       {"(1+2", kSyntaxError, 3, ""},
       {"1+2)", kSyntaxError, 3, ""},
       {"2(3)", kSyntaxError, 1, ""},
       {"1 2", kSyntaxError, 2, ""},
       {"()", kSyntaxError, 1, ""},
-      {"(+5)", kSyntaxError, 3, ""},
+      {"(-)", kSyntaxError, 2, ""},
       {"-", kSyntaxError, 0, ""},
+      {"+", kSyntaxError, 0, ""},
       {"1--2", kSyntaxError, 2, ""},
+      {"1+-2", kSyntaxError, 2, ""},
       {"(1))", kSyntaxError, 3, ""},
+      // One sign at a place: a second one is an operand missing.
+      {"++5", kSyntaxError, 1, ""},
+      {"+-5", kSyntaxError, 1, ""},
+      {"-+5", kSyntaxError, 1, ""},
+      {"(--5)", kSyntaxError, 4, ""},
+      {"+1+", kSyntaxError, 2, ""},
+      {"5+", kSyntaxError, 1, ""},
       // The last report stands: first at "*", last at ")".
       {"1+*2)", kSyntaxError, 4, ""},
       // The operand missing at level 2 is reported again by the factors of
       // levels 1 and 0, which then leave their ")" unread.
-      {"((+5))", kSyntaxError, 4, ""},
+      {"((*5))", kSyntaxError, 4, ""},
       // An empty text has nothing to mark; the end of a blank text is its
       // last blank.
       {"", kSyntaxError, -1, ""},
       {"   ", kSyntaxError, 2, ""},
-      // One leading "+" is passed over, and counts in the positions; a
-      // second one, or one after a blank, is no sign.
-      {"+", kSyntaxError, 0, ""},
-      {"++5", kSyntaxError, 1, ""},
-      {"+1+", kSyntaxError, 2, ""},
-      {"5+", kSyntaxError, 1, ""},
-      {" +5", kSyntaxError, 1, ""},
-      // A fourth level: reported at its "(".
-      {"((((1))))", kSyntaxError, 3, ""},
-      {"1+((((2))))", kSyntaxError, 5, ""},
-      {std::string(5000, '('), kSyntaxError, 3, ""},
-      {"-" + std::string(5000, '(') + "1" + std::string(5000, ')'), kSyntaxError, 4, ""},
+      // A pair nested one deeper than the deepest nesting: reported at its
+      // "(", which ends the parse, however many follow.
+      {std::string(kDeepestNesting + 1, '(') + "1" + std::string(kDeepestNesting + 1, ')'), kSyntaxError,
+       kDeepestNesting, ""},
+      {"1+" + std::string(kDeepestNesting + 1, '(') + "2" + std::string(kDeepestNesting + 1, ')'),
+       kSyntaxError, kDeepestNesting + 2, ""},
+      {std::string(5000, '('), kSyntaxError, kDeepestNesting, ""},
+      {"-" + std::string(5000, '(') + "1" + std::string(5000, ')'), kSyntaxError, kDeepestNesting + 1, ""},
+      // A run of "-" is an operator and a missing operand by turns, without
+      // recursion; the nesting after it is cut at its deepest level.
+      {std::string(2500, '-') + std::string(2500, '('), kSyntaxError, 2500 + kDeepestNesting, ""},
+      {signed_nesting(5000), kSyntaxError, 2 * kDeepestNesting + 1, ""},
       // A character outside the alphabet ends the evaluation, reported where
       // the parse stands, just before it.
       {"3x", kSyntaxError, 0, ""},
@@ -146,6 +184,7 @@ TEST(Evaluator, ReportsADivisionByZeroAtItsSlash) {
       {"1+2/(3-3)", kDivisionByZero, 3, ""},
       {"1 / 0", kDivisionByZero, 2, ""},
       {"+1/0", kDivisionByZero, 2, ""},
+      {"(-1)/(+0)", kDivisionByZero, 4, ""},
       {"(1/0)/0", kDivisionByZero, 2, ""},
       {"1/(2/0)", kDivisionByZero, 4, ""},
       {"1/(2-2)*0", kDivisionByZero, 1, ""},
@@ -214,6 +253,111 @@ TEST(Evaluator, ProgramTextsStayFarBelowTheSixtyFourBitLimit) {
   EXPECT_EQ(to_string(evaluate("999*999*999*999").value), "996005996001");
   EXPECT_EQ(to_string(evaluate("1/999/999/999/999").value), "1/996005996001");
   EXPECT_EQ(to_string(evaluate("(999+999)*(999*999)").value), "1994005998");
+}
+
+// A step in words: "8/3=8/3", a negation "-(3)=-3", a step without a
+// result "1/0=none".
+std::string step_text(const CalculationStep& step) {
+  const std::string result = step.result ? to_string(*step.result) : "none";
+  if (!step.op) return "-(" + to_string(step.right) + ")=" + result;
+  return to_string(step.left) + info(*step.op).half_width + to_string(step.right) + "=" + result;
+}
+
+std::vector<std::string> step_texts(const Evaluation& evaluation) {
+  std::vector<std::string> texts;
+  for (const CalculationStep& step : evaluation.steps) texts.push_back(step_text(step));
+  return texts;
+}
+
+struct StepsCase {
+  std::string text;
+  std::vector<std::string> steps;
+};
+
+// The steps in the order the evaluator takes them: the operations of a term
+// before the addition that takes it, a negation once its term is known, and
+// nothing after the step that fails.
+TEST(Evaluator, ListsTheStepsInTheOrderTaken) {
+  const StepsCase cases[] = {
+      {"7", {}},
+      {"+7", {}},
+      {"(+7)", {}},
+      {"8/(3-8/3)", {"8/3=8/3", "3-8/3=1/3", "8/1/3=24"}},
+      {"1+2*3", {"2*3=6", "1+6=7"}},
+      {"(1+2)*(3+4)", {"1+2=3", "3+4=7", "3*7=21"}},
+      {"8-3-2", {"8-3=5", "5-2=3"}},
+      {"-3*2+1", {"3*2=6", "-(6)=-6", "-6+1=-5"}},
+      {"(-3)*2", {"-(3)=-3", "-3*2=-6"}},
+      {"2*(-3)", {"-(3)=-3", "2*-3=-6"}},
+      {"-(-(1))", {"-(1)=-1", "-(-1)=1"}},
+      {"-(1)-(2)", {"-(1)=-1", "-1-2=-3"}},
+      {"1/0", {"1/0=none"}},
+      {"2+3/(1-1)*5-4", {"1-1=0", "3/0=none"}},
+      {"9223372036854775807+1-1", {"9223372036854775807+1=none"}},
+      {"-(0-9223372036854775807-1)",
+       {"0-9223372036854775807=-9223372036854775807", "-9223372036854775807-1=-9223372036854775808",
+        "-(-9223372036854775808)=none"}},
+      // A number too long for the fraction type is no step, and none follows.
+      {"1+99999999999999999999*2", {}},
+  };
+  for (const StepsCase& c : cases)
+    EXPECT_EQ(step_texts(evaluate(c.text)), c.steps) << "text: \"" << c.text << "\"";
+}
+
+Token number_token(std::int64_t value, int position) { return {Symbol::Number, value, position}; }
+Token symbol_token(Symbol symbol, int position) { return {symbol, std::nullopt, position}; }
+
+struct TokensCase {
+  const char* name;
+  std::vector<Token> tokens;
+  Outcome outcome;
+  int position;
+  std::string value;
+};
+
+// Tokens already cut, as the pupil's expression gives them: a number
+// carries its sign, so a negative number may follow an operator; a fault is
+// reported at its token's position, whatever the characters between.
+TEST(Evaluator, EvaluatesTokensAlreadyCut) {
+  const TokensCase cases[] = {
+      {"NegativeNumberAfterAnOperator",
+       {number_token(2, 0), symbol_token(Symbol::Times, 1), number_token(-3, 3),
+        symbol_token(Symbol::End, 3)},
+       kValue,
+       0,
+       "-6"},
+      {"NegativeNumbersOnly",
+       {number_token(-3, 1), symbol_token(Symbol::Minus, 2), number_token(-3, 4),
+        symbol_token(Symbol::End, 4)},
+       kValue,
+       0,
+       "0"},
+      {"SignBeforeANegativeNumber",
+       {symbol_token(Symbol::Minus, 0), number_token(-5, 2), symbol_token(Symbol::End, 2)},
+       kValue,
+       0,
+       "5"},
+      {"TwoNumbersSideBySide",
+       {number_token(12, 1), number_token(-3, 3), symbol_token(Symbol::End, 3)},
+       kSyntaxError,
+       3,
+       ""},
+      {"EndTooEarly",
+       {number_token(999, 2), symbol_token(Symbol::Divide, 3), symbol_token(Symbol::End, 3)},
+       kSyntaxError,
+       3,
+       ""},
+      {"DivisionByZeroAtItsToken",
+       {number_token(5, 0), symbol_token(Symbol::Divide, 1), number_token(0, 3),
+        symbol_token(Symbol::End, 3)},
+       kDivisionByZero,
+       1,
+       ""},
+      {"OnlyTheEnd", {symbol_token(Symbol::End, -1)}, kSyntaxError, -1, ""},
+  };
+  for (const TokensCase& c : cases) {
+    EXPECT_EQ(verdict(evaluate(c.tokens)), verdict(c.outcome, c.position, c.value)) << c.name;
+  }
 }
 
 }  // namespace

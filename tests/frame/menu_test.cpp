@@ -56,6 +56,50 @@ INSTANTIATE_TEST_SUITE_P(
                       ChoiceCase{"DigitAboveRangeBeeps", 2, "3{Down}{Enter}", 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+bool ready_mark_shown(const Harness& h) {
+  for (int y = 368; y < 384; ++y)
+    for (int x = 624; x < 640; ++x)
+      if (h.pixel(x, y) == 11) return true;
+  return false;
+}
+
+// A tap on an item's number (columns 1 to 7) or text (from column 8)
+// chooses it at once, as its digit and Enter would; a tap beside the items
+// passes silently, also after a digit.
+struct TapCase {
+  const char* name;
+  int row_step;
+  const char* keys;
+  int chosen;
+};
+
+class MenuTap : public ::testing::TestWithParam<TapCase> {};
+
+TEST_P(MenuTap, ChoosesTheTappedItem) {
+  const TapCase& c = GetParam();
+  Harness h(c.keys);
+  EXPECT_EQ(choose(h.console, menu_of(6, c.row_step)), c.chosen);
+  EXPECT_EQ(h.console.beep_count(), 0);
+  EXPECT_EQ(h.device.keys_left(), 0u);
+  EXPECT_FALSE(ready_mark_shown(h));
+  const int row = 7 + c.row_step * c.chosen;
+  EXPECT_EQ(h.cell(8, row).character_colour, 4);  // the chosen look: 4 on 5
+  EXPECT_EQ(h.cell(8, row).cell_colour, 5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Taps, MenuTap,
+    ::testing::Values(TapCase{"OnTheText", 1, "{Tap 68,152}", 2}, TapCase{"OnTheNumber", 1, "{Tap 8,200}", 5},
+                      TapCase{"OnTheLastCellOfTheText", 1, "{Tap 103,143}", 1},
+                      TapCase{"JustPastTheTextPasses", 1, "{Tap 104,136}{Enter}", 1},
+                      TapCase{"LeftOfTheNumberPasses", 1, "{Tap 7,136}{Down}{Enter}", 2},
+                      TapCase{"BelowTheItemsPasses", 1, "{Tap 68,224}{Up}{Enter}", 6},
+                      TapCase{"AfterArrows", 1, "{Down}{Down}{Tap 68,136}", 1},
+                      TapCase{"AfterADigit", 1, "3{Tap 68,200}", 5},
+                      TapCase{"BesideAfterADigitPasses", 1, "3{Tap 300,300}{Enter}", 3},
+                      TapCase{"BetweenRowsOfAStepOfTwoPasses", 2, "{Tap 68,160}{Tap 68,176}", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(Menu, DrawsNumberedItemsAndHighlightsTheFirst) {
   Harness h("");
   EXPECT_THROW(choose(h.console, menu_of(3)), ProgramEnd);
@@ -77,13 +121,6 @@ TEST(Menu, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
     EXPECT_EQ(h.cell(8, 7 + item).character_colour, 6) << "item " << item;
     EXPECT_EQ(h.cell(8, 7 + item).cell_colour, 4) << "item " << item;
   }
-}
-
-bool ready_mark_shown(const Harness& h) {
-  for (int y = 368; y < 384; ++y)
-    for (int x = 624; x < 640; ++x)
-      if (h.pixel(x, y) == 11) return true;
-  return false;
 }
 
 TEST(Menu, ReadyMarkShowsAfterADigitAndEnterErasesIt) {

@@ -36,5 +36,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramEnds,
                                            EndCase{"WhenTheKeysRunOut", "{Down}", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The palette's boxes act as function keys only while they stand: once the
+// title screen has cleared them away, a tap there is no key.
+TEST(Program, ThePaletteBoxesGoWithTheirScreen) {
+  ScriptedDevice device(
+      parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F9}{Tap 25,390}"));
+  Program program(device, 1);
+  run_program(program);
+  EXPECT_EQ(device.keys_left(), 0u);
+  EXPECT_EQ(text_row(program.console.screen(), 8), "                  <　１> テナリカ");
+  EXPECT_EQ(program.console.screen().cell(25, 8).cell_colour, 5);  // still waiting on item 1
+  EXPECT_EQ(program.console.beep_count(), 0);
+}
+
 }  // namespace
 }  // namespace tenarika

@@ -9,12 +9,15 @@
 #include "platform/scripted_device.h"
 #include "support/key_scripts.h"
 #include "support/stack_recording_device.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika {
 namespace {
 
 using testing::completing_keys;
+using testing::menu_item_tap;
 using testing::StackRecordingDevice;
+using testing::tapping_keys;
 
 const std::string kNumbers = "1{Enter}2{Enter}3{Enter}4{Enter}";
 // The target 10, accepted, with the value of the expression hidden.
@@ -36,7 +39,7 @@ TEST_P(RoundTrips, AHundredRoundsLeaveStackAndHeapAsTheFirst) {
   std::string keys = c.start;
   for (int i = 0; i < 100; ++i) keys += c.round;
   StackRecordingDevice device(keys);
-  Program program(device);
+  Program program(device, 1);  // puzzles from a fixed seed, so that a run repeats
   run_program(program);
 
   // The last read finds the keys used up and ends the run.
@@ -57,7 +60,17 @@ INSTANTIATE_TEST_SUITE_P(
                                 "{F3}5{Enter}6{Enter}7{Enter}8{Enter}{F1}" + kTarget + kBuildAndComplete},
                       RoundCase{"ChangeTheTarget", kToTheOutcomeMenu, "{F2}" + kTarget + kBuildAndComplete},
                       RoundCase{"Again", kToTheOutcomeMenu, "{F1}" + kBuildAndComplete},
-                      RoundCase{"SolutionsThenAgain", kToTheOutcomeMenu, "{F5}x{F1}" + kBuildAndComplete}),
+                      // Eleven solutions: one page, no key to turn it.
+                      RoundCase{"SolutionsThenAgain", kToTheOutcomeMenu, "{F5}{F1}" + kBuildAndComplete},
+                      RoundCase{"WorkingThenAgain", kToTheOutcomeMenu, "{F6}x{F1}" + kBuildAndComplete},
+                      // A syntax error, then the trailing ＋ deleted and the expression judged.
+                      RoundCase{"SyntaxErrorMended", kToTheOutcomeMenu,
+                                "{F1}" + completing_keys("#+#+#+#+") +
+                                    " {F7}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"},
+                      RoundCase{"ByTaps", kToTheOutcomeMenu,
+                                menu_item_tap(60, 11, 1) + tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
+                      // A new puzzle each round, judged right or wrong.
+                      RoundCase{"Puzzles", "", "{F3}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -24,16 +24,25 @@ class TitleChoice : public ::testing::TestWithParam<TitleCase> {};
 TEST_P(TitleChoice, LeadsToTheChosenScreen) {
   ScriptedProgram p(GetParam().keys);
   EXPECT_EQ(title_screen(p.program), GetParam().next);
+  EXPECT_EQ(p.device.keys_left(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, TitleChoice,
-    ::testing::Values(TitleCase{"F1StartsTheExercise", "{F1}", ScreenId::Exercise},
-                      TitleCase{"F2Ends", "{F2}", ScreenId::Ended},
-                      TitleCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
-                      TitleCase{"DownDownWrapsToTheExercise", "{Down}{Down}{Enter}", ScreenId::Exercise},
-                      TitleCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
-                      TitleCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise}),
+    ::testing::Values(
+        TitleCase{"F1StartsTheExercise", "{F1}", ScreenId::Exercise},
+        TitleCase{"F2Ends", "{F2}", ScreenId::Ended},
+        TitleCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
+        TitleCase{"F3ChoosesThePuzzle", "{F3}", ScreenId::Puzzle},
+        TitleCase{"DownDownChoosesThePuzzle", "{Down}{Down}{Enter}", ScreenId::Puzzle},
+        TitleCase{"UpChoosesThePuzzle", "{Up}{Enter}", ScreenId::Puzzle},
+        TitleCase{"ThreeDownsWrapToTheExercise", "{Down}{Down}{Down}{Enter}", ScreenId::Exercise},
+        TitleCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
+        TitleCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise},
+        // The items stand on rows 8, 10 and 12 from column 18.
+        TitleCase{"TapOnTheText", "{Tap 200,168}", ScreenId::Ended},
+        TitleCase{"TapOnTheNumber", "{Tap 150,200}", ScreenId::Puzzle},
+        TitleCase{"TapBetweenTheItemsPasses", "{Tap 200,184}{Tap 400,136}{F1}", ScreenId::Exercise}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
@@ -45,6 +54,8 @@ TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
   EXPECT_EQ(p.line(8), "                  <　１> テナリカ");
   EXPECT_EQ(p.line(9), "");
   EXPECT_EQ(p.line(10), "                  <　２> 終わり");
+  EXPECT_EQ(p.line(11), "");
+  EXPECT_EQ(p.line(12), "                  <　３> おまかせ問題");
   EXPECT_EQ(p.line(23), "ユノハ工房 98年10月15日作成 Ver2.00");
   EXPECT_EQ(p.cell(0, 0).character_colour, 4);
   EXPECT_EQ(p.cell(1, 0).character_colour, 5);

@@ -1,6 +1,8 @@
-// Storms of keys at every screen and mode: the program neither crashes nor
-// stalls (every key is read and the run ends when they run out), and no key
-// but the ones the entry screens take changes the pupil's numbers and target.
+// Storms of keys and taps at every screen and mode: the program neither
+// crashes nor stalls (every key is read and the run ends when they run
+// out), and no key but the ones the entry screens take changes the pupil's
+// numbers and target. The puzzles are drawn from a fixed seed, so that a
+// storm repeats.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +23,8 @@ namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+
+constexpr std::uint32_t kPuzzleSeed = 1;
 
 // What a mode does with a key it does not know.
 enum class Waits {
@@ -63,8 +67,11 @@ std::vector<StormCase> storm_cases() {
   // delete highlight frames its element; the syntax-error bar marks the
   // eighth character of １＋２＋３＋４＋.
   const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
-  const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5};
+  const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5}, narrow_cursor_first{198, 130, 9};
   const std::string number_refused = palette + "{F7}{Enter}";
+  std::string touching = palette;  // ten parentheses: the band's elements touch
+  for (int i = 0; i < 10; ++i) touching += "{F5}{Enter}";
+  const std::string listed = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}";
   const std::string no_value = palette_after(numbers("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#");
   const std::string nothing_found =
       palette_after(numbers("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + "{F5}";
@@ -81,21 +88,30 @@ std::vector<StormCase> storm_cases() {
       {"TargetConfirmation", target + "10{Enter}", Target, 9, "訂正する", {}, ForItsKeys},
       {"TargetCorrection", target + "10{Enter}{F2}", Target, 15, "￣￣￣", {}, ForItsKeys},
       {"DisplayChoice", target + "10{Enter}{F1}", Target, 8, "表示しない", {}, ForItsKeys},
+      {"PuzzleConfirmation", "{F3}", PuzzleNumbers, 8, "訂正しない", {}, ForItsKeys},
+      {"PuzzleCorrection", "{F3}{F2}", PuzzleNumbers, 15, "￣￣￣", {}, ForItsKeys},
+      {"PuzzleDisplayChoice", "{F3}{F1}", DisplayChoice, 8, "表示しない", {}, ForItsKeys},
       {"Palette", palette, Expression, 16, "メインメニューへ", no_cursor, ForItsKeys},
       {"InsertionMode", palette + "{F1}", Expression, 16, "メインメニューへ", cursor_first, ForItsKeys},
       {"InsertionModeAtTheEnd", palette + "{F5}{Right}{Right}{Right}{Right}", Expression, 16,
        "メインメニューへ", cursor_last, ForItsKeys},
       {"DeleteMode", palette + "{F3}{Enter}{F7}", Expression, 16, "メインメニューへ", highlight_first,
        ForItsKeys},
-      {"NumberRefusedMessage", number_refused, Expression, 22, "数値は取り消せれません｡", {}, ForAnyKey},
+      {"TouchingInsertionMode", touching + "{F2}", Expression, 16, "メインメニューへ", narrow_cursor_first,
+       ForItsKeys},
+      {"TouchingDeleteMode", touching + "{F7}", Expression, 16, "メインメニューへ", highlight_first,
+       ForItsKeys},
+      {"NumberRefusedMessage", number_refused, Expression, 22, "数値は取り消せません｡", {}, ForAnyKey},
       {"AdjacencyMessage", palette + "{F8}", Expression, 22, "数値が続いています。", {}, ForAnyKey},
       {"SyntaxErrorWait", palette + completing_keys("#+#+#+#+"), Expression, 16, "メインメニューへ",
        error_bar, ForAnyKey},
       {"NoValueMessage", no_value, Expression, 22, "０で割ることはできません。", {}, ForAnyKey},
       {"OutcomeMenu", judged, Outcome, 11, "もう一度行う", {}, ForItsKeys},
-      {"ListingPageWait", judged + "{F5}", Outcome, 22, "－（（（１÷２）－３）×４）", {}, ForAnyKey},
+      {"WorkingWait", judged + "{F6}", Outcome, 14, "６＋４＝１０", {}, ForAnyKey},
+      {"ListingPageWait", listed, Outcome, 22, "（（１×２）×３）－４", {}, ForAnyKey},
       {"NothingFoundWait", nothing_found, Outcome, 15, "式の値が１００になることはありません", {}, ForAnyKey},
-      {"FollowUpMenu", judged + "{F5}{Enter}", Outcome, 10, "同じ値でやり直す", {}, ForItsKeys},
+      {"FollowUpMenu", judged + "{F5}", Outcome, 10, "同じ値でやり直す", {}, ForItsKeys},
+      {"FollowUpMenuAfterPages", listed + "x", Outcome, 10, "同じ値でやり直す", {}, ForItsKeys},
   };
 }
 
@@ -120,7 +136,7 @@ struct Played {
 };
 
 Played play(Device& device) {
-  Played played{std::make_unique<Program>(device)};
+  Played played{std::make_unique<Program>(device, kPuzzleSeed)};
   run_observed(*played.program, [&](ScreenId screen) { played.screen = screen; });
   return played;
 }
@@ -132,7 +148,7 @@ std::vector<std::string> storm(std::vector<Key> keys) {
   StormDevice device(std::move(keys));
   std::vector<std::string> faults;
   while (device.keys_left() > 0) {
-    auto program = std::make_unique<Program>(device);
+    auto program = std::make_unique<Program>(device, kPuzzleSeed);
     device.watch(program->exercise);
     const std::size_t left = device.keys_left();
     const RunEnd end = run_observed(*program, [&](ScreenId screen) { device.screen_started(screen); });
@@ -191,7 +207,7 @@ TEST_P(ModeStorm, EveryKeyInALongStormFromTheMode) {
 
 TEST_P(ModeStorm, BreakEndsTheProgramAtOnce) {
   ScriptedDevice device(prefix_and(GetParam(), parse_keys("{Break}1")));
-  Program program(device);
+  Program program(device, kPuzzleSeed);
   run_program(program);
   EXPECT_EQ(device.keys_left(), 1u);
 }
@@ -199,13 +215,13 @@ TEST_P(ModeStorm, BreakEndsTheProgramAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Modes, ModeStorm, ::testing::ValuesIn(storm_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Keys no screen knows, thousands of them, leave a mode that waits for its
-// own keys exactly as it stood.
+// Keys no screen knows and taps where no screen shows anything, thousands
+// of them, leave a mode that waits for its own keys exactly as it stood.
 TEST_P(RefusedKeys, LeaveTheModeAsItStood) {
   const StormCase& c = GetParam();
   ScriptedDevice before_device(parse_keys(c.prefix));
   const Played before = play(before_device);
-  ScriptedDevice after_device(prefix_and(c, storm_keys(StormKeys::Unknown, 2000, kRefusedKeys)));
+  ScriptedDevice after_device(prefix_and(c, storm_keys(StormKeys::Beside, 2000, kRefusedKeys)));
   const Played after = play(after_device);
   EXPECT_EQ(after_device.keys_left(), 0u);
   EXPECT_EQ(after.screen, before.screen);

@@ -6,11 +6,15 @@
 #include "evaluation/typed_number.h"
 #include "search/solution_search.h"
 #include "support/key_scripts.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::menu_item_tap;
+using testing::tap;
+using testing::tapping_keys;
 
 // One exercise as the soak types it, and expressions for it as
 // patterns of completing_keys ("#" the next number, "+-*/()" the tokens).
@@ -25,12 +29,13 @@ struct SoakCase {
 // How a round goes apart from its case. Every case is played in every way.
 enum class RoundWay {
   Plain,           // right, then wrong; the value not shown
-  Corrections,     // a number and the target retyped, a syntax error first; wrong, then right
+  Corrections,     // a number and the target retyped, a syntax error mended first; wrong, then right
   Edits,           // numbers side by side, a token inserted and deleted, a number refused
   DivisionByZero,  // an expression without a value first, then right
+  Taps,            // as Plain, every choice and the expressions by taps
 };
 
-constexpr long kRoundWays = 4;
+constexpr long kRoundWays = 5;
 
 // Solution counts from none to 146, so that the listing turns from no page
 // to fourteen; numbers typed with a sign and a leading zero, three-digit
@@ -57,18 +62,26 @@ std::size_t solution_count(const SoakCase& c) {
   return find_solutions(numbers, number_value(c.target)).size();
 }
 
-// The keys that turn the pages of the listing: any key turns one. A
-// function key would leave its Enter for the menu after the listing.
-std::string page_turns(const SoakCase& c) {
+// The keys that turn the pages of the listing: any key, or a tap, turns
+// one. A function key would leave its Enter for the menu after the listing.
+std::string page_turns(const SoakCase& c, RoundWay way) {
   static constexpr std::array<std::string_view, 5> kAnyKeys = {" ", "{Enter}", "{Down}", "q", "あ"};
   const std::size_t found = solution_count(c);
-  // A page turns after the 11th expression and after every tenth one more;
-  // when nothing is found the message waits for a key instead.
-  const std::size_t turns = found == 0 ? 1 : found < 11 ? 0 : (found - 11) / 10 + 1;
+  // A page turns after the 11th expression and after every tenth one more,
+  // as long as more follow; when nothing is found the message waits for a
+  // key instead.
+  const std::size_t turns = found == 0 ? 1 : found <= 11 ? 0 : (found - 11 + 9) / 10;
   std::string keys;
-  for (std::size_t page = 0; page < turns; ++page) keys += kAnyKeys[page % kAnyKeys.size()];
+  for (std::size_t page = 0; page < turns; ++page)
+    keys += way == RoundWay::Taps ? tap(320, 300) : std::string(kAnyKeys[page % kAnyKeys.size()]);
   return keys;
 }
+
+// The items of the entry screens' menus, of the outcome menu and of the
+// menu after the listing, chosen by a tap.
+std::string entry_item(int k) { return menu_item_tap(8, 8, k); }
+std::string outcome_item(int k) { return menu_item_tap(60, 11, k); }
+std::string follow_up_item(int k) { return menu_item_tap(60, 10, k); }
 
 const SoakCase& round_case(long round) {
   return soak_cases()[round % static_cast<long>(soak_cases().size())];
@@ -80,6 +93,13 @@ RoundWay round_way(long round) {
 
 std::string typed(std::string_view number) { return std::string(number) + "{Enter}"; }
 
+// Delete mode, the highlight moved to element (1-based) and Enter.
+std::string deletion(int element) {
+  std::string keys = "{F7}";
+  for (int k = 1; k < element; ++k) keys += "{Right}";
+  return keys + "{Enter}";
+}
+
 // The four numbers and the confirmation; the Corrections way types the third
 // one wrong and then corrects it.
 std::string number_keys(const SoakCase& c, RoundWay way) {
@@ -89,7 +109,16 @@ std::string number_keys(const SoakCase& c, RoundWay way) {
   }
   const std::string numbers =
       typed(c.numbers[0]) + typed(c.numbers[1]) + typed(c.numbers[2]) + typed(c.numbers[3]);
-  return numbers + (way == RoundWay::Edits ? "1{Enter}" : way == RoundWay::Plain ? "{Enter}" : "{F1}");
+  switch (way) {
+    case RoundWay::Edits:
+      return numbers + "1{Enter}";
+    case RoundWay::Plain:
+      return numbers + "{Enter}";
+    case RoundWay::Taps:
+      return numbers + entry_item(1);
+    default:
+      return numbers + "{F1}";
+  }
 }
 
 // The Corrections and Edits ways have the value shown.
@@ -99,6 +128,7 @@ bool shown(RoundWay way) { return way == RoundWay::Corrections || way == RoundWa
 std::string target_keys(const SoakCase& c, RoundWay way) {
   const std::string display = shown(way) ? "{F2}" : "{F1}";
   if (way == RoundWay::Corrections) return typed("77") + "{F2}" + typed(c.target) + "{F1}" + display;
+  if (way == RoundWay::Taps) return typed(c.target) + entry_item(1) + entry_item(1);
   return typed(c.target) + "{F1}" + display;
 }
 
@@ -111,8 +141,10 @@ std::string first_attempt(const SoakCase& c, RoundWay way) {
     case RoundWay::Plain:
       return completing_keys(right_or_wrong(c));
     case RoundWay::Corrections:
-      // The syntax error waits for a key, then the expression screen starts anew.
-      return completing_keys("#+#+#+#+") + " " + completing_keys(c.wrong);
+      // The syntax error waits for a key, then the expression stands as it
+      // was: its four ＋ deleted from the last, the eighth element, on.
+      return completing_keys("#+#+#+#+") + " " + deletion(8) + deletion(6) + deletion(4) + deletion(2) +
+             completing_keys(c.wrong);
     case RoundWay::Edits:
       // Numbers side by side; an insertion given up; × inserted in front and
       // deleted; a number chosen for deletion. Each message waits for a key.
@@ -121,13 +153,25 @@ std::string first_attempt(const SoakCase& c, RoundWay way) {
     case RoundWay::DivisionByZero:
       // The judged screen says why there is no value and waits for a key.
       return c.no_value.empty() ? completing_keys(c.wrong) : completing_keys(c.no_value) + " ";
+    case RoundWay::Taps:
+      return tapping_keys(right_or_wrong(c), c.numbers);
   }
   return {};
 }
 
 std::string second_attempt(const SoakCase& c, RoundWay way) {
+  if (way == RoundWay::Taps) return tapping_keys(c.wrong, c.numbers);
   return completing_keys(way == RoundWay::Plain || way == RoundWay::Edits ? c.wrong : right_or_wrong(c));
 }
+
+// "計算の順番を見る" and the key that takes the working away; "解答を見る"
+// with its page turns and "同じ値でやり直す"; at the end "最初から行う".
+std::string working(RoundWay way) { return way == RoundWay::Taps ? outcome_item(6) + tap(5, 5) : "{F6}w"; }
+std::string solutions(const SoakCase& c, RoundWay way) {
+  if (way == RoundWay::Taps) return outcome_item(5) + page_turns(c, way) + follow_up_item(1);
+  return "{F5}" + page_turns(c, way) + "{F1}";
+}
+std::string from_the_start(RoundWay way) { return way == RoundWay::Taps ? outcome_item(3) : "{F3}"; }
 
 }  // namespace
 
@@ -141,9 +185,8 @@ std::size_t round_kind(long round) {
 std::string round_keys(long round) {
   const SoakCase& c = round_case(round);
   const RoundWay way = round_way(round);
-  // "解答を見る", its pages, "同じ値でやり直す"; at the end "最初から行う".
-  return number_keys(c, way) + target_keys(c, way) + first_attempt(c, way) + "{F5}" + page_turns(c) + "{F1}" +
-         second_attempt(c, way) + "{F3}";
+  return number_keys(c, way) + target_keys(c, way) + first_attempt(c, way) + working(way) +
+         solutions(c, way) + second_attempt(c, way) + from_the_start(way);
 }
 
 Exercise round_exercise(long round) {

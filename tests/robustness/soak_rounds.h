@@ -18,8 +18,8 @@ std::size_t round_kinds();
 
 // The key script of one round (0-based), from the number entry to the next
 // round's number entry: the four numbers and the target, an expression
-// built and judged, "解答を見る" with its page turns, "同じ値でやり直す",
-// another expression judged, and "最初から行う".
+// built and judged, "計算の順番を見る", "解答を見る" with its page turns,
+// "同じ値でやり直す", another expression judged, and "最初から行う".
 std::string round_keys(long round);
 
 // The exercise that a round leaves: its numbers and its target as typed

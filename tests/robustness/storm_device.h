@@ -15,10 +15,12 @@
 namespace tenarika::robustness {
 
 // Delivers a list of keys and checks at every key read how the exercise
-// changed since the read before. The numbers may change only after an
-// Enter or F1-F9 (which types a digit and Enter) and only while the number
-// screen ran; the target and the display choice the same way while the
-// target screen ran.
+// changed since the read before. The exercise may change only after an
+// Enter, F1-F9 (which types a digit and Enter) or a tap (which chooses a
+// menu item as its digit and Enter do); the numbers only while the number
+// screen or a puzzle's screens ran, the target only while the target screen
+// ran or a puzzle is drawn, the display choice only while the target
+// screen or the display choice of a puzzle ran.
 class StormDevice final : public Device {
  public:
   explicit StormDevice(std::vector<Key> keys) : keys_(std::move(keys)) {}
@@ -46,7 +48,8 @@ class StormDevice final : public Device {
   const Exercise* exercise_ = nullptr;
   std::optional<Exercise> before_;  // the exercise at the read before
   ScreenId screen_ = ScreenId::Title;
-  std::bitset<8> screens_since_;  // the screens that ran since the read before
+  // The screens that ran since the read before.
+  std::bitset<static_cast<std::size_t>(ScreenId::Ended) + 1> screens_since_;
   std::vector<std::string> faults_;
   std::size_t fault_count_ = 0;
 };

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/screen.h"
 #include "platform/scripted_device.h"
 #include "platform/utf8.h"
 
@@ -23,6 +24,10 @@ std::vector<Key> every_key() {
   return keys;
 }
 
+// Places where no screen draws: above the prompts and right of them, below
+// every menu on the left, right of the listings.
+std::vector<Key> taps_beside() { return parse_keys("{Tap 600,64}{Tap 630,100}{Tap 5,300}{Tap 620,330}"); }
+
 std::string character_name(char32_t c) {
   char code[16];
   std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
@@ -33,14 +38,33 @@ std::string character_name(char32_t c) {
 
 std::vector<Key> storm_keys(StormKeys kind, std::uint32_t seed, std::size_t count) {
   static const std::vector<Key> unknown = unknown_keys();
+  static const std::vector<Key> beside = [] {
+    std::vector<Key> keys = unknown_keys();
+    const std::vector<Key> taps = taps_beside();
+    keys.insert(keys.end(), taps.begin(), taps.end());
+    return keys;
+  }();
   static const std::vector<Key> every = every_key();
-  const std::vector<Key>& alphabet = kind == StormKeys::Unknown ? unknown : every;
+  const std::vector<Key>& alphabet = kind == StormKeys::Unknown  ? unknown
+                                     : kind == StormKeys::Beside ? beside
+                                                                 : every;
+  // A storm of every key taps the picture at random places about one key in
+  // five.
+  const std::size_t tap_slots = kind == StormKeys::Every ? alphabet.size() / 4 : 0;
   // mt19937's sequence is fixed by the standard, so a seed gives the same
   // storm everywhere; the slight bias of the remainder does not matter here.
   std::mt19937 random(seed);
   std::vector<Key> keys;
   keys.reserve(count);
-  for (std::size_t i = 0; i < count; ++i) keys.push_back(alphabet[random() % alphabet.size()]);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t slot = random() % (alphabet.size() + tap_slots);
+    if (slot < alphabet.size()) {
+      keys.push_back(alphabet[slot]);
+      continue;
+    }
+    const int x = static_cast<int>(random() % kScreenWidth);
+    keys.push_back(Key::tap(x, static_cast<int>(random() % kScreenHeight)));
+  }
   return keys;
 }
 

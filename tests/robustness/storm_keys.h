@@ -11,10 +11,12 @@ namespace tenarika::robustness {
 
 // The keys a storm draws from. Unknown: keys that no screen acts on
 // (letters, symbols, blank, ".", control characters, full-width and other
-// non-ASCII characters, F10-F12, a key the program has no use for). Every:
-// those and every key the program knows (digits, signs, Enter, Backspace,
-// Escape, the arrows, F1-F9). Break is in neither: it ends the program.
-enum class StormKeys { Unknown, Every };
+// non-ASCII characters, F10-F12, a key the program has no use for).
+// Beside: those and taps on places of the picture where no screen shows
+// anything. Every: the unknown keys, every key the program knows (digits,
+// signs, Enter, Backspace, Escape, the arrows, F1-F9) and taps anywhere on
+// the picture. Break is in none: it ends the program.
+enum class StormKeys { Unknown, Beside, Every };
 
 // count keys in random order from a fixed seed.
 std::vector<Key> storm_keys(StormKeys kind, std::uint32_t seed, std::size_t count);

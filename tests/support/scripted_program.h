@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -9,9 +10,11 @@
 
 namespace tenarika::testing {
 
-// A program on a key script, started as the real one starts.
+// A program on a key script, started as the real one starts, its puzzles
+// drawn from a fixed seed.
 struct ScriptedProgram {
-  explicit ScriptedProgram(std::string_view keys) : device(parse_keys(keys)), program(device) {
+  explicit ScriptedProgram(std::string_view keys, std::uint32_t puzzle_seed = 1)
+      : device(parse_keys(keys)), program(device, puzzle_seed) {
     start_up(program);
   }
 

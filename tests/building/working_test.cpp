@@ -1,0 +1,187 @@
+#include "building/working.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "building/building_fixture.h"
+#include "evaluation/evaluator.h"
+#include "platform/screen_text.h"
+#include "platform/text.h"
+
+namespace tenarika::testing {
+namespace {
+
+struct WorkingCase {
+  const char* name;
+  TypedNumbers numbers;
+  const char* pattern;
+  std::vector<std::string> lines;
+};
+
+class WorkingLines : public ::testing::TestWithParam<WorkingCase> {};
+
+// One step a line in the order the evaluator takes them, with exact values;
+// a negative operand after an operator in （ ）, a negation as －（ ）, and a
+// division by zero as the last line, saying why.
+TEST_P(WorkingLines, ShowTheStepsOfTheJudgedEvaluation) {
+  const WorkingCase& c = GetParam();
+  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers))), c.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkingLines,
+    ::testing::Values(
+        WorkingCase{"NestedFraction",
+                    {"8", "3", "8", "3"},
+                    "#/(#-#/#)",
+                    {"８÷３＝８／３", "３－８／３＝１／３", "８÷１／３＝２４"}},
+        WorkingCase{
+            "LeftToRight", {"1", "2", "3", "4"}, "#+#+#+#", {"１＋２＝３", "３＋３＝６", "６＋４＝１０"}},
+        WorkingCase{"ALeadingPlusIsNoStep",
+                    {"1", "2", "3", "4"},
+                    "+#+#+#+#",
+                    {"１＋２＝３", "３＋３＝６", "６＋４＝１０"}},
+        WorkingCase{
+            "ProductsBeforeSums", {"1", "2", "3", "4"}, "#+#*#-#", {"２×３＝６", "１＋６＝７", "７－４＝３"}},
+        WorkingCase{"NegativeOperandInParentheses",
+                    {"2", "-3", "1", "1"},
+                    "#*#*#*#",
+                    {"２×（－３）＝－６", "－６×１＝－６", "－６×１＝－６"}},
+        WorkingCase{"NegativeFractionOperand",
+                    {"1", "3", "-1", "2"},
+                    "#/#*#*#",
+                    {"１÷３＝１／３", "１／３×（－１）＝－１／３", "－１／３×２＝－２／３"}},
+        WorkingCase{"NegationOfATerm",
+                    {"3", "1", "1", "1"},
+                    "-#*#+#+#",
+                    {"３×１＝３", "－（３）＝－３", "－３＋１＝－２", "－２＋１＝－１"}},
+        WorkingCase{"NegationOfANegativeNumber",
+                    {"-3", "1", "1", "1"},
+                    "-#+#+#+#",
+                    {"－（－３）＝３", "３＋１＝４", "４＋１＝５", "５＋１＝６"}},
+        WorkingCase{"NegationInsideParentheses",
+                    {"1", "2", "3", "4"},
+                    "(-#)*#+#-#",
+                    {"－（１）＝－１", "－１×２＝－２", "－２＋３＝１", "１－４＝－３"}},
+        WorkingCase{"DivisionByZeroIsTheLastLine",
+                    {"1", "2", "2", "3"},
+                    "#/(#-#)+#",
+                    {"２－２＝０", "１÷０　０で割ることはできません。"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkingLines, AnOverflowSaysSo) {
+  EXPECT_EQ(
+      working_lines(evaluate("9223372036854775807+1")),
+      std::vector<std::string>{"９２２３３７２０３６８５４７７５８０７＋１　値が大きすぎて計算できません。"});
+}
+
+// Judged, then "計算の順番を見る": the working waits for a key.
+ScriptedExercise working_shown(const Exercise& exercise, const char* pattern, const std::string& keys = "") {
+  ScriptedExercise p(exercise, completing_keys(pattern) + keys + "{F6}");
+  EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
+  EXPECT_EQ(p.outcome(), std::nullopt);
+  return p;
+}
+
+TEST(Working, StandsUnderItsHeadingWhereTheOutcomeMenuWas) {
+  const ScriptedExercise p = working_shown({{"8", "3", "8", "3"}, "24", false}, "#/(#-#/#)");
+  EXPECT_EQ(text_from(p.screen(), 24, 11), "        計算の順番");
+  EXPECT_EQ(p.cell(32, 11).character_colour, 3);
+  EXPECT_EQ(text_from(p.screen(), 24, 12), "          ８÷３＝８／３");
+  EXPECT_EQ(text_from(p.screen(), 24, 13), "          ３－８／３＝１／３");
+  EXPECT_EQ(text_from(p.screen(), 24, 14), "          ８÷１／３＝２４");
+  EXPECT_EQ(p.cell(34, 12).character_colour, 4);
+  for (int row = 15; row <= 22; ++row) EXPECT_EQ(text_from(p.screen(), 24, row), "") << row;
+  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");  // the palette menu stays, the outcome menu is gone
+}
+
+struct LongCase {
+  const char* name;
+  TypedNumbers numbers;
+  const char* pattern;
+  std::vector<std::string> rows;  // rows 12 on, from column 24
+};
+
+class LongWorking : public ::testing::TestWithParam<LongCase> {};
+
+// A long line starts further left, down to column 24, and one too long even
+// from there has half-width digits and signs: the palette's menu up to
+// column 23 stays readable.
+TEST_P(LongWorking, KeepsClearOfThePaletteMenu) {
+  const LongCase& c = GetParam();
+  const ScriptedExercise p = working_shown({c.numbers, "1", true}, c.pattern);
+  for (std::size_t i = 0; i < c.rows.size(); ++i) {
+    const int row = 12 + static_cast<int>(i);
+    EXPECT_EQ(text_from(p.screen(), 24, row), c.rows[i]) << "row " << row;
+  }
+  ScriptedExercise before({c.numbers, "1", true}, completing_keys(c.pattern));
+  ASSERT_EQ(before.expression_screen(), ScreenId::Outcome);
+  for (int row = 8; row <= 22; ++row)
+    EXPECT_EQ(text_from(p.screen(), 0, row, 24), text_from(before.screen(), 0, row, 24)) << "row " << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LongWorking,
+    ::testing::Values(LongCase{"EndsAtTheRightEdge",
+                               {"999", "999", "999", "999"},
+                               "#*#*#*#",
+                               {"          ９９９×９９９＝９９８００１",
+                                "          ９９８００１×９９９＝９９７００２９９９",
+                                "    ９９７００２９９９×９９９＝９９６００５９９６００１"}},
+                      LongCase{"FromColumnTwentyFour",
+                               {"-99", "999", "999", "999"},
+                               "#/#/#/#",
+                               {"          －９９÷９９９＝－１１／１１１",
+                                "          －１１／１１１÷９９９＝－１１／１１０８８９",
+                                "－１１／１１０８８９÷９９９＝－１１／１１０７７８１１１"}},
+                      LongCase{"HalfWidthWhenStillTooLong",
+                               {"999", "-998", "997", "-991"},
+                               "#/#/#/#",
+                               {"          ９９９÷（－９９８）＝－９９９／９９８",
+                                "        －９９９／９９８÷９９７＝－９９９／９９５００６",
+                                "          -999/995006÷(-991)=999/986050946"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BackCase {
+  const char* name;
+  Exercise exercise;
+  const char* pattern;
+  const char* keys_after_judging;  // a message's key, when one waits
+};
+
+class WorkingTakenAway : public ::testing::TestWithParam<BackCase> {};
+
+// A key, or a tap, erases the working and the judged screen with the
+// outcome menu comes back, pixel for pixel as it stands before item 6 is chosen.
+TEST_P(WorkingTakenAway, LeavesTheJudgedScreenAsItWas) {
+  const BackCase& c = GetParam();
+  for (const char* key : {"x", "{Tap 320,300}"}) {
+    ScriptedExercise before(c.exercise, completing_keys(c.pattern) + c.keys_after_judging);
+    ASSERT_EQ(before.expression_screen(), ScreenId::Outcome);
+    ASSERT_EQ(before.outcome(), std::nullopt);
+
+    ScriptedExercise after(c.exercise, completing_keys(c.pattern) + c.keys_after_judging + "{F6}" + key);
+    ASSERT_EQ(after.expression_screen(), ScreenId::Outcome);
+    ASSERT_EQ(after.outcome(), ScreenId::Outcome);
+    EXPECT_EQ(after.outcome(), std::nullopt);
+    EXPECT_TRUE(compose(after.screen()) == compose(before.screen())) << key << "\n"
+                                                                     << text_dump(after.screen());
+    EXPECT_EQ(text_dump(after.screen()), text_dump(before.screen())) << key;
+    EXPECT_EQ(screen_text(after.screen()), screen_text(before.screen())) << key;
+    EXPECT_EQ(after.beeps(), before.beeps()) << key;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WorkingTakenAway,
+    ::testing::Values(BackCase{"Right", kOneToFour, "#+#+#+#", ""},
+                      BackCase{"WrongWithTheValue", {{"8", "3", "8", "3"}, "10", true}, "#/(#-#/#)", ""},
+                      BackCase{"LongLines", {{"999", "999", "999", "999"}, "1", true}, "#*#*#*#", ""},
+                      BackCase{"HalfWidthLine", {{"999", "-998", "997", "-991"}, "1", true}, "#/#/#/#", ""},
+                      BackCase{"DivisionByZero", {{"1", "2", "2", "3"}, "4", true}, "#/(#-#)+#", "x"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace tenarika::testing

@@ -1,0 +1,194 @@
+#include "entry/puzzle.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "building/expression.h"
+#include "entry_checks.h"
+#include "evaluation/evaluator.h"
+#include "frame/program.h"
+#include "platform/screen_text.h"
+#include "support/expression_texts.h"
+#include "support/key_scripts.h"
+
+namespace tenarika {
+namespace {
+
+using testing::band_shows;
+using testing::bracketed_text;
+using testing::completing_keys;
+using testing::list_line_shows;
+using testing::ScriptedProgram;
+
+// Whether some expression of the numbers in their order has the value 10
+// itself, tried by the evaluator over every choice of operators and
+// bracketing, apart from the solution search.
+bool some_expression_is_ten(const TypedNumbers& numbers) {
+  constexpr std::string_view kOperators = "+-*/";
+  for (int choice = 0; choice < 64; ++choice) {
+    const std::array<char, 3> ops = {kOperators[choice & 3], kOperators[(choice >> 2) & 3],
+                                     kOperators[choice >> 4]};
+    for (int bracketing = 0; bracketing < testing::kBracketingCount; ++bracketing) {
+      const Evaluation e = evaluate(bracketed_text(numbers, ops, bracketing));
+      if (e.outcome == Outcome::Value && e.value == Rational(10)) return true;
+    }
+  }
+  return false;
+}
+
+std::string shown(const TypedNumbers& n) { return n[0] + " " + n[1] + " " + n[2] + " " + n[3]; }
+
+TEST(PuzzleMaker, DrawsDigitsThatReachTenItselfNeverTheSameTwiceInARow) {
+  std::array<std::set<std::string>, 4> digits_seen;
+  for (const std::uint32_t seed : {1u, 2u, 77u, 4242u}) {
+    PuzzleMaker maker(seed);
+    TypedNumbers last{};
+    for (int draw = 0; draw < 250; ++draw) {
+      const TypedNumbers puzzle = maker.next();
+      SCOPED_TRACE("seed " + std::to_string(seed) + ", draw " + std::to_string(draw) + ": " + shown(puzzle));
+      for (std::size_t i = 0; i < 4; ++i) {
+        ASSERT_EQ(puzzle[i].size(), 1u);
+        ASSERT_GE(puzzle[i][0], '1');
+        ASSERT_LE(puzzle[i][0], '9');
+        digits_seen[i].insert(puzzle[i]);
+      }
+      EXPECT_TRUE(some_expression_is_ten(puzzle));
+      EXPECT_NE(puzzle, last);
+      last = puzzle;
+    }
+  }
+  for (const std::set<std::string>& seen : digits_seen) EXPECT_EQ(seen.size(), 9u);
+}
+
+TEST(PuzzleMaker, ASeedGivesItsOwnSequence) {
+  PuzzleMaker one(5), same(5), other(6);
+  bool differs = false;
+  for (int draw = 0; draw < 20; ++draw) {
+    const TypedNumbers puzzle = one.next();
+    EXPECT_EQ(same.next(), puzzle);
+    differs = differs || other.next() != puzzle;
+  }
+  EXPECT_TRUE(differs);
+}
+
+constexpr std::uint32_t kSeed = 5;
+
+// The puzzles of the program, drawn as the program draws them.
+TypedNumbers puzzle(int draw) {
+  PuzzleMaker maker(kSeed);
+  TypedNumbers numbers = maker.next();
+  for (int i = 1; i < draw; ++i) numbers = maker.next();
+  return numbers;
+}
+
+std::string list_line(int k, const std::string& number) {
+  return to_full_width(std::to_string(k)) + "つ目の数値＝" + to_full_width(number);
+}
+
+// "おまかせ問題" shows the numbers at their confirmation as if typed.
+TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
+  ScriptedProgram p("{F3}", kSeed);
+  run_program(p.program);
+  const TypedNumbers numbers = puzzle(1);
+  EXPECT_EQ(p.program.exercise.numbers, numbers);
+  EXPECT_EQ(p.program.exercise.target, "10");
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1])));
+
+  // The same screen as for the numbers typed.
+  ScriptedProgram typed("{F1}" + numbers[0] + "{Enter}" + numbers[1] + "{Enter}" + numbers[2] + "{Enter}" +
+                        numbers[3] + "{Enter}");
+  run_program(typed.program);
+  EXPECT_TRUE(compose(p.program.console.screen()) == compose(typed.program.console.screen()))
+      << text_dump(p.program.console.screen());
+  EXPECT_EQ(text_dump(p.program.console.screen()), text_dump(typed.program.console.screen()));
+}
+
+TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
+  ScriptedProgram p("{F3}{F1}", kSeed);
+  run_program(p.program);
+  EXPECT_TRUE(band_shows(p, "計算結果を表示しますか？", 0, 80, 299));
+  EXPECT_EQ(p.line(8), " <　１> 表示しない");
+  EXPECT_EQ(p.line(9), " <　２> 表示する");
+  const TypedNumbers numbers = puzzle(1);
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1])));
+  EXPECT_EQ(p.program.exercise.target, "10");
+}
+
+TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
+  ScriptedProgram p("{F3}{F1}{F2}", kSeed);
+  run_program(p.program);
+  EXPECT_TRUE(p.program.exercise.show_value);
+  EXPECT_EQ(p.program.expression, bare_expression());
+  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");
+  const std::vector<std::string> read = screen_text(p.program.console.screen());
+  ASSERT_GE(read.size(), 2u);
+  EXPECT_EQ(read[0], "式設定");
+  EXPECT_EQ(read[1], "４つの値で，１０となる式を作って下さい。");
+}
+
+TEST(Puzzle, ItsNumbersCanBeCorrected) {
+  ScriptedProgram p("{F3}{F2}7{Enter}{F5}-12{Enter}{F1}{F1}", kSeed);
+  run_program(p.program);
+  const TypedNumbers numbers = puzzle(1);
+  EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"7", numbers[1], numbers[2], "-12"}));
+  EXPECT_EQ(p.program.exercise.target, "10");
+  EXPECT_FALSE(p.program.exercise.show_value);
+  EXPECT_EQ(p.program.expression, bare_expression());  // the expression screen waits
+}
+
+TEST(Puzzle, TwoInARowDiffer) {
+  ScriptedProgram p("{F3}{F6}{F3}", kSeed);
+  run_program(p.program);
+  EXPECT_EQ(p.program.exercise.numbers, puzzle(2));
+  EXPECT_NE(puzzle(2), puzzle(1));
+  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, puzzle(2)[0])));
+}
+
+struct MenuCase {
+  const char* name;
+  std::string keys;     // after the puzzle's expression is judged
+  std::string heading;  // the first texts of the screen read out
+  std::string second;
+};
+
+class PuzzleOutcome : public ::testing::TestWithParam<MenuCase> {};
+
+// From the judged puzzle every item of the outcome menu leads where it
+// leads for typed numbers.
+TEST_P(PuzzleOutcome, EveryMenuWorksAsForTypedNumbers) {
+  const MenuCase& c = GetParam();
+  ScriptedProgram p("{F3}{F1}{F1}" + completing_keys("#+#+#+#") + c.keys, kSeed);
+  run_program(p.program);
+  const std::vector<std::string> read = screen_text(p.program.console.screen());
+  ASSERT_GE(read.size(), 2u) << text_dump(p.program.console.screen());
+  EXPECT_EQ(read[0], c.heading);
+  EXPECT_EQ(read[1], c.second);
+  EXPECT_EQ(p.device.keys_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, PuzzleOutcome,
+    ::testing::Values(
+        MenuCase{"Again", "{F1}", "式設定", "４つの値で，１０となる式を作って下さい。"},
+        MenuCase{"ChangeTheTarget", "{F2}", "数値データ入力", "計算結果の値を入力して下さい。"},
+        MenuCase{"ANewTarget", "{F2}5{Enter}{F1}{F1}", "式設定", "４つの値で，５となる式を作って下さい。"},
+        MenuCase{"FromTheStart", "{F3}", "数値データ入力", "１つ目の数値を入力して下さい。"},
+        MenuCase{"MainMenu", "{F4}", "テナリカ", "勉強することを　↑↓で選び，エンターキーを押しましょう｡"},
+        MenuCase{"WorkingThenAgain", "{F6}x{F1}", "式設定", "４つの値で，１０となる式を作って下さい。"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PuzzleOutcome, TheSolutionsReachTen) {
+  ScriptedProgram p("{F3}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}", kSeed);
+  run_program(p.program);
+  bool heading = false;
+  for (const std::string& line : screen_text(p.program.console.screen()))
+    heading = heading || line.starts_with("１０になる式（");
+  EXPECT_TRUE(heading) << text_dump(p.program.console.screen());
+}
+
+}  // namespace
+}  // namespace tenarika
