@@ -34,12 +34,14 @@ struct Field {
   int x = kFirstX;
 };
 
-// The ready mark shows while Enter would accept the field.
+// The ready mark shows while Enter would accept the field: while it holds a
+// number.
 void draw_ready_mark(Console& console) { console.draw_mark("⊿", 624, 360, 15); }
 void erase_ready_mark(Console& console) { console.fill_box(624, 360, 639, 380, 0); }
 
 void show_ready_mark(Console& console, const Field& field) {
-  if (!field.text.empty()) draw_ready_mark(console);
+  erase_ready_mark(console);
+  if (is_number(field.text)) draw_ready_mark(console);
 }
 
 // The cursor stands under the next free position.
@@ -60,7 +62,6 @@ void take_back_last_character(Console& console, Field& field) {
   field.x -= kCharacterSize;
   console.fill_box(field.x, kTop, field.x + kCharacterSize, kTop + kCharacterSize, 0);
   field.text.pop_back();
-  erase_ready_mark(console);
   show_ready_mark(console, field);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/console.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "platform/font.h"
@@ -128,8 +129,13 @@ void Console::draw_text(std::string_view text, int x, int y, int scale_x, int sc
   draw_glyphs(screen_.graphics, characters, x, y, scale_x, scale_y, colour_index(colour),
               GlyphPainting::Strokes);
   if (!text.empty()) {
-    add_label({x, y, x + kCellWidth * scale_x * column_count(text) - 1, y + kCellHeight * scale_y - 1,
-               std::string(text)});
+    // Corners past the range of int (huge magnifications) stop at its end.
+    const auto corner = [](long long from, long long size) {
+      return static_cast<int>(
+          std::clamp(from + size - 1, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+    };
+    add_label({x, y, corner(x, 1LL * kCellWidth * scale_x * column_count(text)),
+               corner(y, 1LL * kCellHeight * scale_y), std::string(text)});
   }
   changed(glyphs_area(characters, x, y, scale_x, scale_y));
 }
@@ -182,18 +188,33 @@ bool covers_middle(const Label& label, int x1, int y1, int x2, int y2) {
   return x >= std::min(x1, x2) && x <= std::max(x1, x2) && y >= std::min(y1, y2) && y <= std::max(y1, y2);
 }
 
+// Removes the labels that the test picks. A removed label is swapped to
+// the end and dropped, so that every text keeps its own buffer: the heap
+// the labels take depends on the labels alone, not on their history.
+template <typename Test>
+void erase_labels_if(std::vector<Label>& labels, Test test) {
+  for (std::size_t i = 0; i < labels.size();) {
+    if (!test(labels[i])) {
+      ++i;
+      continue;
+    }
+    std::swap(labels[i], labels.back());
+    labels.pop_back();
+  }
+}
+
 }  // namespace
 
 // A text drawn over another where it stood replaces it.
 void Console::add_label(Label label) {
-  std::erase_if(screen_.labels, [&](const Label& old) {
+  erase_labels_if(screen_.labels, [&](const Label& old) {
     return old.x1 <= label.x2 && old.x2 >= label.x1 && old.y1 <= label.y2 && old.y2 >= label.y1;
   });
   screen_.labels.push_back(std::move(label));
 }
 
 void Console::remove_labels(int x1, int y1, int x2, int y2) {
-  std::erase_if(screen_.labels, [&](const Label& label) { return covers_middle(label, x1, y1, x2, y2); });
+  erase_labels_if(screen_.labels, [&](const Label& label) { return covers_middle(label, x1, y1, x2, y2); });
 }
 
 void Console::beep() {
@@ -214,7 +235,7 @@ Key Console::zone_key(const Key& key) const {
 }
 
 Key Console::read_key() {
-  while (typed_.empty()) {
+  while (next_typed_ == typed_.size()) {
     const std::optional<Key> device_key = device_.wait_key(screen_);
     screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
@@ -225,10 +246,9 @@ Key Console::read_key() {
       return key;
     }
     typed_.assign(function_keys_[key.function].begin(), function_keys_[key.function].end());
+    next_typed_ = 0;
   }
-  const Key typed = typed_.front();
-  typed_.pop_front();
-  return typed;
+  return typed_[next_typed_++];
 }
 
 void Console::set_function_key(int number, std::vector<Key> keys) {

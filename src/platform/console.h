@@ -2,7 +2,6 @@
 
 #include <array>
 #include <chrono>
-#include <deque>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -110,7 +109,10 @@ class Console {
   TextCursor cursor_;
   TextColours colours_;
   std::array<std::vector<Key>, 10> function_keys_{};  // index 1-9; empty: types nothing
-  std::deque<Key> typed_;                             // the rest of a function key's keys
+  // The keys of the function key pressed last, typed_[next_typed_] the next
+  // to read; kept in one buffer, so that typing them allocates nothing.
+  std::vector<Key> typed_;
+  std::size_t next_typed_ = 0;
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   int glyphless_count_ = 0;

@@ -152,11 +152,8 @@ TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
   EXPECT_TRUE(ready_mark_shown(fourth));
 }
 
-// fault: the ready mark shows after a lone sign, though Enter beeps there
-// (entry/number_field.cpp shows it for any non-empty field, while Enter
-// takes only an optional sign followed by digits).
+// The ready mark shows only while Enter would take the field.
 TEST(NumberField, ReadyMarkWaitsForADigitAfterASign) {
-  GTEST_SKIP() << "fault: the ready mark shows for a field that Enter refuses";
   for (const char* keys : {"-", "+", "--", "1-"}) {
     Harness refused(keys);
     EXPECT_THROW(read_number(refused.console), ProgramEnd);

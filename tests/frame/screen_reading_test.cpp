@@ -112,13 +112,9 @@ INSTANTIATE_TEST_SUITE_P(
                     joined({kTenPrompt, {"１＋２＋３＋４＋"}, kPaletteMenu, {"式が不適切です。"}})}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// fault: the number screen, the puzzle's confirmation and a correction read
-// out only the list lines that no box erased: erase_prompt's and
-// erase_typed_characters' boxes in entry/number_screen.cpp reach x 300,
-// the left column of the list lines, and so take their labels away though
-// their pixels stay.
+// The boxes that erase the prompt and the typed characters reach x 300,
+// the left column of the list lines, whose labels stay with their pixels.
 TEST(ScreenReading, TheNumberScreenReadsAllFourListLines) {
-  GTEST_SKIP() << "fault: the number screen's list lines 1 to 3 are not read out";
   ScriptedProgram p(kNumbers);
   run_program(p.program);
   EXPECT_EQ(screen_text(p.program.console.screen()),
