@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real window program with real key events under a private X
 # server and checks, at every checkpoint, that the window shows exactly the
-# image that the headless side composes for the same keys; then that clicks
-# on the picture are taps, and clicks beside it nothing.
+# image that the headless side composes for the same keys; then that a
+# click on a menu item chooses it, and clicks beside the items or the
+# picture nothing.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
 set -euo pipefail
@@ -112,12 +113,31 @@ taps_and_clicks() {
     fi
   }
   beeps_after "escape-beeps-on-the-main-menu" yes xdotool key --window "$window" Escape
-  beeps_after "click-on-the-picture-is-a-tap" yes xdotool mousemove --window "$window" 300 500 click 1
-  beeps_after "click-on-the-top-corner-of-the-picture" yes xdotool mousemove --window "$window" 0 100 click 1
+  # Picture pixel (600, 300): beside every item of the main menu.
+  beeps_after "click-beside-the-items-is-silent" no xdotool mousemove --window "$window" 1200 700 click 1
   beeps_after "click-on-the-margin-above-is-nothing" no xdotool mousemove --window "$window" 300 99 click 1
   beeps_after "click-on-the-margin-below-is-nothing" no xdotool mousemove --window "$window" 1279 900 click 1
-  beeps_after "right-click-is-nothing" no xdotool mousemove --window "$window" 300 500 click 3
-  kill "$pid"
+  # Picture pixel (144, 160): the top left corner of the number of "終わり".
+  beeps_after "right-click-is-nothing" no xdotool mousemove --window "$window" 288 420 click 3
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "ok   nothing-chosen-yet"
+  else
+    echo "FAIL nothing-chosen-yet: the program ended"
+    failed=1
+  fi
+  xdotool mousemove --window "$window" 288 420 click 1
+  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL click-on-a-menu-item-chooses-it: the program still runs after a click on 終わり"
+    failed=1
+  elif wait "$pid"; then
+    echo "ok   click-on-a-menu-item-chooses-it (終わり ended the program)"
+    return "$failed"
+  else
+    echo "FAIL click-on-a-menu-item-chooses-it: exit status $?"
+    failed=1
+  fi
+  kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   return "$failed"
 }
