@@ -1,28 +1,46 @@
 // The whole exercise that every engine plays, once by keyboard and once by
-// the on-screen keys, each checkpoint compared with the headless picture.
+// the on-screen keys, each checkpoint compared with the headless picture
+// and screen text; at some of them also the news of the screen as text
+// and, in Chromium, the accessibility tree.
 import { check } from "./report.mjs";
 import { parseKeys, withoutFunctionKeys } from "./key_scripts.mjs";
+import { showKeyRow } from "./key_row.mjs";
 import { compareScreen, programState, settled } from "./screens.mjs";
+import { checkAccessibilityTree, checkNews } from "./screen_text.mjs";
+
+const RIGHT_7 = "{Right}".repeat(7);
 
 // The exercise 1, 2, 3, 4 -> 10 with every key the program uses, from the
-// title to "終わり". keypad: digits, signs and Enter typed on the keypad.
+// title to "終わり": a syntax error (a closing parenthesis too many), kept
+// for mending and mended in delete mode, the working and the solutions.
+// keypad: digits, signs and Enter typed on the keypad; readOut: the news
+// and the accessibility tree checked.
 const EXERCISE = [
   { name: "title", keys: "" },
-  { name: "menu-by-arrows", keys: "{Down}{Down}{Up}" },
+  { name: "menu-by-arrows", keys: "{Down}{Down}{Up}", readOut: true },
   { name: "exercise-by-function-key", keys: "{Down}{F1}" },
   { name: "signs-and-backspace", keys: "+-5{BS}", keypad: true },
-  { name: "numbers", keys: "{BS}{BS}1{Enter}2{Enter}3{Enter}4{Enter}", keypad: true },
+  { name: "numbers", keys: "{BS}{BS}1{Enter}2{Enter}3{Enter}4{Enter}", keypad: true, readOut: true },
   { name: "target", keys: "{F1}10{Enter}{F1}{Down}{Enter}" },
   {
     name: "expression-with-escape",
     keys: "{F2}{Right}{Right}{Left}{Esc}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}",
   },
-  { name: "right-with-ring", keys: "{F8}" },
-  { name: "solutions", keys: "{F5}" },
-  { name: "solutions-done", keys: "{Enter}" },
+  { name: "syntax-error", keys: `{F6}${RIGHT_7}{Enter}{F8}` },
+  { name: "syntax-error-kept", keys: "{Enter}" },
+  { name: "deleted", keys: `{F7}${RIGHT_7}{Enter}` },
+  { name: "right-with-ring", keys: "{F8}", readOut: true },
+  { name: "working", keys: "{F6}" },
+  { name: "working-done", keys: "{Enter}" },
+  { name: "solutions", keys: "{F5}", readOut: true },
   { name: "main-menu", keys: "{F2}" },
 ];
 const END = "{F2}";  // "終わり"
+
+async function checkReadOut(page, name, script) {
+  await checkNews(page, name, script);
+  await checkAccessibilityTree(page, name, script);
+}
 
 export async function playByKeyboard(page) {
   // Every key of the exercise is the program's, so the browser's own meaning
@@ -33,10 +51,11 @@ export async function playByKeyboard(page) {
     window.addEventListener("keydown", (event) => event.defaultPrevented || keysLeftToTheBrowser.push(event.key));
   });
   let played = "";
-  for (const { name, keys, keypad } of EXERCISE) {
+  for (const { name, keys, keypad, readOut } of EXERCISE) {
     for (const key of parseKeys(keys)) await page.press(key, { keypad });
     played += keys;
     await compareScreen(page, `keyboard: ${name}`, played);
+    if (readOut) await checkReadOut(page, `keyboard: ${name}`, played);
   }
   for (const key of parseKeys(END)) await page.press(key);
   await settled(page);
@@ -50,6 +69,7 @@ export async function tapKey(page, key) {
 }
 
 export async function playByTouch(page) {
+  await showKeyRow(page);
   let played = "";
   for (const { name, keys } of EXERCISE) {
     const touched = withoutFunctionKeys(keys);

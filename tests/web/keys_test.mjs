@@ -2,12 +2,7 @@
 // event (as the browser reports it) and the program's key it must give;
 // undefined: no key, the browser keeps the press.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
-
-// keys.js is a browser module. Node takes a .js file outside a package of
-// "type": "module" for CommonJS, so it is imported as module text.
-const source = readFileSync(new URL("../../src/platform/web/site/keys.js", import.meta.url), "utf8");
-const { KEY, functionKey, programKey } = await import(`data:text/javascript,${encodeURIComponent(source)}`);
+import { KEY, functionKey, programKey } from "./site_keys.mjs";
 
 const event = (key, modifiers = {}) => ({ key, ctrlKey: false, altKey: false, metaKey: false, ...modifiers });
 const altGraph = (key) => ({ ...event(key, { ctrlKey: true, altKey: true }), getModifierState: (m) => m === "AltGraph" });

@@ -1,6 +1,7 @@
-// The page's canvas against the headless side: the picture that the replay
-// tool composes for a key script, the canvas read back from the page, and
-// the checks that compare them. Works on any engine's page (engines/*.mjs).
+// The page's picture and screen text against the headless side: what the
+// replay tool composes and reads out for a key script, the picture read
+// back from the page, and the checks that compare them. Works on any
+// engine's page (engines/*.mjs).
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { decodePng, readPng } from "../../src/platform/web/tools/png.mjs";
@@ -11,26 +12,42 @@ export const HEIGHT = 400;
 const SETTLED = ["waiting", "ended", "failed"];
 
 let replay = "";
+const composed = new Map();  // the headless screen by key script
 
 export function useReplay(tool) {
   replay = tool;
 }
 
-// The screen that the headless side composes for a key script, as RGBA.
-function reference(script) {
-  const file = join(work, "reference.png");
-  execFileSync(replay, ["--png", file, script], { stdio: ["ignore", "ignore", "ignore"] });
-  return readPng(file).pixels;
+// The screen that the headless side composes for a key script: its
+// picture as RGBA and its lines read out as text.
+export function headless(script) {
+  if (!composed.has(script)) {
+    const file = join(work, "reference.png");
+    const text = execFileSync(replay, ["--png", file, "--read-out", script],
+      { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+    composed.set(script, { pixels: readPng(file).pixels, lines: text.split("\n").filter((line) => line !== "") });
+  }
+  return composed.get(script);
 }
 
-async function canvasPixels(page) {
+// The program's own picture, 640 x 400, on the page's hidden canvas.
+async function picturePixels(page) {
   const base64 = await page.evaluate(() => {
-    const data = document.querySelector("canvas").getContext("2d").getImageData(0, 0, 640, 400).data;
+    const data = document.getElementById("picture").getContext("2d").getImageData(0, 0, 640, 400).data;
     let text = "";
     for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
     return btoa(text);
   });
   return Buffer.from(base64, "base64");
+}
+
+// The lines of the screen as text on the page: the whole screen's region
+// and the live region of what is new.
+export function screenText(page) {
+  return page.evaluate(() => ({
+    lines: [...document.querySelectorAll("#screen-text p")].map((line) => line.textContent),
+    news: document.getElementById("screen-news").textContent.split("\n").filter((line) => line !== ""),
+  }));
 }
 
 // The probe's value once accept takes it, or its last value after 10 s.
@@ -58,45 +75,92 @@ export function settled(page) {
   }, SETTLED);
 }
 
+export const sameLines = (shown, expected) => JSON.stringify(shown) === JSON.stringify(expected);
+
+// Lines that differ, for a failure's reason.
+export function linesDiffer(shown, expected) {
+  return `shown ${JSON.stringify(shown)}, headless ${JSON.stringify(expected)}`;
+}
+
+// The picture pixel for pixel and the screen as text line for line.
 export async function compareScreen(page, name, script) {
   await settled(page);
-  const shown = await canvasPixels(page);
-  const expected = reference(script);
+  const shown = await picturePixels(page);
+  const { pixels: expected, lines } = headless(script);
   let differing = 0;
   for (let i = 0; i < shown.length; i += 4) {
     if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;
   }
-  if (differing === 0) return ok(name);
-  const pageFile = keepImage(name, "page", { width: WIDTH, height: HEIGHT, pixels: shown });
-  const headlessFile = keepImage(name, "headless", { width: WIDTH, height: HEIGHT, pixels: expected });
-  fail(name, `${differing} pixels differ (${pageFile} and ${headlessFile} in ${work})`);
+  if (differing === 0) {
+    ok(name);
+  } else {
+    const pageFile = keepImage(name, "page", { width: WIDTH, height: HEIGHT, pixels: shown });
+    const headlessFile = keepImage(name, "headless", { width: WIDTH, height: HEIGHT, pixels: expected });
+    fail(name, `${differing} pixels differ (${pageFile} and ${headlessFile} in ${work})`);
+  }
+  const text = await screenText(page);
+  check(`${name}: the screen as text`, sameLines(text.lines, lines), linesDiffer(text.lines, lines));
 }
 
-// The canvas on the screen: the largest whole multiple of the picture that
-// fits, each picture pixel a uniform block of the screenshot.
-export async function checkScaling(page, label, scale) {
-  const deviceSize = () => {
-    const box = document.querySelector("canvas").getBoundingClientRect();
-    return { width: box.width * devicePixelRatio, height: box.height * devicePixelRatio };
-  };
-  // The page re-fits the canvas once its box has been laid out anew.
-  const size = await eventually(() => page.evaluate(deviceSize), ({ width }) => width === WIDTH * scale);
-  check(`${label}: canvas at ${scale}x`, size.width === WIDTH * scale && size.height === HEIGHT * scale,
-    `${size.width} x ${size.height} device pixels`);
-  const shot = decodePng(await page.screenshot("canvas"));
-  if (shot.width !== WIDTH * scale || shot.height !== HEIGHT * scale) {
-    return fail(`${label}: pixelated scaling`, `a screenshot of ${shot.width} x ${shot.height} pixels`);
-  }
-  const frame = await canvasPixels(page);
-  let blurred = 0;
+// The screenshot's pixels against the picture: at a whole multiple n each
+// picture pixel an n x n block of its colour; at any other size sharp: a
+// screen pixel whose middle lies in the middle of a picture pixel (0.3 to
+// 0.7 of it across and down) has that pixel's colour exactly, and every
+// other takes its colour from the picture pixels within 0.75 of its
+// middle, blended (smoothly reduced) or not. Returns the counts of pixels
+// that break these and of those blended.
+function compareSharp(shot, picture) {
+  const whole = shot.width % WIDTH === 0 && shot.width / WIDTH === shot.height / HEIGHT;
+  const counts = { wrong: 0, blended: 0 };
+  const source = (x, y) => (Math.min(Math.max(y, 0), HEIGHT - 1) * WIDTH + Math.min(Math.max(x, 0), WIDTH - 1)) * 4;
+  const sameColour = (at, from) => shot.pixels.compare(picture, from, from + 3, at, at + 3) === 0;
+  const inMiddle = (middle) => Math.abs(middle - Math.floor(middle) - 0.5) <= 0.2;
+  const near = (middle) => [Math.floor(middle - 0.75), Math.floor(middle), Math.floor(middle + 0.75)];
   for (let y = 0; y < shot.height; ++y) {
+    const middleY = ((y + 0.5) * HEIGHT) / shot.height;
     for (let x = 0; x < shot.width; ++x) {
+      const middleX = ((x + 0.5) * WIDTH) / shot.width;
       const at = (y * shot.width + x) * 4;
-      const from = (Math.floor(y / scale) * WIDTH + Math.floor(x / scale)) * 4;
-      if (shot.pixels.compare(frame, from, from + 3, at, at + 3) !== 0) blurred += 1;
+      if (whole || (inMiddle(middleX) && inMiddle(middleY))) {
+        if (!sameColour(at, source(Math.floor(middleX), Math.floor(middleY)))) counts.wrong += 1;
+        continue;
+      }
+      const neighbours = near(middleY).flatMap((sy) => near(middleX).map((sx) => source(sx, sy)));
+      const within = (channel) => {
+        const values = neighbours.map((from) => picture[from + channel]);
+        const value = shot.pixels[at + channel];
+        return value >= Math.min(...values) && value <= Math.max(...values);
+      };
+      if (![0, 1, 2].every(within)) counts.wrong += 1;
+      else if (!neighbours.some((from) => sameColour(at, from))) counts.blended += 1;
     }
   }
-  if (blurred === 0) return ok(`${label}: pixelated scaling`);
-  fail(`${label}: pixelated scaling`,
-    `${blurred} screen pixels are not the picture's (${keepImage(label, "screenshot", shot)} in ${work})`);
+  return { whole, ...counts };
 }
+
+// The shown canvas: the picture at the size given, in device pixels, the
+// canvas's own pixels shown one to one; exact or sharp (compareSharp).
+export async function checkPicture(page, label, { width, height }) {
+  const size = () =>
+    page.evaluate(() => {
+      const shown = document.getElementById("shown");
+      const box = shown.getBoundingClientRect();
+      return { canvas: [shown.width, shown.height], box: [box.width * devicePixelRatio, box.height * devicePixelRatio] };
+    });
+  // The page fits the picture anew once the screen area has been laid out.
+  const found = await eventually(size, ({ canvas }) => canvas.join() === `${width},${height}`);
+  check(`${label}: the picture at ${width} x ${height} device pixels`,
+    [...found.canvas, ...found.box].join() === [width, height, width, height].join(),
+    `canvas ${found.canvas.join(" x ")}, shown at ${found.box.join(" x ")} device pixels`);
+  const shot = decodePng(await page.screenshot("#shown"));
+  if (shot.width !== width || shot.height !== height) {
+    return fail(`${label}: sharp picture`, `a screenshot of ${shot.width} x ${shot.height} pixels`);
+  }
+  const { whole, wrong, blended } = compareSharp(shot, await picturePixels(page));
+  const kind = whole ? "each picture pixel a block of the screen" : "sharp picture, blended only at pixel edges";
+  const name = `${label}: ${kind}`;
+  if (wrong === 0 && (whole || blended > 0)) return ok(name);
+  fail(name, `${wrong} screen pixels are not the picture's, ${blended} blended ` +
+    `(${keepImage(label, "screenshot", shot)} in ${work})`);
+}
+

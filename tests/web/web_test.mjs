@@ -1,53 +1,78 @@
 // The browser program in three engines against the headless side: in
-// Chromium, Firefox and WebKit it plays a whole exercise by keyboard and one
-// by the on-screen keys and compares the canvas, pixel for pixel, with the
-// screen that the replay tool composes for the same keys; checks the
-// pixelated scaling, the fitting on resize, the beep, the end by "終わり" and
-// by Break, the page working offline and taking an update, what a tablet
-// needs of it (home screen, safe area, no scrolling or zoom) and its message
-// when opened from a file. Reports the
-// page's size and, for each engine, the time to the title screen and the
-// idle CPU of the waiting page.
+// Chromium, Firefox and WebKit it plays a whole exercise by keyboard, one
+// by the on-screen keys and one by taps on the picture, and compares the
+// picture, pixel for pixel, and the screen as text, line for line, with
+// what the replay tool composes and reads out for the same keys; checks
+// the shown picture (a block copy at whole multiples, sharp at any other
+// size), the on-screen keys showing only where touch is the input, the
+// screen as text for assistive technology (its news, and in Chromium its
+// accessibility tree), the beep, the end by "終わり" and by Break, the page
+// working offline and taking an update, what a tablet needs of it (home
+// screen, safe area, no scrolling, zoom or selection) and its message when
+// opened from a file. Reports the page's size and, for each engine, the
+// time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY [--chromium PATH] [--firefox PATH]
 //     [--webkit-driver PATH --minibrowser PATH]
 // Each engine named is played; WebKit needs a display.
 //
 // Each engine is a module of engines/ whose launch() gives
-//   { name, deviceScaleFactors, sound, open(url, { width, height, deviceScaleFactor, touch }), close() }
+//   { name, deviceScaleFactors, sound, touch, coarsePointer,
+//     open(url, { width, height, deviceScaleFactor, touch }), close() }
 // (deviceScaleFactors: whether a page may have more device pixels than CSS
-// pixels; sound: whether the engine has an audio output here)
+// pixels; sound: whether the engine has an audio output here; touch:
+// whether its taps are touches; coarsePointer: whether a page with touch
+// has a tablet's coarse pointer)
 // and whose pages have
 //   evaluate(fn, arg)       fn run in the page and awaited there; its result
 //   press(key, { keypad, control })   one real key press by event.key name
 //   tap(selector)           a touch on the element, or a click where the
 //                           engine cannot touch
+//   tapAt(x, y)             the same at a point of the viewport, CSS pixels
 //   resize(width, height)   the viewport in CSS pixels
 //   screenshot(selector)    the element as PNG, in device pixels
 //   reload(), errors() (the page's errors since the last call), close()
 //   mainThreadTime()        (Chromium only) the renderer's task and script time
 //   emulateSafeArea(insets) (Chromium only) a screen's safe area
+//   setPixelRatio(ratio)    (Firefox only) device pixels to the CSS pixel,
+//                           as on another screen, the CSS size kept
+//   accessibilityTree()     (Chromium only) the nodes of the accessibility tree
 import { cpSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
+import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
-import { checkScaling, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
+import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
+import { checkScreenTextRegions } from "./screen_text.mjs";
+import { playByTaps } from "./taps.mjs";
 
 const IDLE_SECONDS = 10;
 
-// The keyboard page's viewports and the scale of the picture in each.
+// The keyboard page's viewports and the size of the picture in each, in
+// device pixels: whole multiples, then the most common Chromebook screen,
+// where the picture is 1.92 times its size and fills the height.
 const SCALINGS = [
-  { label: "keyboard", width: 1400, height: 1000, scale: 2 },
-  { label: "resized smaller", width: 700, height: 560, scale: 1 },
-  { label: "resized larger", width: 2600, height: 1400, scale: 3 },
+  { label: "1280 x 800", width: 1280, height: 800, picture: { width: 1280, height: 800 } },
+  { label: "resized to 640 x 400", width: 640, height: 400, picture: { width: 640, height: 400 } },
+  { label: "resized to 1920 x 1200", width: 1920, height: 1200, picture: { width: 1920, height: 1200 } },
+  { label: "resized to 1366 x 768", width: 1366, height: 768, picture: { width: 1228, height: 768 } },
 ];
+// The first viewport moved to a screen of two device pixels to the CSS
+// pixel, where the engine can do that (setPixelRatio), and back.
+const SHARPER_SCREEN = {
+  label: "moved to 2 device pixels to the CSS pixel",
+  ratio: 2,
+  picture: { width: 2560, height: 1600 },
+};
 // A tablet: touch, two device pixels to the CSS pixel where the engine can
-// have them; the picture at 3x then, else at 1x.
+// have them. The picture takes the whole width, with the on-screen keys
+// below it or not: 3.2 times its size at two device pixels, else 1.6.
 const TABLET = { width: 1024, height: 768, deviceScaleFactor: 2, touch: true };
-const tabletScale = (engine) => (engine.deviceScaleFactors ? 3 : 1);
+const tabletPicture = (engine) =>
+  (engine.deviceScaleFactors ? { width: 2048, height: 1280 } : { width: 1024, height: 640 });
 
 async function checkNoErrors(page, label) {
   const errors = await page.errors();
@@ -94,10 +119,12 @@ function recordSound() {
 // The title screen refuses "5" with a beep. A browser lets a page start
 // sound from the end of a touch or a click, and the key acts at its start:
 // the first touch's beep is silent, the second's sounds where the engine
-// has an audio output.
+// has an audio output. Where the on-screen keys show only once the screen
+// is touched, that touch is the first.
 async function checkBeep(engine, page) {
   await page.evaluate(recordSound);
   const sound = () => page.evaluate(() => ({ tones: tonesStarted, allowed: soundAllowed }));
+  await showKeyRow(page);
   await tapKey(page, "5");
   await settled(page);
   const first = await sound();
@@ -185,26 +212,44 @@ async function playEngine(engine, served) {
     const [first, ...resized] = SCALINGS;
     const keyboard = await openSettled(engine, url, first);
     figure(`load to title screen, first load: ${(await firstFrameMs(keyboard)).toFixed(0)} ms`);
-    await checkScaling(keyboard, first.label, first.scale);
-    for (const { label, width, height, scale } of resized) {
+    await checkKeyRow(keyboard, "desktop", false);
+    await checkPicture(keyboard, first.label, first.picture);
+    for (const { label, width, height, picture } of resized) {
       await keyboard.resize(width, height);
-      await checkScaling(keyboard, label, scale);
+      await checkPicture(keyboard, label, picture);
     }
+    if (keyboard.setPixelRatio) {
+      await keyboard.resize(first.width, first.height);
+      await keyboard.setPixelRatio(SHARPER_SCREEN.ratio);
+      await checkPicture(keyboard, SHARPER_SCREEN.label, SHARPER_SCREEN.picture);
+      await keyboard.setPixelRatio(1);
+      await checkPicture(keyboard, "moved back", first.picture);
+    }
+    await checkScreenTextRegions(keyboard);
     await measureIdle(keyboard);
     await playByKeyboard(keyboard);
     await checkNoErrors(keyboard, "keyboard");
     await keyboard.close();
 
     const touch = await openSettled(engine, url, TABLET);
-    await checkScaling(touch, "on-screen keys", tabletScale(engine));
+    if (engine.coarsePointer) await checkKeyRow(touch, "tablet", true);
+    await showKeyRow(touch);
+    await checkPicture(touch, "tablet", tabletPicture(engine));
+    await checkKeyNames(touch);
     await playByTouch(touch);
     await checkNoErrors(touch, "on-screen keys");
     await touch.close();
+
+    const taps = await openSettled(engine, url, TABLET);
+    await playByTaps(taps);
+    await checkNoErrors(taps, "taps");
+    await taps.close();
 
     const stop = await openSettled(engine, url, TABLET);
     await checkHomeScreen(stop);
     await checkSafeArea(stop);
     await checkBeep(engine, stop);
+    await checkKeyRowFollowsInput(engine, stop);
     await checkBreak(stop);
     await checkNoErrors(stop, "break");
     await stop.close();

@@ -1,7 +1,9 @@
 // Chromium (Debian's), driven by playwright-core over the DevTools protocol.
 // Only here: the keypad's keys sent as the system sends them, a screen's
-// safe area emulated, and the renderer's own main-thread time for the idle
-// figure.
+// safe area emulated, the accessibility tree, and the renderer's own
+// main-thread time for the idle figure. A page with touch is a mobile
+// viewport: a tablet's coarse pointer, and its zoom, were the page to allow
+// it.
 import { chromium } from "playwright-core";
 
 // A key of the keypad with Num Lock on, as Chromium receives it from the
@@ -16,7 +18,12 @@ function keypadKey(key) {
 }
 
 async function openPage(browser, url, { width, height, deviceScaleFactor = 1, touch = false }) {
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor, hasTouch: touch });
+  const context = await browser.newContext({
+    viewport: { width, height },
+    deviceScaleFactor,
+    hasTouch: touch,
+    isMobile: touch,
+  });
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
   const session = await context.newCDPSession(page);
@@ -38,6 +45,7 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
       await session.send("Input.dispatchKeyEvent", { type: "keyUp", ...pad, text: undefined });
     },
     tap: (selector) => (touch ? page.tap(selector) : page.click(selector)),
+    tapAt: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
     resize: (width, height) => page.setViewportSize({ width, height }),
     screenshot: (selector) => page.locator(selector).screenshot({ scale: "device" }),
     reload: () => page.reload(),
@@ -48,6 +56,12 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
       const { metrics } = await session.send("Performance.getMetrics");
       const value = (name) => metrics.find((metric) => metric.name === name).value;
       return { tasks: value("TaskDuration"), script: value("ScriptDuration") };
+    },
+    // The nodes of the page's accessibility tree, as the DevTools protocol
+    // gives them: role, name, properties (live) and childIds.
+    async accessibilityTree() {
+      const { nodes } = await session.send("Accessibility.getFullAXTree");
+      return nodes;
     },
     // The insets of a screen's safe area, as env(safe-area-inset-*) gives them.
     emulateSafeArea: (insets) => session.send("Emulation.setSafeAreaInsetsOverride", { insets }),
@@ -67,6 +81,8 @@ export async function launch({ browser: executablePath }) {
     name: "chromium",
     sound: true,
     deviceScaleFactors: true,
+    touch: true,
+    coarsePointer: true,
     open: (url, options) => openPage(browser, url, options),
     close: () => browser.close(),
   };

@@ -1,7 +1,9 @@
 // Firefox ESR (Debian's), driven by puppeteer-core over Firefox's own
 // WebDriver BiDi: no geckodriver. Keys are WebDriver key actions, taps are
-// touch actions, and the viewport may have two device pixels to the CSS
-// pixel.
+// touch actions (at whole CSS pixels: Firefox rounds a touch's point), and
+// the viewport may have two device pixels to the CSS pixel. The pointer
+// stays fine even with touch: the page sees a touch screen only once
+// touched.
 import puppeteer from "puppeteer-core";
 import { pressActions } from "../webdriver_keys.mjs";
 
@@ -9,7 +11,8 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
-  await page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch });
+  const viewport = { width, height, deviceScaleFactor, hasTouch: touch };
+  await page.setViewport(viewport);
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
   page.on("console", (message) => {
@@ -24,7 +27,10 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
       }
     },
     tap: (selector) => (touch ? page.tap(selector) : page.click(selector)),
-    resize: (width, height) => page.setViewport({ width, height, deviceScaleFactor, hasTouch: touch }),
+    tapAt: (x, y) => (touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y)),
+    resize: (width, height) => page.setViewport(Object.assign(viewport, { width, height })),
+    // As on another screen: the viewport's size in CSS pixels kept.
+    setPixelRatio: (ratio) => page.setViewport(Object.assign(viewport, { deviceScaleFactor: ratio })),
     screenshot: async (selector) => Buffer.from(await (await page.$(selector)).screenshot()),
     reload: () => page.reload(),
     errors: () => errors.splice(0),
@@ -43,6 +49,8 @@ export async function launch({ browser: executablePath }) {
     // its audio context stays suspended and no tone ever starts.
     sound: false,
     deviceScaleFactors: true,
+    touch: true,
+    coarsePointer: false,
     open: (url, options) => openPage(browser, url, options),
     close: () => browser.close(),
   };

@@ -4,12 +4,19 @@
 // since WebKitGTK turns touch actions into mouse events all the same. One
 // window serves every page in turn; it has one device pixel to the CSS
 // pixel. WebDriver reports no console messages: the page's errors are
-// recorded in the page once it has loaded.
+// recorded in the page once it has loaded. Without a touch screen, a
+// tablet's page is told of a touch by a script's pointer event, so that it
+// shows its on-screen keys.
 import { join } from "node:path";
 import { decodePng, encodePng } from "../../../src/platform/web/tools/png.mjs";
 import { work } from "../report.mjs";
 import { newSession, startDriver } from "../webdriver_http.mjs";
 import { pressActions } from "../webdriver_keys.mjs";
+
+// In the page: what a touch on the screen tells the page.
+function touchScreen() {
+  document.dispatchEvent(new PointerEvent("pointerdown", { pointerType: "touch", bubbles: true }));
+}
 
 function recordErrors() {
   window.pageErrors = [];
@@ -27,18 +34,22 @@ async function evaluate(session, fn, arg) {
   return value;
 }
 
+// A click at (x, y) from the origin: the middle of an element, or the
+// viewport's top left corner.
+function click(session, origin, x, y) {
+  const actions = [{ type: "pointerMove", origin, x, y }, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }];
+  return session.command("POST", "/actions", {
+    actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }],
+  });
+}
+
 function pageOf(session) {
   const page = {
     evaluate: (fn, arg) => evaluate(session, fn, arg),
     press: (key, options) =>
       session.command("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions: pressActions(key, options) }] }),
-    async tap(selector) {
-      const origin = await session.element(selector);
-      const actions = [{ type: "pointerMove", origin, x: 0, y: 0 }, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }];
-      await session.command("POST", "/actions", {
-        actions: [{ type: "pointer", id: "mouse", parameters: { pointerType: "mouse" }, actions }],
-      });
-    },
+    tap: async (selector) => click(session, await session.element(selector), 0, 0),
+    tapAt: (x, y) => click(session, "viewport", x, y),
     // The window's size for the viewport asked for: the window's frame
     // (the browser's toolbar) added.
     async resize(width, height) {
@@ -98,10 +109,13 @@ export async function launch({ driver: driverBinary, browser }) {
     // WebKitGTK's audio (GStreamer) runs without a sound card.
     sound: true,
     deviceScaleFactors: false,
-    async open(url, { width, height }) {
+    touch: false,
+    coarsePointer: false,
+    async open(url, { width, height, touch = false }) {
       await page.resize(width, height);
       await session.command("POST", "/url", { url });
       await page.evaluate(recordErrors);
+      if (touch) await page.evaluate(touchScreen);
       return page;
     },
     async close() {

@@ -127,6 +127,17 @@ for (const button of document.querySelectorAll(".again")) {
 }
 
 new ResizeObserver(fit).observe(document.getElementById("screen"));
+// Another screen or display scale changes the device pixels to the CSS
+// pixel, and with them the fitting size, while the screen area keeps its
+// size in CSS pixels.
+function refitOnPixelRatioChange() {
+  const ratio = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+  ratio.addEventListener("change", () => {
+    fit();
+    refitOnPixelRatioChange();
+  }, { once: true });
+}
+refitOnPixelRatioChange();
 fit();
 
 if ("serviceWorker" in navigator) {
