@@ -14,7 +14,7 @@ int list_y(int k) { return 80 + 50 * k; }
 
 void draw_entry_header(Console& console) { draw_header(console, texts::kEntryHeader); }
 
-std::string full_width_digit(int k) { return to_full_width(std::to_string(k)); }
+std::string full_width_digit(int k) { return to_full_width(decimal_text(k)); }
 
 void draw_list_line(Console& console, int k, std::string_view number) {
   console.draw_text(texts::listed_number(full_width_digit(k), to_full_width(number)), 300, list_y(k), 1, 2,

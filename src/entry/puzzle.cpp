@@ -5,6 +5,7 @@
 #include <string>
 
 #include "evaluation/typed_number.h"
+#include "platform/text.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
@@ -24,7 +25,7 @@ TypedNumbers PuzzleMaker::next() {
   std::uniform_int_distribution<int> digit(1, 9);
   for (;;) {
     TypedNumbers numbers;
-    for (std::string& number : numbers) number = std::to_string(digit(random_));
+    for (std::string& number : numbers) number = decimal_text(digit(random_));
     if (numbers != last_ && reaches_the_target_itself(numbers)) {
       last_ = numbers;
       return numbers;

@@ -4,6 +4,8 @@
 #include <limits>
 #include <utility>
 
+#include "platform/text.h"
+
 namespace tenarika {
 namespace {
 
@@ -188,8 +190,8 @@ std::optional<Rational> negate(Rational a) {
 }
 
 std::string to_string(Rational value) {
-  std::string text = std::to_string(value.numerator());
-  if (!value.is_whole()) text += "/" + std::to_string(value.denominator());
+  std::string text = decimal_text(value.numerator());
+  if (!value.is_whole()) text += "/" + decimal_text(value.denominator());
   return text;
 }
 

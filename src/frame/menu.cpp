@@ -33,7 +33,7 @@ void reprint(Console& console, const Menu& menu, int item, Look look) {
 }
 
 // "<　３> ": the item number, full-width, in 7 columns.
-std::string label(int item) { return "<" + to_full_width(" " + std::to_string(item)) + "> "; }
+std::string label(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
 
 // The digit keys "1" to the item count choose an item.
 std::optional<int> item_digit(const Menu& menu, const Key& key) {

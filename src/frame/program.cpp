@@ -1,14 +1,14 @@
 #include "frame/program.h"
 
-#include <chrono>
+#include <ctime>
 
 #include "frame/flow.h"
 
 namespace tenarika {
 
-std::uint32_t seed_from_clock() {
-  return static_cast<std::uint32_t>(std::chrono::system_clock::now().time_since_epoch().count());
-}
+// The C clock: the standard library's clocks report a failing clock with an
+// exception that would bring printf into the browser program.
+std::uint32_t seed_from_clock() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
 void start_up(Program& program) {
   for (int key = 1; key <= 9; ++key) {

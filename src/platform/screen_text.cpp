@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/utf8.h"
 
@@ -17,7 +18,8 @@ struct Piece {
   int y;
   int x;
   std::string text;
-  int row = -1;  // -1 for a label of the graphics layer
+  int row = -1;                 // -1 for a label of the graphics layer
+  std::pair<int, int> place{};  // where it is read: the place of its list
 };
 
 bool is_blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
@@ -77,20 +79,22 @@ std::vector<std::string> screen_text(const Screen& screen) {
   for (int row = 0; row < kTextRows; ++row) add_runs(screen, row, pieces);
   // A run that starts in the column of a run on the row above belongs to
   // the same list, which is read as one, where its first row stands.
-  std::vector<std::pair<int, int>> order(pieces.size());  // where each piece is read: its list's place
   for (std::size_t i = 0; i < pieces.size(); ++i) {
-    order[i] = {pieces[i].y, pieces[i].x};
+    pieces[i].place = {pieces[i].y, pieces[i].x};
     for (std::size_t j = 0; j < i; ++j)
       if (pieces[i].row >= 0 && pieces[j].row == pieces[i].row - 1 && pieces[j].x == pieces[i].x)
-        order[i] = order[j];
+        pieces[i].place = pieces[j].place;
   }
-  std::vector<std::size_t> indices(pieces.size());
-  for (std::size_t i = 0; i < indices.size(); ++i) indices[i] = i;
-  std::stable_sort(indices.begin(), indices.end(), [&](std::size_t a, std::size_t b) {
-    return std::tie(order[a], pieces[a].y) < std::tie(order[b], pieces[b].y);
-  });
+  // Each piece after those read before it; the pieces are few, so one pass
+  // of insertion keeps the order of equal ones without more machinery.
+  std::vector<const Piece*> order;
+  for (const Piece& piece : pieces) {
+    auto at = order.end();
+    while (at != order.begin() && std::tie(piece.place, piece.y) < std::tie((*(at - 1))->place, (*(at - 1))->y)) --at;
+    order.insert(at, &piece);
+  }
   std::vector<std::string> lines;
-  for (const std::size_t i : indices) lines.push_back(std::move(pieces[i].text));
+  for (const Piece* piece : order) lines.push_back(piece->text);
   return lines;
 }
 

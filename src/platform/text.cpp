@@ -80,6 +80,20 @@ std::int64_t read_whole_number(std::string_view text) {
   return value;
 }
 
+std::string decimal_text(std::int64_t value) {
+  // Digits from the last, on the value's own side of zero, so that the
+  // int64 minimum needs no negation.
+  std::string digits;
+  std::int64_t rest = value;
+  do {
+    const int digit = static_cast<int>(rest % 10);
+    digits.push_back(static_cast<char>('0' + (digit < 0 ? -digit : digit)));
+    rest /= 10;
+  } while (rest != 0);
+  if (value < 0) digits.push_back('-');
+  return {digits.rbegin(), digits.rend()};
+}
+
 std::string blanks(int count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : ""; }
 
 }  // namespace tenarika

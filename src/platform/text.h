@@ -32,6 +32,10 @@ std::string to_half_width(std::string_view text);
 // digit ends the number; a text without digits reads as 0. Saturates.
 std::int64_t read_whole_number(std::string_view text);
 
+// The decimal text of a whole number: "10", "-8". (The standard library's
+// way goes through printf, which the browser program would carry whole.)
+std::string decimal_text(std::int64_t value);
+
 // count blanks; none for a count below 1.
 std::string blanks(int count);
 
