@@ -1,6 +1,7 @@
 #include "building/band.h"
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/screen.h"
 #include "platform/text.h"
@@ -41,6 +42,19 @@ void redraw_expression(Console& console, const Expression& expression, const Typ
   console.fill_box(kBandLeft - kGap, kBandTop, 640, kBandBottom, 0);
   for (std::size_t j = 0; j < expression.elements.size(); ++j)
     draw_band_text(console, element_text(expression.elements[j], numbers), layout.x[j]);
+  label_band(console, expression, numbers, {});
+}
+
+void label_band(Console& console, const Expression& expression, const TypedNumbers& numbers, BandMark mark) {
+  std::string text;
+  for (std::size_t j = 0; j <= expression.elements.size(); ++j) {
+    if (mark.cursor == j) text += "｜";
+    if (j == expression.elements.size()) break;
+    const std::string element = element_text(expression.elements[j], numbers);
+    text += mark.highlighted == j ? "［" + element + "］" : element;
+  }
+  // Over the labels of the elements, which it replaces.
+  console.label(kBandLeft - kGap, kBandTop, kScreenWidth - 1, kBandBottom, text);
 }
 
 namespace {

@@ -40,6 +40,15 @@ bool symbol_fits(const Expression& expression, const TypedNumbers& numbers);
 // The whole band drawn afresh in its layout.
 void redraw_expression(Console& console, const Expression& expression, const TypedNumbers& numbers);
 
+// How the band is read out: the expression as one text, with "｜" where the
+// insertion cursor stands (before element cursor) or the highlighted
+// element in ［ ］.
+struct BandMark {
+  std::optional<std::size_t> cursor = std::nullopt;
+  std::optional<std::size_t> highlighted = std::nullopt;
+};
+void label_band(Console& console, const Expression& expression, const TypedNumbers& numbers, BandMark mark);
+
 // Where a tap on the band points: the cursor position (0 to the count)
 // nearest to it, or the element (0 to the count - 1) nearest to it;
 // nullopt for a tap beside the band.

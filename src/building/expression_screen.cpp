@@ -80,7 +80,9 @@ void insert_mode(Program& program, Symbol symbol) {
     toggle_cursor(console, layout, position);
     position = place;
     toggle_cursor(console, layout, position);
+    label_band(console, expression, numbers, {.cursor = position});
   };
+  label_band(console, expression, numbers, {.cursor = position});
   for (;;) {
     const Key key = console.read_key();
     if (key == kRight || key == kLeft) {
@@ -95,6 +97,7 @@ void insert_mode(Program& program, Symbol symbol) {
       move_to(*tapped);
     } else if (key == kEscape) {
       toggle_cursor(console, layout, position);
+      label_band(console, expression, numbers, {});
       return;
     } else if (key == kEnter) {
       break;
@@ -115,6 +118,7 @@ void delete_mode(Program& program) {
   const BandLayout layout = lay_out(expression, numbers);
   std::size_t index = 0;
   toggle_highlight(console, layout, index);
+  label_band(console, expression, numbers, {.highlighted = index});
   for (;;) {
     const Key key = console.read_key();
     if (key.kind == Key::Kind::Tap) {
@@ -124,6 +128,7 @@ void delete_mode(Program& program) {
       if (*tapped == index) break;
       index = *tapped;
       toggle_highlight(console, layout, index);
+      label_band(console, expression, numbers, {.highlighted = index});
       continue;
     }
     const bool right = key == kRight;
@@ -137,9 +142,11 @@ void delete_mode(Program& program) {
     if (key == kEnter) break;
     index = right ? index + 1 : index - 1;
     toggle_highlight(console, layout, index);
+    label_band(console, expression, numbers, {.highlighted = index});
   }
   if (delete_element(expression, index) == Deletion::NumberRefused) {
     console.beep();
+    label_band(console, expression, numbers, {});
     show_message(console, 40, texts::kNumberNotDeleted);
     return;
   }

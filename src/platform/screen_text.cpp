@@ -90,7 +90,9 @@ std::vector<std::string> screen_text(const Screen& screen) {
   std::vector<const Piece*> order;
   for (const Piece& piece : pieces) {
     auto at = order.end();
-    while (at != order.begin() && std::tie(piece.place, piece.y) < std::tie((*(at - 1))->place, (*(at - 1))->y)) --at;
+    while (at != order.begin() &&
+           std::tie(piece.place, piece.y) < std::tie((*(at - 1))->place, (*(at - 1))->y))
+      --at;
     order.insert(at, &piece);
   }
   std::vector<std::string> lines;

@@ -57,7 +57,8 @@ void list_solutions(Console& console, const std::array<std::string, 4>& numbers,
     return;
   }
   print_listing_heading(
-      console, texts::listing_heading(to_full_width(target), to_full_width(decimal_text(static_cast<std::int64_t>(lines.size())))));
+      console, texts::listing_heading(to_full_width(target),
+                                      to_full_width(decimal_text(static_cast<std::int64_t>(lines.size())))));
   std::size_t next = 0;
   for (int first_row = kListingFirstRow;; first_row = kPageRow) {
     int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank

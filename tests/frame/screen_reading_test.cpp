@@ -15,6 +15,7 @@ namespace tenarika {
 namespace {
 
 using testing::completing_keys;
+using testing::insert_keys;
 using testing::ScriptedProgram;
 
 const std::string kNumbers = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}";
@@ -73,8 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "２つ目の数値＝２", "３つ目の数値＝３", "４つ目の数値＝４"}},
         ReadingCase{"Palette", palette("10"),
                     joined({kTenPrompt,
-                            {"１", "２", "３", "４", "１ ＋（選択中）", "２ －", "３ ×", "４ ÷", "５ （",
-                             "６ ）", "７ 取消", "８ 完成", "９ メインメニューへ"},
+                            {"１２３４", "１ ＋（選択中）", "２ －", "３ ×", "４ ÷", "５ （", "６ ）",
+                             "７ 取消", "８ 完成", "９ メインメニューへ"},
                             kPaletteBoxes})},
         ReadingCase{"JudgedRight", palette("10") + completing_keys("#+#+#+#"),
                     joined({kTenPrompt, {"１＋２＋３＋４", "＝１０", "正解"}, kPaletteMenu, kOutcomeMenu})},
@@ -102,12 +103,13 @@ INSTANTIATE_TEST_SUITE_P(
                             {"１＋２＋３＋４", "＝１０", "正解"},
                             kPaletteMenu,
                             {"計算の順番", "１＋２＝３", "３＋３＝６", "６＋４＝１０"}})},
-        ReadingCase{"NumberRefused", palette("10") + "{F7}{Enter}",
-                    joined({kTenPrompt,
-                            {"１", "２", "３", "４"},
-                            kPaletteMenu,
-                            {"数値は取り消せません｡"},
-                            kPaletteBoxes})},
+        ReadingCase{"InsertionCursor", palette("10") + "{F1}{Right}{Right}",
+                    joined({kTenPrompt, {"１２｜３４"}, kPaletteMenu, kPaletteBoxes})},
+        ReadingCase{"DeleteHighlight", palette("10") + insert_keys(1, 2) + "{F7}{Right}",
+                    joined({kTenPrompt, {"１［＋］２３４"}, kPaletteMenu, kPaletteBoxes})},
+        ReadingCase{
+            "NumberRefused", palette("10") + "{F7}{Enter}",
+            joined({kTenPrompt, {"１２３４"}, kPaletteMenu, {"数値は取り消せません｡"}, kPaletteBoxes})},
         ReadingCase{"SyntaxError", palette("10") + completing_keys("#+#+#+#+"),
                     joined({kTenPrompt, {"１＋２＋３＋４＋"}, kPaletteMenu, {"式が不適切です。"}})}),
     [](const auto& info) { return std::string(info.param.name); });
