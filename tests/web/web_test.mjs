@@ -39,6 +39,7 @@
 import { cpSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
+import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
@@ -203,6 +204,9 @@ function reportSize(dir) {
   const wasm = files.find((file) => file.name.endsWith(".wasm"));
   figure(`page size (HTML + JS + WASM, uncompressed): ${sum(page)} bytes (${(sum(page) / 1024).toFixed(0)} KiB; ` +
     `WASM ${wasm.size}), all ${files.length} files ${sum(files)} bytes`);
+  // As a web server sends it compressed: each file by itself, gzip at its best.
+  const compressed = page.reduce((total, file) => total + gzipSync(readFileSync(join(dir, file.name)), { level: 9 }).length, 0);
+  figure(`page size (HTML + JS + WASM, gzip -9 each): ${compressed} bytes (${(compressed / 1024).toFixed(0)} KiB)`);
 }
 
 async function playEngine(engine, served) {
