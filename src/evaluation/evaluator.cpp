@@ -73,7 +73,8 @@ class Parser {
   Rational negated(Rational value) {
     if (arithmetic_failed()) return value;
     const std::optional<Rational> result = negate(value);
-    result_.steps.push_back({std::nullopt, Rational(), value, result});
+    // A sign that leaves the value as it is (the negation of 0) is no step.
+    if (!value.is_zero()) result_.steps.push_back({std::nullopt, Rational(), value, result});
     if (!result) {
       result_.outcome = Outcome::Overflow;
       return value;

@@ -30,8 +30,8 @@ enum class Outcome {
 
 // One step of the arithmetic: an operator applied to left and right, or,
 // without an operator, the negation of right by the leading "-" of the whole
-// text or of a part in parentheses. A leading "+" changes nothing and is no
-// step.
+// text or of a part in parentheses. A sign that changes nothing (a leading
+// "+", the negation of 0) is no step.
 struct CalculationStep {
   std::optional<Operator> op;
   Rational left;

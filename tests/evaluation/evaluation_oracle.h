@@ -23,7 +23,8 @@ struct Fraction {
 };
 
 // One step: op is '+', '-', '*', '/', or 'n' for the negation of right by
-// a leading "-"; result is empty for the step that failed.
+// a leading "-" (of a value other than 0, which it would leave as it is);
+// result is empty for the step that failed.
 struct Step {
   char op = 'n';
   Fraction left;
@@ -118,7 +119,7 @@ class Parser {
     const bool negative = accept('-');
     if (!negative) accept('+');
     Fraction value = term(depth);
-    if (negative) value = step('n', {}, value, -value.numerator, value.denominator);
+    if (negative && value.numerator != 0) value = step('n', {}, value, -value.numerator, value.denominator);
     for (;;) {
       if (accept('+')) {
         Fraction right = term(depth);
