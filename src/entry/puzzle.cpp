@@ -13,9 +13,7 @@ namespace {
 
 // The search itself decides, so a puzzle without a solution is never offered.
 bool reaches_the_target_itself(const TypedNumbers& typed) {
-  std::array<Rational, 4> numbers{};
-  for (std::size_t i = 0; i < 4; ++i) numbers[i] = number_value(typed[i]);
-  const std::vector<Solution> solutions = find_solutions(numbers, number_value(kPuzzleTarget));
+  const std::vector<Solution> solutions = find_solutions(number_values(typed), number_value(kPuzzleTarget));
   return std::any_of(solutions.begin(), solutions.end(), [](const Solution& s) { return !s.negated; });
 }
 

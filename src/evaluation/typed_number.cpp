@@ -6,4 +6,10 @@ namespace tenarika {
 
 Rational number_value(std::string_view typed) { return Rational(read_whole_number(to_half_width(typed))); }
 
+std::array<Rational, 4> number_values(const std::array<std::string, 4>& typed) {
+  std::array<Rational, 4> values{};
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = number_value(typed[i]);
+  return values;
+}
+
 }  // namespace tenarika

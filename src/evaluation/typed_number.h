@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <string_view>
 
 #include "evaluation/rational.h"
@@ -10,5 +12,8 @@ namespace tenarika {
 // characters: "+5", "05" and "５" are all 5. The judge and the solution
 // search read the numbers and the target this one way.
 Rational number_value(std::string_view typed);
+
+// The values of the four numbers.
+std::array<Rational, 4> number_values(const std::array<std::string, 4>& typed);
 
 }  // namespace tenarika

@@ -1,7 +1,7 @@
 #include "platform/console.h"
 
 #include <algorithm>
-#include <climits>
+#include <limits>
 #include <utility>
 
 #include "platform/font.h"
@@ -131,8 +131,9 @@ void Console::draw_text(std::string_view text, int x, int y, int scale_x, int sc
   if (!text.empty()) {
     // Corners past the range of int (huge magnifications) stop at its end.
     const auto corner = [](long long from, long long size) {
-      return static_cast<int>(
-          std::clamp(from + size - 1, static_cast<long long>(INT_MIN), static_cast<long long>(INT_MAX)));
+      return static_cast<int>(std::clamp(from + size - 1,
+                                         static_cast<long long>(std::numeric_limits<int>::min()),
+                                         static_cast<long long>(std::numeric_limits<int>::max())));
     };
     add_label({x, y, corner(x, 1LL * kCellWidth * scale_x * column_count(text)),
                corner(y, 1LL * kCellHeight * scale_y), std::string(text)});

@@ -88,8 +88,4 @@ std::string DisplayTexts::of(const Solution& solution) const {
   return std::string(buffer.data(), end);
 }
 
-std::string display_text(const Solution& solution, const std::array<Rational, 4>& numbers) {
-  return DisplayTexts(numbers).of(solution);
-}
-
 }  // namespace tenarika

@@ -41,7 +41,4 @@ class DisplayTexts {
   std::array<Piece, 4> numbers_;  // each in （ ） when negative
 };
 
-// The text of one solution.
-std::string display_text(const Solution& solution, const std::array<Rational, 4>& numbers);
-
 }  // namespace tenarika

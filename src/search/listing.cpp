@@ -20,8 +20,7 @@ constexpr int kPageRow = 13;  // the first page has one line more, on the row un
 constexpr int kSearchBeeps = static_cast<int>(kOperators.size() * kOperators.size());
 
 std::vector<std::string> solution_lines(const std::array<std::string, 4>& typed, std::string_view target) {
-  std::array<Rational, 4> numbers{};
-  for (std::size_t i = 0; i < 4; ++i) numbers[i] = number_value(typed[i]);
+  const std::array<Rational, 4> numbers = number_values(typed);
   const DisplayTexts texts(numbers);
   std::vector<std::string> lines;
   for (const Solution& solution : find_solutions(numbers, number_value(target)))

@@ -69,13 +69,13 @@ struct Tally {
 // completes it and expects it judged right: the ring, no beep, and the
 // target after "＝".
 void build_every_listed_line(const Puzzle& puzzle, Tally& tally) {
-  std::array<Rational, 4> values{};
-  for (std::size_t i = 0; i < 4; ++i) values[i] = number_value(puzzle.numbers[i]);
+  const std::array<Rational, 4> values = number_values(puzzle.numbers);
+  const DisplayTexts texts(values);
   const Rational target = number_value(puzzle.target);
   const std::vector<Solution> solutions = find_solutions(values, target);
   ASSERT_FALSE(solutions.empty());
   for (const Solution& solution : solutions) {
-    const std::string listed = display_text(solution, values);
+    const std::string listed = texts.of(solution);
     SCOPED_TRACE("listed: " + listed);
     const std::optional<std::string> pattern = pattern_of(listed, puzzle.numbers);
     ASSERT_TRUE(pattern.has_value());

@@ -27,7 +27,7 @@ void PrintTo(const TextCase& c, std::ostream* os) { *os << c.name; }
 class DisplayText : public ::testing::TestWithParam<TextCase> {};
 
 TEST_P(DisplayText, ShowsTheExpressionTidied) {
-  EXPECT_EQ(display_text(GetParam().solution, values_of(GetParam().numbers)), GetParam().text);
+  EXPECT_EQ(DisplayTexts(values_of(GetParam().numbers)).of(GetParam().solution), GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -115,7 +115,7 @@ TEST(DisplayTexts, TakesTypedNumbersOnly) {
   const Solution solution{Bracketing::FromTheLeft, {kAdd, kAdd, kAdd}, false};
   for (const Rational beyond : {Rational(1000), Rational(-1000), *Rational::make(1, 2)}) {
     EXPECT_THROW(DisplayTexts({1, 1, 1, beyond}), std::invalid_argument);
-    EXPECT_THROW(display_text(solution, {beyond, 1, 1, 1}), std::invalid_argument);
+    EXPECT_THROW(DisplayTexts({beyond, 1, 1, 1}).of(solution), std::invalid_argument);
   }
 }
 

@@ -13,9 +13,7 @@
 namespace tenarika::testing {
 
 inline std::array<Rational, 4> values_of(const std::array<std::string, 4>& typed) {
-  std::array<Rational, 4> values{};
-  for (std::size_t i = 0; i < 4; ++i) values[i] = number_value(typed[i]);
-  return values;
+  return number_values(typed);
 }
 
 // The lines that the listing shows for numbers and a target as the pupil

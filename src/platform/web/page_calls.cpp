@@ -12,7 +12,7 @@ EM_ASYNC_JS(int, tenarika_next_key, (), { return await Module.page.nextKey(); })
 EM_ASYNC_JS(void, tenarika_wait_for_key, (int milliseconds),
             { await Module.page.keyOrTimeout(milliseconds); });
 EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int size),
-      { Module.page.show(new Uint8ClampedArray(HEAPU8.buffer, pixels, size)); });
+      { Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, size)); });
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
