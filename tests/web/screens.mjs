@@ -164,3 +164,33 @@ export async function checkPicture(page, label, { width, height }) {
     `(${keepImage(label, "screenshot", shot)} in ${work})`);
 }
 
+
+// The shown canvas as the page keeps it, a changed rectangle at a time,
+// against the same picture drawn whole: the page draws it whole when the
+// screen area changes size, here by a pixel across and back, which leaves
+// the picture's size as it is. A smooth reduction may blend a pixel a
+// sixteenth of a pixel's width differently when it is drawn clipped (the
+// engines' bilinear filters place their samples in sixteenths): a pixel
+// differs when a colour channel is more than a sixteenth of its range off.
+const BLEND_TOLERANCE = 16;
+
+export async function checkRedrawn(page, name) {
+  await settled(page);
+  const kept = await page.screenshot("#shown");
+  const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const redrawn = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.resize(width + 1, height);
+  await redrawn();
+  await page.resize(width, height);
+  await redrawn();
+  const whole = await page.screenshot("#shown");
+  const [a, b] = [decodePng(kept), decodePng(whole)];
+  let differing = 0;
+  for (let i = 0; i < a.pixels.length; i += 4) {
+    if ([0, 1, 2].some((c) => Math.abs(a.pixels[i + c] - b.pixels[i + c]) > BLEND_TOLERANCE)) differing += 1;
+  }
+  const check = `${name}: drawn by rectangles as drawn whole`;
+  if (a.width === b.width && a.height === b.height && differing === 0) return ok(check);
+  fail(check, `${a.width} x ${a.height} and ${b.width} x ${b.height}, ${differing} pixels differ ` +
+    `(${keepImage(name, "rectangles", a)} and ${keepImage(name, "whole", b)} in ${work})`);
+}

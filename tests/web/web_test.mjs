@@ -61,6 +61,7 @@ const SCALINGS = [
   { label: "resized to 1920 x 1200", width: 1920, height: 1200, picture: { width: 1920, height: 1200 } },
   { label: "resized to 1366 x 768", width: 1366, height: 768, picture: { width: 1228, height: 768 } },
 ];
+const CHROMEBOOK = SCALINGS[3];
 // The first viewport moved to a screen of two device pixels to the CSS
 // pixel, where the engine can do that (setPixelRatio), and back.
 const SHARPER_SCREEN = {
@@ -231,6 +232,9 @@ async function playEngine(engine, served) {
     }
     await checkScreenTextRegions(keyboard);
     await measureIdle(keyboard);
+    // The exercise on the most common Chromebook screen, where the picture
+    // is smoothly reduced.
+    await keyboard.resize(CHROMEBOOK.width, CHROMEBOOK.height);
     await playByKeyboard(keyboard);
     await checkNoErrors(keyboard, "keyboard");
     await keyboard.close();

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "platform/screen.h"
+
 // The page that the program runs in (site/page.js), as the program calls it.
 // Only the first two wait, and they wait through Asyncify: the page goes on
 // handling its events while the program stands still.
@@ -18,9 +20,9 @@ int next_key();
 // is queued already.
 void wait_for_key(std::chrono::milliseconds longest);
 
-// Puts a picture of kScreenWidth x kScreenHeight pixels on the canvas, each
-// pixel the bytes R, G, B, A.
-void show(const std::uint8_t* pixels);
+// Puts the pixels of an area of the picture on the canvas: the area's rows
+// one after the other, each pixel the bytes R, G, B, A.
+void show(const std::uint8_t* pixels, const Area& area);
 
 // The screen as text, a line for each piece, for assistive technology.
 void read_out(std::string_view text);

@@ -66,8 +66,8 @@ const page = {
       });
     });
   },
-  show(pixels) {
-    show(pixels);
+  show(pixels, x, y, width, height) {
+    show(pixels, x, y, width, height);
     if (performance.getEntriesByName("tenarika-first-frame").length === 0) {
       performance.mark("tenarika-first-frame");
     }
