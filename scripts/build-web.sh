@@ -6,12 +6,13 @@
 # this machine: the glyph-table generator, and the replay tool that draws
 # the title screen for the icons (the web tests take their reference images
 # from it too). Then the Emscripten build (build-web) with those tools.
-# Needs scripts/install-deps.sh build web.
+# Needs scripts/install-deps.sh build web. JOBS: the parallel jobs (all
+# cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native=${TENARIKA_NATIVE_BUILD:-$root/build-webtest}
 web=${TENARIKA_WEB_BUILD:-$root/build-web}
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}
 
 for command in cmake emcmake node; do
   command -v "$command" >/dev/null || { echo "build-web: $command is missing (scripts/install-deps.sh web)" >&2; exit 1; }

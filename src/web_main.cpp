@@ -1,5 +1,6 @@
 // The program in a web page: runs from the page's load until "終わり" or
-// Break; then the page offers to start again.
+// Break; then the page offers to start again. The page learns when the
+// title screen shows, where a new build may take over.
 #include <exception>
 #include <memory>
 
@@ -11,7 +12,9 @@ int main() {
   try {
     tenarika::WebDevice device;
     auto program = std::make_unique<tenarika::Program>(device);
-    tenarika::run_program(*program);
+    tenarika::run_program(*program, [](tenarika::ScreenId screen) {
+      tenarika::page::showing_title_screen(screen == tenarika::ScreenId::Title);
+    });
     tenarika::page::ended();
   } catch (const std::exception& fault) {
     tenarika::page::failed(fault.what());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "building/expression.h"
 #include "entry/exercise.h"
 #include "entry/puzzle.h"
+#include "frame/flow.h"
 #include "platform/console.h"
 #include "platform/device.h"
 
@@ -30,7 +32,8 @@ struct Program {
 void start_up(Program& program);
 
 // Runs the program from its start until the pupil chooses "終わり", the
-// window is closed or the keys run out.
-void run_program(Program& program);
+// window is closed or the keys run out. entering, when given, learns of
+// each screen before the program runs it.
+void run_program(Program& program, const std::function<void(ScreenId)>& entering = {});
 
 }  // namespace tenarika

@@ -9,7 +9,9 @@ import { check, fail, keepImage, ok, work } from "./report.mjs";
 
 export const WIDTH = 640;
 export const HEIGHT = 400;
-const SETTLED = ["waiting", "ended", "failed"];
+// The states of a page that waits for the pupil: the program waits for a
+// key or has ended, or a notice says why it stopped or cannot start.
+const SETTLED = ["waiting", "ended", "failed", "not-loaded", "from-file", "no-webassembly"];
 
 let replay = "";
 const composed = new Map();  // the headless screen by key script
@@ -82,15 +84,26 @@ export function linesDiffer(shown, expected) {
   return `shown ${JSON.stringify(shown)}, headless ${JSON.stringify(expected)}`;
 }
 
+function differingPixels(shown, expected) {
+  let differing = 0;
+  for (let i = 0; i < shown.length; i += 4) {
+    if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;
+  }
+  return differing;
+}
+
+// Whether the program waits for a key with the screen of the script, pixel
+// for pixel.
+export async function showsScreen(page, script) {
+  return (await settled(page)) === "waiting" && differingPixels(await picturePixels(page), headless(script).pixels) === 0;
+}
+
 // The picture pixel for pixel and the screen as text line for line.
 export async function compareScreen(page, name, script) {
   await settled(page);
   const shown = await picturePixels(page);
   const { pixels: expected, lines } = headless(script);
-  let differing = 0;
-  for (let i = 0; i < shown.length; i += 4) {
-    if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;
-  }
+  const differing = differingPixels(shown, expected);
   if (differing === 0) {
     ok(name);
   } else {

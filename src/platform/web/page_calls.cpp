@@ -14,6 +14,7 @@ EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int x, int y, int width,
 });
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
+EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
 EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
 
@@ -32,6 +33,8 @@ void show(const std::uint8_t* pixels, const Area& area) {
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void beep() { tenarika_beep(); }
+
+void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
 
 void ended() { tenarika_ended(); }
 

@@ -29,6 +29,10 @@ void read_out(std::string_view text);
 
 void beep();
 
+// Whether the program shows the title screen, where the pupil has no work
+// in hand: there the page may start again with a new build.
+void showing_title_screen(bool showing);
+
 // The program has ended ("終わり" or Break), or failed with a message.
 void ended();
 void failed(std::string_view message);

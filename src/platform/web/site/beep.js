@@ -14,6 +14,7 @@ const AWAKE_AFTER = 0.1;  // seconds the context runs on after a tone, so that t
 let audio = null;
 let soundingUntil = 0;
 let sleepTimer;
+let asleep = false;  // suspended by sleepWhenQuiet, not by the browser
 
 // Suspends the context once the last tone has been played. Its time
 // advances only while it runs.
@@ -21,14 +22,21 @@ function sleepWhenQuiet() {
   clearTimeout(sleepTimer);
   if (audio.state !== "running") return;
   const left = soundingUntil + AWAKE_AFTER - audio.currentTime;
-  if (left > 0) sleepTimer = setTimeout(sleepWhenQuiet, left * 1000);
-  else audio.suspend().catch(() => {});
+  if (left > 0) {
+    sleepTimer = setTimeout(sleepWhenQuiet, left * 1000);
+    return;
+  }
+  asleep = true;
+  audio.suspend().catch(() => {});
 }
 
 // Runs the context (after a suspension still under way), then lets it sleep
 // again.
 function wake() {
-  audio.resume().then(sleepWhenQuiet, () => {});
+  audio.resume().then(() => {
+    asleep = false;
+    sleepWhenQuiet();
+  }, () => {});
 }
 
 // Called from the page's key and touch handlers, where the browser allows
@@ -45,9 +53,10 @@ export function allowSound() {
 }
 
 export function beep() {
-  if (!audio || audio.state === "closed") return;
-  // While the context is suspended its time stands still: the tone is
-  // played from there once it runs.
+  // A context that the browser holds suspended (no sound allowed yet, or no
+  // audio output) stays silent. While it sleeps its time stands still: the
+  // tone is played from there once it runs again.
+  if (!audio || (audio.state !== "running" && !asleep)) return;
   const now = audio.currentTime;
   // Beeps in quick succession run together instead of piling up.
   if (soundingUntil - now > LENGTH / 2) return;
