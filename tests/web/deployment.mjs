@@ -47,7 +47,10 @@ export function makeSecondBuild(inputsFile, outDir) {
 
 // The program's files that the page names (its loader and WebAssembly).
 const programFiles = (page) =>
-  page.evaluate(() => ["program", "program-code"].map((id) => document.getElementById(id)?.getAttribute("href")));
+  page.evaluate(() => ["program", "program-code"].map((id) => {
+    const element = document.getElementById(id);
+    return element?.getAttribute("src") ?? element?.getAttribute("href");
+  }));
 
 const filesOf = (dir) => readdirSync(dir);
 

@@ -8,7 +8,9 @@
 //     frame's rendering on the main thread: a message posted from its
 //     animation frame callback). Menu moves on the title screen, the page
 //     1366 x 768 CSS pixels (a Chromebook's screen), the picture 1228 x 768.
-//     Chromium also with its CPU slowed 4 and 6 times.
+//     Chromium also with its CPU slowed 4 and 6 times. And the key that
+//     lists the solutions of 1, 2, 3, 4 for 10 (the search and the
+//     listing): the page alone, and the build compared.
 //   - load to the first title frame, cold (nothing cached, no service
 //     worker): the page's mark tenarika-first-frame from the start of the
 //     navigation. Chromium also with its CPU slowed 4 times, and on a slow
@@ -28,6 +30,7 @@ import { parseArgs } from "node:util";
 import { serve } from "../../scripts/serve-web.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { work } from "./report.mjs";
+import { parseKeys } from "./key_scripts.mjs";
 import { eventually } from "./screens.mjs";
 
 const VIEWPORT = { width: 1366, height: 768 };
@@ -102,19 +105,75 @@ async function opened(engine, address, options) {
   return page;
 }
 
+// The keys to the expression screen of 1, 2, 3, 4 for 10; then, again and
+// again, 1＋2＋3＋4 built and judged, the solutions listed (the key
+// measured) and back to the expression screen.
+const TO_EXPRESSION = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}";
+const JUDGED = "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}";
+const SOLUTIONS = "{F5}";
+const BACK = "{F1}";
+
+const ready = (page) => eventually(() => page.evaluate(() => document.body.dataset.program ??
+  ("ready" in document.body.dataset ? "waiting" : "")), (state) => state === "waiting");
+
+async function pressAll(page, script, pause) {
+  for (const key of parseKeys(script)) {
+    await page.press(key);
+    await sleep(pause);
+  }
+}
+
+// The time of each key of the script measured, the first left out (it also
+// makes the audio context).
+async function timesOfKeys(page, play, measured) {
+  await page.evaluate(recordKeyToFrame);
+  await play();
+  const times = await eventually(() => page.evaluate(() => keyToFrame), (found) => found.length >= measured);
+  await page.close();
+  return times.slice(1);
+}
+
 async function keyToFrame(engine, pages, count, cpuSlowdown) {
   return rounds(count, pages, async (name) => {
     const page = await opened(engine, pages.address(name), { cpuSlowdown });
-    await eventually(() => page.evaluate(() => document.body.dataset.program ?? ("ready" in document.body.dataset ? "waiting" : "")),
-      (state) => state === "waiting");
-    await page.evaluate(recordKeyToFrame);
-    for (let key = 0; key < KEYS_PER_ROUND; ++key) {
-      await page.press(key % 2 === 0 ? "ArrowDown" : "ArrowUp");
-      await sleep(60 + 15 * cpuSlowdown + Math.random() * 40);
+    await ready(page);
+    return timesOfKeys(page, async () => {
+      for (let key = 0; key < KEYS_PER_ROUND; ++key) {
+        await page.press(key % 2 === 0 ? "ArrowDown" : "ArrowUp");
+        await sleep(60 + 15 * cpuSlowdown + Math.random() * 40);
+      }
+    }, KEYS_PER_ROUND);
+  });
+}
+
+async function solutionsToFrame(engine, pages, count) {
+  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => name !== "bare"));
+  return rounds(count, programs, async (name) => {
+    const page = await opened(engine, programs.address(name), {});
+    await ready(page);
+    await pressAll(page, TO_EXPRESSION, 30);
+    const timed = [];
+    await page.evaluate(() => {
+      window.solutionTimes = [];
+      addEventListener("keydown", (event) => {
+        if (event.key !== "F5") return;
+        const start = event.timeStamp;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => solutionTimes.push(performance.now() - start);
+          channel.port2.postMessage(null);
+        });
+      }, true);
+    });
+    for (let round = 0; round < 6; ++round) {
+      await pressAll(page, JUDGED, 30);
+      await sleep(400);  // the confirmation of the judgement
+      await pressAll(page, SOLUTIONS, 150);
+      await pressAll(page, BACK, 30);
     }
-    const times = await eventually(() => page.evaluate(() => keyToFrame), (found) => found.length === KEYS_PER_ROUND);
+    timed.push(...await eventually(() => page.evaluate(() => solutionTimes), (found) => found.length === 6));
     await page.close();
-    return times.slice(1);  // the first key also makes the audio context
+    return timed;
   });
 }
 
@@ -154,6 +213,7 @@ function measurementsOf(engine, count) {
   if (engine.name === "chromium") {
     return [
       ["key → frame, 1228 × 768", "ms", keys(1)],
+      ["the solutions key → frame (search and listing)", "ms", (pages) => solutionsToFrame(engine, pages, count)],
       ["same, CPU slowed 4×", "ms", keys(4)],
       ["same, CPU slowed 6×", "ms", keys(6)],
       ["load to the first title frame, cold", "ms", load({})],
@@ -218,10 +278,11 @@ async function main() {
   const header = ["Engine", "What", "The page", "Bare page", "Ratio", ...(options.compare ? ["Before", "Ratio before"] : [])];
   console.log(`| ${header.join(" | ")} |`);
   console.log(`|${header.map(() => "---").join("|")}|`);
+  const ratio = (value, base) => (base === undefined ? "—" : `${(value / base).toFixed(2)} ×`);
   for (const row of rows) {
-    const cells = [row.engine, row.what, figure(row.page, row.unit), figure(row.bare, row.unit),
-      `${(row.page / row.bare).toFixed(2)} ×`];
-    if (options.compare) cells.push(figure(row.before, row.unit), `${(row.before / row.bare).toFixed(2)} ×`);
+    const cells = [row.engine, row.what, figure(row.page, row.unit), row.bare === undefined ? "—" : figure(row.bare, row.unit),
+      ratio(row.page, row.bare)];
+    if (options.compare) cells.push(figure(row.before, row.unit), ratio(row.before, row.bare));
     console.log(`| ${cells.join(" | ")} |`);
   }
   console.log(`(medians of ${count} rounds)`);

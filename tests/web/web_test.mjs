@@ -130,15 +130,20 @@ function recordSound() {
 // sound from the end of a touch or a click, and the key acts at its start:
 // the first touch's beep is silent, the second's sounds where the engine
 // has an audio output. Where the on-screen keys show only once the screen
-// is touched, that touch is the first.
+// is touched, that touch is the first, and lets the page play sound where
+// the engine's touches do.
 async function checkBeep(engine, page) {
   await page.evaluate(recordSound);
   const sound = () => page.evaluate(() => ({ tones: tonesStarted, allowed: soundAllowed }));
   await showKeyRow(page);
+  await new Promise((done) => setTimeout(done, 200));  // the audio context comes a moment after a touch
+  const before = await sound();
   await tapKey(page, "5");
   await settled(page);
-  const first = await sound();
-  check("beep: silent before the page may play sound", first.tones.length === 0, `tones ${first.tones}`);
+  const first = await eventually(sound, ({ allowed }) => allowed);
+  if (!before.allowed) {
+    check("beep: silent before the page may play sound", first.tones.length === 0, `tones ${first.tones}`);
+  }
   check("beep: the first touch lets the page play sound", first.allowed, "no audio context started in the touch");
   if (!engine.sound) return;
   await tapKey(page, "5");

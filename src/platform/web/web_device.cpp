@@ -35,7 +35,7 @@ Key key_from_page(int code) {
 
 WebDevice::WebDevice()
     : picture_(std::make_unique<Image>()),
-      pixels_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {}
+      pixels_(new std::uint8_t[static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4]) {}
 
 std::optional<Key> WebDevice::wait_key(const Screen& screen) {
   present(screen);
@@ -55,7 +55,7 @@ void WebDevice::present(const Screen& screen) {
   presented_revision_ = screen.revision;
   if (!area.empty()) {
     compose_area(screen, area, *picture_);
-    std::uint8_t* out = pixels_.data();
+    std::uint8_t* out = pixels_.get();
     for (int y = area.top; y < area.bottom; ++y) {
       const std::uint8_t* row = picture_->data() + y * kScreenWidth;
       for (int x = area.left; x < area.right; ++x) {
@@ -66,7 +66,7 @@ void WebDevice::present(const Screen& screen) {
         *out++ = 0xFF;
       }
     }
-    page::show(pixels_.data(), area);
+    page::show(pixels_.get(), area);
   }
   std::string text;
   for (const std::string& line : screen_text(screen)) text += line + "\n";

@@ -4,7 +4,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/device.h"
 
@@ -29,8 +28,10 @@ class WebDevice final : public Device {
  private:
   void present(const Screen& screen);
 
-  std::unique_ptr<Image> picture_;    // the picture that the canvas shows, colour indices
-  std::vector<std::uint8_t> pixels_;  // the changed rectangle's pixels, R, G, B, A, row by row
+  std::unique_ptr<Image> picture_;  // the picture that the canvas shows, colour indices
+  // The changed rectangle's pixels, R, G, B, A, row by row: room for the
+  // whole picture, left uninitialised (each present writes what it shows).
+  std::unique_ptr<std::uint8_t[]> pixels_;
   std::optional<std::uint64_t> presented_revision_;
   std::string read_out_;  // the screen as text, as the page has it
 };

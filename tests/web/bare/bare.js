@@ -6,7 +6,8 @@
 // item or the second, as ArrowDown and ArrowUp move it. On the first key
 // it makes an audio context, beeps as the page's title screen does for a
 // refused key, and suspends the context once the tone is played. It marks
-// its first frame as the page does (tenarika-first-frame).
+// its first frame as the page does, once the browser has made it
+// (tenarika-first-frame).
 const WIDTH = 640;
 const HEIGHT = 400;
 const shown = document.getElementById("shown");
@@ -75,7 +76,11 @@ function beepOnce() {
 load("title.png").then((title) => {
   context.imageSmoothingEnabled = false;
   context.drawImage(title, 0, 0, shown.width, shown.height);
-  performance.mark("tenarika-first-frame");
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = () => performance.mark("tenarika-first-frame");
+    channel.port2.postMessage(null);
+  });
   return load("title-down.png").then((down) => {
     const pictures = [ready(title), ready(down)];
     const { x, y, width, height } = changedRectangle(title, down);

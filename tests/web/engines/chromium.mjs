@@ -43,7 +43,7 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
     await session.send("Network.enable");
     await session.send("Network.emulateNetworkConditions", { offline: false, ...network });
   }
-  await page.goto(url);
+  await page.goto(url, { timeout: network ? 120000 : undefined });
   return {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
     async press(key, { keypad = false, control = false } = {}) {

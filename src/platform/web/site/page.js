@@ -2,10 +2,10 @@
 // queue of keys that the keyboard, the on-screen keys and taps on the
 // picture fill and the program empties; the screen as text; the beep; the
 // service worker that keeps the page for use offline. It starts the
-// program (tenarika.js and its WebAssembly, which index.html has the
-// browser fetch at once and check against their hashes), which calls
-// Module.page, and says in plain words whatever keeps the program from
-// starting or stops it.
+// program (tenarika.js, which has run before it, and its WebAssembly, which
+// index.html has the browser fetch at once; both checked against their
+// hashes), which calls Module.page, and says in plain words whatever keeps
+// the program from starting or stops it.
 import { allowSound, beep } from "./beep.js";
 import { programKey, tapKey } from "./keys.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
@@ -22,11 +22,15 @@ const RETRIES_KEY = "tenarika retries";
 // The state on <body data-program>: "loading", "running", "waiting" (for a
 // key, with none queued), "ended" or "failed"; or, when the program cannot
 // start, "from-file", "no-webassembly" or "not-loaded". Before this script
-// runs there is none. The style sheet shows the notices by it; the tests
-// read it.
+// runs there is none. The tests read it. The style sheet shows the notices
+// by data-notice, which names the notice that the state shows ("none"
+// while the program runs), so that a key, which changes the state twice,
+// leaves the page's style alone.
 const state = () => document.body.dataset.program;
 function setState(next) {
   document.body.dataset.program = next;
+  const notice = ["running", "waiting"].includes(next) ? "none" : next;
+  if (document.body.dataset.notice !== notice) document.body.dataset.notice = notice;
 }
 const active = () => ["loading", "running", "waiting"].includes(state());
 
@@ -88,7 +92,7 @@ function notLoaded() {
   const tries = retries();
   if (tries >= RETRIES) return;
   countRetry(tries + 1);
-  const files = ["program", "program-code"].map((id) => document.getElementById(id).href);
+  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
   setTimeout(() => {
     Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
   }, RETRY_SECONDS * 1000);
@@ -100,13 +104,46 @@ function failed(message) {
   showNotice("failed");
 }
 
-let firstFrame = true;
+// Runs once the browser has made the next frame.
+function afterFrame(run) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = run;
+    channel.port2.postMessage(null);
+  });
+}
+
+// The screen as text follows the frame that shows its picture: laying out
+// text takes the browser a while (Japanese text the first time longer
+// still), and the picture does not wait for it. The state "waiting" tells
+// that the program waits with both out.
+let firstFrameShown = false;
+const textsToRead = [];
+let readingKey = false;  // the program waits in nextKey
+
+function waitingIfIdle() {
+  if (readingKey && textsToRead.length === 0 && firstFrameShown && ["loading", "running"].includes(state())) {
+    setState("waiting");
+  }
+}
+
+function readOutAfterFrame(text) {
+  if (textsToRead.length === 0) {
+    afterFrame(() => {
+      for (const next of textsToRead.splice(0)) readOut(next);
+      waitingIfIdle();
+    });
+  }
+  textsToRead.push(text);
+}
 
 const page = {
   async nextKey() {
     if (queue.length === 0) {
-      setState("waiting");
+      readingKey = true;
+      waitingIfIdle();
       await waitForKey();
+      readingKey = false;
     }
     return queue.shift();
   },
@@ -125,13 +162,16 @@ const page = {
   },
   show(pixels, x, y, width, height) {
     show(pixels, x, y, width, height);
-    if (!firstFrame) return;
-    firstFrame = false;
-    performance.mark("tenarika-first-frame");
-    countRetry(0);
-    setTimeout(keepForOffline);  // after this frame
+    if (firstFrameShown) return;
+    afterFrame(() => {
+      firstFrameShown = true;
+      performance.mark("tenarika-first-frame");  // for the tests and measurements
+      waitingIfIdle();
+      countRetry(0);
+      keepForOffline();
+    });
   },
-  readOut,
+  readOut: readOutAfterFrame,
   beep,
   showingTitleScreen,
   ended() {
@@ -173,18 +213,19 @@ function instantiateProgram(imports, receive) {
   return {};  // the program's exports come through receive
 }
 
+// tenarika.js ran before this script, unless it could not be loaded.
+// The program's module object, Module, stays at hand for the tests.
 function startProgram() {
+  if (typeof globalThis.createTenarika !== "function") {
+    notLoaded();
+    return;
+  }
   globalThis.Module = {
     page,
     instantiateWasm: instantiateProgram,
     onAbort: (what) => failed(String(what)),
   };
-  const link = document.getElementById("program");
-  const program = document.createElement("script");
-  program.src = link.href;
-  program.integrity = link.integrity;
-  program.onerror = notLoaded;
-  document.body.append(program);
+  globalThis.createTenarika(globalThis.Module);
 }
 
 // A fault of the program or of one of the page's calls that it makes (a
@@ -246,7 +287,6 @@ function refitOnPixelRatioChange() {
 }
 refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
-fit();
 
 // Opened from a file, the page cannot run the program: browsers load
 // WebAssembly only from a web server.

@@ -65,6 +65,8 @@ function draw(rectangle) {
   shownContext.restore();
 }
 
+let drawn = false;  // whether the picture has had a first rectangle
+
 export function fit() {
   const ratio = window.devicePixelRatio || 1;
   const { width, height } = fittingSize(area.clientWidth * ratio, area.clientHeight * ratio);
@@ -79,13 +81,14 @@ export function fit() {
   }
   shown.style.width = `${width / ratio}px`;
   shown.style.height = `${height / ratio}px`;
-  draw(WHOLE_PICTURE);
+  if (drawn) draw(WHOLE_PICTURE);
 }
 
 // Puts the pixels of a rectangle of the picture (R, G, B, A, row by row) on
 // the page.
 export function show(pixels, x, y, width, height) {
   pictureContext.putImageData(new ImageData(pixels, width, height), x, y);
+  drawn = true;
   draw({ x, y, width, height });
 }
 
