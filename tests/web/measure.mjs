@@ -28,6 +28,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { serve } from "../../scripts/serve-web.mjs";
+import { readPng, writePng } from "../../src/platform/web/tools/png.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { work } from "./report.mjs";
 import { parseKeys } from "./key_scripts.mjs";
@@ -242,8 +243,11 @@ async function main() {
   const root = join(work, "measured");
   cpSync(siteDir, join(root, "page"), { recursive: true });
   cpSync(BARE, join(root, "bare"), { recursive: true });
+  // The replay tool's pictures, compressed as a web server would hold them.
   for (const [file, script] of [["title.png", ""], ["title-down.png", "{Down}"]]) {
-    execFileSync(replay, ["--png", join(root, "bare", file), script], { stdio: "ignore" });
+    const path = join(root, "bare", file);
+    execFileSync(replay, ["--png", path, script], { stdio: "ignore" });
+    writePng(path, readPng(path));
   }
   const names = ["page", "bare"];
   if (options.compare) {
