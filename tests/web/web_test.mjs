@@ -29,7 +29,7 @@
 // stays open beside the others)
 // and whose pages have
 //   evaluate(fn, arg)       fn run in the page and awaited there; its result
-//   press(key, { keypad, control })   one real key press by event.key name
+//   press(key, { keypad, control, shift })   one real key press by event.key name
 //   tap(selector)           a touch on the element, or a click where the
 //                           engine cannot touch
 //   tapAt(x, y)             the same at a point of the viewport, CSS pixels
@@ -152,10 +152,25 @@ async function checkBeep(engine, page) {
   check("beep: a 2 kHz tone", second.tones.join() === "2000", `tones ${JSON.stringify(second.tones)}`);
 }
 
-async function checkBreak(page) {
-  await page.press("c", { control: true });
+// Ctrl+C and Ctrl+Shift+C, which pupils press by habit to copy, end
+// nothing: on the title screen and in the middle of an exercise the screen
+// and the pupil's numbers stay. Pause, the stop key, ends the program on
+// the title screen.
+async function checkStopKeys(page) {
+  const pressAll = async (script) => {
+    for (const key of parseKeys(script)) await page.press(key);
+  };
+  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", "{F1}1{Enter}2"]]) {
+    await pressAll(script);
+    await page.press("c", { control: true });
+    await page.press("C", { control: true, shift: true });
+    await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, script);
+  }
+  await pressAll("{Enter}3{Enter}4{Enter}{F6}");
+  await compareScreen(page, "back on the title screen", "");
+  await page.press("Pause");
   await settled(page);
-  check("break: Ctrl+C ends the program", (await programState(page)) === "ended", await programState(page));
+  check("break: Pause ends the program on the title screen", (await programState(page)) === "ended", await programState(page));
 }
 
 // In the page: the caches of the origin and the number of files in each.
@@ -307,7 +322,7 @@ async function playEngine(engine, served, sites) {
     await checkSafeArea(stop);
     await checkBeep(engine, stop);
     await checkKeyRowFollowsInput(engine, stop);
-    await checkBreak(stop);
+    await checkStopKeys(stop);
     await checkNoErrors(stop, "break");
     await stop.close();
 

@@ -46,9 +46,9 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
   await page.goto(url, { timeout: network ? 120000 : undefined });
   return {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
-    async press(key, { keypad = false, control = false } = {}) {
+    async press(key, { keypad = false, control = false, shift = false } = {}) {
       const pad = keypad && keypadKey(key);
-      if (!pad) return page.keyboard.press(control ? `Control+${key}` : key);
+      if (!pad) return page.keyboard.press([control && "Control", shift && "Shift", key].filter(Boolean).join("+"));
       await session.send("Input.dispatchKeyEvent", { type: "keyDown", ...pad });
       await session.send("Input.dispatchKeyEvent", { type: "keyUp", ...pad, text: undefined });
     },
