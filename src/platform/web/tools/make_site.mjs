@@ -56,7 +56,8 @@ const EXPORT = /^export\s+((?:async\s+)?function\*?|const|let|class)\s+([A-Za-z_
 
 // The page's script modules as one classic script, which leaves no names
 // behind: each module a function run once, before the modules that import
-// it, that returns what it exports. Knows the forms the page's modules use: `import { a, b } from
+// it, that returns what it exports. Lines that hold only a comment are
+// left out (the sources keep them). Knows the forms the page's modules use: `import { a, b } from
 // "./file.js"` and `export` before a declaration; anything else is refused.
 function bundle(entry) {
   const variables = new Map();  // module file -> the variable holding its exports
@@ -75,6 +76,7 @@ function bundle(entry) {
         exported.push(name);
         return `${kind} ${name}`;
       });
+    body = body.replace(/^[ \t]*\/\/.*\n/gm, "");
     if (/^\s*(import|export)\b/m.test(body)) throw new Error(`${file}: an import or export that the page's bundle does not know`);
     const variable = `module_${basename(file, ".js").replace(/\W/g, "_")}`;
     if (importer) body += `\nreturn { ${exported.join(", ")} };\n`;
