@@ -1,12 +1,14 @@
 // Whole rounds through the screen loop, each back where it started: however
 // often the pupil goes round, the stack and the heap stay as they were after
-// the first round.
+// the first round. The heap is weighed by what the program holds
+// (support/counted_heap.h), which this test binary counts.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frame/program.h"
 #include "platform/scripted_device.h"
+#include "support/counted_heap.h"
 #include "support/key_scripts.h"
 #include "support/stack_recording_device.h"
 #include "support/tap_scripts.h"
@@ -15,6 +17,7 @@ namespace tenarika {
 namespace {
 
 using testing::completing_keys;
+using testing::heap_in_use;
 using testing::menu_item_tap;
 using testing::StackRecordingDevice;
 using testing::tapping_keys;
@@ -38,7 +41,7 @@ TEST_P(RoundTrips, AHundredRoundsLeaveStackAndHeapAsTheFirst) {
   const std::size_t start_reads = parse_keys(c.start).size();
   std::string keys = c.start;
   for (int i = 0; i < 100; ++i) keys += c.round;
-  StackRecordingDevice device(keys);
+  StackRecordingDevice device(keys, heap_in_use);
   Program program(device, 1);  // puzzles from a fixed seed, so that a run repeats
   run_program(program);
 
