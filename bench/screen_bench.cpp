@@ -8,7 +8,7 @@
 
 #include "platform/compose.h"
 #include "platform/graphics.h"
-#include "platform/text.h"
+#include "text/text.h"
 #include "platform/text_layer.h"
 
 namespace tenarika {

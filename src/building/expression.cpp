@@ -2,7 +2,7 @@
 
 #include "evaluation/operators.h"
 #include "evaluation/typed_number.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 

@@ -15,7 +15,7 @@
 #include "frame/header.h"
 #include "frame/menu.h"
 #include "frame/program.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

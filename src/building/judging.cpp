@@ -8,7 +8,7 @@
 #include "building/texts.h"
 #include "evaluation/typed_number.h"
 #include "platform/screen.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -3,7 +3,7 @@
 #include "entry/texts.h"
 #include "frame/header.h"
 #include "frame/menu.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

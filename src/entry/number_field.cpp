@@ -1,6 +1,6 @@
 #include "entry/number_field.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "evaluation/typed_number.h"
-#include "platform/text.h"
+#include "text/text.h"
 #include "search/solution_search.h"
 
 namespace tenarika {

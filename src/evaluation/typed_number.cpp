@@ -1,6 +1,6 @@
 #include "evaluation/typed_number.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/font.h"
 #include "platform/palette.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "platform/font.h"
 #include "platform/graphics.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

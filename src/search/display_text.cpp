@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "evaluation/typed_number.h"
 #include "platform/font.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 #include "search/display_text.h"
 #include "search/listing_area.h"
 #include "search/solution_search.h"

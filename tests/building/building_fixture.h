@@ -13,7 +13,7 @@
 #include "entry/exercise.h"
 #include "evaluation/operators.h"
 #include "frame/program.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
 #include "support/scripted_program.h"

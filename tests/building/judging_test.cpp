@@ -15,7 +15,7 @@
 #include "building/expression.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
-#include "platform/text.h"
+#include "text/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "platform/screen.h"
-#include "platform/text.h"
+#include "text/text.h"
 #include "support/harness.h"
 #include "support/scripted_program.h"
 

@@ -7,7 +7,7 @@
 
 #include "entry_checks.h"
 #include "frame/header.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -12,7 +12,7 @@
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 #include "robustness/soak_rounds.h"
 #include "support/key_scripts.h"
 

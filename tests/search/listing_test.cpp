@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
+#include "text/text.h"
 #include "search/solution_texts.h"
 #include "support/harness.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/font/glyph_table.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/palette.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

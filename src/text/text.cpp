@@ -1,8 +1,8 @@
-#include "platform/text.h"
+#include "text/text.h"
 
 #include <limits>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 
