@@ -8,8 +8,8 @@
 
 #include "platform/compose.h"
 #include "platform/graphics.h"
-#include "text/text.h"
 #include "platform/text_layer.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "evaluation/typed_number.h"
-#include "text/text.h"
 #include "search/solution_search.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -5,12 +5,12 @@
 
 #include "evaluation/typed_number.h"
 #include "platform/font.h"
-#include "text/text.h"
-#include "text/utf8.h"
 #include "search/display_text.h"
 #include "search/listing_area.h"
 #include "search/solution_search.h"
 #include "search/texts.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

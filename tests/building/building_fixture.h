@@ -13,10 +13,10 @@
 #include "entry/exercise.h"
 #include "evaluation/operators.h"
 #include "frame/program.h"
-#include "text/utf8.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
 #include "support/scripted_program.h"
+#include "text/utf8.h"
 
 namespace tenarika::testing {
 

@@ -15,9 +15,9 @@
 #include "building/expression.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
-#include "text/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {

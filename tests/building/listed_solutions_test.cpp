@@ -17,10 +17,10 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
 #include "platform/screen_text.h"
-#include "text/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 #include "support/expression_texts.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {

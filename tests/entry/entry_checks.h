@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "platform/screen.h"
-#include "text/text.h"
 #include "support/harness.h"
 #include "support/scripted_program.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 

@@ -12,9 +12,9 @@
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
-#include "text/utf8.h"
 #include "robustness/soak_rounds.h"
 #include "support/key_scripts.h"
+#include "text/utf8.h"
 
 namespace tenarika::robustness {
 namespace {

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "text/text.h"
 #include "search/solution_texts.h"
 #include "support/harness.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
