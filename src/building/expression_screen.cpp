@@ -20,19 +20,27 @@
 namespace tenarika {
 namespace {
 
-// The palette: the four operators and the parentheses, then the three
-// other choices, as the menu on the text layer and as nine boxes along the
-// bottom of the screen.
-constexpr std::array<std::string_view, 9> kPalette = {
-    kOperators[0].full_width,  kOperators[1].full_width,   kOperators[2].full_width,
-    kOperators[3].full_width,  kParentheses[0].full_width, kParentheses[1].full_width,
-    texts::kPaletteChoices[0], texts::kPaletteChoices[1],  texts::kPaletteChoices[2]};
-constexpr std::array<Symbol, 6> kPaletteSymbols = {kOperators[0].symbol,   kOperators[1].symbol,
-                                                   kOperators[2].symbol,   kOperators[3].symbol,
-                                                   kParentheses[0].symbol, kParentheses[1].symbol};
-constexpr int kDelete = 7;
-constexpr int kComplete = 8;
-constexpr int kMainMenu = 9;
+// The palette: the operators in the order of their table and the
+// parentheses, then the three other choices, as the menu on the text layer
+// and as nine boxes along the bottom of the screen.
+constexpr auto kPaletteSymbols = [] {
+  std::array<Symbol, kOperators.size() + kParentheses.size()> symbols{};
+  std::size_t k = 0;
+  for (const OperatorInfo& o : kOperators) symbols[k++] = o.symbol;
+  for (const ParenthesisInfo& p : kParentheses) symbols[k++] = p.symbol;
+  return symbols;
+}();
+constexpr auto kPalette = [] {
+  std::array<std::string_view, kPaletteSymbols.size() + texts::kPaletteChoices.size()> items{};
+  std::size_t k = 0;
+  for (const Symbol symbol : kPaletteSymbols) items[k++] = full_width_of(symbol);
+  for (const std::string_view choice : texts::kPaletteChoices) items[k++] = choice;
+  return items;
+}();
+static_assert(kPalette.size() <= kMostMenuItems, "the palette is a menu: one digit and function key an item");
+constexpr int kDelete = static_cast<int>(kPaletteSymbols.size()) + 1;
+constexpr int kComplete = kDelete + 1;
+constexpr int kMainMenu = kDelete + 2;
 
 // Nine boxes along the bottom, each the label of its function key, which a
 // tap on the box presses; the closing parenthesis and the boxes after it

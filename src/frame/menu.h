@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 #include <string_view>
 
 #include "platform/console.h"
 
 namespace tenarika {
+
+// Items are chosen by their digit, 1 to 9, and by the function keys F1 to
+// F9, which type it.
+inline constexpr std::size_t kMostMenuItems = 9;
 
 // A numbered list of up to nine items on the text layer.
 struct Menu {
