@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scaling.h"

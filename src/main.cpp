@@ -1,6 +1,7 @@
 #include <exception>
 #include <memory>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/sdl/window.h"
 

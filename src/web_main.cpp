@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_device.h"

@@ -7,7 +7,6 @@
 #include "building/message.h"
 #include "building/texts.h"
 #include "evaluation/evaluator.h"
-#include "frame/program.h"
 
 namespace tenarika {
 namespace {
@@ -27,10 +26,10 @@ void show_syntax_error(Console& console, const std::string& written, int positio
 
 }  // namespace
 
-Completion complete(Program& program) {
-  Console& console = program.console;
-  const Expression& expression = program.expression;
-  const TypedNumbers& numbers = program.exercise.numbers;
+Completion complete(const BuildingScreens& building) {
+  Console& console = building.console;
+  const Expression& expression = building.expression;
+  const TypedNumbers& numbers = building.exercise.numbers;
   if (numbers_adjacent(expression)) {
     console.beep();
     show_message(console, 30, texts::kNumbersAdjacent);
@@ -45,7 +44,7 @@ Completion complete(Program& program) {
     show_syntax_error(console, written, evaluation.error_position);
     return Completion::Malformed;
   }
-  judge(console, written, evaluation, program.exercise);
+  judge(console, written, evaluation, building.exercise);
   return Completion::Judged;
 }
 

@@ -12,9 +12,8 @@
 #include "building/message.h"
 #include "building/texts.h"
 #include "evaluation/operators.h"
-#include "frame/header.h"
-#include "frame/menu.h"
-#include "frame/program.h"
+#include "kit/header.h"
+#include "kit/menu.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -62,21 +61,21 @@ void draw_prompt(Console& console, std::string_view target) {
 }
 
 // The screen with the expression as it stands.
-void draw_screen(Program& program) {
-  draw_header(program.console, texts::kExpressionHeader);
-  program.console.fill_box(0, 80, 640, 380, 0);
-  redraw_expression(program.console, program.expression, program.exercise.numbers);
-  draw_palette_boxes(program.console);
+void draw_screen(const BuildingScreens& building) {
+  draw_header(building.console, texts::kExpressionHeader);
+  building.console.fill_box(0, 80, 640, 380, 0);
+  redraw_expression(building.console, building.expression, building.exercise.numbers);
+  draw_palette_boxes(building.console);
 }
 
 // Insertion mode: a cursor moved with left and right or by a tap on the
 // band, Enter or a second tap on the same place inserts the symbol there,
 // Escape leaves the expression as it is. A symbol for which the band has no
 // room is refused with a beep.
-void insert_mode(Program& program, Symbol symbol) {
-  Console& console = program.console;
-  Expression& expression = program.expression;
-  const TypedNumbers& numbers = program.exercise.numbers;
+void insert_mode(const BuildingScreens& building, Symbol symbol) {
+  Console& console = building.console;
+  Expression& expression = building.expression;
+  const TypedNumbers& numbers = building.exercise.numbers;
   if (!symbol_fits(expression, numbers)) {
     console.beep();
     return;
@@ -119,10 +118,10 @@ void insert_mode(Program& program, Symbol symbol) {
 // element; Enter or a second tap on it deletes the highlighted symbol, or
 // refuses a number with a message. There is no other way out; a tap beside
 // the band passes silently.
-void delete_mode(Program& program) {
-  Console& console = program.console;
-  Expression& expression = program.expression;
-  const TypedNumbers& numbers = program.exercise.numbers;
+void delete_mode(const BuildingScreens& building) {
+  Console& console = building.console;
+  Expression& expression = building.expression;
+  const TypedNumbers& numbers = building.exercise.numbers;
   const BandLayout layout = lay_out(expression, numbers);
   std::size_t index = 0;
   toggle_highlight(console, layout, index);
@@ -163,22 +162,22 @@ void delete_mode(Program& program) {
 
 }  // namespace
 
-ScreenId expression_screen(Program& program) {
-  program.expression = bare_expression();
-  draw_screen(program);
+ScreenId expression_screen(const BuildingScreens& building) {
+  building.expression = bare_expression();
+  draw_screen(building);
   for (;;) {
-    draw_prompt(program.console, program.exercise.target);
-    const int choice = choose(program.console, Menu{kPalette, 8, 8, 1});
+    draw_prompt(building.console, building.exercise.target);
+    const int choice = choose(building.console, Menu{kPalette, 8, 8, 1});
     if (choice <= static_cast<int>(kPaletteSymbols.size())) {
-      insert_mode(program, kPaletteSymbols[static_cast<std::size_t>(choice - 1)]);
+      insert_mode(building, kPaletteSymbols[static_cast<std::size_t>(choice - 1)]);
     } else if (choice == kDelete) {
-      delete_mode(program);
+      delete_mode(building);
     } else if (choice == kComplete) {
-      switch (complete(program)) {
+      switch (complete(building)) {
         case Completion::NumbersAdjacent:
           break;
         case Completion::Malformed:
-          draw_screen(program);  // the expression as it stood, for the pupil to mend
+          draw_screen(building);  // the expression as it stood, for the pupil to mend
           break;
         case Completion::Judged:
           return ScreenId::Outcome;

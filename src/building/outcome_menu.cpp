@@ -6,9 +6,8 @@
 #include "building/texts.h"
 #include "building/working.h"
 #include "evaluation/evaluator.h"
-#include "frame/menu.h"
-#include "frame/program.h"
-#include "search/listing.h"
+#include "kit/menu.h"
+#include "listing/solutions.h"
 
 namespace tenarika {
 namespace {
@@ -29,25 +28,25 @@ void erase_outcome_menu(Console& console) {
 
 // The solutions beside the judged expression, then "同じ値でやり直す" or
 // "メインメニューへ".
-ScreenId solutions(Program& program) {
-  Console& console = program.console;
+ScreenId solutions(const BuildingScreens& building) {
+  Console& console = building.console;
   erase_outcome_menu(console);
-  list_solutions(console, program.exercise.numbers, program.exercise.target);
+  list_solutions(console, building.exercise.numbers, building.exercise.target);
   return choose(console, kFollowUpMenu) == kSameValuesAgain ? ScreenId::Expression : ScreenId::Title;
 }
 
 // The working of the pupil's expression, taken from the same evaluation as
 // the judgement; then the outcome menu again.
-ScreenId working(Program& program) {
-  erase_outcome_menu(program.console);
-  show_working(program.console, evaluate(expression_tokens(program.expression, program.exercise.numbers)));
+ScreenId working(const BuildingScreens& building) {
+  erase_outcome_menu(building.console);
+  show_working(building.console, evaluate(expression_tokens(building.expression, building.exercise.numbers)));
   return ScreenId::Outcome;
 }
 
 }  // namespace
 
-ScreenId outcome_menu(Program& program) {
-  switch (static_cast<OutcomeItem>(choose(program.console, kOutcomeMenu))) {
+ScreenId outcome_menu(const BuildingScreens& building) {
+  switch (static_cast<OutcomeItem>(choose(building.console, kOutcomeMenu))) {
     case OutcomeItem::Again:
       return ScreenId::Expression;
     case OutcomeItem::ChangeTarget:
@@ -57,9 +56,9 @@ ScreenId outcome_menu(Program& program) {
     case OutcomeItem::MainMenu:
       return ScreenId::Title;
     case OutcomeItem::Solutions:
-      return solutions(program);
+      return solutions(building);
     case OutcomeItem::Working:
-      return working(program);
+      return working(building);
   }
   return ScreenId::Outcome;
 }

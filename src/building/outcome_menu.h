@@ -1,15 +1,14 @@
 #pragma once
 
-#include "frame/flow.h"
+#include "building/building_screens.h"
+#include "kit/screen_id.h"
 
 namespace tenarika {
-
-struct Program;
 
 // The menu beside the judged expression: "もう一度行う" and, after the
 // solutions, "同じ値でやり直す" lead to the expression screen; "計算結果の変更"
 // to the target and "最初から行う" to the numbers; "メインメニューへ" to the
 // title screen; "計算の順番を見る" shows the working and comes back here.
-ScreenId outcome_menu(Program& program);
+ScreenId outcome_menu(const BuildingScreens& building);
 
 }  // namespace tenarika

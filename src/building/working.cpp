@@ -4,7 +4,7 @@
 
 #include "building/judging.h"
 #include "building/texts.h"
-#include "search/listing_area.h"
+#include "listing/listing_area.h"
 
 namespace tenarika {
 namespace {

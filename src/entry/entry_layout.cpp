@@ -1,8 +1,8 @@
 #include "entry/entry_layout.h"
 
 #include "entry/texts.h"
-#include "frame/header.h"
-#include "frame/menu.h"
+#include "kit/header.h"
+#include "kit/menu.h"
 #include "text/text.h"
 
 namespace tenarika {

@@ -29,8 +29,4 @@ struct Program {
 // and Break ends the program.
 void start_up(Program& program);
 
-// Runs the program from its start until the pupil chooses "終わり", the
-// window is closed or the keys run out.
-void run_program(Program& program);
-
 }  // namespace tenarika

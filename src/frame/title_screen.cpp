@@ -3,9 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "frame/menu.h"
 #include "frame/program.h"
 #include "frame/texts.h"
+#include "kit/menu.h"
 
 namespace tenarika {
 namespace {

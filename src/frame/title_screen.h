@@ -1,6 +1,6 @@
 #pragma once
 
-#include "frame/flow.h"
+#include "kit/screen_id.h"
 
 namespace tenarika {
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -49,11 +50,18 @@ struct ScriptedExercise : ScriptedProgram {
   // Runs a screen or a step of one; nullopt when the keys ran out while it
   // waited, so that a test sees the screen as it stood at that moment.
   template <typename Step>
-  auto run(Step step) -> std::optional<decltype(step(program))> {
+  auto run(Step step) {
+    using Parts =
+        std::conditional_t<std::is_invocable_v<Step, const EntryScreens&>, EntryScreens, BuildingScreens>;
+    using Result = std::optional<std::invoke_result_t<Step, const Parts&>>;
     try {
-      return step(program);
+      if constexpr (std::is_same_v<Parts, EntryScreens>) {
+        return Result(step(entry()));
+      } else {
+        return Result(step(building()));
+      }
     } catch (const ProgramEnd&) {
-      return std::nullopt;
+      return Result();
     }
   }
   std::optional<ScreenId> expression_screen() { return run(tenarika::expression_screen); }

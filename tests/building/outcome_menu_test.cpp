@@ -179,7 +179,8 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   program.exercise = kOneToFour;
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {
     ASSERT_TRUE(screen == ScreenId::Expression || screen == ScreenId::Outcome);
-    screen = screen == ScreenId::Expression ? expression_screen(program) : outcome_menu(program);
+    const BuildingScreens building{program.console, program.exercise, program.expression};
+    screen = screen == ScreenId::Expression ? expression_screen(building) : outcome_menu(building);
   }
   ASSERT_EQ(device.depths.size(), keys_per_round * 100);
   for (std::size_t i = keys_per_round; i < device.depths.size(); ++i) {

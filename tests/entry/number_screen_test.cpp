@@ -6,7 +6,7 @@
 #include <string>
 
 #include "entry_checks.h"
-#include "frame/header.h"
+#include "kit/header.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -37,7 +37,7 @@ void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
 
 TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
   ScriptedProgram p(kOneToFour);
-  EXPECT_THROW(number_screen(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   Harness header("");
   draw_header(header.console, "数値データ入力");
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
@@ -52,11 +52,11 @@ TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
 
 TEST(NumberScreen, PromptsForEachNumberInTurn) {
   ScriptedProgram first("");
-  EXPECT_THROW(number_screen(first.program), ProgramEnd);
+  EXPECT_THROW(number_screen(first.entry()), ProgramEnd);
   EXPECT_TRUE(band_shows(first, "１つ目の数値を入力して下さい。", 0, 80, 299));
 
   ScriptedProgram third("12{Enter}-5{Enter}");
-  EXPECT_THROW(number_screen(third.program), ProgramEnd);
+  EXPECT_THROW(number_screen(third.entry()), ProgramEnd);
   EXPECT_TRUE(band_shows(third, "３つ目の数値を入力して下さい。", 0, 80, 299));
   EXPECT_TRUE(list_line_shows(third, 1, "１つ目の数値＝１２"));
   EXPECT_TRUE(list_line_shows(third, 2, "２つ目の数値＝－５"));
@@ -75,7 +75,7 @@ class Confirmation : public ::testing::TestWithParam<ConfirmationCase> {};
 TEST_P(Confirmation, CorrectsOnlyTheChosenNumbers) {
   const ConfirmationCase& c = GetParam();
   ScriptedProgram p(kOneToFour + c.keys);
-  EXPECT_EQ(number_screen(p.program), c.next);
+  EXPECT_EQ(number_screen(p.entry()), c.next);
   for (int k = 1; k <= 4; ++k) {
     const std::string value = c.numbers[k - 1];
     EXPECT_EQ(p.program.exercise.numbers[k - 1], value) << "number " << k;
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
   ScriptedProgram p(kOneToFour + "{F3}");
-  EXPECT_THROW(number_screen(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   EXPECT_TRUE(band_shows(p, "２つ目の数値を再入力して下さい。", 0, 80, 299));
   for (int row = 8; row <= 13; ++row) EXPECT_EQ(p.line(row), "") << "row " << row;
   EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝"));
@@ -117,7 +117,7 @@ TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
 
 TEST(NumberScreen, AfterACorrectionTheMenuStartsAgainOnItemOne) {
   ScriptedProgram p(kOneToFour + "{Down}{Down}{Down}{Enter}9{Enter}");
-  EXPECT_THROW(number_screen(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   expect_confirmation_menu_from_item_one(p);
   EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝９"));
   EXPECT_TRUE(band_shows(p, "", 0, 200, 299)) << "the typed characters are erased";
@@ -136,7 +136,7 @@ class RefusedKeys : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedKeys, NeverLoseANumber) {
   const RefusedCase& c = GetParam();
   ScriptedProgram p(c.keys);
-  EXPECT_EQ(number_screen(p.program), ScreenId::Target);
+  EXPECT_EQ(number_screen(p.entry()), ScreenId::Target);
   for (int k = 1; k <= 4; ++k)
     EXPECT_EQ(p.program.exercise.numbers[k - 1], c.numbers[k - 1]) << "number " << k;
   EXPECT_EQ(p.program.console.beep_count(), c.beeps);

@@ -10,6 +10,7 @@
 #include "building/expression.h"
 #include "entry_checks.h"
 #include "evaluation/evaluator.h"
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/screen_text.h"
 #include "support/expression_texts.h"

@@ -6,8 +6,9 @@
 
 #include "entry/number_screen.h"
 #include "entry_checks.h"
-#include "frame/header.h"
+#include "frame/flow.h"
 #include "frame/program.h"
+#include "kit/header.h"
 #include "support/key_scripts.h"
 
 namespace tenarika {
@@ -27,7 +28,7 @@ using testing::ScriptedProgram;
 struct TargetScreen {
   explicit TargetScreen(std::string_view keys)
       : p(numbers_typed("1", "2", "3", "4") + "{Enter}" + std::string(keys)) {
-    EXPECT_EQ(number_screen(p.program), ScreenId::Target);
+    EXPECT_EQ(number_screen(p.entry()), ScreenId::Target);
   }
 
   void expect_numbers_listed() const {
@@ -60,7 +61,7 @@ TEST_P(TargetKeys, SetTheTargetAndTheDisplayChoice) {
   TargetScreen t(c.keys);
   Exercise& exercise = t.p.program.exercise;
   exercise.show_value = !c.show_value;  // the choice must be written either way
-  EXPECT_EQ(target_screen(t.p.program), ScreenId::Expression);
+  EXPECT_EQ(target_screen(t.p.entry()), ScreenId::Expression);
   EXPECT_EQ(exercise.target, c.target);
   EXPECT_EQ(exercise.show_value, c.show_value);
   EXPECT_EQ(t.p.program.console.beep_count(), c.beeps);
@@ -85,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {
   TargetScreen t("1");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
   EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
   for (int row = 8; row <= 13; ++row) EXPECT_EQ(t.p.line(row), "") << "row " << row;
   t.expect_numbers_listed();
@@ -93,7 +94,7 @@ TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {
 
 TEST(TargetScreen, ConfirmationKeepsTheTypedTargetInView) {
   TargetScreen t("12{Enter}");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
   EXPECT_EQ(t.p.line(8), " <　１> 訂正しない");
   EXPECT_EQ(t.p.line(9), " <　２> 訂正する");
   EXPECT_EQ(t.p.line(10), "");
@@ -103,7 +104,7 @@ TEST(TargetScreen, ConfirmationKeepsTheTypedTargetInView) {
 
 TEST(TargetScreen, RetypingClearsTheOldTargetAndKeepsTheList) {
   TargetScreen t("12{Enter}{F2}");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
   EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
   EXPECT_TRUE(t.typed_target_erased());
   EXPECT_EQ(t.p.line(8), "");
@@ -113,7 +114,7 @@ TEST(TargetScreen, RetypingClearsTheOldTargetAndKeepsTheList) {
 
 TEST(TargetScreen, DisplayQuestionReplacesTheTargetPrompt) {
   TargetScreen t("12{Enter}{Enter}");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
   EXPECT_EQ(t.p.program.exercise.target, "12");
   EXPECT_TRUE(band_shows(t.p, "計算結果を表示しますか？", 0, 80, 299));
   EXPECT_EQ(t.p.line(8), " <　１> 表示しない");

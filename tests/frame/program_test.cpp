@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
+#include "frame/flow.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/scripted_device.h"
 #include "support/counted_heap.h"

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/screen_text.h"
 #include "support/key_scripts.h"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "building/building_screens.h"
+#include "entry/entry_screens.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
@@ -17,6 +19,11 @@ struct ScriptedProgram {
       : device(parse_keys(keys)), program(device, puzzle_seed) {
     start_up(program);
   }
+
+  // The parts of the program that the entry screens and the expression
+  // screens work on.
+  EntryScreens entry() { return {program.console, program.exercise}; }
+  BuildingScreens building() { return {program.console, program.exercise, program.expression}; }
 
   std::string line(int row) const { return text_row(program.console.screen(), row); }
   const TextCell& cell(int column, int row) const { return program.console.screen().cell(column, row); }

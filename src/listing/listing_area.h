@@ -13,6 +13,8 @@ namespace tenarika {
 
 inline constexpr int kListingHeadingRow = 11;
 inline constexpr int kListingFirstRow = 12;
+// Every page of a listing after the first starts here.
+inline constexpr int kListingPageRow = 13;
 inline constexpr int kListingLastRow = 22;
 // The area is blanked from here to the right edge, or from further left
 // where a long line stood.

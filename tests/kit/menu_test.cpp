@@ -1,4 +1,4 @@
-#include "frame/menu.h"
+#include "kit/menu.h"
 
 #include <gtest/gtest.h>
 

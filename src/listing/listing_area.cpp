@@ -1,4 +1,4 @@
-#include "search/listing_area.h"
+#include "listing/listing_area.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "search/listing.h"
+#include "listing/solutions.h"
 
 #include <gtest/gtest.h>
 

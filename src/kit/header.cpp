@@ -1,4 +1,4 @@
-#include "frame/header.h"
+#include "kit/header.h"
 
 namespace tenarika {
 

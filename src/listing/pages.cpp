@@ -1,0 +1,42 @@
+#include "listing/pages.h"
+
+#include <algorithm>
+
+#include "listing/listing_area.h"
+#include "platform/font.h"
+#include "text/utf8.h"
+
+namespace tenarika {
+namespace {
+
+constexpr std::size_t kFirstPageLines = kListingLastRow - kListingFirstRow + 1;
+constexpr std::size_t kPageLines = kListingLastRow - kListingPageRow + 1;
+
+// The page mark stands where the menu selector draws its ready mark, over
+// columns 78 and 79 of row 23; any key turns the page.
+void turn_page(Console& console, int leftmost, std::string_view more_to_come) {
+  console.draw_mark(encode_utf8(kPageMark), 624, 368, 11);
+  console.label(624, 368, 639, 383, more_to_come);
+  console.read_key();
+  blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
+  console.fill_box(624, 368, 639, 399, 0);
+}
+
+}  // namespace
+
+void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come) {
+  std::size_t next = 0;
+  for (int first_row = kListingFirstRow;; first_row = kListingPageRow) {
+    int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank
+    for (int row = first_row; row <= kListingLastRow && next < lines.size(); ++row, ++next)
+      leftmost = std::min(leftmost, print_listing_line(console, row, lines[next]));
+    if (next == lines.size()) return;
+    turn_page(console, leftmost, more_to_come);
+  }
+}
+
+std::size_t page_turns(std::size_t lines) {
+  return lines <= kFirstPageLines ? 0 : (lines - kFirstPageLines + kPageLines - 1) / kPageLines;
+}
+
+}  // namespace tenarika

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tenarika {
+
+// Lists every expression of the numbers, as typed, that reaches the target
+// beside the judged expression: the heading with their count, then the
+// lines in pages (pages.h). When nothing reaches the target, a message says
+// so until a key is pressed. The search first sounds search_beeps() beeps,
+// one for each pair of operators at its first two places.
+void list_solutions(Console& console, const std::array<std::string, 4>& numbers, std::string_view target);
+
+// The beeps of one search.
+int search_beeps();
+
+}  // namespace tenarika
