@@ -166,7 +166,7 @@ ScreenId expression_screen(const BuildingScreens& building) {
   building.expression = bare_expression();
   draw_screen(building);
   for (;;) {
-    draw_prompt(building.console, building.exercise.target);
+    draw_prompt(building.console, building.exercise.target.text);
     const int choice = choose(building.console, Menu{kPalette, 8, 8, 1});
     if (choice <= static_cast<int>(kPaletteSymbols.size())) {
       insert_mode(building, kPaletteSymbols[static_cast<std::size_t>(choice - 1)]);

@@ -6,7 +6,6 @@
 #include "building/band.h"
 #include "building/message.h"
 #include "building/texts.h"
-#include "evaluation/typed_number.h"
 #include "platform/screen.h"
 #include "text/text.h"
 
@@ -65,8 +64,8 @@ std::string_view why_no_value(Outcome outcome) {
   return outcome == Outcome::DivisionByZero ? texts::kDivisionByZero : texts::kTooLarge;
 }
 
-bool reaches_target(const Evaluation& evaluation, std::string_view target) {
-  return evaluation.outcome == Outcome::Value && evaluation.value == number_value(target);
+bool reaches_target(const Evaluation& evaluation, const TypedNumber& target) {
+  return evaluation.outcome == Outcome::Value && evaluation.value == target.value;
 }
 
 void judge(Console& console, const std::string& written, const Evaluation& evaluation,

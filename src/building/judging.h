@@ -19,7 +19,7 @@ std::string_view why_no_value(Outcome outcome);
 
 // An expression is right exactly when its exact value is the target, the
 // target read as the solution search reads it ("08", "+8" and "８" are 8).
-bool reaches_target(const Evaluation& evaluation, std::string_view target);
+bool reaches_target(const Evaluation& evaluation, const TypedNumber& target);
 
 // Writes the expression as one text in the band and marks it right with a
 // ring or wrong with a cross, right after what was judged. "＝" and the

@@ -81,7 +81,7 @@ void type_character(Console& console, Field& field, char32_t c) {
 
 }  // namespace
 
-std::string read_number(Console& console) {
+TypedNumber read_number(Console& console) {
   Field field;
   for (;;) {
     draw_cursor(console, field);
@@ -89,7 +89,7 @@ std::string read_number(Console& console) {
     if (key == kEnter && is_number(field.text)) {
       erase_ready_mark(console);
       erase_cursor(console, field);
-      return field.text;
+      return TypedNumber(field.text);
     }
     if (key == kBackspace && !field.text.empty()) {
       take_back_last_character(console, field);

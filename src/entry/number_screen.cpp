@@ -21,7 +21,7 @@ void ask_all_numbers(const EntryScreens& entry) {
   for (int k = 1; k <= 4; ++k) {
     draw_prompt(entry.console, texts::number_prompt(full_width_digit(k)));
     entry.exercise.numbers[k - 1] = read_number(entry.console);
-    draw_list_line(entry.console, k, entry.exercise.numbers[k - 1]);
+    draw_list_line(entry.console, k, entry.exercise.numbers[k - 1].text);
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
     entry.console.fill_box(0, 80, 16, 200, 0);
@@ -36,7 +36,7 @@ void correct_number(const EntryScreens& entry, int k) {
   erase_listed_value(console, k);
   draw_prompt(console, texts::retype_prompt(full_width_digit(k)));
   entry.exercise.numbers[k - 1] = read_number(console);
-  draw_list_line(console, k, entry.exercise.numbers[k - 1]);
+  draw_list_line(console, k, entry.exercise.numbers[k - 1].text);
   erase_typed_characters(console);
 }
 
@@ -68,7 +68,7 @@ ScreenId number_screen(const EntryScreens& entry) {
 
 ScreenId puzzle_number_screen(const EntryScreens& entry) {
   draw_screen(entry.console);
-  for (int k = 1; k <= 4; ++k) draw_list_line(entry.console, k, entry.exercise.numbers[k - 1]);
+  for (int k = 1; k <= 4; ++k) draw_list_line(entry.console, k, entry.exercise.numbers[k - 1].text);
   return confirm_numbers(entry, ScreenId::DisplayChoice);
 }
 

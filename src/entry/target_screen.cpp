@@ -19,7 +19,7 @@ void draw_screen(const EntryScreens& entry) {
   Console& console = entry.console;
   draw_entry_header(console);
   console.fill_box(0, 41, 639, 399, 0);
-  for (int k = 1; k <= 4; ++k) draw_list_line(console, k, entry.exercise.numbers[k - 1]);
+  for (int k = 1; k <= 4; ++k) draw_list_line(console, k, entry.exercise.numbers[k - 1].text);
 }
 
 // The left of the screen up to x 240, with the menu rows below the prompt.

@@ -21,7 +21,7 @@ ScreenId new_exercise(Program& program) {
 ScreenId new_puzzle(Program& program) {
   program.console.clear_screen();
   program.exercise.numbers = program.puzzles.next();
-  program.exercise.target = kPuzzleTarget;
+  program.exercise.target = std::string(kPuzzleTarget);
   return ScreenId::PuzzleNumbers;
 }
 

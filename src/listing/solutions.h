@@ -1,9 +1,6 @@
 #pragma once
 
-#include <array>
-#include <string>
-#include <string_view>
-
+#include "evaluation/typed_number.h"
 #include "platform/console.h"
 
 namespace tenarika {
@@ -13,7 +10,7 @@ namespace tenarika {
 // lines in pages (pages.h). When nothing reaches the target, a message says
 // so until a key is pressed. The search first sounds search_beeps() beeps,
 // one for each pair of operators at its first two places.
-void list_solutions(Console& console, const std::array<std::string, 4>& numbers, std::string_view target);
+void list_solutions(Console& console, const TypedNumbers& numbers, const TypedNumber& target);
 
 // The beeps of one search.
 int search_beeps();

@@ -88,4 +88,13 @@ std::string DisplayTexts::of(const Solution& solution) const {
   return std::string(buffer.data(), end);
 }
 
+std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target) {
+  const std::vector<Solution> solutions = find_solutions(numbers, target);
+  const DisplayTexts texts(numbers);
+  std::vector<std::string> lines;
+  lines.reserve(solutions.size());
+  for (const Solution& solution : solutions) lines.push_back(texts.of(solution));
+  return lines;
+}
+
 }  // namespace tenarika

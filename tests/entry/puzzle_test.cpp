@@ -34,14 +34,16 @@ bool some_expression_is_ten(const TypedNumbers& numbers) {
     const std::array<char, 3> ops = {kOperators[choice & 3], kOperators[(choice >> 2) & 3],
                                      kOperators[choice >> 4]};
     for (int bracketing = 0; bracketing < testing::kBracketingCount; ++bracketing) {
-      const Evaluation e = evaluate(bracketed_text(numbers, ops, bracketing));
+      const Evaluation e = evaluate(bracketed_text(testing::texts_of(numbers), ops, bracketing));
       if (e.outcome == Outcome::Value && e.value == Rational(10)) return true;
     }
   }
   return false;
 }
 
-std::string shown(const TypedNumbers& n) { return n[0] + " " + n[1] + " " + n[2] + " " + n[3]; }
+std::string shown(const TypedNumbers& n) {
+  return n[0].text + " " + n[1].text + " " + n[2].text + " " + n[3].text;
+}
 
 TEST(PuzzleMaker, DrawsDigitsThatReachTenItselfNeverTheSameTwiceInARow) {
   std::array<std::set<std::string>, 4> digits_seen;
@@ -52,10 +54,10 @@ TEST(PuzzleMaker, DrawsDigitsThatReachTenItselfNeverTheSameTwiceInARow) {
       const TypedNumbers puzzle = maker.next();
       SCOPED_TRACE("seed " + std::to_string(seed) + ", draw " + std::to_string(draw) + ": " + shown(puzzle));
       for (std::size_t i = 0; i < 4; ++i) {
-        ASSERT_EQ(puzzle[i].size(), 1u);
-        ASSERT_GE(puzzle[i][0], '1');
-        ASSERT_LE(puzzle[i][0], '9');
-        digits_seen[i].insert(puzzle[i]);
+        ASSERT_EQ(puzzle[i].text.size(), 1u);
+        ASSERT_GE(puzzle[i].text[0], '1');
+        ASSERT_LE(puzzle[i].text[0], '9');
+        digits_seen[i].insert(puzzle[i].text);
       }
       EXPECT_TRUE(some_expression_is_ten(puzzle));
       EXPECT_NE(puzzle, last);
@@ -97,11 +99,11 @@ TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, numbers);
   EXPECT_EQ(p.program.exercise.target, "10");
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1])));
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
 
   // The same screen as for the numbers typed.
-  ScriptedProgram typed("{F1}" + numbers[0] + "{Enter}" + numbers[1] + "{Enter}" + numbers[2] + "{Enter}" +
-                        numbers[3] + "{Enter}");
+  ScriptedProgram typed("{F1}" + numbers[0].text + "{Enter}" + numbers[1].text + "{Enter}" + numbers[2].text +
+                        "{Enter}" + numbers[3].text + "{Enter}");
   run_program(typed.program);
   EXPECT_TRUE(compose(p.program.console.screen()) == compose(typed.program.console.screen()))
       << text_dump(p.program.console.screen());
@@ -115,7 +117,7 @@ TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
   EXPECT_EQ(p.line(8), " <　１> 表示しない");
   EXPECT_EQ(p.line(9), " <　２> 表示する");
   const TypedNumbers numbers = puzzle(1);
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1])));
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
   EXPECT_EQ(p.program.exercise.target, "10");
 }
 
@@ -146,7 +148,7 @@ TEST(Puzzle, TwoInARowDiffer) {
   run_program(p.program);
   EXPECT_EQ(p.program.exercise.numbers, puzzle(2));
   EXPECT_NE(puzzle(2), puzzle(1));
-  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, puzzle(2)[0])));
+  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, puzzle(2)[0].text)));
 }
 
 struct MenuCase {

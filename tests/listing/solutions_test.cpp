@@ -14,7 +14,7 @@ namespace {
 using testing::Harness;
 using testing::solution_texts;
 
-using Numbers = std::array<std::string, 4>;
+using Numbers = TypedNumbers;
 
 const Numbers kOneToFour{"1", "2", "3", "4"};
 const Numbers kFourOnes{"1", "1", "1", "1"};

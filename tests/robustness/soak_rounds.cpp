@@ -19,7 +19,7 @@ using testing::tapping_keys;
 // One exercise as the soak types it, and expressions for it as
 // patterns of completing_keys ("#" the next number, "+-*/()" the tokens).
 struct SoakCase {
-  std::array<std::string, 4> numbers;
+  TypedNumbers numbers;
   std::string target;
   std::string right;     // reaches the target; empty when nothing does
   std::string wrong;     // does not
@@ -57,9 +57,7 @@ const std::vector<SoakCase>& soak_cases() {
 
 // How many expressions the listing shows for the case.
 std::size_t solution_count(const SoakCase& c) {
-  std::array<Rational, 4> numbers{};
-  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = number_value(c.numbers[i]);
-  return find_solutions(numbers, number_value(c.target)).size();
+  return find_solutions(values_of(c.numbers), number_value(c.target)).size();
 }
 
 // The keys that turn the pages of the listing: any key, or a tap, turns
@@ -104,11 +102,11 @@ std::string deletion(int element) {
 // one wrong and then corrects it.
 std::string number_keys(const SoakCase& c, RoundWay way) {
   if (way == RoundWay::Corrections) {
-    return typed(c.numbers[0]) + typed(c.numbers[1]) + typed("99") + typed(c.numbers[3]) + "{F4}" +
-           typed(c.numbers[2]) + "{F1}";
+    return typed(c.numbers[0].text) + typed(c.numbers[1].text) + typed("99") + typed(c.numbers[3].text) +
+           "{F4}" + typed(c.numbers[2].text) + "{F1}";
   }
-  const std::string numbers =
-      typed(c.numbers[0]) + typed(c.numbers[1]) + typed(c.numbers[2]) + typed(c.numbers[3]);
+  const std::string numbers = typed(c.numbers[0].text) + typed(c.numbers[1].text) + typed(c.numbers[2].text) +
+                              typed(c.numbers[3].text);
   switch (way) {
     case RoundWay::Edits:
       return numbers + "1{Enter}";
