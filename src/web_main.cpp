@@ -12,6 +12,7 @@ int main() {
   try {
     tenarika::WebDevice device;
     auto program = std::make_unique<tenarika::Program>(device);
+    tenarika::page::set_caption(program->texts.title.title);
     tenarika::run_program(*program);
     tenarika::page::ended();
   } catch (const std::exception& fault) {

@@ -5,7 +5,6 @@
 #include "building/band.h"
 #include "building/judging.h"
 #include "building/message.h"
-#include "building/texts.h"
 #include "evaluation/evaluator.h"
 
 namespace tenarika {
@@ -13,10 +12,11 @@ namespace {
 
 // The expression written as one text with a bar under its character at
 // position (0-based), until a key is pressed.
-void show_syntax_error(Console& console, const std::string& written, int position) {
+void show_syntax_error(Console& console, const BuildingTexts& texts, const std::string& written,
+                       int position) {
   console.beep();
   // Below the bar, which may stand under any character of the band.
-  console.draw_text(texts::kMalformed, 300, kBandBottom + 12, 1, 2, 5);
+  console.draw_text(texts.malformed, 300, kBandBottom + 12, 1, 2, 5);
   write_expression(console, written);
   const int x = kBandLeft + 16 * position;
   console.fill_box(x, kBandBottom + 2, x + 16, kBandBottom + 7, 5);
@@ -32,7 +32,7 @@ Completion complete(const BuildingScreens& building) {
   const TypedNumbers& numbers = building.exercise.numbers;
   if (numbers_adjacent(expression)) {
     console.beep();
-    show_message(console, 30, texts::kNumbersAdjacent);
+    show_message(console, 30, building.texts.numbers_adjacent);
     redraw_expression(console, expression, numbers);
     return Completion::NumbersAdjacent;
   }
@@ -41,10 +41,10 @@ Completion complete(const BuildingScreens& building) {
   const Evaluation evaluation = evaluate(expression_tokens(expression, numbers));
   const std::string written = written_text(expression, numbers);
   if (evaluation.outcome == Outcome::SyntaxError) {
-    show_syntax_error(console, written, evaluation.error_position);
+    show_syntax_error(console, building.texts, written, evaluation.error_position);
     return Completion::Malformed;
   }
-  judge(console, written, evaluation, building.exercise);
+  judge(console, building.texts, written, evaluation, building.exercise);
   return Completion::Judged;
 }
 

@@ -5,7 +5,6 @@
 
 #include "building/band.h"
 #include "building/message.h"
-#include "building/texts.h"
 #include "platform/screen.h"
 #include "text/text.h"
 
@@ -40,36 +39,36 @@ JudgedLine judged_line(const std::string& written, std::optional<Rational> shown
   return layouts.back();
 }
 
-void draw_ring(Console& console, int x) {
+void draw_ring(Console& console, const BuildingTexts& texts, int x) {
   console.draw_circle(x, kBandMiddle, 20, 5);
   console.draw_circle(x, kBandMiddle, 17, 5);
   console.fill_area(x + 18, kBandMiddle, 5);
-  console.label(x - 20, kBandMiddle - 20, x + 20, kBandMiddle + 20, texts::kRight);
+  console.label(x - 20, kBandMiddle - 20, x + 20, kBandMiddle + 20, texts.right);
 }
 
 // A cross of thick strokes.
-void draw_cross(Console& console, int x) {
+void draw_cross(Console& console, const BuildingTexts& texts, int x) {
   for (int stroke = 1; stroke <= 5; ++stroke) {
     console.draw_line(x - 16 - stroke, kBandTop + 4 + stroke, x + 24 - stroke, kBandTop + 44 + stroke, 5);
     console.draw_line(x + 20 + stroke, kBandTop + 4 + stroke, x - 20 + stroke, kBandTop + 44 + stroke, 5);
   }
-  console.label(x - 21, kBandTop + 5, x + 25, kBandTop + 49, texts::kWrong);
+  console.label(x - 21, kBandTop + 5, x + 25, kBandTop + 49, texts.wrong);
 }
 
 }  // namespace
 
 std::string value_text(Rational value) { return to_full_width(to_string(value)); }
 
-std::string_view why_no_value(Outcome outcome) {
-  return outcome == Outcome::DivisionByZero ? texts::kDivisionByZero : texts::kTooLarge;
+std::string_view why_no_value(Outcome outcome, const BuildingTexts& texts) {
+  return outcome == Outcome::DivisionByZero ? texts.division_by_zero : texts.too_large;
 }
 
 bool reaches_target(const Evaluation& evaluation, const TypedNumber& target) {
   return evaluation.outcome == Outcome::Value && evaluation.value == target.value;
 }
 
-void judge(Console& console, const std::string& written, const Evaluation& evaluation,
-           const Exercise& exercise) {
+void judge(Console& console, const BuildingTexts& texts, const std::string& written,
+           const Evaluation& evaluation, const Exercise& exercise) {
   const bool has_value = evaluation.outcome == Outcome::Value;
   const bool right = reaches_target(evaluation, exercise.target);
   const bool value_shown = has_value && (right || exercise.show_value);
@@ -78,12 +77,12 @@ void judge(Console& console, const std::string& written, const Evaluation& evalu
   draw_band_text(console, line.value, kBandLeft + 8 * column_count(line.expression));
   const int mark = line.end() + kMarkOffset;
   if (right) {
-    draw_ring(console, mark);
+    draw_ring(console, texts, mark);
     return;
   }
   console.beep();
-  draw_cross(console, mark);
-  if (!has_value) show_message(console, 30, why_no_value(evaluation.outcome));
+  draw_cross(console, texts, mark);
+  if (!has_value) show_message(console, 30, why_no_value(evaluation.outcome, texts));
 }
 
 }  // namespace tenarika

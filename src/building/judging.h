@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "building/texts.h"
 #include "entry/exercise.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/rational.h"
@@ -15,7 +16,7 @@ std::string value_text(Rational value);
 
 // Why an expression without a value has none (a division by zero, an
 // overflow).
-std::string_view why_no_value(Outcome outcome);
+std::string_view why_no_value(Outcome outcome, const BuildingTexts& texts);
 
 // An expression is right exactly when its exact value is the target, the
 // target read as the solution search reads it ("08", "+8" and "８" are 8).
@@ -28,7 +29,7 @@ bool reaches_target(const Evaluation& evaluation, const TypedNumber& target);
 // digits where it would otherwise pass the right edge. An expression
 // without a value (a division by zero, an overflow) is wrong and says why
 // on row 22 until a key is pressed.
-void judge(Console& console, const std::string& written, const Evaluation& evaluation,
-           const Exercise& exercise);
+void judge(Console& console, const BuildingTexts& texts, const std::string& written,
+           const Evaluation& evaluation, const Exercise& exercise);
 
 }  // namespace tenarika

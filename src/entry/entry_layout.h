@@ -1,10 +1,10 @@
 #pragma once
 
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
+#include "entry/entry_screens.h"
+#include "kit/menu.h"
 
 namespace tenarika {
 
@@ -13,16 +13,20 @@ namespace tenarika {
 // right.
 
 // The header of both screens.
-void draw_entry_header(Console& console);
+void draw_entry_header(const EntryScreens& entry);
 
-// Number k (1 to 4) as the list shows it: "２つ目の数値＝１２" at
-// (300, 80 + 50 k), the value from x 412.
-void draw_list_line(Console& console, int k, std::string_view number);
+// Number k (1 to 4) of the exercise as the list shows it: "２つ目の数値＝１２"
+// at (300, 80 + 50 k), the value from x 412.
+void draw_list_line(const EntryScreens& entry, int k);
 void erase_listed_value(Console& console, int k);
 
 // Draws text with its top-left corner at (0, 80), each full-width character
 // 16 x 32 pixels.
 void draw_prompt(Console& console, std::string_view text);
+
+// The menus of these screens stand below the prompt, from row 8, one row
+// apart, their texts from column 8.
+inline constexpr MenuPlace kEntryMenuPlace{8, 8, 1};
 
 // Blanks the left 30 columns of rows 8 to 7 + rows, where the menus of
 // these screens stand.
@@ -30,9 +34,5 @@ void blank_menu_rows(Console& console, int rows);
 
 // The digit k in full-width form.
 std::string full_width_digit(int k);
-
-// Runs the menu selector on items listed from row 8, one row apart, their
-// texts from column 8; returns the choice.
-int choose_below_prompt(Console& console, std::span<const std::string_view> items);
 
 }  // namespace tenarika

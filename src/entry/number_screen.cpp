@@ -1,27 +1,39 @@
 #include "entry/number_screen.h"
 
-#include <array>
-#include <string>
-#include <string_view>
+#include <vector>
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
-#include "entry/texts.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
-constexpr int kAccept = 1;
-constexpr int kMainMenu = 6;
+// What a choice of the confirmation does: accept the numbers, correct one
+// of them, or leave for the main menu.
+enum class Confirmed { Accept, Correct, MainMenu };
+struct Confirmation {
+  Confirmed what;
+  int k = 0;  // the number to correct, 1 to 4
+};
+
+std::vector<MenuItem<Confirmation>> confirmation_menu(const EntryTexts& texts) {
+  std::vector<MenuItem<Confirmation>> items{{texts.accept, {Confirmed::Accept}}};
+  for (int k = 1; k <= 4; ++k)
+    items.emplace_back(filled(texts.correct_number, {full_width_digit(k)}),
+                       Confirmation{Confirmed::Correct, k});
+  items.emplace_back(texts.main_menu, Confirmation{Confirmed::MainMenu});
+  return items;
+}
 
 void erase_typed_characters(Console& console) { console.fill_box(0, 200, 300, 250, 0); }
 void erase_prompt(Console& console) { console.fill_box(0, 80, 300, 200, 0); }
 
 void ask_all_numbers(const EntryScreens& entry) {
   for (int k = 1; k <= 4; ++k) {
-    draw_prompt(entry.console, texts::number_prompt(full_width_digit(k)));
+    draw_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_digit(k)}));
     entry.exercise.numbers[k - 1] = read_number(entry.console);
-    draw_list_line(entry.console, k, entry.exercise.numbers[k - 1].text);
+    draw_list_line(entry, k);
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
     entry.console.fill_box(0, 80, 16, 200, 0);
@@ -29,46 +41,53 @@ void ask_all_numbers(const EntryScreens& entry) {
   }
 }
 
-void correct_number(const EntryScreens& entry, int k) {
+void correct_number(const EntryScreens& entry, int k, int menu_rows) {
   Console& console = entry.console;
   erase_prompt(console);
-  blank_menu_rows(console, static_cast<int>(texts::kNumberConfirmation.size()));
+  blank_menu_rows(console, menu_rows);
   erase_listed_value(console, k);
-  draw_prompt(console, texts::retype_prompt(full_width_digit(k)));
+  draw_prompt(console, filled(entry.texts.retype_prompt, {full_width_digit(k)}));
   entry.exercise.numbers[k - 1] = read_number(console);
-  draw_list_line(console, k, entry.exercise.numbers[k - 1].text);
+  draw_list_line(entry, k);
   erase_typed_characters(console);
 }
 
 // "これでいいですか？" until the pupil accepts the numbers (then next) or
 // leaves for the main menu.
 ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
+  const std::vector<MenuItem<Confirmation>> menu = confirmation_menu(entry.texts);
   for (;;) {
     erase_prompt(entry.console);
-    draw_prompt(entry.console, texts::kConfirmPrompt);
-    const int choice = choose_below_prompt(entry.console, texts::kNumberConfirmation);
-    if (choice == kAccept) return next;
-    if (choice == kMainMenu) return ScreenId::Title;
-    correct_number(entry, choice - 1);
+    draw_prompt(entry.console, entry.texts.confirm_prompt);
+    const Confirmation choice = choose<Confirmation>(entry.console, menu, kEntryMenuPlace);
+    switch (choice.what) {
+      case Confirmed::Accept:
+        return next;
+      case Confirmed::MainMenu:
+        return ScreenId::Title;
+      case Confirmed::Correct:
+        correct_number(entry, choice.k, static_cast<int>(menu.size()));
+        break;
+    }
   }
 }
 
-void draw_screen(Console& console) {
-  draw_entry_header(console);
-  console.fill_box(0, 41, 639, 399, 0);
+void draw_screen(const EntryScreens& entry) {
+  draw_entry_header(entry);
+  entry.console.fill_box(0, 41, 639, 399, 0);
 }
 
 }  // namespace
 
 ScreenId number_screen(const EntryScreens& entry) {
-  draw_screen(entry.console);
+  draw_screen(entry);
   ask_all_numbers(entry);
   return confirm_numbers(entry, ScreenId::Target);
 }
 
 ScreenId puzzle_number_screen(const EntryScreens& entry) {
-  draw_screen(entry.console);
-  for (int k = 1; k <= 4; ++k) draw_list_line(entry.console, k, entry.exercise.numbers[k - 1].text);
+  draw_screen(entry);
+  for (int k = 1; k <= 4; ++k) draw_list_line(entry, k);
   return confirm_numbers(entry, ScreenId::DisplayChoice);
 }
 

@@ -37,8 +37,8 @@ void run_program(Program& program) {
 }
 
 ScreenId run_screen(Program& program, ScreenId screen) {
-  const EntryScreens entry{program.console, program.exercise};
-  const BuildingScreens building{program.console, program.exercise, program.expression};
+  const EntryScreens entry = program.entry_screens();
+  const BuildingScreens building = program.building_screens();
   switch (screen) {
     case ScreenId::Title:
       return title_screen(program);

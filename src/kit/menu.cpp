@@ -1,6 +1,7 @@
 #include "kit/menu.h"
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "platform/screen.h"
@@ -22,122 +23,150 @@ constexpr Look kChosen{4, 5};
 // The confirmed item stands in its chosen look for this long.
 constexpr std::chrono::milliseconds kConfirmPause{150};
 
-int count_of(const Menu& menu) { return static_cast<int>(menu.items.size()); }
+// The menu as it stands on the screen.
+struct Shown {
+  std::span<const std::string_view> texts;
+  MenuPlace place;
 
-int row_of(const Menu& menu, int item) { return menu.first_row + (item - 1) * menu.row_step; }
+  int count() const { return static_cast<int>(texts.size()); }
+  int row_of(int item) const { return place.first_row + (item - 1) * place.row_step; }
+  std::string_view text(int item) const { return texts[static_cast<std::size_t>(item - 1)]; }
+};
 
-void reprint(Console& console, const Menu& menu, int item, Look look) {
-  console.move_to(menu.column, row_of(menu, item));
+// The choice as it stands: the current item, and the one last drawn as
+// current, which goes back to the normal look when another becomes current.
+struct Choice {
+  int current = 1;
+  int drawn = 1;
+};
+
+enum class State { Browsing, DigitChosen, Confirmed };
+
+void reprint(Console& console, const Shown& menu, int item, Look look) {
+  console.move_to(menu.place.column, menu.row_of(item));
   console.set_colours(look.character_colour, look.cell_colour);
-  console.print(menu.items[static_cast<std::size_t>(item - 1)]);
+  console.print(menu.text(item));
 }
 
 // "<　３> ": the item number, full-width, in 7 columns.
 std::string label(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
 
+void draw_items(Console& console, const Shown& menu) {
+  for (int item = 1; item <= menu.count(); ++item) {
+    console.move_to(menu.place.column - 7, menu.row_of(item));
+    console.set_colours(kLabel.character_colour, kLabel.cell_colour);
+    console.print(label(item));
+    console.set_colours(kNormal.character_colour, kNormal.cell_colour);
+    console.print(menu.text(item));
+  }
+}
+
 // The digit keys "1" to the item count choose an item.
-std::optional<int> item_digit(const Menu& menu, const Key& key) {
+std::optional<int> item_digit(const Shown& menu, const Key& key) {
   const std::optional<int> digit = key.digit();
-  if (!digit || *digit < 1 || *digit > count_of(menu)) return std::nullopt;
+  if (!digit || *digit < 1 || *digit > menu.count()) return std::nullopt;
   return digit;
 }
 
 // A tap on an item's number or text chooses it as its digit and Enter do.
-std::optional<int> tapped_item(const Menu& menu, const Key& key) {
+std::optional<int> tapped_item(const Shown& menu, const Key& key) {
   if (key.kind != Key::Kind::Tap) return std::nullopt;
   const int column = key.x / kCellWidth;
-  for (int item = 1; item <= count_of(menu); ++item) {
-    const int width = column_count(menu.items[static_cast<std::size_t>(item - 1)]);
-    if (key.y / kCellHeight == row_of(menu, item) && column >= menu.column - 7 &&
-        column < menu.column + width)
+  for (int item = 1; item <= menu.count(); ++item) {
+    if (key.y / kCellHeight == menu.row_of(item) && column >= menu.place.column - 7 &&
+        column < menu.place.column + column_count(menu.text(item)))
       return item;
   }
   return std::nullopt;
 }
 
 // Up on the first item goes to the last, Down on the last to the first.
-int moved(const Menu& menu, int item, const Key& key) {
+int moved(const Shown& menu, int item, const Key& key) {
   const int next = item + (key == kUp ? -1 : 1);
-  return next < 1 ? count_of(menu) : next > count_of(menu) ? 1 : next;
+  return next < 1 ? menu.count() : next > menu.count() ? 1 : next;
+}
+
+void move_highlight(Console& console, const Shown& menu, Choice& choice, int item) {
+  reprint(console, menu, choice.drawn, kNormal);
+  reprint(console, menu, item, kHighlight);
+  choice.current = choice.drawn = item;
 }
 
 void draw_ready_mark(Console& console) { console.draw_mark("⊿", 624, 368, 11); }
 void erase_ready_mark(Console& console) { console.fill_box(624, 368, 639, 399, 0); }
 
-}  // namespace
-
-int choose(Console& console, const Menu& menu) {
-  for (int item = 1; item <= count_of(menu); ++item) {
-    console.move_to(menu.column - 7, row_of(menu, item));
-    console.set_colours(kLabel.character_colour, kLabel.cell_colour);
-    console.print(label(item));
-    console.set_colours(kNormal.character_colour, kNormal.cell_colour);
-    console.print(menu.items[static_cast<std::size_t>(item - 1)]);
+// The highlight moves with the arrows; a digit chooses an item, a tap or
+// Enter confirms one. Any other key beeps; a tap beside the items is no
+// key of the menu's and passes silently.
+State browse(Console& console, const Shown& menu, Choice& choice) {
+  const Key key = console.read_key();
+  if (const std::optional<int> digit = item_digit(menu, key)) {
+    choice.current = *digit;
+    return State::DigitChosen;
   }
-  int current = 1;
-  int drawn = 1;  // the item last drawn as current
-  reprint(console, menu, current, kHighlight);
+  if (const std::optional<int> tapped = tapped_item(menu, key)) {
+    choice.current = *tapped;
+    return State::Confirmed;
+  }
+  if (key == kEnter) return State::Confirmed;
+  if (key == kUp || key == kDown) {
+    move_highlight(console, menu, choice, moved(menu, choice.current, key));
+  } else if (key.kind != Key::Kind::Tap) {
+    console.beep();
+  }
+  return State::Browsing;
+}
 
-  enum class State { Browsing, DigitChoice, Confirmed } state = State::Browsing;
-  while (state != State::Confirmed) {
-    const auto move_to = [&](int item) {
-      reprint(console, menu, drawn, kNormal);
-      reprint(console, menu, item, kHighlight);
-      current = drawn = item;
-      state = State::Browsing;
-    };
-    if (state == State::Browsing) {
-      const Key key = console.read_key();
-      if (const std::optional<int> digit = item_digit(menu, key)) {
-        current = *digit;
-        state = State::DigitChoice;
-      } else if (const std::optional<int> tapped = tapped_item(menu, key)) {
-        current = *tapped;
-        state = State::Confirmed;
-      } else if (key == kEnter) {
-        state = State::Confirmed;
-      } else if (key == kUp || key == kDown) {
-        move_to(moved(menu, current, key));
-      } else if (key.kind != Key::Kind::Tap) {
-        console.beep();  // a tap beside the items is no key of the menu's and passes silently
-      }
-      continue;
+// A digit chose an item: it stands in the chosen look with the ready mark,
+// which waits for Enter. Only a digit, an arrow, a tap on an item or Enter
+// means something now; other keys are ignored without a sound.
+State after_digit(Console& console, const Shown& menu, Choice& choice) {
+  reprint(console, menu, choice.drawn, kNormal);
+  reprint(console, menu, choice.current, kChosen);
+  draw_ready_mark(console);
+  for (;;) {
+    const Key key = console.read_key();
+    if (const std::optional<int> digit = item_digit(menu, key)) {
+      choice.drawn = choice.current;
+      choice.current = *digit;
+      return State::DigitChosen;
     }
-    // A digit chose an item: only a digit, an arrow or Enter means something
-    // now; other keys are ignored without a sound.
-    reprint(console, menu, drawn, kNormal);
-    reprint(console, menu, current, kChosen);
-    draw_ready_mark(console);
-    for (;;) {
-      const Key key = console.read_key();
-      if (const std::optional<int> digit = item_digit(menu, key)) {
-        drawn = current;
-        current = *digit;
-        break;
+    if (key == kUp || key == kDown) {
+      choice.drawn = choice.current;
+      move_highlight(console, menu, choice, moved(menu, choice.current, key));
+      return State::Browsing;
+    }
+    const std::optional<int> tapped = tapped_item(menu, key);
+    if (key == kEnter || tapped) {
+      if (tapped) {
+        choice.drawn = choice.current;
+        choice.current = *tapped;
       }
-      if (key == kUp || key == kDown) {
-        drawn = current;
-        move_to(moved(menu, current, key));
-        break;
-      }
-      const std::optional<int> tapped = tapped_item(menu, key);
-      if (key == kEnter || tapped) {
-        if (tapped) {
-          drawn = current;
-          current = *tapped;
-        }
-        erase_ready_mark(console);
-        state = State::Confirmed;
-        break;
-      }
+      erase_ready_mark(console);
+      return State::Confirmed;
     }
   }
+}
 
-  reprint(console, menu, drawn, kNormal);
-  reprint(console, menu, current, kChosen);
+// The confirmed item stands in its chosen look for a moment.
+void confirm(Console& console, const Shown& menu, const Choice& choice) {
+  reprint(console, menu, choice.drawn, kNormal);
+  reprint(console, menu, choice.current, kChosen);
   console.pause(kConfirmPause);
   console.set_cell_colour(4);
-  return current;
+}
+
+}  // namespace
+
+int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place) {
+  const Shown menu{texts, place};
+  draw_items(console, menu);
+  Choice choice;
+  reprint(console, menu, choice.current, kHighlight);
+  for (State state = State::Browsing; state != State::Confirmed;)
+    state = state == State::Browsing ? browse(console, menu, choice) : after_digit(console, menu, choice);
+  confirm(console, menu, choice);
+  return choice.current;
 }
 
 }  // namespace tenarika

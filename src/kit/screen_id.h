@@ -18,4 +18,12 @@ enum class ScreenId {
   Ended,
 };
 
+// What a menu item does that only leads to a screen, as a function of the
+// parts of the program that the screen of the menu works on, like the
+// actions of its other items.
+template <ScreenId next, typename Parts>
+ScreenId go_to(Parts&) {
+  return next;
+}
+
 }  // namespace tenarika

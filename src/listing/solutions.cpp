@@ -14,11 +14,11 @@ namespace {
 
 constexpr int kMessageColour = 2;
 
-void say_nothing_reaches(Console& console, const TypedNumber& target) {
+void say_nothing_reaches(Console& console, const ListingTexts& texts, const TypedNumber& target) {
   console.beep();
   console.set_character_colour(kMessageColour);
   console.move_to(40, 15);
-  console.print(texts::nothing_reaches(to_full_width(target.text)));
+  console.print(filled(texts.nothing_reaches, {to_full_width(target.text)}));
   console.read_key();
 }
 
@@ -26,18 +26,19 @@ void say_nothing_reaches(Console& console, const TypedNumber& target) {
 
 int search_beeps() { return static_cast<int>(kOperators.size() * kOperators.size()); }
 
-void list_solutions(Console& console, const TypedNumbers& numbers, const TypedNumber& target) {
+void list_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
+                    const TypedNumber& target) {
   const std::vector<std::string> lines = listing_lines(values_of(numbers), target.value);
   for (int beep = 0; beep < search_beeps(); ++beep) console.beep();
   if (lines.empty()) {
-    say_nothing_reaches(console, target);
+    say_nothing_reaches(console, texts, target);
     return;
   }
   print_listing_heading(
-      console, texts::listing_heading(to_full_width(target.text),
-                                      to_full_width(decimal_text(static_cast<std::int64_t>(lines.size())))));
+      console, filled(texts.heading, {to_full_width(target.text),
+                                      to_full_width(decimal_text(static_cast<std::int64_t>(lines.size())))}));
   // The last page stays beside the menu that follows.
-  list_in_pages(console, lines, texts::kMoreToCome);
+  list_in_pages(console, lines, texts.more_to_come);
 }
 
 }  // namespace tenarika

@@ -1,19 +1,26 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
-// Every text of the solution listing; the target and the count come
-// full-width.
-namespace tenarika::texts {
+namespace tenarika {
 
-inline std::string listing_heading(std::string_view target, std::string_view count) {
-  return std::string(target) + "になる式（" + std::string(count) + "通り）";
-}
-inline std::string nothing_reaches(std::string_view target) {
-  return "式の値が" + std::string(target) + "になることはありません";
-}
-// How the page mark is read out.
-inline constexpr std::string_view kMoreToCome = "続きがあります。何かキーを押して下さい。";
+// Every text of the solution listing. In a pattern, {1} stands for the
+// target and {2} for the count of expressions, both full-width
+// (text/text.h, filled).
+struct ListingTexts {
+  std::string_view heading;          // {1} and {2}
+  std::string_view nothing_reaches;  // {1}
+  // How the page mark is read out.
+  std::string_view more_to_come;
+};
 
-}  // namespace tenarika::texts
+namespace texts {
+
+inline constexpr ListingTexts kListing{
+    .heading = "{1}になる式（{2}通り）",
+    .nothing_reaches = "式の値が{1}になることはありません",
+    .more_to_come = "続きがあります。何かキーを押して下さい。",
+};
+
+}  // namespace texts
+}  // namespace tenarika

@@ -96,4 +96,20 @@ std::string decimal_text(std::int64_t value) {
 
 std::string blanks(int count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : ""; }
 
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values) {
+  std::string text;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool place = pattern[i] == '{' && i + 2 < pattern.size() && pattern[i + 1] >= '1' &&
+                       pattern[i + 1] <= '9' && pattern[i + 2] == '}';
+    const std::size_t value = place ? static_cast<std::size_t>(pattern[i + 1] - '1') : values.size();
+    if (value < values.size()) {
+      text += values.begin()[value];
+      i += 2;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}
+
 }  // namespace tenarika

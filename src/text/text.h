@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -38,5 +39,10 @@ std::string decimal_text(std::int64_t value);
 
 // count blanks; none for a count below 1.
 std::string blanks(int count);
+
+// A text pattern with its places filled: "{1}" stands for the first value,
+// "{2}" for the second, up to "{9}", each where the language puts it
+// ("{1}になる式（{2}通り）"). A place without its value stays as it is.
+std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 }  // namespace tenarika

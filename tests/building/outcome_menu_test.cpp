@@ -179,7 +179,7 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   program.exercise = kOneToFour;
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {
     ASSERT_TRUE(screen == ScreenId::Expression || screen == ScreenId::Outcome);
-    const BuildingScreens building{program.console, program.exercise, program.expression};
+    const BuildingScreens building = program.building_screens();
     screen = screen == ScreenId::Expression ? expression_screen(building) : outcome_menu(building);
   }
   ASSERT_EQ(device.depths.size(), keys_per_round * 100);

@@ -27,7 +27,7 @@ class WorkingLines : public ::testing::TestWithParam<WorkingCase> {};
 // division by zero as the last line, saying why.
 TEST_P(WorkingLines, ShowTheStepsOfTheJudgedEvaluation) {
   const WorkingCase& c = GetParam();
-  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers))), c.lines);
+  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers)), texts::kBuilding), c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(WorkingLines, AnOverflowSaysSo) {
   EXPECT_EQ(
-      working_lines(evaluate("9223372036854775807+1")),
+      working_lines(evaluate("9223372036854775807+1"), texts::kBuilding),
       std::vector<std::string>{"９２２３３７２０３６８５４７７５８０７＋１　値が大きすぎて計算できません。"});
 }
 

@@ -15,10 +15,11 @@ using testing::Harness;
 
 constexpr std::array<std::string_view, 6> kItems = {"item1", "item2", "item3", "item4", "item5", "item6"};
 
-// A menu of the first `items` items, their texts from column 8 and item 1
-// on row 7 + row_step.
-Menu menu_of(int items, int row_step = 1) {
-  return Menu{std::span(kItems).first(static_cast<std::size_t>(items)), 8, 7 + row_step, row_step};
+// Chooses in a menu of the first `items` items, their texts from column 8
+// and item 1 on row 7 + row_step.
+int choose_from(Harness& h, int items, int row_step = 1) {
+  return choose_number(h.console, std::span(kItems).first(static_cast<std::size_t>(items)),
+                       MenuPlace{8, 7 + row_step, row_step});
 }
 
 struct ChoiceCase {
@@ -34,7 +35,7 @@ class MenuChoice : public ::testing::TestWithParam<ChoiceCase> {};
 TEST_P(MenuChoice, ReturnsTheChosenItemWithTheRightBeeps) {
   const ChoiceCase& c = GetParam();
   Harness h(c.keys);
-  EXPECT_EQ(choose(h.console, menu_of(c.items)), c.chosen);
+  EXPECT_EQ(choose_from(h, c.items), c.chosen);
   EXPECT_EQ(h.console.beep_count(), c.beeps);
 }
 
@@ -78,7 +79,7 @@ class MenuTap : public ::testing::TestWithParam<TapCase> {};
 TEST_P(MenuTap, ChoosesTheTappedItem) {
   const TapCase& c = GetParam();
   Harness h(c.keys);
-  EXPECT_EQ(choose(h.console, menu_of(6, c.row_step)), c.chosen);
+  EXPECT_EQ(choose_from(h, 6, c.row_step), c.chosen);
   EXPECT_EQ(h.console.beep_count(), 0);
   EXPECT_EQ(h.device.keys_left(), 0u);
   EXPECT_FALSE(ready_mark_shown(h));
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Menu, DrawsNumberedItemsAndHighlightsTheFirst) {
   Harness h("");
-  EXPECT_THROW(choose(h.console, menu_of(3)), ProgramEnd);
+  EXPECT_THROW(choose_from(h, 3), ProgramEnd);
   EXPECT_EQ(h.line(8), " <　１> item1");
   EXPECT_EQ(h.line(10), " <　３> item3");
   EXPECT_EQ(h.cell(1, 8).character_colour, 4);  // number label
@@ -114,7 +115,7 @@ TEST(Menu, DrawsNumberedItemsAndHighlightsTheFirst) {
 
 TEST(Menu, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
   Harness h("35{Enter}");
-  choose(h.console, menu_of(6));
+  choose_from(h, 6);
   EXPECT_EQ(h.cell(8, 12).character_colour, 4);  // item 5, chosen: 4 on 5
   EXPECT_EQ(h.cell(8, 12).cell_colour, 5);
   for (int item : {1, 3}) {
@@ -125,23 +126,23 @@ TEST(Menu, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
 
 TEST(Menu, ReadyMarkShowsAfterADigitAndEnterErasesIt) {
   Harness digit_then_enter("3{Enter}");
-  choose(digit_then_enter.console, menu_of(6));
+  choose_from(digit_then_enter, 6);
   EXPECT_FALSE(ready_mark_shown(digit_then_enter));
 
   Harness digit_only("3");
-  EXPECT_THROW(choose(digit_only.console, menu_of(6)), ProgramEnd);
+  EXPECT_THROW(choose_from(digit_only, 6), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(digit_only));
 }
 
 TEST(Menu, ReadyMarkStaysWhenAnArrowLeavesTheDigitChoice) {
   Harness h("3{Down}{Enter}");
-  EXPECT_EQ(choose(h.console, menu_of(6)), 4);
+  EXPECT_EQ(choose_from(h, 6), 4);
   EXPECT_TRUE(ready_mark_shown(h));
 }
 
 TEST(Menu, RowStepOfTwoLeavesTheRowBetweenEmpty) {
   Harness h("{Enter}");
-  choose(h.console, menu_of(2, 2));
+  choose_from(h, 2, 2);
   EXPECT_EQ(h.line(9), " <　１> item1");
   EXPECT_EQ(h.line(10), "");
   EXPECT_EQ(h.line(11), " <　２> item2");
@@ -149,7 +150,7 @@ TEST(Menu, RowStepOfTwoLeavesTheRowBetweenEmpty) {
 
 TEST(Menu, LeavesTheCellColourOrdinary) {
   Harness h("2{Enter}");
-  choose(h.console, menu_of(2));
+  choose_from(h, 2);
   h.console.move_to(0, 20);
   h.console.print("x");
   EXPECT_EQ(h.cell(0, 20).cell_colour, 4);

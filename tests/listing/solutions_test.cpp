@@ -47,7 +47,7 @@ bool page_mark_area_blank(const Harness& h) {
 TEST(Listing, FirstPageStandsOnRowsTwelveToTwentyTwoAndWaitsWithThePageMark) {
   const auto texts = solution_texts(kOneToFour, "2");
   Harness h("");
-  EXPECT_THROW(list_solutions(h.console, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
+  EXPECT_THROW(list_solutions(h.console, texts::kListing, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
   EXPECT_EQ(h.line(11), at_column(29, "２になる式（１７通り）"));
   for (int row = 12; row <= 22; ++row)
     EXPECT_EQ(h.line(row), at_column(34, texts[row - 12])) << "row " << row;
@@ -62,7 +62,7 @@ TEST(Listing, AfterAKeyTheRestStandsOnRowsThirteenOnAndNoKeyIsAwaitedAtTheEnd) {
   const auto texts = solution_texts(kOneToFour, "2");
   ASSERT_EQ(texts.size(), 17u);
   Harness h("x");
-  list_solutions(h.console, kOneToFour, "2");
+  list_solutions(h.console, texts::kListing, kOneToFour, "2");
   EXPECT_EQ(h.line(11), at_column(29, "２になる式（１７通り）"));
   EXPECT_EQ(h.line(12), "");
   for (int row = 13; row <= 18; ++row)
@@ -75,7 +75,7 @@ TEST(Listing, AfterAKeyTheRestStandsOnRowsThirteenOnAndNoKeyIsAwaitedAtTheEnd) {
 
 TEST(Listing, ATapTurnsThePage) {
   Harness h("{Tap 5,5}");
-  list_solutions(h.console, kOneToFour, "2");
+  list_solutions(h.console, texts::kListing, kOneToFour, "2");
   EXPECT_EQ(h.device.keys_left(), 0u);
   EXPECT_EQ(h.line(12), "");
 }
@@ -87,13 +87,13 @@ TEST(Listing, ALineTooLongForItsColumnEndsAtTheRightEdgeAndIsBlankedWithItsPage)
             kTextColumns - 34);  // －（（（（－１）＋（－１））＋（－１））－（－１））
   ASSERT_LE(column_count(texts[0]), kTextColumns - 24);
   Harness first_page("");
-  EXPECT_THROW(list_solutions(first_page.console, minus_ones, "0"), ProgramEnd);
+  EXPECT_THROW(list_solutions(first_page.console, texts::kListing, minus_ones, "0"), ProgramEnd);
   for (int row = 12; row <= 22; ++row)
     EXPECT_EQ(first_page.line(row), placed(texts[row - 12])) << "row " << row;
   EXPECT_EQ(first_page.line(23), "");
 
   Harness turned("x");
-  EXPECT_THROW(list_solutions(turned.console, minus_ones, "0"), ProgramEnd);  // waits again after the 21st
+  EXPECT_THROW(list_solutions(turned.console, texts::kListing, minus_ones, "0"), ProgramEnd);  // waits again after the 21st
   EXPECT_EQ(turned.line(12), "");
   for (int row = 13; row <= 22; ++row) EXPECT_EQ(turned.line(row), placed(texts[row - 2])) << "row " << row;
 }
@@ -105,7 +105,7 @@ TEST(Listing, PageTurnBlanksRowsTwelveToTwentyTwoFromColumnThirty) {
   h.console.print("XYZ");
   h.console.move_to(0, 23);
   h.console.print("kept");
-  list_solutions(h.console, kOneToFour, "2");
+  list_solutions(h.console, texts::kListing, kOneToFour, "2");
   EXPECT_EQ(h.line(12), "");
   EXPECT_EQ(h.line(13), at_column(28, "XY") + "    " + texts[11]);
   for (int row = 19; row <= 22; ++row) EXPECT_EQ(h.line(row), "") << "row " << row;
@@ -127,7 +127,7 @@ TEST(Listing, LongLinesLeaveThePaletteMenuReadable) {
       h.console.move_to(0, row);
       h.console.print(" <　９> メインメニューへ");
     }
-    EXPECT_THROW(list_solutions(h.console, nines, "0"), ProgramEnd);
+    EXPECT_THROW(list_solutions(h.console, texts::kListing, nines, "0"), ProgramEnd);
     const int first_row = turns == 0 ? 12 : 13;
     const std::size_t first = turns == 0 ? 0 : 11 + 10 * static_cast<std::size_t>(turns - 1);
     for (int row = first_row; row <= 22; ++row) {
@@ -158,7 +158,7 @@ TEST_P(ListingPages, TakesOneKeyPerPageButTheLast) {
   ASSERT_EQ(static_cast<int>(texts.size()), c.count);
 
   Harness enough(std::string(c.page_turns, 'x'));
-  list_solutions(enough.console, c.numbers, c.target);
+  list_solutions(enough.console, texts::kListing, c.numbers, c.target);
   EXPECT_EQ(enough.device.keys_left(), 0u);
   EXPECT_EQ(enough.console.beep_count(), kSearchBeeps);
   // The last page stays, its last line in place.
@@ -168,7 +168,7 @@ TEST_P(ListingPages, TakesOneKeyPerPageButTheLast) {
   if (c.page_turns == 0) return;
 
   Harness one_short(std::string(c.page_turns - 1, 'x'));
-  EXPECT_THROW(list_solutions(one_short.console, c.numbers, c.target), ProgramEnd);
+  EXPECT_THROW(list_solutions(one_short.console, texts::kListing, c.numbers, c.target), ProgramEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, ListingPages,
@@ -184,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(Searches, ListingPages,
 TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {
   ASSERT_TRUE(solution_texts(kFourOnes, "100").empty());
   Harness h("x");
-  list_solutions(h.console, kFourOnes, "100");
+  list_solutions(h.console, texts::kListing, kFourOnes, "100");
   EXPECT_EQ(h.console.beep_count(), kSearchBeeps + 1);
   EXPECT_EQ(h.line(15), at_column(40, "式の値が１００になることはありません"));
   EXPECT_EQ(h.cell(40, 15).character_colour, 2);
@@ -192,7 +192,7 @@ TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {
   EXPECT_EQ(h.device.keys_left(), 0u);
 
   Harness no_key("");
-  EXPECT_THROW(list_solutions(no_key.console, kFourOnes, "100"), ProgramEnd);
+  EXPECT_THROW(list_solutions(no_key.console, texts::kListing, kFourOnes, "100"), ProgramEnd);
 }
 
 struct TargetCase {
@@ -214,10 +214,10 @@ class ListingTarget : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(ListingTarget, IsReadAndShownAsTyped) {
   const TargetCase& c = GetParam();
   Harness typed("x");
-  list_solutions(typed.console, c.numbers, c.typed);
+  list_solutions(typed.console, texts::kListing, c.numbers, c.typed);
   EXPECT_EQ(typed.line(c.row), at_column(c.column, c.text));
   Harness read("x");
-  list_solutions(read.console, c.numbers, c.read_as);
+  list_solutions(read.console, texts::kListing, c.numbers, c.read_as);
   for (int row = 12; row <= 22; ++row) {
     if (row == c.row) continue;
     EXPECT_EQ(typed.line(row), read.line(row)) << "row " << row;
@@ -254,7 +254,7 @@ class ListingHeading : public ::testing::TestWithParam<HeadingCase> {};
 TEST_P(ListingHeading, EndsClearOfTheFollowUpMenu) {
   const HeadingCase& c = GetParam();
   Harness h(std::string(20, 'x'));
-  list_solutions(h.console, c.numbers, c.target);
+  list_solutions(h.console, texts::kListing, c.numbers, c.target);
   EXPECT_EQ(h.line(11), at_column(c.column, c.heading));
   EXPECT_LT(c.column + column_count(c.heading), 53);  // never under the menu's numbers
 }

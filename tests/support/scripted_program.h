@@ -4,8 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "building/building_screens.h"
-#include "entry/entry_screens.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
@@ -20,10 +18,8 @@ struct ScriptedProgram {
     start_up(program);
   }
 
-  // The parts of the program that the entry screens and the expression
-  // screens work on.
-  EntryScreens entry() { return {program.console, program.exercise}; }
-  BuildingScreens building() { return {program.console, program.exercise, program.expression}; }
+  EntryScreens entry() { return program.entry_screens(); }
+  BuildingScreens building() { return program.building_screens(); }
 
   std::string line(int row) const { return text_row(program.console.screen(), row); }
   const TextCell& cell(int column, int row) const { return program.console.screen().cell(column, row); }

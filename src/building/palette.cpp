@@ -1,0 +1,71 @@
+#include "building/palette.h"
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+#include <utility>
+
+#include "evaluation/operators.h"
+
+namespace tenarika {
+namespace {
+
+constexpr auto kPaletteSymbols = [] {
+  std::array<Symbol, kOperators.size() + kParentheses.size()> symbols{};
+  std::size_t k = 0;
+  for (const OperatorInfo& o : kOperators) symbols[k++] = o.symbol;
+  for (const ParenthesisInfo& p : kParentheses) symbols[k++] = p.symbol;
+  return symbols;
+}();
+
+struct OwnChoice {
+  PaletteChoice choice;
+  std::string_view BuildingTexts::*text;
+};
+
+constexpr std::array<OwnChoice, 3> kOwnChoices{{
+    {PaletteChoice::Delete, &BuildingTexts::delete_symbol},
+    {PaletteChoice::Complete, &BuildingTexts::complete},
+    {PaletteChoice::MainMenu, &BuildingTexts::main_menu},
+}};
+
+static_assert(kPaletteSymbols.size() + kOwnChoices.size() <= kMostMenuItems,
+              "the palette is a menu: one digit and one function key an item");
+
+}  // namespace
+
+std::vector<MenuItem<PaletteAction>> palette(const BuildingTexts& texts) {
+  std::vector<MenuItem<PaletteAction>> items;
+  for (const Symbol symbol : kPaletteSymbols)
+    items.emplace_back(full_width_of(symbol), PaletteAction{PaletteChoice::Insert, symbol});
+  for (const OwnChoice& own : kOwnChoices) items.emplace_back(texts.*own.text, PaletteAction{own.choice});
+  return items;
+}
+
+int palette_number(Symbol symbol) {
+  for (std::size_t k = 0; k < kPaletteSymbols.size(); ++k)
+    if (kPaletteSymbols[k] == symbol) return static_cast<int>(k) + 1;
+  return 0;
+}
+
+int palette_number(PaletteChoice choice) {
+  for (std::size_t k = 0; k < kOwnChoices.size(); ++k)
+    if (kOwnChoices[k].choice == choice) return static_cast<int>(kPaletteSymbols.size() + k) + 1;
+  return 0;
+}
+
+// The closing parenthesis and the boxes after it stand 10 pixels further
+// right.
+void draw_palette_boxes(Console& console, const BuildingTexts& texts) {
+  const std::vector<MenuItem<PaletteAction>> items = palette(texts);
+  std::vector<TapZone> zones;
+  for (int k = 1; k <= static_cast<int>(items.size()); ++k) {
+    const int x = (k - 1) * 55 + (k <= 5 ? 0 : 10);
+    console.fill_box(x, 380, x + 50, 399, 11);
+    console.draw_text(items[static_cast<std::size_t>(k - 1)].text, x, 380, 1, 1, 0);
+    zones.push_back({x, 380, x + 50, 399, Key::function_key(k)});
+  }
+  console.set_tap_zones(std::move(zones));
+}
+
+}  // namespace tenarika
