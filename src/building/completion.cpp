@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building/band.h"
+#include "building/expression_layout.h"
 #include "building/judging.h"
 #include "building/message.h"
 #include "evaluation/evaluator.h"
@@ -16,12 +17,13 @@ void show_syntax_error(Console& console, const BuildingTexts& texts, const std::
                        int position) {
   console.beep();
   // Below the bar, which may stand under any character of the band.
-  console.draw_text(texts.malformed, 300, kBandBottom + 12, 1, 2, 5);
+  console.draw_text(texts.malformed, kMalformedX, kMalformedY, 1, kMalformedScaleY,
+                    ExpressionColour::Malformed);
   write_expression(console, written);
-  const int x = kBandLeft + 16 * position;
-  console.fill_box(x, kBandBottom + 2, x + 16, kBandBottom + 7, 5);
+  const int x = kBandLeft + kBandCharacterWidth * position;
+  console.fill_box(x, kErrorBarTop, x + kBandCharacterWidth, kErrorBarBottom, ExpressionColour::ErrorBar);
   console.read_key();
-  console.fill_box(0, 80, 640, 350, 0);
+  console.fill_box(0, kExpressionAreaTop, kScreenWidth, kSyntaxErrorAreaBottom, ExpressionColour::Erased);
 }
 
 }  // namespace
@@ -32,11 +34,11 @@ Completion complete(const BuildingScreens& building) {
   const TypedNumbers& numbers = building.exercise.numbers;
   if (numbers_adjacent(expression)) {
     console.beep();
-    show_message(console, 30, building.texts.numbers_adjacent);
+    show_message(console, kNumbersAdjacentColumn, building.texts.numbers_adjacent);
     redraw_expression(console, expression, numbers);
     return Completion::NumbersAdjacent;
   }
-  console.fill_box(0, 380, 640, 399, 0);  // the palette boxes
+  console.fill_box(0, kPaletteBoxTop, kScreenWidth, kPaletteBoxBottom, ExpressionColour::Erased);
   console.set_tap_zones({});
   const Evaluation evaluation = evaluate(expression_tokens(expression, numbers));
   const std::string written = written_text(expression, numbers);

@@ -9,6 +9,7 @@
 
 #include "building/band.h"
 #include "building/completion.h"
+#include "building/expression_layout.h"
 #include "building/message.h"
 #include "building/palette.h"
 #include "kit/header.h"
@@ -18,18 +19,19 @@
 namespace tenarika {
 namespace {
 
-constexpr MenuPlace kPaletteMenuPlace{8, 8, 1};
-
-void draw_prompt(const BuildingScreens& building) {
-  building.console.fill_box(0, 80, 200, 110, 0);
-  building.console.draw_text(filled(building.texts.prompt, {to_full_width(building.exercise.target.text)}), 0,
-                             60, 1, 3, 13);
+void draw_expression_prompt(const BuildingScreens& building) {
+  building.console.fill_box(kExpressionPromptX, kExpressionPromptErasedTop, kExpressionPromptErasedRight,
+                            kExpressionPromptErasedBottom, ExpressionColour::Erased);
+  building.console.draw_text(filled(building.texts.prompt, {to_full_width(building.exercise.target.text)}),
+                             kExpressionPromptX, kExpressionPromptY, 1, kExpressionPromptScaleY,
+                             ExpressionColour::Prompt);
 }
 
 // The screen with the expression as it stands.
 void draw_screen(const BuildingScreens& building) {
   draw_header(building.console, building.texts.header);
-  building.console.fill_box(0, 80, 640, 380, 0);
+  building.console.fill_box(0, kExpressionAreaTop, kScreenWidth, kExpressionAreaBottom,
+                            ExpressionColour::Erased);
   redraw_expression(building.console, building.expression, building.exercise.numbers);
   draw_palette_boxes(building.console, building.texts);
 }
@@ -128,7 +130,7 @@ void delete_mode(const BuildingScreens& building) {
   if (delete_element(expression, picked) == Deletion::NumberRefused) {
     console.beep();
     label_band(console, expression, numbers, {});
-    show_message(console, 40, building.texts.number_not_deleted);
+    show_message(console, kNumberNotDeletedColumn, building.texts.number_not_deleted);
     return;
   }
   redraw_expression(console, expression, numbers);
@@ -141,7 +143,7 @@ ScreenId expression_screen(const BuildingScreens& building) {
   draw_screen(building);
   const std::vector<MenuItem<PaletteAction>> items = palette(building.texts);
   for (;;) {
-    draw_prompt(building);
+    draw_expression_prompt(building);
     const PaletteAction action = choose<PaletteAction>(building.console, items, kPaletteMenuPlace);
     switch (action.choice) {
       case PaletteChoice::Insert:

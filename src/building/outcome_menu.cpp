@@ -5,6 +5,7 @@
 #include "building/working.h"
 #include "evaluation/evaluator.h"
 #include "kit/menu.h"
+#include "listing/listing_area.h"
 #include "listing/solutions.h"
 
 namespace tenarika {
@@ -36,15 +37,11 @@ std::array<MenuItem<OutcomeAction>, 2> follow_up_menu_items(const BuildingTexts&
   }};
 }
 
-constexpr MenuPlace kOutcomeMenuPlace{60, 11, 1};
-// Beside the outcome menu's column, clear of the listing's heading.
-constexpr MenuPlace kFollowUpMenuPlace{60, 10, 1};
-
 // The outcome menu's rows, where the solutions and the working are listed.
 void erase_outcome_menu(const BuildingScreens& building) {
   const int rows = static_cast<int>(outcome_menu_items(building.texts).size());
   for (int row = kOutcomeMenuPlace.first_row; row < kOutcomeMenuPlace.first_row + rows; ++row)
-    building.console.print_blanks(50, row, 28);
+    building.console.print_blanks(kOutcomeMenuBlankedFrom, row, kOutcomeMenuBlankedColumns);
 }
 
 // The solutions beside the judged expression, then the menu after them.

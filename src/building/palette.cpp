@@ -54,16 +54,19 @@ int palette_number(PaletteChoice choice) {
   return 0;
 }
 
-// The closing parenthesis and the boxes after it stand 10 pixels further
-// right.
+int palette_box_x(int k) {
+  return (k - 1) * kPaletteBoxStep + (k < palette_number(Symbol::Close) ? 0 : kPaletteGapBeforeClose);
+}
+
 void draw_palette_boxes(Console& console, const BuildingTexts& texts) {
   const std::vector<MenuItem<PaletteAction>> items = palette(texts);
   std::vector<TapZone> zones;
   for (int k = 1; k <= static_cast<int>(items.size()); ++k) {
-    const int x = (k - 1) * 55 + (k <= 5 ? 0 : 10);
-    console.fill_box(x, 380, x + 50, 399, 11);
-    console.draw_text(items[static_cast<std::size_t>(k - 1)].text, x, 380, 1, 1, 0);
-    zones.push_back({x, 380, x + 50, 399, Key::function_key(k)});
+    const int x = palette_box_x(k);
+    console.fill_box(x, kPaletteBoxTop, x + kPaletteBoxWidth, kPaletteBoxBottom, PaletteColour::Box);
+    console.draw_text(items[static_cast<std::size_t>(k - 1)].text, x, kPaletteBoxTop, 1, 1,
+                      PaletteColour::Label);
+    zones.push_back({x, kPaletteBoxTop, x + kPaletteBoxWidth, kPaletteBoxBottom, Key::function_key(k)});
   }
   console.set_tap_zones(std::move(zones));
 }

@@ -26,27 +26,29 @@ std::vector<MenuItem<Confirmation>> confirmation_menu(const EntryTexts& texts) {
   return items;
 }
 
-void erase_typed_characters(Console& console) { console.fill_box(0, 200, 300, 250, 0); }
-void erase_prompt(Console& console) { console.fill_box(0, 80, 300, 200, 0); }
+void erase_typed_characters(Console& console) {
+  console.fill_box(0, kFieldY, kFieldAreaRight, kFieldAreaBottom, EntryColour::Erased);
+}
 
 void ask_all_numbers(const EntryScreens& entry) {
   for (int k = 1; k <= 4; ++k) {
-    draw_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_digit(k)}));
+    draw_entry_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_digit(k)}));
     entry.exercise.numbers[k - 1] = read_number(entry.console);
     draw_list_line(entry, k);
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
-    entry.console.fill_box(0, 80, 16, 200, 0);
+    entry.console.fill_box(kEntryPromptX, kEntryPromptY, kEntryPromptDigitRight, kFieldY,
+                           EntryColour::Erased);
     erase_typed_characters(entry.console);
   }
 }
 
 void correct_number(const EntryScreens& entry, int k, int menu_rows) {
   Console& console = entry.console;
-  erase_prompt(console);
+  erase_entry_prompt(console);
   blank_menu_rows(console, menu_rows);
   erase_listed_value(console, k);
-  draw_prompt(console, filled(entry.texts.retype_prompt, {full_width_digit(k)}));
+  draw_entry_prompt(console, filled(entry.texts.retype_prompt, {full_width_digit(k)}));
   entry.exercise.numbers[k - 1] = read_number(console);
   draw_list_line(entry, k);
   erase_typed_characters(console);
@@ -57,8 +59,8 @@ void correct_number(const EntryScreens& entry, int k, int menu_rows) {
 ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
   const std::vector<MenuItem<Confirmation>> menu = confirmation_menu(entry.texts);
   for (;;) {
-    erase_prompt(entry.console);
-    draw_prompt(entry.console, entry.texts.confirm_prompt);
+    erase_entry_prompt(entry.console);
+    draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
     const Confirmation choice = choose<Confirmation>(entry.console, menu, kEntryMenuPlace);
     switch (choice.what) {
       case Confirmed::Accept:
@@ -72,21 +74,16 @@ ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
   }
 }
 
-void draw_screen(const EntryScreens& entry) {
-  draw_entry_header(entry);
-  entry.console.fill_box(0, 41, 639, 399, 0);
-}
-
 }  // namespace
 
 ScreenId number_screen(const EntryScreens& entry) {
-  draw_screen(entry);
+  draw_entry_screen(entry);
   ask_all_numbers(entry);
   return confirm_numbers(entry, ScreenId::Target);
 }
 
 ScreenId puzzle_number_screen(const EntryScreens& entry) {
-  draw_screen(entry);
+  draw_entry_screen(entry);
   for (int k = 1; k <= 4; ++k) draw_list_line(entry, k);
   return confirm_numbers(entry, ScreenId::DisplayChoice);
 }

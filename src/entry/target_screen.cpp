@@ -23,20 +23,19 @@ std::array<MenuItem<bool>, 2> display_choice(const EntryTexts& texts) {
 // The screen of the four numbers, as the number screen leaves it once they
 // are accepted, whichever screen came before.
 void draw_screen(const EntryScreens& entry) {
-  draw_entry_header(entry);
-  entry.console.fill_box(0, 41, 639, 399, 0);
+  draw_entry_screen(entry);
   for (int k = 1; k <= 4; ++k) draw_list_line(entry, k);
 }
 
-// The left of the screen up to x 240, with the menu rows below the prompt.
+// The left of the screen, with the menu rows below the prompt.
 void erase_left_part(const EntryScreens& entry) {
-  entry.console.fill_box(0, 60, 240, 350, 0);
+  entry.console.fill_box(0, kTargetAreaTop, kTargetAreaRight, kTargetAreaBottom, EntryColour::Erased);
   blank_menu_rows(entry.console, static_cast<int>(target_confirmation(entry.texts).size()));
 }
 
 ScreenId ask_display_choice(const EntryScreens& entry) {
   erase_left_part(entry);
-  draw_prompt(entry.console, entry.texts.display_prompt);
+  draw_entry_prompt(entry.console, entry.texts.display_prompt);
   entry.exercise.show_value = choose<bool>(entry.console, display_choice(entry.texts), kEntryMenuPlace);
   return ScreenId::Expression;
 }
@@ -47,7 +46,7 @@ ScreenId target_screen(const EntryScreens& entry) {
   draw_screen(entry);
   do {
     erase_left_part(entry);
-    draw_prompt(entry.console, entry.texts.target_prompt);
+    draw_entry_prompt(entry.console, entry.texts.target_prompt);
     entry.exercise.target = read_number(entry.console);
   } while (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
            TargetTyped::ToRetype);

@@ -21,34 +21,33 @@ std::array<MenuItem<MainMenuAction>, 3> main_menu(const TitleTexts& texts) {
   }};
 }
 
-// A row of 80 stars, alternately in character colour 4 and 5.
+// A row of stars across the screen, their colours alternating.
 void draw_star_row(Console& console, int row) {
   console.move_to(0, row);
-  for (int i = 0; i < 40; ++i) {
-    console.set_colours(4, 4);
+  for (int i = 0; i < kTextColumns / 2; ++i) {
+    console.set_colours(TitleColour::Star, kOrdinaryCellColour);
     console.print("*");
-    console.set_character_colour(5);
+    console.set_character_colour(TitleColour::OtherStar);
     console.print("*");
   }
 }
 
 void draw_title(Console& console, const TitleTexts& texts) {
   console.clear_screen();
-  draw_star_row(console, 0);
-  draw_star_row(console, 3);
+  for (const int row : kStarRows) draw_star_row(console, row);
 
-  // The title twice, the second copy 2 pixels left of and 1 below the first.
-  console.draw_text(texts.title, 128, 16, 3, 2, 11);
-  console.draw_text(texts.title, 126, 17, 3, 2, 15);
+  console.draw_text(texts.title, kTitleShadowX, kTitleShadowY, kTitleScaleX, kTitleScaleY,
+                    TitleColour::TitleShadow);
+  console.draw_text(texts.title, kTitleX, kTitleY, kTitleScaleX, kTitleScaleY, TitleColour::Title);
 
-  console.move_to(0, 23);
-  console.set_character_colour(5);
+  console.move_to(0, kCreditRow);
+  console.set_character_colour(TitleColour::Maker);
   console.print(texts.maker);
-  console.set_character_colour(4);
+  console.set_character_colour(TitleColour::Made);
   console.print(filled(texts.made, {texts.date, kVersion}));
 
-  console.move_to(0, 5);
-  console.set_character_colour(5);
+  console.move_to(0, kInstructionRow);
+  console.set_character_colour(TitleColour::Instruction);
   console.print_line(texts.instruction);
 }
 
@@ -57,7 +56,7 @@ void draw_title(Console& console, const TitleTexts& texts) {
 ScreenId title_screen(Program& program) {
   const TitleTexts& texts = program.texts.title;
   draw_title(program.console, texts);
-  return choose<MainMenuAction>(program.console, main_menu(texts), MenuPlace{25, 8, 2})(program);
+  return choose<MainMenuAction>(program.console, main_menu(texts), kMainMenuPlace)(program);
 }
 
 }  // namespace tenarika

@@ -3,11 +3,13 @@
 namespace tenarika {
 
 void draw_header(Console& console, std::string_view title) {
-  console.set_cell_colour(4);
+  console.set_cell_colour(kOrdinaryCellColour);
   console.clear_text();
-  console.fill_box(0, 0, 639, 40, 9);
-  console.fill_box(4, 4, 635, 36, 3);
-  console.draw_text(title, 20, 6, 2, 2, 15);
+  console.fill_box(0, 0, kScreenWidth - 1, kHeaderBottom, HeaderColour::Frame);
+  console.fill_box(kHeaderBarInset, kHeaderBarInset, kScreenWidth - 1 - kHeaderBarInset,
+                   kHeaderBottom - kHeaderBarInset, HeaderColour::Bar);
+  console.draw_text(title, kHeaderTitleX, kHeaderTitleY, kHeaderTitleScale, kHeaderTitleScale,
+                    HeaderColour::Title);
 }
 
 }  // namespace tenarika

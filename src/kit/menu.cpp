@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "kit/menu_layout.h"
 #include "platform/screen.h"
 #include "text/text.h"
 
@@ -11,14 +12,14 @@ namespace tenarika {
 namespace {
 
 struct Look {
-  int character_colour;
-  int cell_colour;
+  Colour character_colour;
+  Colour cell_colour;
 };
 
-constexpr Look kLabel{4, 4};
-constexpr Look kNormal{6, 4};
-constexpr Look kHighlight{6, 5};
-constexpr Look kChosen{4, 5};
+constexpr Look kLabel{MenuColour::Number, kOrdinaryCellColour};
+constexpr Look kNormal{MenuColour::Item, kOrdinaryCellColour};
+constexpr Look kHighlight{MenuColour::Item, kReverseCellColour};
+constexpr Look kChosen{MenuColour::Chosen, kReverseCellColour};
 
 // The confirmed item stands in its chosen look for this long.
 constexpr std::chrono::milliseconds kConfirmPause{150};
@@ -48,12 +49,12 @@ void reprint(Console& console, const Shown& menu, int item, Look look) {
   console.print(menu.text(item));
 }
 
-// "<　３> ": the item number, full-width, in 7 columns.
+// "<　３> ": the item number, full-width, in the number columns.
 std::string label(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
 
 void draw_items(Console& console, const Shown& menu) {
   for (int item = 1; item <= menu.count(); ++item) {
-    console.move_to(menu.place.column - 7, menu.row_of(item));
+    console.move_to(menu.place.column - kMenuNumberColumns, menu.row_of(item));
     console.set_colours(kLabel.character_colour, kLabel.cell_colour);
     console.print(label(item));
     console.set_colours(kNormal.character_colour, kNormal.cell_colour);
@@ -73,7 +74,7 @@ std::optional<int> tapped_item(const Shown& menu, const Key& key) {
   if (key.kind != Key::Kind::Tap) return std::nullopt;
   const int column = key.x / kCellWidth;
   for (int item = 1; item <= menu.count(); ++item) {
-    if (key.y / kCellHeight == menu.row_of(item) && column >= menu.place.column - 7 &&
+    if (key.y / kCellHeight == menu.row_of(item) && column >= menu.place.column - kMenuNumberColumns &&
         column < menu.place.column + column_count(menu.text(item)))
       return item;
   }
@@ -92,8 +93,12 @@ void move_highlight(Console& console, const Shown& menu, Choice& choice, int ite
   choice.current = choice.drawn = item;
 }
 
-void draw_ready_mark(Console& console) { console.draw_mark("⊿", 624, 368, 11); }
-void erase_ready_mark(Console& console) { console.fill_box(624, 368, 639, 399, 0); }
+void draw_menu_ready_mark(Console& console) {
+  console.draw_mark("⊿", kReadyMarkX, kReadyMarkY, ReadyMarkColour::Mark);
+}
+void erase_menu_ready_mark(Console& console) {
+  console.fill_box(kReadyMarkX, kReadyMarkY, kReadyMarkRight, kReadyMarkBottom, ReadyMarkColour::Erased);
+}
 
 // The highlight moves with the arrows; a digit chooses an item, a tap or
 // Enter confirms one. Any other key beeps; a tap beside the items is no
@@ -123,7 +128,7 @@ State browse(Console& console, const Shown& menu, Choice& choice) {
 State after_digit(Console& console, const Shown& menu, Choice& choice) {
   reprint(console, menu, choice.drawn, kNormal);
   reprint(console, menu, choice.current, kChosen);
-  draw_ready_mark(console);
+  draw_menu_ready_mark(console);
   for (;;) {
     const Key key = console.read_key();
     if (const std::optional<int> digit = item_digit(menu, key)) {
@@ -142,7 +147,7 @@ State after_digit(Console& console, const Shown& menu, Choice& choice) {
         choice.drawn = choice.current;
         choice.current = *tapped;
       }
-      erase_ready_mark(console);
+      erase_menu_ready_mark(console);
       return State::Confirmed;
     }
   }
@@ -153,7 +158,7 @@ void confirm(Console& console, const Shown& menu, const Choice& choice) {
   reprint(console, menu, choice.drawn, kNormal);
   reprint(console, menu, choice.current, kChosen);
   console.pause(kConfirmPause);
-  console.set_cell_colour(4);
+  console.set_cell_colour(kOrdinaryCellColour);
 }
 
 }  // namespace

@@ -5,32 +5,22 @@
 #include "text/text.h"
 
 namespace tenarika {
-namespace {
-
-constexpr int kHeadingColour = 3;
-constexpr int kLineColour = 4;
-constexpr int kHeadingColumn = 32;
-constexpr int kLineColumn = 34;
-constexpr int kLeftmostColumn = 24;
-// The menu that follows a listing has its numbers from column 53 on the
-// heading's row; two columns stay free between them.
-constexpr int kMenuColumn = 53;
-constexpr int kMenuGap = 2;
-
-}  // namespace
 
 void print_listing_heading(Console& console, std::string_view heading) {
-  console.set_character_colour(kHeadingColour);
-  const int column =
-      std::clamp(kMenuColumn - kMenuGap - column_count(heading), kLeftmostColumn, kHeadingColumn);
+  console.set_character_colour(ListingColour::Heading);
+  const int menu_numbers = kFollowUpMenuPlace.column - kMenuNumberColumns;
+  const int column = std::clamp(menu_numbers - kHeadingGapBeforeMenu - column_count(heading),
+                                kListingLeftmostColumn, kListingHeadingColumn);
   console.move_to(column, kListingHeadingRow);
   console.print(heading);
 }
 
 int print_listing_line(Console& console, int row, const std::string& line) {
-  const std::string text = kLeftmostColumn + column_count(line) <= kTextColumns ? line : to_half_width(line);
-  const int column = std::clamp(kTextColumns - column_count(text), kLeftmostColumn, kLineColumn);
-  console.set_character_colour(kLineColour);
+  const std::string text =
+      kListingLeftmostColumn + column_count(line) <= kTextColumns ? line : to_half_width(line);
+  const int column =
+      std::clamp(kTextColumns - column_count(text), kListingLeftmostColumn, kListingLineColumn);
+  console.set_character_colour(ListingColour::Line);
   console.move_to(column, row);
   console.print(text);
   return column;

@@ -12,14 +12,15 @@ namespace {
 constexpr std::size_t kFirstPageLines = kListingLastRow - kListingFirstRow + 1;
 constexpr std::size_t kPageLines = kListingLastRow - kListingPageRow + 1;
 
-// The page mark stands where the menu selector draws its ready mark, over
-// columns 78 and 79 of row 23; any key turns the page.
+// The page mark stands where a menu shows its ready mark; any key turns the
+// page.
 void turn_page(Console& console, int leftmost, std::string_view more_to_come) {
-  console.draw_mark(encode_utf8(kPageMark), 624, 368, 11);
-  console.label(624, 368, 639, 383, more_to_come);
+  console.draw_mark(encode_utf8(kPageMark), kReadyMarkX, kReadyMarkY, kPageMarkColour);
+  console.label(kReadyMarkX, kReadyMarkY, kReadyMarkX + 2 * kCellWidth - 1, kReadyMarkY + kCellHeight - 1,
+                more_to_come);
   console.read_key();
   blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
-  console.fill_box(624, 368, 639, 399, 0);
+  console.fill_box(kReadyMarkX, kReadyMarkY, kReadyMarkRight, kReadyMarkBottom, ReadyMarkColour::Erased);
 }
 
 }  // namespace

@@ -12,12 +12,10 @@
 namespace tenarika {
 namespace {
 
-constexpr int kMessageColour = 2;
-
 void say_nothing_reaches(Console& console, const ListingTexts& texts, const TypedNumber& target) {
   console.beep();
-  console.set_character_colour(kMessageColour);
-  console.move_to(40, 15);
+  console.set_character_colour(ListingColour::Message);
+  console.move_to(kNothingReachesColumn, kNothingReachesRow);
   console.print(filled(texts.nothing_reaches, {to_full_width(target.text)}));
   console.read_key();
 }

@@ -11,8 +11,6 @@
 namespace tenarika {
 namespace {
 
-inline constexpr std::uint8_t kReverseCellColour = 5;
-
 bool is_blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
 // How one cell is painted: strokes in ink, the rest of the cell in paper,

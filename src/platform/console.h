@@ -28,8 +28,8 @@ struct ProgramEnd {};
 
 // The screen and keyboard that every screen draws through: the screen
 // model with its text cursor and colours, the function keys, and the device
-// that shows the screen and delivers the keys. Colours are 0 to 15; only the
-// low four bits of a number count. Every drawing is clipped to the screen;
+// that shows the screen and delivers the keys. Colours are those of the
+// palette (screen.h, Colour). Every drawing is clipped to the screen;
 // the corners of boxes are inclusive and may come in any order.
 class Console {
  public:
@@ -44,9 +44,9 @@ class Console {
   void clear_text();
   // Positions off the text layer are taken to its nearest edge.
   void move_to(int column, int row);
-  void set_colours(int character_colour, int cell_colour);
-  void set_character_colour(int colour);
-  void set_cell_colour(int colour);
+  void set_colours(Colour character_colour, Colour cell_colour);
+  void set_character_colour(Colour colour);
+  void set_cell_colour(Colour colour);
   void print(std::string_view text);       // stays on the line
   void print_line(std::string_view text);  // then ends the line
   // column blanks at (column, row) in the current colours: with the ordinary
@@ -56,19 +56,19 @@ class Console {
   // The graphics layer.
   // Text from the font with its top-left corner at (x, y), each font pixel
   // as a scale_x x scale_y block; only the strokes are painted.
-  void draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour);
+  void draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, Colour colour);
   // A mark at its natural size: the whole cells, the strokes in the colour
   // and the rest in colour 0.
-  void draw_mark(std::string_view text, int x, int y, int colour);
-  void draw_line(int x1, int y1, int x2, int y2, int colour);
+  void draw_mark(std::string_view text, int x, int y, Colour colour);
+  void draw_line(int x1, int y1, int x2, int y2, Colour colour);
   // An outline in exclusive-or mode: drawn twice, it is gone.
-  void box_outline(int x1, int y1, int x2, int y2, int colour);
+  void box_outline(int x1, int y1, int x2, int y2, Colour colour);
   // A box filled with colour, its border in border_colour.
-  void fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour);
-  void fill_box(int x1, int y1, int x2, int y2, int colour) { fill_box(x1, y1, x2, y2, colour, colour); }
-  void draw_circle(int x, int y, int radius, int colour);
+  void fill_box(int x1, int y1, int x2, int y2, Colour colour, Colour border_colour);
+  void fill_box(int x1, int y1, int x2, int y2, Colour colour) { fill_box(x1, y1, x2, y2, colour, colour); }
+  void draw_circle(int x, int y, int radius, Colour colour);
   // Fills the area around the seed that is bounded by the colour.
-  void fill_area(int x, int y, int colour);
+  void fill_area(int x, int y, Colour colour);
   // Says what a drawn shape means, for the screen read out as text.
   void label(int x1, int y1, int x2, int y2, std::string_view text);
 

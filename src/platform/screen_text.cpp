@@ -9,9 +9,6 @@
 namespace tenarika {
 namespace {
 
-constexpr std::uint8_t kReverseCellColour = 5;
-constexpr std::uint8_t kHighlightColour = 6;
-
 // A piece of the screen's text where it begins; a run of the text layer
 // also knows its row, so that the rows of a list are read together.
 struct Piece {
@@ -66,7 +63,7 @@ void add_runs(const Screen& screen, int row, std::vector<Piece>& pieces) {
     blanks = 0;
     run += cell.ch;
     highlighted =
-        highlighted || (cell.cell_colour == kReverseCellColour && cell.character_colour == kHighlightColour);
+        highlighted || (cell.cell_colour == kReverseCellColour && cell.character_colour == kHighlightCharacterColour);
   }
   finish();
 }

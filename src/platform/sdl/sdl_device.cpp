@@ -243,9 +243,10 @@ void SdlDevice::fit(const SDL_Surface* window) {
   across_ = sharp_taps(kScreenWidth, placement_.width);
   down_ = sharp_taps(kScreenHeight, placement_.height);
   row_.resize(static_cast<std::size_t>(placement_.width));
-  for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    colours_[i] = SDL_MapRGB(window->format, static_cast<Uint8>(kPalette[i] >> 16),
-                             static_cast<Uint8>(kPalette[i] >> 8), static_cast<Uint8>(kPalette[i]));
+  for (std::size_t i = 0; i < kColourPalette.size(); ++i) {
+    colours_[i] =
+        SDL_MapRGB(window->format, static_cast<Uint8>(kColourPalette[i] >> 16),
+                   static_cast<Uint8>(kColourPalette[i] >> 8), static_cast<Uint8>(kColourPalette[i]));
   }
 }
 
