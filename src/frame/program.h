@@ -30,7 +30,9 @@ struct Program {
 
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise}; }
-  BuildingScreens building_screens() { return {console, texts.building, texts.listing, exercise, expression}; }
+  BuildingScreens building_screens() {
+    return {console, texts.building, texts.listing, exercise, expression};
+  }
 };
 
 // Runs once when the program starts: F1 to F9 type their digit and Enter,

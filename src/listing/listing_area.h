@@ -16,9 +16,13 @@ namespace tenarika {
 
 inline constexpr int kListingHeadingRow = 11;
 inline constexpr int kListingFirstRow = 12;
-// Every page of a listing after the first starts here.
-inline constexpr int kListingPageRow = 13;
 inline constexpr int kListingLastRow = 22;
+// A page of a listing holds this many lines from the page row; the first
+// page also fills the row under the heading.
+inline constexpr int kListingPageRow = 13;
+inline constexpr int kListingPageLines = 10;
+inline constexpr int kListingPageLastRow = kListingPageRow + kListingPageLines - 1;
+static_assert(kListingPageLastRow <= kListingLastRow, "a page stands in the listing area");
 // The area is blanked from here to the right edge, or from further left
 // where a long line stood.
 inline constexpr int kListingBlankedFrom = 30;

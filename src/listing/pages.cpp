@@ -9,8 +9,8 @@
 namespace tenarika {
 namespace {
 
-constexpr std::size_t kFirstPageLines = kListingLastRow - kListingFirstRow + 1;
-constexpr std::size_t kPageLines = kListingLastRow - kListingPageRow + 1;
+constexpr std::size_t kFirstPageLines = kListingPageLastRow - kListingFirstRow + 1;
+constexpr std::size_t kPageLines = kListingPageLines;
 
 // The page mark stands where a menu shows its ready mark; any key turns the
 // page.
@@ -29,7 +29,7 @@ void list_in_pages(Console& console, std::span<const std::string> lines, std::st
   std::size_t next = 0;
   for (int first_row = kListingFirstRow;; first_row = kListingPageRow) {
     int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank
-    for (int row = first_row; row <= kListingLastRow && next < lines.size(); ++row, ++next)
+    for (int row = first_row; row <= kListingPageLastRow && next < lines.size(); ++row, ++next)
       leftmost = std::min(leftmost, print_listing_line(console, row, lines[next]));
     if (next == lines.size()) return;
     turn_page(console, leftmost, more_to_come);

@@ -10,8 +10,8 @@
 namespace tenarika {
 
 // Lines listed below a heading in the listing area (listing_area.h), page
-// by page: the first page from the row under the heading, every later one
-// from the row after it, down to the last row of the area. A page that more
+// by page: every page its lines from the page row, the first one also on
+// the row under the heading. A page that more
 // lines follow shows the page mark, which reads out as more_to_come, and
 // waits for any key; then its rows are blanked. The last page stays.
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come);

@@ -117,7 +117,7 @@ struct InsertCase {
 class InsertionAtEachPosition : public ::testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertionAtEachPosition, RedrawsTheBandWithTheSymbol) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, GetParam().position));
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, GetParam().position));
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), expression_of(GetParam().pattern));
   EXPECT_EQ(p.written(), GetParam().written);
@@ -142,13 +142,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}, {"＋", 344}}}));
 
 TEST(Insertion, EachStartsWithTheCursorBeforeTheFirstElement) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 3) + "{F3}");
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 3) + "{F3}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   expect_cursor_at(p, 200);
 }
 
 TEST(Insertion, TimesAndDivideAreTheirOwnSymbols) {
-  ScriptedExercise p(kOneToFour, insert_keys(3, 1) + insert_keys(4, 4));
+  ScriptedExercise p(kOneToFour, insert_keys(Symbol::Times, 1) + insert_keys(Symbol::Divide, 4));
   p.expression_screen();
   EXPECT_EQ(p.expression(), expression_of("*##/##"));
   EXPECT_EQ(p.written(), "×１２÷３４");
@@ -176,13 +176,13 @@ TEST_P(BackToTheBareNumbers, LeavesTheBandAsItStarted) {
 INSTANTIATE_TEST_SUITE_P(Keys, BackToTheBareNumbers,
                          ::testing::Values(UndoCase{"EscapeFromInsertion", "{F1}{Right}{Right}{Esc}"},
                                            UndoCase{"DeletingTheInsertedSymbol",
-                                                    insert_keys(1, 2) + "{F7}{Right}{Enter}"}),
+                                                    insert_keys(Symbol::Plus, 2) + "{F7}{Right}{Enter}"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Insertion, ABandWithoutRoomRefusesTheSymbolWithABeep) {
   // Twenty-three symbols make the 27 characters that the band holds.
   std::string keys;
-  for (int i = 0; i < 23; ++i) keys += insert_keys(5, 1);
+  for (int i = 0; i < 23; ++i) keys += insert_keys(Symbol::Open, 1);
   const Expression full = expression_of(std::string(23, '(') + "####");
   ScriptedExercise filled(kOneToFour, keys);
   filled.expression_screen();
@@ -210,7 +210,7 @@ class DeleteHighlight : public ::testing::TestWithParam<HighlightCase> {};
 // Over the elements 12, ＋, 3, 4, 5.
 TEST_P(DeleteHighlight, StepsOverWholeElements) {
   const HighlightCase& c = GetParam();
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}" + c.keys);
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + "{F7}" + c.keys);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), c.beeps);
   expect_highlight_at(p, c.x, c.width);
@@ -231,13 +231,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeleteHighlight,
                                            HighlightCase{"{Right}{Esc}{Up}x", 248, 1, 1, 3}));
 
 TEST(DeleteMode, DeletesAClosingParenthesisAtTheEnd) {
-  ScriptedExercise p(kOneToFour, insert_keys(6, 5) + "{F7}{Right}{Right}{Right}{Right}{Enter}");
+  ScriptedExercise p(kOneToFour, insert_keys(Symbol::Close, 5) + "{F7}{Right}{Right}{Right}{Right}{Enter}");
   p.expression_screen();
   EXPECT_EQ(p.expression(), bare_expression());
 }
 
 TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}{Right}{Right}{Enter}");
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + "{F7}{Right}{Right}{Enter}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.line(22), std::string(40, ' ') + "数値は取り消せません｡");
   EXPECT_EQ(p.cell(40, 22).character_colour, 2);
@@ -344,7 +344,8 @@ TEST(Palette, TheBareNumbersAreRefusedAsAdjacent) {
 }
 
 TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
-  ScriptedExercise p(kOneToFour, insert_keys(1, 2) + "{F8}x" + insert_keys(2, 4) + "{F9}");
+  ScriptedExercise p(kOneToFour,
+                     insert_keys(Symbol::Plus, 2) + "{F8}x" + insert_keys(Symbol::Minus, 4) + "{F9}");
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);
   EXPECT_EQ(p.line(22), "");
   EXPECT_EQ(p.expression(), expression_of("#+#-##"));
@@ -355,7 +356,7 @@ TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
 // at x 648, so its elements touch, each 16 pixels across from x 200.
 std::string ten_opened() {
   std::string keys;
-  for (int i = 0; i < 10; ++i) keys += insert_keys(5, 1);
+  for (int i = 0; i < 10; ++i) keys += insert_keys(Symbol::Open, 1);
   return keys;
 }
 
@@ -471,7 +472,7 @@ class DeleteTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(DeleteTap, MovesTheHighlightOrDeletes) {
   const TapCase& c = GetParam();
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}" + c.keys);
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + "{F7}" + c.keys);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
   EXPECT_EQ(p.beeps(), c.beeps);

@@ -254,7 +254,8 @@ TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   Harness h("");
   Evaluation overflow;
   overflow.outcome = Outcome::Overflow;
-  EXPECT_THROW(judge(h.console, texts::kBuilding, "１２３４", overflow, {kOneToFour.numbers, "10", true}), ProgramEnd);
+  EXPECT_THROW(judge(h.console, texts::kBuilding, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
+               ProgramEnd);
   EXPECT_EQ(h.line(22), std::string(30, ' ') + "値が大きすぎて計算できません。");
   EXPECT_EQ(h.console.beep_count(), 1);
   expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);

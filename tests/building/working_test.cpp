@@ -27,7 +27,8 @@ class WorkingLines : public ::testing::TestWithParam<WorkingCase> {};
 // division by zero as the last line, saying why.
 TEST_P(WorkingLines, ShowTheStepsOfTheJudgedEvaluation) {
   const WorkingCase& c = GetParam();
-  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers)), texts::kBuilding), c.lines);
+  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers)), texts::kBuilding),
+            c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(

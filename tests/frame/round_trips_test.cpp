@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "building/outcome_menu.h"
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/scripted_device.h"
@@ -72,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                                 "{F1}" + completing_keys("#+#+#+#+") +
                                     " {F7}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"},
                       RoundCase{"ByTaps", kToTheOutcomeMenu,
-                                menu_item_tap(60, 11, 1) + tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
+                                menu_item_tap(kOutcomeMenuPlace, 1) +
+                                    tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
                       // A new puzzle each round, judged right or wrong.
                       RoundCase{"Puzzles", "", "{F3}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
     [](const auto& info) { return std::string(info.param.name); });

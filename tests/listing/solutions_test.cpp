@@ -4,6 +4,9 @@
 
 #include <algorithm>
 
+#include "kit/menu_layout.h"
+#include "listing/listing_area.h"
+#include "listing/pages.h"
 #include "search/solution_texts.h"
 #include "support/harness.h"
 #include "text/text.h"
@@ -18,122 +21,169 @@ using Numbers = TypedNumbers;
 
 const Numbers kOneToFour{"1", "2", "3", "4"};
 const Numbers kFourOnes{"1", "1", "1", "1"};
-constexpr int kSearchBeeps = 16;
+const ListingTexts& kTexts = texts::kListing;
+
+// The pages as the listing area lays them out: the first page from the row
+// under the heading, every later one from the page row, each down to the
+// page's last row.
+constexpr int kFirstPageLines = kListingPageLastRow - kListingFirstRow + 1;
+int first_row_of_page(std::size_t page) { return page == 0 ? kListingFirstRow : kListingPageRow; }
+std::size_t first_line_of_page(std::size_t page) {
+  return page == 0 ? 0 : kFirstPageLines + (page - 1) * kListingPageLines;
+}
 
 std::string at_column(int column, const std::string& text) { return std::string(column, ' ') + text; }
 
-// Where the listing puts a line: at column 34, or further left so that a
-// long one ends at the right edge, down to column 24; one too long even
-// from there in half-width digits and signs.
+std::string full_width_count(std::size_t count) {
+  return to_full_width(decimal_text(static_cast<std::int64_t>(count)));
+}
+
+std::string heading(std::string_view target, std::size_t count) {
+  return filled(kTexts.heading, {to_full_width(target), full_width_count(count)});
+}
+
+// The heading ends two columns before the numbers of the menu that follows
+// the listing, or stands as far right as the heading column, or as far left
+// as the leftmost.
+int heading_column(const std::string& text) {
+  const int menu_numbers = kFollowUpMenuPlace.column - kMenuNumberColumns;
+  return std::clamp(menu_numbers - kHeadingGapBeforeMenu - column_count(text), kListingLeftmostColumn,
+                    kListingHeadingColumn);
+}
+
+// Where the listing puts a line: at the line column, or further left so
+// that a long one ends at the right edge, down to the leftmost column; one
+// too long even from there in half-width digits and signs.
 std::string placed(const std::string& line) {
-  const std::string text = 24 + column_count(line) <= kTextColumns ? line : to_half_width(line);
-  return at_column(std::clamp(kTextColumns - column_count(text), 24, 34), text);
+  const std::string text =
+      kListingLeftmostColumn + column_count(line) <= kTextColumns ? line : to_half_width(line);
+  return at_column(std::clamp(kTextColumns - column_count(text), kListingLeftmostColumn, kListingLineColumn),
+                   text);
 }
 
 bool page_mark_shown(const Harness& h) {
-  for (int y = 368; y < 384; ++y)
-    for (int x = 624; x < 640; ++x)
-      if (h.pixel(x, y) == 11) return true;
+  for (int y = kReadyMarkY; y < kReadyMarkY + kCellHeight; ++y)
+    for (int x = kReadyMarkX; x <= kReadyMarkRight; ++x)
+      if (h.pixel(x, y) == static_cast<int>(kPageMarkColour)) return true;
   return false;
 }
 
 bool page_mark_area_blank(const Harness& h) {
-  for (int y = 368; y < 400; ++y)
-    for (int x = 624; x < 640; ++x)
+  for (int y = kReadyMarkY; y <= kReadyMarkBottom; ++y)
+    for (int x = kReadyMarkX; x <= kReadyMarkRight; ++x)
       if (h.pixel(x, y) != 0) return false;
   return true;
 }
 
-TEST(Listing, FirstPageStandsOnRowsTwelveToTwentyTwoAndWaitsWithThePageMark) {
-  const auto texts = solution_texts(kOneToFour, "2");
-  Harness h("");
-  EXPECT_THROW(list_solutions(h.console, texts::kListing, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
-  EXPECT_EQ(h.line(11), at_column(29, "２になる式（１７通り）"));
-  for (int row = 12; row <= 22; ++row)
-    EXPECT_EQ(h.line(row), at_column(34, texts[row - 12])) << "row " << row;
-  EXPECT_TRUE(page_mark_shown(h));
-  EXPECT_EQ(h.console.screen().labels.back().text, "続きがあります。何かキーを押して下さい。");
-  EXPECT_EQ(h.cell(29, 11).character_colour, 3);
-  EXPECT_EQ(h.cell(34, 12).character_colour, 4);
-  EXPECT_EQ(h.console.beep_count(), kSearchBeeps);  // every beep before the first page
+// The rows of page `page` hold their lines, and the rows below the last
+// one stay empty down to the area's last row.
+void expect_page(const Harness& h, const std::vector<std::string>& lines, std::size_t page) {
+  std::size_t line = first_line_of_page(page);
+  int row = first_row_of_page(page);
+  for (; row <= kListingPageLastRow && line < lines.size(); ++row, ++line)
+    EXPECT_EQ(h.line(row), placed(lines[line])) << "row " << row;
+  for (; row <= kListingLastRow; ++row) EXPECT_EQ(h.line(row), "") << "row " << row;
 }
 
-TEST(Listing, AfterAKeyTheRestStandsOnRowsThirteenOnAndNoKeyIsAwaitedAtTheEnd) {
+TEST(Listing, TheFirstPageStandsUnderTheHeadingAndWaitsWithThePageMark) {
+  const auto texts = solution_texts(kOneToFour, "2");
+  ASSERT_GT(page_turns(texts.size()), 0u);
+  Harness h("");
+  EXPECT_THROW(list_solutions(h.console, kTexts, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
+  const std::string title = heading("2", texts.size());
+  EXPECT_EQ(h.line(kListingHeadingRow), at_column(heading_column(title), title));
+  expect_page(h, texts, 0);
+  EXPECT_TRUE(page_mark_shown(h));
+  EXPECT_EQ(h.console.screen().labels.back().text, kTexts.more_to_come);
+  EXPECT_EQ(h.cell(heading_column(title), kListingHeadingRow).character_colour,
+            static_cast<int>(ListingColour::Heading));
+  EXPECT_EQ(h.cell(kListingLineColumn, kListingFirstRow).character_colour,
+            static_cast<int>(ListingColour::Line));
+  EXPECT_EQ(h.console.beep_count(), search_beeps());  // every beep before the first page
+}
+
+TEST(Listing, TheLastPageStandsFromThePageRowAndNoKeyIsAwaitedAtTheEnd) {
   const auto texts = solution_texts(kOneToFour, "2");
   ASSERT_EQ(texts.size(), 17u);
-  Harness h("x");
-  list_solutions(h.console, texts::kListing, kOneToFour, "2");
-  EXPECT_EQ(h.line(11), at_column(29, "２になる式（１７通り）"));
-  EXPECT_EQ(h.line(12), "");
-  for (int row = 13; row <= 18; ++row)
-    EXPECT_EQ(h.line(row), at_column(34, texts[row + 11 - 13])) << "row " << row;
-  for (int row = 19; row <= 22; ++row) EXPECT_EQ(h.line(row), "") << "row " << row;
+  const std::size_t turns = page_turns(texts.size());
+  Harness h(std::string(turns, 'x'));
+  list_solutions(h.console, kTexts, kOneToFour, "2");
+  EXPECT_EQ(h.device.keys_left(), 0u);
+  const std::string title = heading("2", texts.size());
+  EXPECT_EQ(h.line(kListingHeadingRow), at_column(heading_column(title), title));
+  EXPECT_EQ(h.line(kListingFirstRow), "");
+  expect_page(h, texts, turns);
   EXPECT_TRUE(page_mark_area_blank(h));
   EXPECT_TRUE(h.console.screen().labels.empty());  // the page mark's label went with it
-  EXPECT_EQ(h.console.beep_count(), kSearchBeeps);
+  EXPECT_EQ(h.console.beep_count(), search_beeps());
 }
 
 TEST(Listing, ATapTurnsThePage) {
-  Harness h("{Tap 5,5}");
-  list_solutions(h.console, texts::kListing, kOneToFour, "2");
+  std::string taps;
+  for (std::size_t turn = 0; turn < page_turns(solution_texts(kOneToFour, "2").size()); ++turn)
+    taps += "{Tap 5,5}";
+  Harness h(taps);
+  list_solutions(h.console, kTexts, kOneToFour, "2");
   EXPECT_EQ(h.device.keys_left(), 0u);
-  EXPECT_EQ(h.line(12), "");
+  EXPECT_EQ(h.line(kListingFirstRow), "");
 }
 
 TEST(Listing, ALineTooLongForItsColumnEndsAtTheRightEdgeAndIsBlankedWithItsPage) {
   const Numbers minus_ones{"-1", "-1", "-1", "-1"};
   const auto texts = solution_texts(minus_ones, "0");
   ASSERT_GT(column_count(texts[0]),
-            kTextColumns - 34);  // －（（（（－１）＋（－１））＋（－１））－（－１））
-  ASSERT_LE(column_count(texts[0]), kTextColumns - 24);
+            kTextColumns - kListingLineColumn);  // －（（（（－１）＋（－１））＋（－１））－（－１））
+  ASSERT_LE(column_count(texts[0]), kTextColumns - kListingLeftmostColumn);
+  ASSERT_GT(page_turns(texts.size()), 1u);
   Harness first_page("");
-  EXPECT_THROW(list_solutions(first_page.console, texts::kListing, minus_ones, "0"), ProgramEnd);
-  for (int row = 12; row <= 22; ++row)
-    EXPECT_EQ(first_page.line(row), placed(texts[row - 12])) << "row " << row;
-  EXPECT_EQ(first_page.line(23), "");
+  EXPECT_THROW(list_solutions(first_page.console, kTexts, minus_ones, "0"), ProgramEnd);
+  expect_page(first_page, texts, 0);
+  EXPECT_EQ(first_page.line(kListingLastRow + 1), "");
 
   Harness turned("x");
-  EXPECT_THROW(list_solutions(turned.console, texts::kListing, minus_ones, "0"), ProgramEnd);  // waits again after the 21st
-  EXPECT_EQ(turned.line(12), "");
-  for (int row = 13; row <= 22; ++row) EXPECT_EQ(turned.line(row), placed(texts[row - 2])) << "row " << row;
+  EXPECT_THROW(list_solutions(turned.console, kTexts, minus_ones, "0"), ProgramEnd);  // waits again
+  EXPECT_EQ(turned.line(kListingFirstRow), "");
+  expect_page(turned, texts, 1);
 }
 
-TEST(Listing, PageTurnBlanksRowsTwelveToTwentyTwoFromColumnThirty) {
+TEST(Listing, APageTurnBlanksTheAreaFromItsColumn) {
   const auto texts = solution_texts(kOneToFour, "2");
-  Harness h("x");
-  h.console.move_to(28, 13);
+  const std::size_t turns = page_turns(texts.size());
+  Harness h(std::string(turns, 'x'));
+  h.console.move_to(kListingBlankedFrom - 2, kListingPageRow);
   h.console.print("XYZ");
-  h.console.move_to(0, 23);
+  h.console.move_to(0, kListingLastRow + 1);
   h.console.print("kept");
-  list_solutions(h.console, texts::kListing, kOneToFour, "2");
-  EXPECT_EQ(h.line(12), "");
-  EXPECT_EQ(h.line(13), at_column(28, "XY") + "    " + texts[11]);
-  for (int row = 19; row <= 22; ++row) EXPECT_EQ(h.line(row), "") << "row " << row;
-  EXPECT_EQ(h.line(23), "kept");
+  list_solutions(h.console, kTexts, kOneToFour, "2");
+  EXPECT_EQ(h.line(kListingFirstRow), "");
+  const std::string last_page_line = placed(texts[first_line_of_page(turns)]);
+  EXPECT_EQ(h.line(kListingPageRow),
+            at_column(kListingBlankedFrom - 2, "XY") + last_page_line.substr(kListingBlankedFrom));
+  EXPECT_EQ(h.line(kListingLastRow + 1), "kept");
   EXPECT_TRUE(page_mark_area_blank(h));
 }
 
 // The palette's menu stands on the left of rows 8 to 16, up to column 23:
-// lines start at column 24 or further right, and a line too long even from
-// there is written half-width; a page turn blanks no further left.
+// lines start at the leftmost column or further right, and a line too long
+// even from there is written half-width; a page turn blanks no further
+// left.
 TEST(Listing, LongLinesLeaveThePaletteMenuReadable) {
   const Numbers nines{"-99", "-99", "-99", "-99"};
   const auto texts = solution_texts(nines, "0");
   ASSERT_EQ(texts.size(), 44u);
-  ASSERT_GT(column_count(texts[0]), kTextColumns - 24);
-  for (const int turns : {0, 1, 3}) {
-    Harness h(std::string(static_cast<std::size_t>(turns), 'x'));
-    for (int row = 8; row <= 22; ++row) {
+  ASSERT_GT(column_count(texts[0]), kTextColumns - kListingLeftmostColumn);
+  const std::string menu_item = " <　９> メインメニューへ";
+  ASSERT_EQ(column_count(menu_item), kListingLeftmostColumn);
+  for (const std::size_t turns : {0u, 1u, 3u}) {
+    Harness h(std::string(turns, 'x'));
+    for (int row = 8; row <= kListingLastRow; ++row) {
       h.console.move_to(0, row);
-      h.console.print(" <　９> メインメニューへ");
+      h.console.print(menu_item);
     }
-    EXPECT_THROW(list_solutions(h.console, texts::kListing, nines, "0"), ProgramEnd);
-    const int first_row = turns == 0 ? 12 : 13;
-    const std::size_t first = turns == 0 ? 0 : 11 + 10 * static_cast<std::size_t>(turns - 1);
-    for (int row = first_row; row <= 22; ++row) {
-      const std::string expected = placed(texts[first + static_cast<std::size_t>(row - first_row)]);
-      EXPECT_EQ(h.line(row), " <　９> メインメニューへ" + expected.substr(24)) << "row " << row;
-    }
+    EXPECT_THROW(list_solutions(h.console, kTexts, nines, "0"), ProgramEnd);
+    std::size_t line = first_line_of_page(turns);
+    for (int row = first_row_of_page(turns); row <= kListingPageLastRow; ++row, ++line)
+      EXPECT_EQ(h.line(row), menu_item + placed(texts[line]).substr(kListingLeftmostColumn)) << "row " << row;
   }
 }
 
@@ -142,57 +192,67 @@ struct PagesCase {
   Numbers numbers;
   const char* target;
   int count;
-  int page_turns;
 };
 
 void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.name; }
 
 class ListingPages : public ::testing::TestWithParam<PagesCase> {};
 
-// The first page holds eleven lines and every later one ten; the page turns
-// only when more lines follow, so a search takes one key per page but the
-// last.
+// The page turns only when more lines follow, so a search takes one key per
+// page but the last.
 TEST_P(ListingPages, TakesOneKeyPerPageButTheLast) {
   const PagesCase& c = GetParam();
   const auto texts = solution_texts(c.numbers, c.target);
   ASSERT_EQ(static_cast<int>(texts.size()), c.count);
+  const std::size_t turns = page_turns(texts.size());
 
-  Harness enough(std::string(c.page_turns, 'x'));
-  list_solutions(enough.console, texts::kListing, c.numbers, c.target);
+  Harness enough(std::string(turns, 'x'));
+  list_solutions(enough.console, kTexts, c.numbers, c.target);
   EXPECT_EQ(enough.device.keys_left(), 0u);
-  EXPECT_EQ(enough.console.beep_count(), kSearchBeeps);
-  // The last page stays, its last line in place.
-  const int row = c.count <= 11 ? 11 + c.count : (c.count - 12) % 10 + 13;
-  EXPECT_EQ(enough.line(row), placed(texts.back()));
+  EXPECT_EQ(enough.console.beep_count(), search_beeps());
+  expect_page(enough, texts, turns);  // the last page stays
   EXPECT_TRUE(page_mark_area_blank(enough));
-  if (c.page_turns == 0) return;
+  if (turns == 0) return;
 
-  Harness one_short(std::string(c.page_turns - 1, 'x'));
-  EXPECT_THROW(list_solutions(one_short.console, texts::kListing, c.numbers, c.target), ProgramEnd);
+  Harness one_short(std::string(turns - 1, 'x'));
+  EXPECT_THROW(list_solutions(one_short.console, kTexts, c.numbers, c.target), ProgramEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, ListingPages,
-                         ::testing::Values(PagesCase{"One", {"1", "1", "1", "3"}, "7", 1, 0},
-                                           PagesCase{"Eleven", {"1", "2", "3", "4"}, "10", 11, 0},
-                                           PagesCase{"Seventeen", {"1", "2", "3", "4"}, "2", 17, 1},
-                                           PagesCase{"TwentyOne", {"1", "1", "2", "2"}, "3", 21, 1},
-                                           PagesCase{"ThirtyOne", {"1", "1", "2", "4"}, "2", 31, 2},
-                                           PagesCase{"FiftyEight", {"1", "1", "1", "7"}, "7", 58, 5},
-                                           PagesCase{"HundredFortySix", {"0", "0", "1", "1"}, "0", 146, 14}),
+                         ::testing::Values(PagesCase{"One", {"1", "1", "1", "3"}, "7", 1},
+                                           PagesCase{"Eleven", {"1", "2", "3", "4"}, "10", 11},
+                                           PagesCase{"Seventeen", {"1", "2", "3", "4"}, "2", 17},
+                                           PagesCase{"TwentyOne", {"1", "1", "2", "2"}, "3", 21},
+                                           PagesCase{"ThirtyOne", {"1", "1", "2", "4"}, "2", 31},
+                                           PagesCase{"FiftyEight", {"1", "1", "1", "7"}, "7", 58},
+                                           PagesCase{"HundredFortySix", {"0", "0", "1", "1"}, "0", 146}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The first page fills the rows from under the heading to the page's last
+// row, every later page kListingPageLines; a page turns only when a line
+// follows it.
+TEST(Listing, PageTurnsFollowThePages) {
+  EXPECT_EQ(page_turns(0), 0u);
+  EXPECT_EQ(page_turns(kFirstPageLines), 0u);
+  EXPECT_EQ(page_turns(kFirstPageLines + 1), 1u);
+  EXPECT_EQ(page_turns(kFirstPageLines + kListingPageLines), 1u);
+  EXPECT_EQ(page_turns(kFirstPageLines + kListingPageLines + 1), 2u);
+}
 
 TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {
   ASSERT_TRUE(solution_texts(kFourOnes, "100").empty());
   Harness h("x");
-  list_solutions(h.console, texts::kListing, kFourOnes, "100");
-  EXPECT_EQ(h.console.beep_count(), kSearchBeeps + 1);
-  EXPECT_EQ(h.line(15), at_column(40, "式の値が１００になることはありません"));
-  EXPECT_EQ(h.cell(40, 15).character_colour, 2);
-  EXPECT_EQ(h.line(11), "");  // no heading
+  list_solutions(h.console, kTexts, kFourOnes, "100");
+  EXPECT_EQ(h.console.beep_count(), search_beeps() + 1);
+  EXPECT_EQ(h.line(kNothingReachesRow),
+            at_column(kNothingReachesColumn, filled(kTexts.nothing_reaches, {"１００"})));
+  EXPECT_EQ(h.cell(kNothingReachesColumn, kNothingReachesRow).character_colour,
+            static_cast<int>(ListingColour::Message));
+  EXPECT_EQ(h.line(kListingHeadingRow), "");  // no heading
   EXPECT_EQ(h.device.keys_left(), 0u);
 
   Harness no_key("");
-  EXPECT_THROW(list_solutions(no_key.console, texts::kListing, kFourOnes, "100"), ProgramEnd);
+  EXPECT_THROW(list_solutions(no_key.console, kTexts, kFourOnes, "100"), ProgramEnd);
 }
 
 struct TargetCase {
@@ -200,9 +260,7 @@ struct TargetCase {
   Numbers numbers;
   const char* typed;
   const char* read_as;
-  int row;
-  int column;
-  const char* text;
+  const char* shown;  // the target as the listing shows it
 };
 
 void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
@@ -210,64 +268,67 @@ void PrintTo(const TargetCase& c, std::ostream* os) { *os << c.name; }
 class ListingTarget : public ::testing::TestWithParam<TargetCase> {};
 
 // The target is read in half-width and full-width characters alike, and
-// shown as typed, in full-width characters.
+// shown as typed, in full-width characters, in the heading or in the
+// message that nothing reaches it.
 TEST_P(ListingTarget, IsReadAndShownAsTyped) {
   const TargetCase& c = GetParam();
-  Harness typed("x");
-  list_solutions(typed.console, texts::kListing, c.numbers, c.typed);
-  EXPECT_EQ(typed.line(c.row), at_column(c.column, c.text));
-  Harness read("x");
-  list_solutions(read.console, texts::kListing, c.numbers, c.read_as);
-  for (int row = 12; row <= 22; ++row) {
-    if (row == c.row) continue;
+  Harness typed(std::string(20, 'x'));
+  list_solutions(typed.console, kTexts, c.numbers, c.typed);
+  Harness read(std::string(20, 'x'));
+  list_solutions(read.console, kTexts, c.numbers, c.read_as);
+  const auto texts = solution_texts(c.numbers, c.read_as);
+  if (texts.empty()) {
+    EXPECT_EQ(typed.line(kNothingReachesRow),
+              at_column(kNothingReachesColumn, filled(kTexts.nothing_reaches, {c.shown})));
+  } else {
+    const std::string title = filled(kTexts.heading, {c.shown, full_width_count(texts.size())});
+    EXPECT_EQ(typed.line(kListingHeadingRow), at_column(heading_column(title), title));
+  }
+  for (int row = kListingFirstRow; row <= kListingLastRow; ++row) {
+    if (row == kNothingReachesRow && texts.empty()) continue;
     EXPECT_EQ(typed.line(row), read.line(row)) << "row " << row;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, ListingTarget,
-                         ::testing::Values(TargetCase{"FullWidthPlus", kOneToFour, "＋２", "2", 11, 27,
-                                                      "＋２になる式（１７通り）"},
-                                           TargetCase{"HalfWidthPlus", kOneToFour, "+2", "2", 11, 27,
-                                                      "＋２になる式（１７通り）"},
-                                           TargetCase{"FullWidthLeadingZero", kFourOnes, "０２４", "24", 15,
-                                                      40, "式の値が０２４になることはありません"},
-                                           TargetCase{"HalfWidthLeadingZero", kFourOnes, "024", "24", 15, 40,
-                                                      "式の値が０２４になることはありません"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Targets, ListingTarget,
+    ::testing::Values(TargetCase{"FullWidthPlus", kOneToFour, "＋２", "2", "＋２"},
+                      TargetCase{"HalfWidthPlus", kOneToFour, "+2", "2", "＋２"},
+                      TargetCase{"FullWidthLeadingZero", kFourOnes, "０２４", "24", "０２４"},
+                      TargetCase{"HalfWidthLeadingZero", kFourOnes, "024", "24", "０２４"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct HeadingCase {
   const char* name;
   Numbers numbers;
   const char* target;
-  int column;
-  const char* heading;
+  std::size_t count;
 };
 
 void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.name; }
 
 class ListingHeading : public ::testing::TestWithParam<HeadingCase> {};
 
-// The heading says how many expressions follow; it stands at column 32 or
-// as far left as it needs to end two columns before the follow-up menu's
-// numbers at column 53, but not left of column 24 (where the longest
-// heading leaves one column free).
+// The heading says how many expressions follow; it ends clear of the
+// follow-up menu's numbers, within the columns the area gives it.
 TEST_P(ListingHeading, EndsClearOfTheFollowUpMenu) {
   const HeadingCase& c = GetParam();
   Harness h(std::string(20, 'x'));
-  list_solutions(h.console, texts::kListing, c.numbers, c.target);
-  EXPECT_EQ(h.line(11), at_column(c.column, c.heading));
-  EXPECT_LT(c.column + column_count(c.heading), 53);  // never under the menu's numbers
+  list_solutions(h.console, kTexts, c.numbers, c.target);
+  const std::string title = heading(c.target, c.count);
+  const int column = heading_column(title);
+  EXPECT_EQ(h.line(kListingHeadingRow), at_column(column, title));
+  EXPECT_LT(column + column_count(title), kFollowUpMenuPlace.column - kMenuNumberColumns);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Headings, ListingHeading,
-    ::testing::Values(
-        HeadingCase{"OneExpression", {"1", "1", "1", "3"}, "7", 31, "７になる式（１通り）"},
-        HeadingCase{"TwoDigitCount", {"1", "1", "1", "7"}, "7", 29, "７になる式（５８通り）"},
-        HeadingCase{"TwoDigitTarget", kOneToFour, "10", 27, "１０になる式（１１通り）"},
-        HeadingCase{"ThreeDigitCount", {"0", "0", "1", "1"}, "00", 25, "００になる式（１４６通り）"},
-        HeadingCase{"AsFarLeftAsAllowed", {"0", "0", "1", "1"}, "000", 24, "０００になる式（１４６通り）"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Headings, ListingHeading,
+                         ::testing::Values(HeadingCase{"OneExpression", {"1", "1", "1", "3"}, "7", 1},
+                                           HeadingCase{"TwoDigitCount", {"1", "1", "1", "7"}, "7", 58},
+                                           HeadingCase{"TwoDigitTarget", kOneToFour, "10", 11},
+                                           HeadingCase{"ThreeDigitCount", {"0", "0", "1", "1"}, "00", 146},
+                                           HeadingCase{
+                                               "AsFarLeftAsAllowed", {"0", "0", "1", "1"}, "000", 146}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tenarika

@@ -3,7 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "building/outcome_menu.h"
+#include "entry/entry_layout.h"
 #include "evaluation/typed_number.h"
+#include "listing/listing_area.h"
+#include "listing/pages.h"
 #include "search/solution_search.h"
 #include "support/key_scripts.h"
 #include "support/tap_scripts.h"
@@ -62,13 +66,11 @@ std::size_t solution_count(const SoakCase& c) {
 
 // The keys that turn the pages of the listing: any key, or a tap, turns
 // one. A function key would leave its Enter for the menu after the listing.
-std::string page_turns(const SoakCase& c, RoundWay way) {
+std::string page_keys(const SoakCase& c, RoundWay way) {
   static constexpr std::array<std::string_view, 5> kAnyKeys = {" ", "{Enter}", "{Down}", "q", "あ"};
   const std::size_t found = solution_count(c);
-  // A page turns after the 11th expression and after every tenth one more,
-  // as long as more follow; when nothing is found the message waits for a
-  // key instead.
-  const std::size_t turns = found == 0 ? 1 : found <= 11 ? 0 : (found - 11 + 9) / 10;
+  // When nothing is found the message waits for a key instead.
+  const std::size_t turns = found == 0 ? 1 : page_turns(found);
   std::string keys;
   for (std::size_t page = 0; page < turns; ++page)
     keys += way == RoundWay::Taps ? tap(320, 300) : std::string(kAnyKeys[page % kAnyKeys.size()]);
@@ -77,9 +79,9 @@ std::string page_turns(const SoakCase& c, RoundWay way) {
 
 // The items of the entry screens' menus, of the outcome menu and of the
 // menu after the listing, chosen by a tap.
-std::string entry_item(int k) { return menu_item_tap(8, 8, k); }
-std::string outcome_item(int k) { return menu_item_tap(60, 11, k); }
-std::string follow_up_item(int k) { return menu_item_tap(60, 10, k); }
+std::string entry_item(int k) { return menu_item_tap(kEntryMenuPlace, k); }
+std::string outcome_item(int k) { return menu_item_tap(kOutcomeMenuPlace, k); }
+std::string follow_up_item(int k) { return menu_item_tap(kFollowUpMenuPlace, k); }
 
 const SoakCase& round_case(long round) {
   return soak_cases()[round % static_cast<long>(soak_cases().size())];
@@ -166,8 +168,8 @@ std::string second_attempt(const SoakCase& c, RoundWay way) {
 // with its page turns and "同じ値でやり直す"; at the end "最初から行う".
 std::string working(RoundWay way) { return way == RoundWay::Taps ? outcome_item(6) + tap(5, 5) : "{F6}w"; }
 std::string solutions(const SoakCase& c, RoundWay way) {
-  if (way == RoundWay::Taps) return outcome_item(5) + page_turns(c, way) + follow_up_item(1);
-  return "{F5}" + page_turns(c, way) + "{F1}";
+  if (way == RoundWay::Taps) return outcome_item(5) + page_keys(c, way) + follow_up_item(1);
+  return "{F5}" + page_keys(c, way) + "{F1}";
 }
 std::string from_the_start(RoundWay way) { return way == RoundWay::Taps ? outcome_item(3) : "{F3}"; }
 
