@@ -49,14 +49,11 @@ void reprint(Console& console, const Shown& menu, int item, Look look) {
   console.print(menu.text(item));
 }
 
-// "<　３> ": the item number, full-width, in the number columns.
-std::string label(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
-
 void draw_items(Console& console, const Shown& menu) {
   for (int item = 1; item <= menu.count(); ++item) {
     console.move_to(menu.place.column - kMenuNumberColumns, menu.row_of(item));
     console.set_colours(kLabel.character_colour, kLabel.cell_colour);
-    console.print(label(item));
+    console.print(menu_number(item));
     console.set_colours(kNormal.character_colour, kNormal.cell_colour);
     console.print(menu.text(item));
   }
@@ -162,6 +159,8 @@ void confirm(Console& console, const Shown& menu, const Choice& choice) {
 }
 
 }  // namespace
+
+std::string menu_number(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
 
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place) {
   const Shown menu{texts, place};

@@ -35,6 +35,10 @@ struct MenuItem {
   Action action;
 };
 
+// The number of an item as it stands before the item's text: "<　３> ",
+// full-width, in the menu's number columns.
+std::string menu_number(int item);
+
 // Shows the texts as a menu and lets the pupil choose one with the arrow
 // keys and Enter, by its digit and Enter, or by a tap on it; returns its
 // number, 1 to the count. The list stays on the screen, the chosen item in

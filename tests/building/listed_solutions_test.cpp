@@ -89,7 +89,7 @@ void build_every_listed_line(const Puzzle& puzzle, Tally& tally) {
     ASSERT_EQ(p.expression(), expression);
     EXPECT_EQ(p.beeps(), 0);
     const std::vector<std::string> read = screen_text(p.screen());
-    EXPECT_NE(std::find(read.begin(), read.end(), "正解"), read.end());
+    EXPECT_NE(std::find(read.begin(), read.end(), kTexts.right), read.end());
     const bool value_read = std::find(read.begin(), read.end(), "＝" + value_text(target)) != read.end() ||
                             std::find(read.begin(), read.end(), "=" + to_string(target)) != read.end();
     EXPECT_TRUE(value_read) << "the target " << to_string(target) << " after the expression";

@@ -2,19 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "building/expression.h"
+#include "building/palette.h"
 #include "entry_checks.h"
 #include "evaluation/evaluator.h"
 #include "frame/flow.h"
 #include "frame/program.h"
+#include "frame/texts.h"
 #include "platform/screen_text.h"
+#include "search/solution_texts.h"
 #include "support/expression_texts.h"
 #include "support/key_scripts.h"
+#include "support/menu_lines.h"
 
 namespace tenarika {
 namespace {
@@ -22,7 +27,11 @@ namespace {
 using testing::band_shows;
 using testing::bracketed_text;
 using testing::completing_keys;
+using testing::list_line;
 using testing::list_line_shows;
+using testing::menu_line;
+using testing::menu_row;
+using testing::prompt_shows;
 using testing::ScriptedProgram;
 
 // Whether some expression of the numbers in their order has the value 10
@@ -88,17 +97,13 @@ TypedNumbers puzzle(int draw) {
   return numbers;
 }
 
-std::string list_line(int k, const std::string& number) {
-  return to_full_width(std::to_string(k)) + "つ目の数値＝" + to_full_width(number);
-}
-
 // "おまかせ問題" shows the numbers at their confirmation as if typed.
 TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
   ScriptedProgram p("{F3}", kSeed);
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, numbers);
-  EXPECT_EQ(p.program.exercise.target, "10");
+  EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
 
   // The same screen as for the numbers typed.
@@ -113,12 +118,12 @@ TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
 TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
   ScriptedProgram p("{F3}{F1}", kSeed);
   run_program(p.program);
-  EXPECT_TRUE(band_shows(p, "計算結果を表示しますか？", 0, 80, 299));
-  EXPECT_EQ(p.line(8), " <　１> 表示しない");
-  EXPECT_EQ(p.line(9), " <　２> 表示する");
+  EXPECT_TRUE(prompt_shows(p, texts::kEntry.display_prompt));
+  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.hide_value));
+  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 2)), menu_line(kEntryMenuPlace, 2, texts::kEntry.show_value));
   const TypedNumbers numbers = puzzle(1);
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
-  EXPECT_EQ(p.program.exercise.target, "10");
+  EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
 }
 
 TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
@@ -126,11 +131,13 @@ TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
   run_program(p.program);
   EXPECT_TRUE(p.program.exercise.show_value);
   EXPECT_EQ(p.program.expression, bare_expression());
-  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");
+  EXPECT_EQ(
+      p.line(menu_row(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu))),
+      menu_line(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu), texts::kBuilding.main_menu));
   const std::vector<std::string> read = screen_text(p.program.console.screen());
   ASSERT_GE(read.size(), 2u);
-  EXPECT_EQ(read[0], "式設定");
-  EXPECT_EQ(read[1], "４つの値で，１０となる式を作って下さい。");
+  EXPECT_EQ(read[0], texts::kBuilding.header);
+  EXPECT_EQ(read[1], filled(texts::kBuilding.prompt, {"１０"}));
 }
 
 TEST(Puzzle, ItsNumbersCanBeCorrected) {
@@ -138,7 +145,7 @@ TEST(Puzzle, ItsNumbersCanBeCorrected) {
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"7", numbers[1], numbers[2], "-12"}));
-  EXPECT_EQ(p.program.exercise.target, "10");
+  EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
   EXPECT_FALSE(p.program.exercise.show_value);
   EXPECT_EQ(p.program.expression, bare_expression());  // the expression screen waits
 }
@@ -175,22 +182,29 @@ TEST_P(PuzzleOutcome, EveryMenuWorksAsForTypedNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, PuzzleOutcome,
-    ::testing::Values(
-        MenuCase{"Again", "{F1}", "式設定", "４つの値で，１０となる式を作って下さい。"},
-        MenuCase{"ChangeTheTarget", "{F2}", "数値データ入力", "計算結果の値を入力して下さい。"},
-        MenuCase{"ANewTarget", "{F2}5{Enter}{F1}{F1}", "式設定", "４つの値で，５となる式を作って下さい。"},
-        MenuCase{"FromTheStart", "{F3}", "数値データ入力", "１つ目の数値を入力して下さい。"},
-        MenuCase{"MainMenu", "{F4}", "テナリカ", "勉強することを　↑↓で選び，エンターキーを押しましょう｡"},
-        MenuCase{"WorkingThenAgain", "{F6}x{F1}", "式設定", "４つの値で，１０となる式を作って下さい。"}),
+    ::testing::Values(MenuCase{"Again", "{F1}", std::string(texts::kBuilding.header),
+                               filled(texts::kBuilding.prompt, {"１０"})},
+                      MenuCase{"ChangeTheTarget", "{F2}", std::string(texts::kEntry.header),
+                               std::string(texts::kEntry.target_prompt)},
+                      MenuCase{"ANewTarget", "{F2}5{Enter}{F1}{F1}", std::string(texts::kBuilding.header),
+                               filled(texts::kBuilding.prompt, {"５"})},
+                      MenuCase{"FromTheStart", "{F3}", std::string(texts::kEntry.header),
+                               filled(texts::kEntry.number_prompt, {"１"})},
+                      MenuCase{"MainMenu", "{F4}", std::string(texts::kTitle.title),
+                               std::string(texts::kTitle.instruction)},
+                      MenuCase{"WorkingThenAgain", "{F6}x{F1}", std::string(texts::kBuilding.header),
+                               filled(texts::kBuilding.prompt, {"１０"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleOutcome, TheSolutionsReachTen) {
   ScriptedProgram p("{F3}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}", kSeed);
   run_program(p.program);
-  bool heading = false;
-  for (const std::string& line : screen_text(p.program.console.screen()))
-    heading = heading || line.starts_with("１０になる式（");
-  EXPECT_TRUE(heading) << text_dump(p.program.console.screen());
+  const std::vector<std::string> read = screen_text(p.program.console.screen());
+  const std::size_t count = testing::solution_texts(puzzle(1), std::string(kPuzzleTarget)).size();
+  const std::string heading =
+      filled(texts::kListing.heading, {to_full_width(kPuzzleTarget), to_full_width(std::to_string(count))});
+  EXPECT_NE(std::find(read.begin(), read.end(), heading), read.end())
+      << text_dump(p.program.console.screen());
 }
 
 }  // namespace
