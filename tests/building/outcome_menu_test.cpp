@@ -16,6 +16,7 @@
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
 #include "platform/screen_text.h"
+#include "search/solution_texts.h"
 #include "support/stack_recording_device.h"
 #include "support/tap_scripts.h"
 
@@ -23,6 +24,8 @@ namespace tenarika::testing {
 namespace {
 
 const int kSearchBeeps = search_beeps();
+// The pages of the solutions of 1, 2, 3, 4 for 10 turned.
+const std::string kPages = page_turn_keys(kOneToFour.numbers, kOneToFour.target);
 
 // Judged right, waiting in the outcome menu for the keys that follow.
 std::string judged(std::string_view outcome_keys) {
@@ -78,18 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"ChangeTheTarget", "{F2}", ScreenId::Target},
         TransitionCase{"FromTheStart", "{F3}", ScreenId::Numbers},
         TransitionCase{"MainMenu", "{F4}", ScreenId::Title},
-        TransitionCase{"MainMenuByArrows", "{Up}{Up}{Up}{Enter}", ScreenId::Title},
+        TransitionCase{"MainMenuByArrows", "{Down}{Down}{Down}{Enter}", ScreenId::Title},
         // Eleven solutions make one page, which waits for no key.
-        TransitionCase{"SolutionsThenAgain", "{F5}{F1}", ScreenId::Expression, kSearchBeeps},
-        TransitionCase{"SolutionsThenMainMenu", "{F5}{F2}", ScreenId::Title, kSearchBeeps},
-        TransitionCase{"SolutionsThenAgainByEnter", "{F5}{Enter}", ScreenId::Expression, kSearchBeeps},
+        TransitionCase{"SolutionsThenAgain", "{F5}" + kPages + "{F1}", ScreenId::Expression, kSearchBeeps},
+        TransitionCase{"SolutionsThenMainMenu", "{F5}" + kPages + "{F2}", ScreenId::Title, kSearchBeeps},
+        TransitionCase{"SolutionsThenAgainByEnter", "{F5}" + kPages + "{Enter}", ScreenId::Expression,
+                       kSearchBeeps},
         // The working waits for any key, then the outcome menu comes back.
         TransitionCase{"WorkingThenTheMenuAgain", "{F6}x", ScreenId::Outcome},
         TransitionCase{"WorkingByItsDigit", "6{Enter}{Enter}", ScreenId::Outcome},
         // A tap on an item chooses it; one beside the items passes.
         TransitionCase{"TapOnTheWorking", item_tap(6) + "{Tap 320,300}", ScreenId::Outcome},
         TransitionCase{"TapOnTheSolutionsThenTheFollowUp",
-                       item_tap(5) + "{Tap " + std::to_string(53 * 8) + ",168}", ScreenId::Expression,
+                       item_tap(5) + kPages + menu_number_tap(kFollowUpMenuPlace, 1), ScreenId::Expression,
                        kSearchBeeps},
         TransitionCase{"TapOnTheNumberOfAnItem", "{Tap 428,232}", ScreenId::Title},
         TransitionCase{"TapBesideTheItemsPasses", "{Tap 630,184}{Tap 500,290}{F1}", ScreenId::Expression},
@@ -153,7 +157,7 @@ TEST(OutcomeMenu, TheSolutionsReplaceTheMenu) {
 // The follow-up menu stands beside the solutions; the heading ends two
 // columns before its numbers.
 TEST(OutcomeMenu, TheFollowUpMenuStandsBesideTheSolutions) {
-  ScriptedExercise p(kOneToFour, judged("{F5}"));
+  ScriptedExercise p(kOneToFour, judged("{F5}" + kPages));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
   const int numbers_column = kFollowUpMenuPlace.column - kMenuNumberColumns;

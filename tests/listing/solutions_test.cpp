@@ -272,9 +272,9 @@ class ListingTarget : public ::testing::TestWithParam<TargetCase> {};
 // message that nothing reaches it.
 TEST_P(ListingTarget, IsReadAndShownAsTyped) {
   const TargetCase& c = GetParam();
-  Harness typed(std::string(20, 'x'));
+  Harness typed(testing::page_turn_keys(c.numbers, c.read_as) + "x");
   list_solutions(typed.console, kTexts, c.numbers, c.typed);
-  Harness read(std::string(20, 'x'));
+  Harness read(testing::page_turn_keys(c.numbers, c.read_as) + "x");
   list_solutions(read.console, kTexts, c.numbers, c.read_as);
   const auto texts = solution_texts(c.numbers, c.read_as);
   if (texts.empty()) {
@@ -313,7 +313,7 @@ class ListingHeading : public ::testing::TestWithParam<HeadingCase> {};
 // follow-up menu's numbers, within the columns the area gives it.
 TEST_P(ListingHeading, EndsClearOfTheFollowUpMenu) {
   const HeadingCase& c = GetParam();
-  Harness h(std::string(20, 'x'));
+  Harness h(testing::page_turn_keys(c.numbers, c.target));
   list_solutions(h.console, kTexts, c.numbers, c.target);
   const std::string title = heading(c.target, c.count);
   const int column = heading_column(title);

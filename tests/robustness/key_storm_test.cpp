@@ -25,6 +25,7 @@
 #include "robustness/observed_run.h"
 #include "robustness/storm_device.h"
 #include "robustness/storm_keys.h"
+#include "search/solution_texts.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"
 #include "text/text.h"
@@ -35,6 +36,7 @@ namespace {
 using testing::completing_keys;
 using testing::insert_keys;
 using testing::menu_row;
+using testing::page_turn_keys;
 using testing::palette_key;
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
@@ -87,6 +89,8 @@ std::vector<StormCase> storm_cases() {
   std::string touching = palette;  // ten parentheses: the band's elements touch
   for (int i = 0; i < 10; ++i) touching += insert_keys(Symbol::Open, 1);
   const std::string listed = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}";
+  const std::string listed_through = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}" +
+                                     page_turn_keys({"1", "2", "3", "4"}, "2");
   const std::string no_value = palette_after(numbers("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#");
   const std::string nothing_found =
       palette_after(numbers("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + "{F5}";
@@ -204,14 +208,14 @@ std::vector<StormCase> storm_cases() {
        {},
        ForAnyKey},
       {"FollowUpMenu",
-       judged + "{F5}",
+       judged + "{F5}" + page_turn_keys({"1", "2", "3", "4"}, "10"),
        Outcome,
        menu_row(kFollowUpMenuPlace, 1),
        std::string(building.same_values_again),
        {},
        ForItsKeys},
       {"FollowUpMenuAfterPages",
-       listed + "x",
+       listed_through,
        Outcome,
        menu_row(kFollowUpMenuPlace, 1),
        std::string(building.same_values_again),

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "evaluation/typed_number.h"
+#include "listing/pages.h"
 #include "search/display_text.h"
 
 namespace tenarika::testing {
@@ -12,6 +13,13 @@ namespace tenarika::testing {
 // typed them, in the order found.
 inline std::vector<std::string> solution_texts(const TypedNumbers& typed, const TypedNumber& target) {
   return listing_lines(values_of(typed), target.value);
+}
+
+// The keys that turn every page of the listing of the numbers for the
+// target, a blank for each, so that the menu after the listing reads the
+// keys that follow them.
+inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target) {
+  return std::string(page_turns(solution_texts(typed, target).size()), ' ');
 }
 
 }  // namespace tenarika::testing
