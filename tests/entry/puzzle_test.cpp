@@ -12,6 +12,7 @@
 #include "building/palette.h"
 #include "entry_checks.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "frame/texts.h"
@@ -38,15 +39,14 @@ using testing::ScriptedProgram;
 // itself, tried by the evaluator over every choice of operators and
 // bracketing, apart from the solution search.
 bool some_expression_is_ten(const TypedNumbers& numbers) {
-  constexpr std::string_view kOperators = "+-*/";
-  for (int choice = 0; choice < 64; ++choice) {
-    const std::array<char, 3> ops = {kOperators[choice & 3], kOperators[(choice >> 2) & 3],
-                                     kOperators[choice >> 4]};
-    for (int bracketing = 0; bracketing < testing::kBracketingCount; ++bracketing) {
-      const Evaluation e = evaluate(bracketed_text(testing::texts_of(numbers), ops, bracketing));
-      if (e.outcome == Outcome::Value && e.value == Rational(10)) return true;
-    }
-  }
+  for (const OperatorInfo& first : kOperators)
+    for (const OperatorInfo& second : kOperators)
+      for (const OperatorInfo& third : kOperators)
+        for (int bracketing = 0; bracketing < testing::kBracketingCount; ++bracketing) {
+          const std::array<char, 3> ops = {first.half_width, second.half_width, third.half_width};
+          const Evaluation e = evaluate(bracketed_text(testing::texts_of(numbers), ops, bracketing));
+          if (e.outcome == Outcome::Value && e.value == Rational(10)) return true;
+        }
   return false;
 }
 

@@ -10,7 +10,9 @@
 #include "frame/title_screen.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
+#include "support/key_scripts.h"
 #include "support/menu_lines.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika {
 namespace {
@@ -47,8 +49,9 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramEnds,
 // The palette's boxes act as function keys only while they stand: once the
 // title screen has cleared them away, a tap there is no key.
 TEST(Program, ThePaletteBoxesGoWithTheirScreen) {
-  ScriptedDevice device(
-      parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F9}{Tap 25,390}"));
+  ScriptedDevice device(parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" +
+                                   testing::palette_key(PaletteChoice::MainMenu) +
+                                   testing::palette_box_tap(1)));
   Program program(device, 1);
   run_program(program);
   EXPECT_EQ(device.keys_left(), 0u);

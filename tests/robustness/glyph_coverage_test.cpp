@@ -25,6 +25,8 @@ namespace {
 
 using testing::completing_keys;
 using ::testing::HasSubstr;
+using testing::insert_keys;
+using testing::palette_key;
 
 // Plays a key script and keeps the text layer of every screen that reads a
 // key, so that a test sees that the script reached what it is for.
@@ -96,7 +98,7 @@ std::vector<Road> roads() {
         std::string(kB.number_not_deleted), heading_for({"8", "3", "8", "3"}, "24"),
         std::string(kB.working_heading)}},
       {"Puzzle",
-       "{F3}{F1}{F2}{F6}{Right}{Enter}{F8}",
+       "{F3}{F1}{F2}" + insert_keys(Symbol::Close, 2) + palette_key(PaletteChoice::Complete),
        {std::string(kT.puzzle), std::string(kE.accept), std::string(kE.show_value),
         std::string(kB.numbers_adjacent)}},
       {"WorkingOfADivisionByZero",
@@ -105,15 +107,17 @@ std::vector<Road> roads() {
       {"TitleAndItsEnd", "{Down}{Enter}", {std::string(kT.maker), std::string(kT.instruction)}},
       {"EveryNumberCorrected",
        "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F2}5{Enter}{F3}6{Enter}{F4}7{Enter}{F5}8{Enter}"
-       "{F1}9{Enter}{F2}10{Enter}{F1}{F1}{F9}",
+       "{F1}9{Enter}{F2}10{Enter}{F1}{F1}" +
+           palette_key(PaletteChoice::MainMenu),
        {std::string(kE.accept), filled(kE.correct_number, {"４"}), std::string(kE.main_menu),
         std::string(kE.hide_value)}},
       {"EveryTypedCharacter", every_typed_character(), {std::string(kE.show_value)}},
       {"NumbersSideBySide",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F8}",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Complete),
        {std::string(kB.numbers_adjacent)}},
       {"NumberRefusedForDeletion",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F7}{Enter}",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete) +
+           "{Enter}",
        {std::string(kB.number_not_deleted)}},
       {"NothingFound",
        "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}",

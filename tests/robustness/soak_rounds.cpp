@@ -16,7 +16,9 @@ namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::insert_keys;
 using testing::menu_item_tap;
+using testing::palette_key;
 using testing::tap;
 using testing::tapping_keys;
 
@@ -95,7 +97,7 @@ std::string typed(std::string_view number) { return std::string(number) + "{Ente
 
 // Delete mode, the highlight moved to element (1-based) and Enter.
 std::string deletion(int element) {
-  std::string keys = "{F7}";
+  std::string keys = palette_key(PaletteChoice::Delete);
   for (int k = 1; k < element; ++k) keys += "{Right}";
   return keys + "{Enter}";
 }
@@ -148,7 +150,8 @@ std::string first_attempt(const SoakCase& c, RoundWay way) {
     case RoundWay::Edits:
       // Numbers side by side; an insertion given up; × inserted in front and
       // deleted; a number chosen for deletion. Each message waits for a key.
-      return "{F8} {F2}{Right}{Right}{Esc}{F3}{Enter}{F7}{Enter}{F7}{Right}{Enter}q" +
+      return palette_key(PaletteChoice::Complete) + " " + palette_key(Symbol::Minus) + "{Right}{Right}{Esc}" +
+             insert_keys(Symbol::Times, 1) + deletion(1) + deletion(2) + "q" +
              completing_keys(right_or_wrong(c));
     case RoundWay::DivisionByZero:
       // The judged screen says why there is no value and waits for a key.
