@@ -1,5 +1,5 @@
-// The program in a web page: runs from the page's load until "終わり" or
-// Break; then the page offers to start again.
+// The program in a web page: runs from the page's load until "終わり" (or
+// Break on the title screen); then the page offers to start again.
 #include <exception>
 #include <memory>
 

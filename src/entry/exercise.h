@@ -11,6 +11,8 @@ struct Exercise {
   TypedNumbers numbers;
   TypedNumber target;
   bool show_value = false;  // show the value of the pupil's expression when judging
+
+  bool operator==(const Exercise&) const = default;
 };
 
 }  // namespace tenarika

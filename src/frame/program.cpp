@@ -12,7 +12,6 @@ void start_up(Program& program) {
   for (int key = 1; key <= 9; ++key) {
     program.console.set_function_key(key, {Key::typed(static_cast<char32_t>(U'0' + key)), kEnter});
   }
-  program.console.set_stop_key(true);
 }
 
 }  // namespace tenarika

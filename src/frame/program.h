@@ -35,8 +35,7 @@ struct Program {
   }
 };
 
-// Runs once when the program starts: F1 to F9 type their digit and Enter,
-// and Break ends the program.
+// Runs once when the program starts: F1 to F9 type their digit and Enter.
 void start_up(Program& program);
 
 }  // namespace tenarika

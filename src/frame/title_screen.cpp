@@ -12,11 +12,12 @@ namespace {
 using MainMenuAction = ScreenId (*)(Program&);
 
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
-// starts an exercise from a puzzle.
+// starts an exercise from a puzzle. Break (the Pause key) chooses "終わり":
+// here, where no work is in hand, and nowhere else.
 std::array<MenuItem<MainMenuAction>, 3> main_menu(const TitleTexts& texts) {
   return {{
       {texts.exercise, go_to<ScreenId::Exercise>},
-      {texts.end, go_to<ScreenId::Ended>},
+      {texts.end, go_to<ScreenId::Ended>, kBreak},
       {texts.puzzle, go_to<ScreenId::Puzzle>},
   }};
 }

@@ -33,8 +33,8 @@ enum class TitleColour : std::uint8_t {
 };
 
 // The title screen on a cleared screen, with the main menu: "テナリカ"
-// starts an exercise, "終わり" ends the program, "おまかせ問題" starts an
-// exercise from a puzzle.
+// starts an exercise, "終わり" (also Break) ends the program, "おまかせ問題"
+// starts an exercise from a puzzle.
 ScreenId title_screen(Program& program);
 
 }  // namespace tenarika

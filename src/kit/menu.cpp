@@ -28,6 +28,7 @@ constexpr std::chrono::milliseconds kConfirmPause{150};
 struct Shown {
   std::span<const std::string_view> texts;
   MenuPlace place;
+  std::span<const std::optional<Key>> keys;
 
   int count() const { return static_cast<int>(texts.size()); }
   int row_of(int item) const { return place.first_row + (item - 1) * place.row_step; }
@@ -66,8 +67,11 @@ std::optional<int> item_digit(const Shown& menu, const Key& key) {
   return digit;
 }
 
-// A tap on an item's number or text chooses it as its digit and Enter do.
-std::optional<int> tapped_item(const Shown& menu, const Key& key) {
+// A tap on an item's number or text chooses it as its digit and Enter do,
+// and so does an item's own key.
+std::optional<int> picked_item(const Shown& menu, const Key& key) {
+  for (std::size_t i = 0; i < menu.keys.size(); ++i)
+    if (menu.keys[i] == key) return static_cast<int>(i) + 1;
   if (key.kind != Key::Kind::Tap) return std::nullopt;
   const int column = key.x / kCellWidth;
   for (int item = 1; item <= menu.count(); ++item) {
@@ -97,8 +101,8 @@ void erase_menu_ready_mark(Console& console) {
   console.fill_box(kReadyMarkX, kReadyMarkY, kReadyMarkRight, kReadyMarkBottom, ReadyMarkColour::Erased);
 }
 
-// The highlight moves with the arrows; a digit chooses an item, a tap or
-// Enter confirms one. Any other key beeps; a tap beside the items is no
+// The highlight moves with the arrows; a digit chooses an item, a tap, an
+// item's own key or Enter confirms one. Any other key beeps; a tap beside the items is no
 // key of the menu's and passes silently.
 State browse(Console& console, const Shown& menu, Choice& choice) {
   const Key key = console.read_key();
@@ -106,8 +110,8 @@ State browse(Console& console, const Shown& menu, Choice& choice) {
     choice.current = *digit;
     return State::DigitChosen;
   }
-  if (const std::optional<int> tapped = tapped_item(menu, key)) {
-    choice.current = *tapped;
+  if (const std::optional<int> picked = picked_item(menu, key)) {
+    choice.current = *picked;
     return State::Confirmed;
   }
   if (key == kEnter) return State::Confirmed;
@@ -120,8 +124,9 @@ State browse(Console& console, const Shown& menu, Choice& choice) {
 }
 
 // A digit chose an item: it stands in the chosen look with the ready mark,
-// which waits for Enter. Only a digit, an arrow, a tap on an item or Enter
-// means something now; other keys are ignored without a sound.
+// which waits for Enter. Only a digit, an arrow, a tap on an item, an item's
+// own key or Enter means something now; other keys are ignored without a
+// sound.
 State after_digit(Console& console, const Shown& menu, Choice& choice) {
   reprint(console, menu, choice.drawn, kNormal);
   reprint(console, menu, choice.current, kChosen);
@@ -138,11 +143,11 @@ State after_digit(Console& console, const Shown& menu, Choice& choice) {
       move_highlight(console, menu, choice, moved(menu, choice.current, key));
       return State::Browsing;
     }
-    const std::optional<int> tapped = tapped_item(menu, key);
-    if (key == kEnter || tapped) {
-      if (tapped) {
+    const std::optional<int> picked = picked_item(menu, key);
+    if (key == kEnter || picked) {
+      if (picked) {
         choice.drawn = choice.current;
-        choice.current = *tapped;
+        choice.current = *picked;
       }
       erase_menu_ready_mark(console);
       return State::Confirmed;
@@ -162,8 +167,9 @@ void confirm(Console& console, const Shown& menu, const Choice& choice) {
 
 std::string menu_number(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
 
-int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place) {
-  const Shown menu{texts, place};
+int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
+                  std::span<const std::optional<Key>> keys) {
+  const Shown menu{texts, place, keys};
   draw_items(console, menu);
   Choice choice;
   reprint(console, menu, choice.current, kHighlight);

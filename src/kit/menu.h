@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,15 +25,19 @@ struct MenuPlace {
   int row_step;   // rows from one item to the next: 1 or 2
 };
 
-// One item: its text, and what it does in the terms of the screen that
-// shows the menu (the next screen, a function, a value).
+// One item: its text, what it does in the terms of the screen that shows
+// the menu (the next screen, a function, a value), and a key that chooses
+// it at once wherever the highlight stands, where it has one.
 template <typename Action>
 struct MenuItem {
-  MenuItem(std::string_view item_text, Action item_action) : text(item_text), action(item_action) {}
-  MenuItem(std::string item_text, Action item_action) : text(std::move(item_text)), action(item_action) {}
+  MenuItem(std::string_view item_text, Action item_action, std::optional<Key> item_key = std::nullopt)
+      : text(item_text), action(item_action), key(item_key) {}
+  MenuItem(std::string item_text, Action item_action, std::optional<Key> item_key = std::nullopt)
+      : text(std::move(item_text)), action(item_action), key(item_key) {}
 
   std::string text;
   Action action;
+  std::optional<Key> key;
 };
 
 // The number of an item as it stands before the item's text: "<　３> ",
@@ -40,17 +45,23 @@ struct MenuItem {
 std::string menu_number(int item);
 
 // Shows the texts as a menu and lets the pupil choose one with the arrow
-// keys and Enter, by its digit and Enter, or by a tap on it; returns its
-// number, 1 to the count. The list stays on the screen, the chosen item in
-// the chosen look, with the cell colour the ordinary one.
-int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place);
+// keys and Enter, by its digit and Enter, by a tap on it, or by its key
+// (keys[i] for item i + 1, where given); returns its number, 1 to the
+// count. The list stays on the screen, the chosen item in the chosen look,
+// with the cell colour the ordinary one.
+int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
+                  std::span<const std::optional<Key>> keys = {});
 
 // The same for a menu's items; returns what the chosen one does.
 template <typename Action>
 Action choose(Console& console, std::span<const MenuItem<Action>> items, MenuPlace place) {
   std::vector<std::string_view> texts;
-  for (const MenuItem<Action>& item : items) texts.push_back(item.text);
-  return items[static_cast<std::size_t>(choose_number(console, texts, place) - 1)].action;
+  std::vector<std::optional<Key>> keys;
+  for (const MenuItem<Action>& item : items) {
+    texts.push_back(item.text);
+    keys.push_back(item.key);
+  }
+  return items[static_cast<std::size_t>(choose_number(console, texts, place, keys) - 1)].action;
 }
 
 }  // namespace tenarika

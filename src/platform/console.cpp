@@ -238,7 +238,6 @@ Key Console::read_key() {
     screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
     const Key key = zone_key(*device_key);
-    if (key == kBreak && stop_key_) throw ProgramEnd{};
     if (key.kind != Key::Kind::Function || key.function < 1 || key.function > 9 ||
         function_keys_[key.function].empty()) {
       return key;

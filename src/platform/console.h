@@ -22,8 +22,11 @@ struct TapZone {
   Key key;
 };
 
-// Thrown by the key read when the run ends (window closed, key script used
-// up, Break with the stop key on); the program's main loop catches it.
+// Thrown by the key read, and by it alone, when the device has no more keys
+// (the window was closed, the key script is used up); the program's run
+// loop, and it alone, catches it. It unwinds the run from any depth of the
+// screens. A device that never runs out of keys (the page's) never throws
+// it.
 struct ProgramEnd {};
 
 // The screen and keyboard that every screen draws through: the screen
@@ -77,15 +80,13 @@ class Console {
   // Waits for the next key. A function key given keys types them one per
   // read; one without (F10 to F12) reads as itself. A tap in a tap zone
   // reads as the zone's key. Throws ProgramEnd when the device has no more
-  // keys, and for Break while the stop key is on.
+  // keys.
   Key read_key();
   // The places that act as keys when tapped, until they are set anew or the
   // screen is cleared.
   void set_tap_zones(std::vector<TapZone> zones) { tap_zones_ = std::move(zones); }
   // Function key 1 to 9 types keys; others are ignored.
   void set_function_key(int number, std::vector<Key> keys);
-  // On: Break ends the program. Off: Break is an ordinary key.
-  void set_stop_key(bool on) { stop_key_ = on; }
   // Lets the screen stand for a moment (the confirmation of a menu choice).
   void pause(std::chrono::milliseconds duration);
 
@@ -93,7 +94,6 @@ class Console {
   int beep_count() const { return beep_count_; }
   // Characters printed or drawn that the glyph table lacks: each showed as a box.
   int glyphless_count() const { return glyphless_count_; }
-  bool stop_key() const { return stop_key_; }
 
  private:
   // Notes a change of the screen within the area.
@@ -116,7 +116,6 @@ class Console {
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   int glyphless_count_ = 0;
-  bool stop_key_ = false;
 };
 
 }  // namespace tenarika

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "building/band.h"
-#include "kit/header.h"
 #include "building/expression.h"
 #include "building/expression_layout.h"
 #include "building/expression_screen.h"
@@ -18,6 +17,7 @@
 #include "entry/exercise.h"
 #include "evaluation/operators.h"
 #include "frame/program.h"
+#include "kit/header.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"

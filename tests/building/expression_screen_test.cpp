@@ -321,6 +321,7 @@ std::vector<ModeKeyCase> mode_key_cases() {
       {"{F11}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
       {"{F12}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
       {"{Other}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{Break}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
   };
   static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (const char* digit : kDigits) cases.push_back({digit, 0, InsertionAfter::Waits, 1, DeleteAfter::Waits});

@@ -44,6 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"ThreeDownsWrapToTheExercise", "{Down}{Down}{Down}{Enter}", ScreenId::Exercise},
         TitleCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
         TitleCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise},
+        // Break (the Pause key) chooses "終わり" wherever the highlight stands.
+        TitleCase{"BreakEnds", "{Break}", ScreenId::Ended},
+        TitleCase{"BreakAfterAnArrowEnds", "{Up}{Break}", ScreenId::Ended},
+        TitleCase{"BreakAfterADigitEnds", "3{Break}", ScreenId::Ended},
         // The items stand on rows 8, 10 and 12 from column 18.
         TitleCase{"TapOnTheText", "{Tap 200,168}", ScreenId::Ended},
         TitleCase{"TapOnTheNumber", "{Tap 150,200}", ScreenId::Puzzle},

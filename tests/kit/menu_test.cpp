@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string_view>
 
+#include "kit/menu_layout.h"
 #include "support/harness.h"
 
 namespace tenarika {
@@ -41,20 +43,19 @@ TEST_P(MenuChoice, ReturnsTheChosenItemWithTheRightBeeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, MenuChoice,
-    ::testing::Values(ChoiceCase{"EnterAtOnce", 6, "{Enter}", 1, 0},
-                      ChoiceCase{"UpOnFirstWrapsToLast", 6, "{Up}{Enter}", 6, 0},
-                      ChoiceCase{"DownOnLastWrapsToFirst", 6, "{Up}{Down}{Enter}", 1, 0},
-                      ChoiceCase{"DownTwice", 6, "{Down}{Down}{Enter}", 3, 0},
-                      ChoiceCase{"Digit", 6, "3{Enter}", 3, 0},
-                      ChoiceCase{"SecondDigitWins", 6, "35{Enter}", 5, 0},
-                      ChoiceCase{"DigitThenDown", 6, "3{Down}{Enter}", 4, 0},
-                      ChoiceCase{"DigitThenUpFromFirstWraps", 6, "1{Up}{Enter}", 6, 0},
-                      ChoiceCase{"RefusedKeysBeepWhileBrowsing", 6, "07{Esc}{BS}a{Left}{F10}{Enter}", 1, 7},
-                      ChoiceCase{"RefusedKeysAreSilentAfterADigit", 6, "307{Esc}{BS}a{Left}{F10}{Enter}", 3,
-                                 0},
-                      ChoiceCase{"FunctionKeyInRangeChoosesAndConfirms", 6, "{F4}", 4, 0},
-                      ChoiceCase{"FunctionKeyAboveRangeBeepsThenConfirms", 2, "{F5}", 1, 1},
-                      ChoiceCase{"DigitAboveRangeBeeps", 2, "3{Down}{Enter}", 2, 1}),
+    ::testing::Values(
+        ChoiceCase{"EnterAtOnce", 6, "{Enter}", 1, 0},
+        ChoiceCase{"UpOnFirstWrapsToLast", 6, "{Up}{Enter}", 6, 0},
+        ChoiceCase{"DownOnLastWrapsToFirst", 6, "{Up}{Down}{Enter}", 1, 0},
+        ChoiceCase{"DownTwice", 6, "{Down}{Down}{Enter}", 3, 0}, ChoiceCase{"Digit", 6, "3{Enter}", 3, 0},
+        ChoiceCase{"SecondDigitWins", 6, "35{Enter}", 5, 0},
+        ChoiceCase{"DigitThenDown", 6, "3{Down}{Enter}", 4, 0},
+        ChoiceCase{"DigitThenUpFromFirstWraps", 6, "1{Up}{Enter}", 6, 0},
+        ChoiceCase{"RefusedKeysBeepWhileBrowsing", 6, "07{Esc}{BS}a{Left}{F10}{Break}{Enter}", 1, 8},
+        ChoiceCase{"RefusedKeysAreSilentAfterADigit", 6, "307{Esc}{BS}a{Left}{F10}{Break}{Enter}", 3, 0},
+        ChoiceCase{"FunctionKeyInRangeChoosesAndConfirms", 6, "{F4}", 4, 0},
+        ChoiceCase{"FunctionKeyAboveRangeBeepsThenConfirms", 2, "{F5}", 1, 1},
+        ChoiceCase{"DigitAboveRangeBeeps", 2, "3{Down}{Enter}", 2, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool ready_mark_shown(const Harness& h) {
@@ -100,6 +101,35 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"BesideAfterADigitPasses", 1, "3{Tap 300,300}{Enter}", 3},
                       TapCase{"BetweenRowsOfAStepOfTwoPasses", 2, "{Tap 68,160}{Tap 68,176}", 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// An item's own key chooses and confirms it at once, while browsing and
+// after a digit; in a menu that gives it to no item it is refused.
+struct OwnKeyCase {
+  const char* name;
+  const char* keys;
+  int chosen;
+  int beeps;
+};
+
+class MenuOwnKey : public ::testing::TestWithParam<OwnKeyCase> {};
+
+TEST_P(MenuOwnKey, ChoosesItsItem) {
+  const OwnKeyCase& c = GetParam();
+  Harness h(c.keys);
+  const std::optional<Key> keys[] = {std::nullopt, kBreak, std::nullopt};
+  EXPECT_EQ(choose_number(h.console, std::span(kItems).first(3), MenuPlace{8, 8, 1}, keys), c.chosen);
+  EXPECT_EQ(h.console.beep_count(), c.beeps);
+  EXPECT_EQ(h.device.keys_left(), 0u);
+  EXPECT_EQ(h.cell(8, 7 + c.chosen).cell_colour, kReverseCellColour);  // the chosen look
+  EXPECT_EQ(h.cell(8, 7 + c.chosen).character_colour, static_cast<int>(MenuColour::Chosen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuOwnKey,
+                         ::testing::Values(OwnKeyCase{"AtOnce", "{Break}", 2, 0},
+                                           OwnKeyCase{"AfterAnArrow", "{Down}{Down}{Break}", 2, 0},
+                                           OwnKeyCase{"AfterADigit", "3{Break}", 2, 0},
+                                           OwnKeyCase{"OtherKeysStillBeep", "{Other}{Break}", 2, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Menu, DrawsNumberedItemsAndHighlightsTheFirst) {
   Harness h("");

@@ -314,11 +314,28 @@ TEST_P(ModeStorm, EveryKeyInALongStormFromTheMode) {
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
-TEST_P(ModeStorm, BreakEndsTheProgramAtOnce) {
-  ScriptedDevice device(prefix_and(GetParam(), parse_keys("{Break}1")));
-  Program program(device, kPuzzleSeed);
-  run_program(program);
-  EXPECT_EQ(device.keys_left(), 1u);
+// Break (the Pause key) ends the program on the title screen, as "終わり"
+// does, and nowhere else: there it is a key like any other, refused where
+// a mode waits for its own keys and taken where it waits for any key,
+// exactly as a key that no screen knows.
+TEST_P(ModeStorm, BreakEndsTheProgramOnlyOnTheTitleScreen) {
+  const StormCase& c = GetParam();
+  ScriptedDevice device(prefix_and(c, parse_keys("{Break}1")));
+  const Played played = play(device);
+  if (c.screen == ScreenId::Title) {
+    EXPECT_EQ(device.keys_left(), 1u);
+    return;
+  }
+  EXPECT_EQ(device.keys_left(), 0u);
+  ScriptedDevice other_device(prefix_and(c, parse_keys("{Other}1")));
+  const Played other = play(other_device);
+  EXPECT_EQ(played.screen, other.screen);
+  const Screen& screen = played.program->console.screen();
+  EXPECT_TRUE(compose(screen) == compose(other.program->console.screen())) << text_dump(screen);
+  EXPECT_EQ(text_dump(screen), text_dump(other.program->console.screen()));
+  EXPECT_EQ(played.program->console.beep_count(), other.program->console.beep_count());
+  EXPECT_EQ(played.program->exercise, other.program->exercise);
+  EXPECT_EQ(played.program->expression, other.program->expression);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeStorm, ::testing::ValuesIn(storm_cases()),

@@ -30,7 +30,7 @@ void beep();
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);
 
-// The program has ended ("終わり" or Break), or failed with a message.
+// The program has ended ("終わり"), or failed with a message.
 void ended();
 void failed(std::string_view message);
 
