@@ -108,8 +108,13 @@ class Search {
     const int first_other = place == 0 ? 1 : 0;
     const int second_other = place == 2 ? 1 : 2;
     const int candidate = x * kStride[first_other] + y * kStride[second_other] + static_cast<int>(bracketing);
-    for (int outermost = 0; outermost < kOperatorCount; ++outermost)
-      judge(candidate + outermost * kStride[place], apply(outermost, left, right));
+    // Every operator of the table outermost, each operation called directly.
+    [&]<std::size_t... outermost>(std::index_sequence<outermost...>) {
+      (judge(candidate + static_cast<int>(outermost) * kStride[place],
+             kOperators[outermost].apply_unreduced(left, right)),
+       ...);
+    }
+    (std::make_index_sequence<kOperators.size()>{});
   }
 
   void judge(int candidate, UnreducedFraction value) {
