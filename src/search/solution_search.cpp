@@ -20,7 +20,8 @@ constexpr int kOperatorCount = static_cast<int>(kOperators.size());
 UnreducedFraction apply(int x, UnreducedFraction a, UnreducedFraction b) {
   UnreducedFraction result = kAbandoned;
   [&]<std::size_t... index>(std::index_sequence<index...>) {
-    ((x == static_cast<int>(index) && (result = kOperators[index].apply_unreduced(a, b), true)) || ...);
+    static_cast<void>(
+        ((x == static_cast<int>(index) && (result = kOperators[index].apply_unreduced(a, b), true)) || ...));
   }
   (std::make_index_sequence<kOperators.size()>{});
   return result;
