@@ -141,7 +141,7 @@ void delete_mode(const BuildingScreens& building) {
 ScreenId expression_screen(const BuildingScreens& building) {
   building.expression = bare_expression();
   draw_screen(building);
-  const std::vector<MenuItem<PaletteAction>> items = palette(building.texts);
+  const std::array<MenuItem<PaletteAction>, kPaletteItems> items = palette(building.texts);
   for (;;) {
     draw_expression_prompt(building);
     const PaletteAction action = choose<PaletteAction>(building.console, items, kPaletteMenuPlace);

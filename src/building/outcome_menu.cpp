@@ -18,23 +18,23 @@ using OutcomeAction = ScreenId (*)(const BuildingScreens& building);
 ScreenId solutions(const BuildingScreens& building);
 ScreenId working(const BuildingScreens& building);
 
-std::array<MenuItem<OutcomeAction>, 6> outcome_menu_items(const BuildingTexts& texts) {
-  return {{
+auto outcome_menu_items(const BuildingTexts& texts) {
+  return std::to_array<MenuItem<OutcomeAction>>({
       {texts.again, go_to<ScreenId::Expression>},
       {texts.change_target, go_to<ScreenId::Target>},
       {texts.from_the_start, go_to<ScreenId::Numbers>},
       {texts.main_menu, go_to<ScreenId::Title>},
       {texts.solutions, solutions},
       {texts.working, working},
-  }};
+  });
 }
 
 // The menu after the solutions.
-std::array<MenuItem<OutcomeAction>, 2> follow_up_menu_items(const BuildingTexts& texts) {
-  return {{
+auto follow_up_menu_items(const BuildingTexts& texts) {
+  return std::to_array<MenuItem<OutcomeAction>>({
       {texts.same_values_again, go_to<ScreenId::Expression>},
       {texts.main_menu, go_to<ScreenId::Title>},
-  }};
+  });
 }
 
 // The outcome menu's rows, where the solutions and the working are listed.

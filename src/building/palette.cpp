@@ -29,16 +29,18 @@ constexpr std::array<OwnChoice, 3> kOwnChoices{{
     {PaletteChoice::MainMenu, &BuildingTexts::main_menu},
 }};
 
-static_assert(kPaletteSymbols.size() + kOwnChoices.size() <= kMostMenuItems,
+static_assert(kPaletteSymbols.size() + kOwnChoices.size() == kPaletteItems);
+static_assert(kPaletteItems <= kMostMenuItems,
               "the palette is a menu: one digit and one function key an item");
 
 }  // namespace
 
-std::vector<MenuItem<PaletteAction>> palette(const BuildingTexts& texts) {
-  std::vector<MenuItem<PaletteAction>> items;
+std::array<MenuItem<PaletteAction>, kPaletteItems> palette(const BuildingTexts& texts) {
+  std::array<MenuItem<PaletteAction>, kPaletteItems> items{};
+  std::size_t k = 0;
   for (const Symbol symbol : kPaletteSymbols)
-    items.emplace_back(full_width_of(symbol), PaletteAction{PaletteChoice::Insert, symbol});
-  for (const OwnChoice& own : kOwnChoices) items.emplace_back(texts.*own.text, PaletteAction{own.choice});
+    items[k++] = {full_width_of(symbol), PaletteAction{PaletteChoice::Insert, symbol}};
+  for (const OwnChoice& own : kOwnChoices) items[k++] = {texts.*own.text, PaletteAction{own.choice}};
   return items;
 }
 
@@ -59,7 +61,7 @@ int palette_box_x(int k) {
 }
 
 void draw_palette_boxes(Console& console, const BuildingTexts& texts) {
-  const std::vector<MenuItem<PaletteAction>> items = palette(texts);
+  const std::array<MenuItem<PaletteAction>, kPaletteItems> items = palette(texts);
   std::vector<TapZone> zones;
   for (int k = 1; k <= static_cast<int>(items.size()); ++k) {
     const int x = palette_box_x(k);

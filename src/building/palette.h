@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #include "building/texts.h"
+#include "evaluation/operators.h"
 #include "evaluation/symbol.h"
 #include "kit/menu.h"
 #include "platform/console.h"
@@ -40,7 +42,10 @@ struct PaletteAction {
   Symbol symbol = Symbol::Number;  // for Insert
 };
 
-std::vector<MenuItem<PaletteAction>> palette(const BuildingTexts& texts);
+// The symbols, then the three own choices.
+inline constexpr std::size_t kPaletteItems = kOperators.size() + kParentheses.size() + 3;
+
+std::array<MenuItem<PaletteAction>, kPaletteItems> palette(const BuildingTexts& texts);
 
 // The number of a symbol's item and of the palette's own choices, 1 to 9:
 // the digit that picks it and its function key.

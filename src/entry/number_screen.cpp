@@ -1,6 +1,7 @@
 #include "entry/number_screen.h"
 
-#include <vector>
+#include <array>
+#include <string>
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
@@ -17,13 +18,24 @@ struct Confirmation {
   int k = 0;  // the number to correct, 1 to 4
 };
 
-std::vector<MenuItem<Confirmation>> confirmation_menu(const EntryTexts& texts) {
-  std::vector<MenuItem<Confirmation>> items{{texts.accept, {Confirmed::Accept}}};
-  for (int k = 1; k <= 4; ++k)
-    items.emplace_back(filled(texts.correct_number, {full_width_digit(k)}),
-                       Confirmation{Confirmed::Correct, k});
-  items.emplace_back(texts.main_menu, Confirmation{Confirmed::MainMenu});
-  return items;
+// The texts of the corrections, one for each number's place, filled in
+// once for the menu's items to show.
+std::array<std::string, 4> correction_texts(const EntryTexts& texts) {
+  std::array<std::string, 4> corrections;
+  for (int k = 1; k <= 4; ++k) corrections[k - 1] = filled(texts.correct_number, {full_width_digit(k)});
+  return corrections;
+}
+
+std::array<MenuItem<Confirmation>, 6> confirmation_menu(const EntryTexts& texts,
+                                                        const std::array<std::string, 4>& corrections) {
+  return {{
+      {texts.accept, {Confirmed::Accept}},
+      {corrections[0], {Confirmed::Correct, 1}},
+      {corrections[1], {Confirmed::Correct, 2}},
+      {corrections[2], {Confirmed::Correct, 3}},
+      {corrections[3], {Confirmed::Correct, 4}},
+      {texts.main_menu, {Confirmed::MainMenu}},
+  }};
 }
 
 void erase_typed_characters(Console& console) {
@@ -57,7 +69,8 @@ void correct_number(const EntryScreens& entry, int k, int menu_rows) {
 // "これでいいですか？" until the pupil accepts the numbers (then next) or
 // leaves for the main menu.
 ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
-  const std::vector<MenuItem<Confirmation>> menu = confirmation_menu(entry.texts);
+  const std::array<std::string, 4> corrections = correction_texts(entry.texts);
+  const std::array<MenuItem<Confirmation>, 6> menu = confirmation_menu(entry.texts, corrections);
   for (;;) {
     erase_entry_prompt(entry.console);
     draw_entry_prompt(entry.console, entry.texts.confirm_prompt);

@@ -11,13 +11,14 @@ namespace {
 // Whether the target as typed stands or is typed again.
 enum class TargetTyped { Accepted, ToRetype };
 
-std::array<MenuItem<TargetTyped>, 2> target_confirmation(const EntryTexts& texts) {
-  return {{{texts.accept, TargetTyped::Accepted}, {texts.retype, TargetTyped::ToRetype}}};
+auto target_confirmation(const EntryTexts& texts) {
+  return std::to_array<MenuItem<TargetTyped>>(
+      {{texts.accept, TargetTyped::Accepted}, {texts.retype, TargetTyped::ToRetype}});
 }
 
 // Whether the value of the pupil's expression is shown when it is judged.
-std::array<MenuItem<bool>, 2> display_choice(const EntryTexts& texts) {
-  return {{{texts.hide_value, false}, {texts.show_value, true}}};
+auto display_choice(const EntryTexts& texts) {
+  return std::to_array<MenuItem<bool>>({{texts.hide_value, false}, {texts.show_value, true}});
 }
 
 // The screen of the four numbers, as the number screen leaves it once they

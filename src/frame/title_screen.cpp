@@ -14,12 +14,12 @@ using MainMenuAction = ScreenId (*)(Program&);
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
 // starts an exercise from a puzzle. Break (the Pause key) chooses "終わり":
 // here, where no work is in hand, and nowhere else.
-std::array<MenuItem<MainMenuAction>, 3> main_menu(const TitleTexts& texts) {
-  return {{
+auto main_menu(const TitleTexts& texts) {
+  return std::to_array<MenuItem<MainMenuAction>>({
       {texts.exercise, go_to<ScreenId::Exercise>},
       {texts.end, go_to<ScreenId::Ended>, kBreak},
       {texts.puzzle, go_to<ScreenId::Puzzle>},
-  }};
+  });
 }
 
 // A row of stars across the screen, their colours alternating.

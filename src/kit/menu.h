@@ -1,12 +1,12 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "platform/console.h"
 
@@ -30,14 +30,9 @@ struct MenuPlace {
 // it at once wherever the highlight stands, where it has one.
 template <typename Action>
 struct MenuItem {
-  MenuItem(std::string_view item_text, Action item_action, std::optional<Key> item_key = std::nullopt)
-      : text(item_text), action(item_action), key(item_key) {}
-  MenuItem(std::string item_text, Action item_action, std::optional<Key> item_key = std::nullopt)
-      : text(std::move(item_text)), action(item_action), key(item_key) {}
-
-  std::string text;
+  std::string_view text;
   Action action;
-  std::optional<Key> key;
+  std::optional<Key> key = std::nullopt;
 };
 
 // The number of an item as it stands before the item's text: "<　３> ",
@@ -52,16 +47,20 @@ std::string menu_number(int item);
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
                   std::span<const std::optional<Key>> keys = {});
 
-// The same for a menu's items; returns what the chosen one does.
+// The same for a menu's items, at most kMostMenuItems; returns what the
+// chosen one does.
 template <typename Action>
 Action choose(Console& console, std::span<const MenuItem<Action>> items, MenuPlace place) {
-  std::vector<std::string_view> texts;
-  std::vector<std::optional<Key>> keys;
-  for (const MenuItem<Action>& item : items) {
-    texts.push_back(item.text);
-    keys.push_back(item.key);
+  std::array<std::string_view, kMostMenuItems> texts{};
+  std::array<std::optional<Key>, kMostMenuItems> keys{};
+  const std::size_t count = std::min(items.size(), kMostMenuItems);
+  for (std::size_t i = 0; i < count; ++i) {
+    texts[i] = items[i].text;
+    keys[i] = items[i].key;
   }
-  return items[static_cast<std::size_t>(choose_number(console, texts, place, keys) - 1)].action;
+  const int chosen =
+      choose_number(console, std::span(texts).first(count), place, std::span(keys).first(count));
+  return items[static_cast<std::size_t>(chosen - 1)].action;
 }
 
 }  // namespace tenarika

@@ -52,7 +52,7 @@ TEST(ExpressionScreen, StartsWithTheBareNumbersAndThePalette) {
                                      kExpressionPromptScaleY, ExpressionColour::Prompt),
                           {0, kExpressionPromptY, kScreenWidth - 1, kBandTop - 13}));
   // The palette's menu, its symbols first.
-  const std::vector<MenuItem<PaletteAction>> items = palette(kTexts);
+  const auto items = palette(kTexts);
   for (int k = 1; k <= static_cast<int>(items.size()); ++k)
     EXPECT_EQ(p.line(menu_row(kPaletteMenuPlace, k)), menu_line(kPaletteMenuPlace, k, items[k - 1].text));
   EXPECT_EQ(items.front().text, "＋");
