@@ -12,19 +12,6 @@ void start_up(Program& program) {
   for (int key = 1; key <= 9; ++key) {
     program.console.set_function_key(key, {Key::typed(static_cast<char32_t>(U'0' + key)), kEnter});
   }
-  program.console.set_stop_key(true);
-}
-
-void run_program(Program& program, const std::function<void(ScreenId)>& entering) {
-  start_up(program);
-  try {
-    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) {
-      if (entering) entering(screen);
-      screen = run_screen(program, screen);
-    }
-  } catch (const ProgramEnd&) {
-    // The window was closed or the keys ran out: the program ends as by "終わり".
-  }
 }
 
 }  // namespace tenarika

@@ -154,8 +154,7 @@ async function checkBeep(engine, page) {
 
 // Ctrl+C and Ctrl+Shift+C, which pupils press by habit to copy, end
 // nothing: on the title screen and in the middle of an exercise the screen
-// and the pupil's numbers stay. Pause, the stop key, ends the program on
-// the title screen.
+// and the pupil's numbers stay. Pause ends the program on the title screen.
 async function checkStopKeys(page) {
   const pressAll = async (script) => {
     for (const key of parseKeys(script)) await page.press(key);

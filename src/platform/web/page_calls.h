@@ -33,7 +33,10 @@ void beep();
 // in hand: there the page may start again with a new build.
 void showing_title_screen(bool showing);
 
-// The program has ended ("終わり" or Break), or failed with a message.
+// The page's title, as the browser shows it on its tab.
+void set_caption(std::string_view caption);
+
+// The program has ended ("終わり"), or failed with a message.
 void ended();
 void failed(std::string_view message);
 

@@ -10,7 +10,7 @@ export const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
-  break: -8,  // Pause; the stop key ends the program on it
+  break: -8,  // Pause: on the title screen it chooses "終わり"
   other: -9,  // a key the program has no use for: it beeps
 });
 
@@ -45,16 +45,17 @@ const NAMED = new Map([
 // The program's key for a keyboard event (or anything with its key and
 // modifier fields), or undefined when the press is none: a modifier alone, a
 // dead key, a browser or system key (volume, back, ...), or a shortcut with
-// Ctrl, Alt or Meta, which stays the browser's; Ctrl+C too, which pupils
-// press by habit to copy, so that no habit ends the program. The character
-// comes from event.key, so "+" is "+" on every layout and on the keypad;
-// AltGr, which types characters on many layouts, does not count as Ctrl or
-// Alt.
+// Ctrl, Alt or Meta, which stays the browser's. The character comes from
+// event.key, so "+" is "+" on every layout and on the keypad; AltGr, which
+// types characters on many layouts, does not count as Ctrl or Alt.
 export function programKey(event) {
   const characters = [...event.key];
   const altGraph = event.getModifierState?.("AltGraph") ?? false;
   const shortcut = !altGraph && (event.ctrlKey || event.altKey || event.metaKey);
-  if (shortcut) return undefined;
+  if (shortcut) {
+    const isC = event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "c";
+    return isC ? KEY.other : undefined;
+  }
   if (characters.length === 1) return characters[0].codePointAt(0);
   return NAMED.get(event.key);
 }
