@@ -17,7 +17,6 @@ EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
-EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
 
 namespace tenarika::page {
 
@@ -40,7 +39,5 @@ void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing)
 void set_caption(std::string_view caption) { tenarika_set_caption(std::string(caption).c_str()); }
 
 void ended() { tenarika_ended(); }
-
-void failed(std::string_view message) { tenarika_failed(std::string(message).c_str()); }
 
 }  // namespace tenarika::page

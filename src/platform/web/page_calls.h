@@ -36,8 +36,7 @@ void showing_title_screen(bool showing);
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);
 
-// The program has ended ("終わり"), or failed with a message.
+// The program has ended ("終わり"); the page offers to start again.
 void ended();
-void failed(std::string_view message);
 
 }  // namespace tenarika::page

@@ -177,7 +177,6 @@ const page = {
   ended() {
     showNotice("ended");
   },
-  failed,
 };
 
 // The SHA-256 hash of the bytes as an integrity value, or undefined where
