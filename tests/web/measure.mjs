@@ -96,9 +96,13 @@ async function rounds(count, pages, measure) {
 }
 
 // The page once it has shown its first frame (up to a minute on a slow
-// network).
+// network). The first look waits a second: the driver's first script in a
+// page (Playwright's own, some 10 ms in Chromium) would otherwise run in the
+// middle of the load measured, after the load event and before the first
+// frame of a page that starts a program.
 async function opened(engine, address, options) {
   const page = await engine.open(address, { ...VIEWPORT, ...options });
+  await sleep(1000);
   for (let tries = 0; (await firstFrame(page)) === null; ++tries) {
     if (tries === 600) throw new Error(`${address}: no first frame`);
     await sleep(100);
