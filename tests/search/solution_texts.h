@@ -5,8 +5,10 @@
 #include <string_view>
 #include <vector>
 
+#include "evaluation/operators.h"
 #include "evaluation/rational.h"
 #include "evaluation/typed_number.h"
+#include "platform/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 
@@ -26,6 +28,15 @@ inline std::vector<std::string> solution_texts(const std::array<std::string, 4>&
   for (const Solution& solution : find_solutions(numbers, number_value(target)))
     texts.push_back(display_texts.of(solution));
   return texts;
+}
+
+// A line as the evaluator reads it: half-width, "*" and "/" for × and ÷.
+inline std::string evaluated_text(std::string_view line) {
+  std::string text(line);
+  for (const OperatorInfo& o : kOperators)
+    for (std::size_t at = text.find(o.full_width); at != std::string::npos; at = text.find(o.full_width, at))
+      text.replace(at, o.full_width.size(), 1, o.half_width);
+  return to_half_width(text);
 }
 
 }  // namespace tenarika::testing
