@@ -28,4 +28,22 @@ inline constexpr std::array<std::string_view, 6> kOutcomeMenu = {
 inline constexpr std::array<std::string_view, 2> kFollowUpMenu = {"同じ値でやり直す", "メインメニューへ"};
 inline constexpr std::string_view kWorkingHeading = "計算の順番";
 
+// After a right answer: which line of the listing it is, and how many of
+// the lines have been found. Counts and line numbers come full-width.
+inline std::string same_as_line(std::string_view n) {
+  return "解答の " + std::string(n) + "番目と同じ式です。";
+}
+inline constexpr std::string_view kNotInTheListing = "解答の一覧にない書き方です。";
+inline std::string found_count(std::string_view lines, std::string_view found) {
+  return std::string(lines) + "通りのうち " + std::string(found) + "通り見つけました。";
+}
+
+// The first hint; the target comes full-width as typed.
+inline std::string answer_count(std::string_view lines) {
+  return "この問題の答えは " + std::string(lines) + "通りあります。";
+}
+inline std::string no_answers(std::string_view target) {
+  return "この数では " + std::string(target) + "になる式はありません。";
+}
+
 }  // namespace tenarika::texts
