@@ -1,49 +1,74 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <string_view>
 
+namespace tenarika {
+
 // Every text of the expression screen, the judgement and the outcome menu.
-// The palette's symbols come from the operator table.
-namespace tenarika::texts {
+// The palette's symbols come from the operator table. In a pattern, {1}
+// stands for the target, full-width (text/text.h, filled).
+struct BuildingTexts {
+  std::string_view header;
+  std::string_view prompt;  // {1}
+  // The palette's own choices after its symbols.
+  std::string_view delete_symbol;
+  std::string_view complete;
+  std::string_view main_menu;
+  // Messages.
+  std::string_view numbers_adjacent;
+  std::string_view number_not_deleted;
+  std::string_view malformed;
+  std::string_view division_by_zero;
+  std::string_view too_large;
+  // How the ring and the cross are read out.
+  std::string_view right;
+  std::string_view wrong;
+  // The outcome menu's items after "メインメニューへ", and the follow-up
+  // menu's first.
+  std::string_view again;
+  std::string_view change_target;
+  std::string_view from_the_start;
+  std::string_view solutions;
+  std::string_view working;
+  std::string_view hints;
+  std::string_view next_puzzle;  // only after a puzzle
+  std::string_view same_values_again;
+  std::string_view plain_listing;
+  std::string_view working_heading;
+  // After a right answer, which line of the listing it is: {1} the line's
+  // number, full-width; or that it is none of them.
+  std::string_view same_as_line;
+  std::string_view not_in_the_listing;
+};
 
-inline constexpr std::string_view kExpressionHeader = "式設定";
-inline std::string expression_prompt(std::string_view target) {
-  return "４つの値で，" + std::string(target) + "となる式を作って下さい。";
-}
-inline constexpr std::array<std::string_view, 3> kPaletteChoices = {"取消", "完成", "メインメニューへ"};
+namespace texts {
 
-inline constexpr std::string_view kNumbersAdjacent = "数値が続いています。";
-inline constexpr std::string_view kNumberNotDeleted = "数値は取り消せません｡";
-inline constexpr std::string_view kMalformed = "式が不適切です。";
-inline constexpr std::string_view kDivisionByZero = "０で割ることはできません。";
-inline constexpr std::string_view kTooLarge = "値が大きすぎて計算できません。";
-// How the ring and the cross are read out.
-inline constexpr std::string_view kRight = "正解";
-inline constexpr std::string_view kWrong = "不正解";
+inline constexpr BuildingTexts kBuilding{
+    .header = "式設定",
+    .prompt = "４つの値で，{1}となる式を作って下さい。",
+    .delete_symbol = "取消",
+    .complete = "完成",
+    .main_menu = "メインメニューへ",
+    .numbers_adjacent = "数値が続いています。",
+    .number_not_deleted = "数値は取り消せません｡",
+    .malformed = "式が不適切です。",
+    .division_by_zero = "０で割ることはできません。",
+    .too_large = "値が大きすぎて計算できません。",
+    .right = "正解",
+    .wrong = "不正解",
+    .again = "もう一度行う",
+    .change_target = "計算結果の変更",
+    .from_the_start = "最初から行う",
+    .solutions = "解答を見る",
+    .working = "計算の順番を見る",
+    .hints = "ヒントを見る",
+    .next_puzzle = "つぎの問題",
+    .same_values_again = "同じ値でやり直す",
+    .plain_listing = "同じ式をまとめて見る",
+    .working_heading = "計算の順番",
+    .same_as_line = "解答の {1}番目と同じ式です。",
+    .not_in_the_listing = "解答の一覧にない書き方です。",
+};
 
-inline constexpr std::array<std::string_view, 6> kOutcomeMenu = {
-    "もう一度行う", "計算結果の変更", "最初から行う", "メインメニューへ", "解答を見る", "計算の順番を見る"};
-inline constexpr std::array<std::string_view, 2> kFollowUpMenu = {"同じ値でやり直す", "メインメニューへ"};
-inline constexpr std::string_view kWorkingHeading = "計算の順番";
-
-// After a right answer: which line of the listing it is, and how many of
-// the lines have been found. Counts and line numbers come full-width.
-inline std::string same_as_line(std::string_view n) {
-  return "解答の " + std::string(n) + "番目と同じ式です。";
-}
-inline constexpr std::string_view kNotInTheListing = "解答の一覧にない書き方です。";
-inline std::string found_count(std::string_view lines, std::string_view found) {
-  return std::string(lines) + "通りのうち " + std::string(found) + "通り見つけました。";
-}
-
-// The first hint; the target comes full-width as typed.
-inline std::string answer_count(std::string_view lines) {
-  return "この問題の答えは " + std::string(lines) + "通りあります。";
-}
-inline std::string no_answers(std::string_view target) {
-  return "この数では " + std::string(target) + "になる式はありません。";
-}
-
-}  // namespace tenarika::texts
+}  // namespace texts
+}  // namespace tenarika

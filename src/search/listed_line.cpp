@@ -7,25 +7,24 @@
 namespace tenarika {
 namespace {
 
-bool is_adding(Symbol symbol) { return symbol == Symbol::Plus || symbol == Symbol::Minus; }
-bool is_multiplying(Symbol symbol) { return symbol == Symbol::Times || symbol == Symbol::Divide; }
-
-// Reads the tree of an expression with the evaluator's grammar. The k-th
-// operator of an expression of numbers and operators stands between the
-// k-th and the next number, so it is the operator at place k.
+// Reads the tree of an expression with the evaluator's grammar, its
+// precedences and groupings from the operator table. The k-th operator of
+// an expression of numbers and operators stands between the k-th and the
+// next number, so it is the operator at place k.
 class TreeReader {
  public:
   explicit TreeReader(const std::vector<Token>& tokens) : tokens_(tokens) {}
 
   std::optional<Solution> run() {
-    bool negated = false;
-    if (current() == Symbol::Minus || current() == Symbol::Plus) {
-      negated = current() == Symbol::Minus;
-      advance();
-    }
-    // The evaluator's leading "-" negates the first term only.
-    const TreePart whole = negated ? term(0) : sum(0);
-    if (failed_ || current() != Symbol::End || numbers_ != 4 || places_ != 3 ||
+    const OperatorInfo* sign = current_operator();
+    if (sign != nullptr && sign->as_sign == AsSign::None) sign = nullptr;
+    if (sign != nullptr) advance();
+    const bool negated = sign != nullptr && sign->as_sign == AsSign::Negates;
+    // The evaluator's leading sign takes the first operand of the weakest
+    // operators only; a negation is the whole expression's when that
+    // operand is all of it.
+    const TreePart whole = negated ? operand(kLowestPrecedence + 1, 0) : operand(kLowestPrecedence, 0);
+    if (failed_ || current() != Symbol::End || numbers_ != 4 || places_ != kOperatorPlaces ||
         whole.kind != TreePart::Kind::Operation)
       return std::nullopt;
     tree_.outermost = whole.index;
@@ -36,6 +35,7 @@ class TreeReader {
 
  private:
   Symbol current() const { return next_ < tokens_.size() ? tokens_[next_].symbol : Symbol::End; }
+  const OperatorInfo* current_operator() const { return operator_info(current()); }
   void advance() { ++next_; }
 
   TreePart fail() {
@@ -44,12 +44,12 @@ class TreeReader {
   }
 
   // Takes the operator at the current token, the next place.
-  int take_operator() {
-    if (places_ == 3) {
+  int take_operator(const OperatorInfo& o) {
+    if (places_ == kOperatorPlaces) {
       fail();
       return 0;
     }
-    operators_[static_cast<std::size_t>(places_)] = operator_of(current()).value_or(Operator::Add);
+    operators_[static_cast<std::size_t>(places_)] = o.op;
     advance();
     return places_++;
   }
@@ -59,20 +59,17 @@ class TreeReader {
     return {TreePart::Kind::Operation, place};
   }
 
-  TreePart sum(int depth) {
-    TreePart left = term(depth);
-    while (!failed_ && is_adding(current())) {
-      const int place = take_operator();
-      left = join(place, left, term(depth));
-    }
-    return left;
-  }
-
-  TreePart term(int depth) {
-    TreePart left = factor(depth);
-    while (!failed_ && is_multiplying(current())) {
-      const int place = take_operator();
-      left = join(place, left, factor(depth));
+  // A part whose operators bind at least as tightly as precedence; above
+  // the strongest precedence, a factor.
+  TreePart operand(int precedence, int depth) {
+    if (precedence > kHighestPrecedence) return factor(depth);
+    TreePart left = operand(precedence + 1, depth);
+    for (const OperatorInfo* o = current_operator(); !failed_ && o != nullptr && o->precedence == precedence;
+         o = current_operator()) {
+      const int place = take_operator(*o);
+      const TreePart right =
+          operand(o->associativity == Associativity::Left ? precedence + 1 : precedence, depth);
+      left = join(place, left, right);
     }
     return left;
   }
@@ -87,7 +84,7 @@ class TreeReader {
     }
     if (current() != Symbol::Open || depth == kDeepestNesting) return fail();
     advance();
-    const TreePart inside = sum(depth + 1);
+    const TreePart inside = operand(kLowestPrecedence, depth + 1);
     if (current() != Symbol::Close) return fail();
     advance();
     return inside;
@@ -99,7 +96,7 @@ class TreeReader {
   int numbers_ = 0;
   int places_ = 0;
   Tree tree_;
-  std::array<Operator, 3> operators_{};
+  std::array<Operator, kOperatorPlaces> operators_{};
 };
 
 }  // namespace

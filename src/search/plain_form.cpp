@@ -3,25 +3,24 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/text.h"
 #include "search/solution_tree.h"
-#include "search/texts.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
 using Kind = WrittenPiece::Kind;
 
-// × and ÷ are worked out before ＋ and －.
-int level_of(Operator op) { return op == Operator::Multiply || op == Operator::Divide ? 2 : 1; }
-
-// a － (b ＋ c) is not a － b ＋ c, nor a ÷ (b × c) a ÷ b × c; with ＋ and ×
-// the right-hand part may be regrouped freely.
-bool takes_its_right_part_whole(Operator op) { return op == Operator::Subtract || op == Operator::Divide; }
-
+// A part under an operator needs its parentheses when its own operator
+// binds less tightly, or as tightly on the side against the grouping where
+// the operator does not regroup: a － (b ＋ c) is not a － b ＋ c, nor
+// a ÷ (b × c) a ÷ b × c, but a ＋ (b － c) is a ＋ b － c.
 bool matters(Operator outer, Operator inner, bool right_hand) {
-  return level_of(inner) < level_of(outer) ||
-         (right_hand && level_of(inner) == level_of(outer) && takes_its_right_part_whole(outer));
+  const OperatorInfo& o = info(outer);
+  const int precedence = info(inner).precedence;
+  if (precedence != o.precedence) return precedence < o.precedence;
+  if (right_hand != (o.associativity == Associativity::Left)) return false;  // the grouping's own side
+  return !right_hand || o.right_part == RightPart::StaysWhole;
 }
 
 class Writer {
@@ -90,7 +89,10 @@ FormTexts::FormTexts(const std::array<Rational, 4>& numbers) {
   }
 }
 
-std::string FormTexts::of(const WrittenForm& form, int operators_shown) const {
+std::string FormTexts::of(const WrittenForm& form) const { return of(form, kOperatorPlaces, {}); }
+
+std::string FormTexts::of(const WrittenForm& form, int operators_shown,
+                          std::string_view hidden_operator) const {
   std::string text;
   Kind before = Kind::Open;
   for (std::size_t i = 0; i < form.size; ++i) {
@@ -100,7 +102,7 @@ std::string FormTexts::of(const WrittenForm& form, int operators_shown) const {
         text += before == Kind::Operator ? enclosed_[piece.index] : bare_[piece.index];
         break;
       case Kind::Operator:
-        text += piece.index < operators_shown ? info(piece.op).full_width : texts::kHiddenOperator;
+        text += piece.index < operators_shown ? info(piece.op).full_width : hidden_operator;
         break;
       case Kind::Open:
         text += kParentheses[0].full_width;

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluation/operators.h"
@@ -61,9 +62,11 @@ class FormTexts {
  public:
   explicit FormTexts(const std::array<Rational, 4>& numbers);
 
-  // Every operator written, or for a hint only those at the first
-  // operators_shown places and ○ in place of the others.
-  std::string of(const WrittenForm& form, int operators_shown = 3) const;
+  // Every operator written.
+  std::string of(const WrittenForm& form) const;
+  // For a hint: the operators at the first operators_shown places, and
+  // hidden_operator in place of the others.
+  std::string of(const WrittenForm& form, int operators_shown, std::string_view hidden_operator) const;
 
  private:
   std::array<std::string, 4> bare_;      // "－３"

@@ -15,9 +15,7 @@
 namespace tenarika {
 namespace {
 
-using testing::values_of;
-
-using Numbers = std::array<std::string, 4>;
+using Numbers = TypedNumbers;
 
 // The line's number as the listing counts them, from 1.
 std::optional<std::size_t> line_number(const std::vector<Token>& tokens, const Numbers& numbers,

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "evaluation/evaluator.h"
+#include "listing/texts.h"
 #include "search/expression_value.h"
 #include "search/solution_texts.h"
 
@@ -15,14 +16,13 @@ namespace {
 
 using ::testing::ElementsAre;
 using testing::for_each_expression;
-using testing::values_of;
 
 constexpr Operator kAdd = Operator::Add;
 constexpr Operator kSubtract = Operator::Subtract;
 constexpr Operator kMultiply = Operator::Multiply;
 constexpr Operator kDivide = Operator::Divide;
 
-using Numbers = std::array<std::string, 4>;
+using Numbers = TypedNumbers;
 
 std::string plain_text(const Numbers& numbers, const Solution& solution) {
   return FormTexts(values_of(numbers)).of(written_form(solution, Parentheses::ThatMatter));
@@ -43,7 +43,7 @@ TEST_P(PlainForm, KeepsOnlyTheParenthesesThatMatter) {
   EXPECT_EQ(plain_text(GetParam().numbers, GetParam().solution), GetParam().plain);
 }
 
-constexpr Numbers kOneToFour = {"1", "2", "3", "4"};
+const Numbers kOneToFour = {"1", "2", "3", "4"};
 
 INSTANTIATE_TEST_SUITE_P(
     Trees, PlainForm,
@@ -212,11 +212,11 @@ TEST(PlainForm, HasTheValueOfItsLineForEveryCandidate) {
 TEST(HintShape, ShowsTheOperatorsAtTheFirstPlacesAndRingsForTheOthers) {
   const Solution line{Bracketing::FromTheRight, {kDivide, kSubtract, kDivide}, false};
   const WrittenForm form = written_form(line, Parentheses::ThatMatter);
-  const FormTexts forms(values_of({"8", "3", "8", "3"}));
-  EXPECT_EQ(forms.of(form, 0), "８○（３○８○３）");
-  EXPECT_EQ(forms.of(form, 1), "８÷（３○８○３）");
-  EXPECT_EQ(forms.of(form, 2), "８÷（３－８○３）");
-  EXPECT_EQ(forms.of(form, 3), "８÷（３－８÷３）");
+  const FormTexts forms(values_of(Numbers{"8", "3", "8", "3"}));
+  EXPECT_EQ(forms.of(form, 0, texts::kListing.hidden_operator), "８○（３○８○３）");
+  EXPECT_EQ(forms.of(form, 1, texts::kListing.hidden_operator), "８÷（３○８○３）");
+  EXPECT_EQ(forms.of(form, 2, texts::kListing.hidden_operator), "８÷（３－８○３）");
+  EXPECT_EQ(forms.of(form, 3, texts::kListing.hidden_operator), "８÷（３－８÷３）");
 }
 
 }  // namespace
