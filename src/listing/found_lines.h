@@ -2,10 +2,11 @@
 
 #include <array>
 #include <cstddef>
-#include <vector>
+#include <span>
 
 #include "evaluation/rational.h"
 #include "search/plain_form.h"
+#include "search/solution_search.h"
 
 namespace tenarika {
 
@@ -29,11 +30,18 @@ struct HintProgress {
 // set of numbers and target, and the hints given for them. They are kept
 // from one judged expression to the next until the numbers or the target
 // change.
+// They stand in place, so that the program holds as much memory in every
+// round.
 struct FoundLines {
   std::array<Rational, 4> numbers{};
   Rational target;
-  std::vector<std::size_t> lines;  // indices into the listing, each once, in the order found
+  // Indices into the listing, each once, in the order found: a listing has
+  // a line for a candidate at most.
+  std::array<std::size_t, kCandidates> indices{};
+  std::size_t count = 0;
   HintProgress hints;
+
+  std::span<const std::size_t> lines() const { return std::span(indices).first(count); }
 };
 
 // Starts afresh unless the numbers and the target are those of what was
@@ -43,5 +51,10 @@ void keep_for(FoundLines& found, const std::array<Rational, 4>& numbers, Rationa
 void add_line(FoundLines& found, std::size_t line);
 
 bool has_found(const FoundLines& found, std::size_t line);
+
+// The lines found when they were found for the numbers and the target;
+// none otherwise.
+std::span<const std::size_t> lines_found_for(const FoundLines& found, const std::array<Rational, 4>& numbers,
+                                             Rational target);
 
 }  // namespace tenarika

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "listing/listing_area.h"
 #include "search/plain_form.h"
 #include "text/text.h"
 
@@ -18,7 +19,8 @@ std::string full_width_count(std::size_t count) {
 
 bool plain_form_found(const std::vector<Solution>& lines, const FoundLines& found, std::size_t line) {
   const WrittenForm form = written_form(lines[line], Parentheses::ThatMatter);
-  return std::any_of(found.lines.begin(), found.lines.end(), [&](std::size_t other) {
+  const std::span<const std::size_t> found_lines = found.lines();
+  return std::any_of(found_lines.begin(), found_lines.end(), [&](std::size_t other) {
     return written_form(lines[other], Parentheses::ThatMatter) == form;
   });
 }
@@ -38,6 +40,13 @@ std::optional<HintedLine> line_to_hint(const std::vector<Solution>& lines, const
 
 }  // namespace
 
+void show_hint(Console& console, const Hint& hint) {
+  print_listing_heading(console, hint.answers);
+  if (!hint.shape.empty()) print_listing_line(console, kListingFirstRow, hint.shape);
+  console.read_key();
+  blank_listing(console);
+}
+
 Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts) {
   HintProgress& progress = found.hints;
@@ -52,8 +61,7 @@ Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const Type
   }
   const std::optional<HintedLine> line = line_to_hint(lines, found);
   if (!line) {
-    hint.shape =
-        filled(texts.found_count, {full_width_count(lines.size()), full_width_count(found.lines.size())});
+    hint.shape = filled(texts.found_count, {full_width_count(lines.size()), full_width_count(found.count)});
     return hint;
   }
   progress.stage = progress.stage >= kShapeStage && progress.line == *line

@@ -6,6 +6,7 @@
 #include "evaluation/typed_number.h"
 #include "listing/found_lines.h"
 #include "listing/texts.h"
+#include "platform/console.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
@@ -26,6 +27,10 @@ struct Hint {
 // every parenthesis of its bracketing. When the hinted line is found, or
 // its plain form while another is left, the next hint takes another. When
 // every line has been found, the second line says so.
+// The hint where the listing stands, until a key is pressed; then it is
+// erased again.
+void show_hint(Console& console, const Hint& hint);
+
 Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -23,6 +24,11 @@ inline constexpr int kBracketings = 5;
 
 // The places of the operators between four numbers.
 inline constexpr int kOperatorPlaces = 3;
+
+// The expressions that the search tries: every operator at each place,
+// each bracketing.
+inline constexpr std::size_t kCandidates =
+    kOperators.size() * kOperators.size() * kOperators.size() * kBracketings;
 
 // The numbers and the target are typed in at most three characters, so
 // they are whole numbers no larger than this in magnitude. The search's

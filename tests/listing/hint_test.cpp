@@ -92,11 +92,12 @@ TEST(FoundLines, CountsEachLineOnceAndStartAfreshForNewNumbersOrTarget) {
   add_line(found, 0);
   add_line(found, 4);
   add_line(found, 0);
-  EXPECT_EQ(found.lines, (std::vector<std::size_t>{0, 4}));
+  EXPECT_EQ(std::vector<std::size_t>(found.lines().begin(), found.lines().end()),
+            (std::vector<std::size_t>{0, 4}));
   keep_for(found, one_to_four, 10);
   EXPECT_TRUE(has_found(found, 4));
   keep_for(found, one_to_four, 2);
-  EXPECT_TRUE(found.lines.empty());
+  EXPECT_TRUE(found.lines().empty());
   add_line(found, 1);
   keep_for(found, {1, 2, 3, 5}, 2);
   EXPECT_FALSE(has_found(found, 1));
