@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "entry/puzzle.h"
 #include "search/plain_form.h"
 #include "search/solution_search.h"
+#include "search/solution_tree.h"
 
 namespace tenarika {
 namespace {
@@ -58,6 +62,72 @@ TEST(PuzzleLevel, PlainFormsOfTheExamples) {
   EXPECT_EQ(plain_texts({1, 1, 9, 9}), (std::vector<std::string>{"（１＋１÷９）×９"}));
   EXPECT_EQ(plain_texts({4, 9, 7, 9}), (std::vector<std::string>{"（４－９）×（７－９）"}));
   EXPECT_EQ(plain_texts({8, 3, 8, 3}).size(), 4u);
+}
+
+// The level's rule, checked on the lines of 10 by the exact search: the
+// plain forms among them, and whether one line has every step a whole
+// number of at least 0.
+struct LinesOfTen {
+  std::size_t plain_forms = 0;
+  bool whole_steps = false;
+};
+
+LinesOfTen lines_of_ten_seen(const Digits& digits) {
+  const std::vector<Solution> lines = lines_of_ten(digits);
+  LinesOfTen seen{first_of_each_plain_form(lines).size(), false};
+  for (const Solution& line : lines) {
+    const std::optional<std::array<Rational, 3>> steps = step_results(line, values(digits));
+    if (steps && std::all_of(steps->begin(), steps->end(),
+                             [](Rational step) { return step.is_whole() && step.numerator() >= 0; }))
+      seen.whole_steps = true;
+  }
+  return seen;
+}
+
+struct DrawCase {
+  PuzzleLevel level;
+  std::uint32_t seed;
+};
+
+// Over a thousand draws of each level from a seed, every puzzle keeps its
+// level's rule; the draws reach as many different sets as drawing
+// uniformly among the level's sets does, within a tenth (a thousand draws
+// of the 321 hard sets reach about 307 of them).
+TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
+  const PuzzlesByLevel by_level = puzzles_by_level();
+  for (const DrawCase& c : {DrawCase{PuzzleLevel::Easy, 11}, DrawCase{PuzzleLevel::Medium, 12},
+                            DrawCase{PuzzleLevel::Hard, 13}}) {
+    PuzzleMaker maker(c.seed);
+    std::set<Digits> drawn;
+    for (int draw = 0; draw < 1000; ++draw) {
+      const TypedNumbers puzzle = maker.next(c.level);
+      Digits digits{};
+      for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[i] = static_cast<int>(puzzle[i].value.numerator());
+      SCOPED_TRACE(std::to_string(digits[0]) + std::to_string(digits[1]) + std::to_string(digits[2]) +
+                   std::to_string(digits[3]));
+      const LinesOfTen seen = lines_of_ten_seen(digits);
+      ASSERT_GT(seen.plain_forms, 0u);
+      switch (c.level) {
+        case PuzzleLevel::Easy:
+          EXPECT_TRUE(seen.whole_steps);
+          EXPECT_GE(seen.plain_forms, kEasyPlainForms);
+          break;
+        case PuzzleLevel::Medium:
+          EXPECT_TRUE(seen.whole_steps);
+          EXPECT_LT(seen.plain_forms, kEasyPlainForms);
+          break;
+        case PuzzleLevel::Hard:
+          EXPECT_FALSE(seen.whole_steps);
+          break;
+      }
+      drawn.insert(digits);
+    }
+    const std::size_t sets = by_level[static_cast<std::size_t>(c.level)].size();
+    const double expected =
+        static_cast<double>(sets) * (1 - std::pow(1 - 1.0 / static_cast<double>(sets), 1000));
+    EXPECT_GE(static_cast<double>(drawn.size()), 0.9 * expected);
+  }
 }
 
 }  // namespace

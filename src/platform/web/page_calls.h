@@ -26,6 +26,7 @@ void show(const std::uint8_t* pixels);
 void read_out(std::string_view text);
 
 void beep();
+void rising_notes();
 
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);

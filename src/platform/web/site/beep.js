@@ -40,3 +40,23 @@ export function beep() {
   tone.stop(now + LENGTH);
   soundingUntil = now + LENGTH;
 }
+
+// A right answer: two short notes, 880 Hz and then 1320 Hz a little longer,
+// each shaped as the beep is.
+export function risingNotes() {
+  if (!audio || audio.state !== "running") return;
+  let start = audio.currentTime;
+  for (const [frequency, length] of [[880, 0.09], [1320, 0.15]]) {
+    const tone = new OscillatorNode(audio, { type: "square", frequency });
+    const envelope = new GainNode(audio, { gain: 0 });
+    envelope.gain.setValueAtTime(0, start);
+    envelope.gain.linearRampToValueAtTime(LEVEL, start + FADE);
+    envelope.gain.setValueAtTime(LEVEL, start + length - FADE);
+    envelope.gain.linearRampToValueAtTime(0, start + length);
+    tone.connect(envelope).connect(audio.destination);
+    tone.start(start);
+    tone.stop(start + length);
+    start += length;
+  }
+  soundingUntil = start;
+}

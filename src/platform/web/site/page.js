@@ -3,7 +3,7 @@
 // picture fill and the program empties; the screen as text; the beep; the
 // service worker that keeps the page for use offline. Then it loads the
 // program (tenarika.js), which calls Module.page.
-import { allowSound, beep } from "./beep.js";
+import { allowSound, beep, risingNotes } from "./beep.js";
 import { programKey, tapKey } from "./keys.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { readOut } from "./read_out.js";
@@ -74,6 +74,7 @@ const page = {
   },
   readOut,
   beep,
+  risingNotes,
   ended() {
     setState("ended");
     document.querySelector("#ended .again").focus();
