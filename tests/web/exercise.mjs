@@ -12,7 +12,8 @@ const RIGHT_7 = "{Right}".repeat(7);
 
 // The exercise 1, 2, 3, 4 -> 10 with every key the program uses, from the
 // title to "終わり": a syntax error (a closing parenthesis too many), kept
-// for mending and mended in delete mode, the working and the solutions.
+// for mending and mended in delete mode, the working, a hint, the solutions
+// over two pages and the plain listing.
 // keypad: digits, signs and Enter typed on the keypad; readOut: the news
 // and the accessibility tree checked.
 const EXERCISE = [
@@ -32,7 +33,11 @@ const EXERCISE = [
   { name: "right-with-ring", keys: "{F8}", readOut: true },
   { name: "working", keys: "{F6}" },
   { name: "working-done", keys: "{Enter}" },
+  { name: "hint", keys: "{F7}", readOut: true },
+  { name: "hint-done", keys: "{Enter}" },
   { name: "solutions", keys: "{F5}", readOut: true },
+  { name: "solutions-last-page", keys: "{Enter}" },
+  { name: "plain-listing", keys: "{F3}", readOut: true },
   { name: "main-menu", keys: "{F2}" },
 ];
 const END = "{F2}";  // "終わり"
