@@ -78,8 +78,9 @@ play() {
   checkpoint judged-after-the-hints "x"
   checkpoint plain-listing "{F5}x{F3}"
   checkpoint puzzle-levels "{F2}{F3}"
-  checkpoint puzzle "{F2}"
-  checkpoint main-menu "{F6}"
+  # The window draws its puzzles from the clock: a puzzle of ふつう, not
+  # compared, and back to the main menu.
+  checkpoint main-menu "{F2}{F6}"
   # On the title screen the Pause key chooses 終わり.
   xdotool key Pause
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
