@@ -13,7 +13,8 @@ const RIGHT_7 = "{Right}".repeat(7);
 // The exercise 1, 2, 3, 4 -> 10 with every key the program uses, from the
 // title to "終わり": a syntax error (a closing parenthesis too many), kept
 // for mending and mended in delete mode, the working, a hint, the solutions
-// over two pages and the plain listing.
+// over two pages and the plain listing; then the puzzle levels, and back
+// to the title from a puzzle, which the page draws from the clock.
 // keypad: digits, signs and Enter typed on the keypad; readOut: the news
 // and the accessibility tree checked.
 const EXERCISE = [
@@ -39,6 +40,8 @@ const EXERCISE = [
   { name: "solutions-last-page", keys: "{Enter}" },
   { name: "plain-listing", keys: "{F3}", readOut: true },
   { name: "main-menu", keys: "{F2}" },
+  { name: "puzzle-levels", keys: "{F3}", readOut: true },
+  { name: "main-menu-from-a-puzzle", keys: "{F2}{F6}" },
 ];
 const END = "{F2}";  // "終わり"
 

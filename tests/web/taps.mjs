@@ -52,6 +52,8 @@ const EXERCISE = [
   { name: "solutions-last-page", keys: anywhere },
   { name: "plain-listing", keys: followUpItem(3) },
   { name: "main-menu", keys: followUpItem(2) },
+  { name: "puzzle-levels", keys: titleItem(3) },
+  { name: "main-menu-from-a-puzzle", keys: entryItem(2) + entryItem(6) },
 ];
 const END = titleItem(2);  // "終わり"
 

@@ -1,7 +1,8 @@
-// The beep: a short 2 kHz square tone through Web Audio. A browser lets a
-// page start sound only from a key press or a touch on it, so until the
-// first one the beep is silent; it never fails. On an iPad the sound starts
-// only when the audio context is made or resumed at the end of a touch.
+// The beep: a short 2 kHz square tone through Web Audio, and the two rising
+// notes of a right answer. A browser lets a page start sound only from a key
+// press or a touch on it, so until the first one they are silent; they never
+// fail. On an iPad the sound starts only when the audio context is made or
+// resumed at the end of a touch.
 
 const TONE_HZ = 2000;
 const LENGTH = 0.075;  // seconds
@@ -24,38 +25,35 @@ export function allowSound() {
   }
 }
 
+// A square tone of a frequency from start for length seconds, faded in and
+// out.
+function tone(frequency, start, length) {
+  const oscillator = new OscillatorNode(audio, { type: "square", frequency });
+  const envelope = new GainNode(audio, { gain: 0 });
+  envelope.gain.setValueAtTime(0, start);
+  envelope.gain.linearRampToValueAtTime(LEVEL, start + FADE);
+  envelope.gain.setValueAtTime(LEVEL, start + length - FADE);
+  envelope.gain.linearRampToValueAtTime(0, start + length);
+  oscillator.connect(envelope).connect(audio.destination);
+  oscillator.start(start);
+  oscillator.stop(start + length);
+}
+
 export function beep() {
   if (!audio || audio.state !== "running") return;
   const now = audio.currentTime;
   // Beeps in quick succession run together instead of piling up.
   if (soundingUntil - now > LENGTH / 2) return;
-  const tone = new OscillatorNode(audio, { type: "square", frequency: TONE_HZ });
-  const envelope = new GainNode(audio, { gain: 0 });
-  envelope.gain.setValueAtTime(0, now);
-  envelope.gain.linearRampToValueAtTime(LEVEL, now + FADE);
-  envelope.gain.setValueAtTime(LEVEL, now + LENGTH - FADE);
-  envelope.gain.linearRampToValueAtTime(0, now + LENGTH);
-  tone.connect(envelope).connect(audio.destination);
-  tone.start(now);
-  tone.stop(now + LENGTH);
+  tone(TONE_HZ, now, LENGTH);
   soundingUntil = now + LENGTH;
 }
 
-// A right answer: two short notes, 880 Hz and then 1320 Hz a little longer,
-// each shaped as the beep is.
+// A right answer: two short notes, 880 Hz and then 1320 Hz a little longer.
 export function risingNotes() {
   if (!audio || audio.state !== "running") return;
   let start = audio.currentTime;
   for (const [frequency, length] of [[880, 0.09], [1320, 0.15]]) {
-    const tone = new OscillatorNode(audio, { type: "square", frequency });
-    const envelope = new GainNode(audio, { gain: 0 });
-    envelope.gain.setValueAtTime(0, start);
-    envelope.gain.linearRampToValueAtTime(LEVEL, start + FADE);
-    envelope.gain.setValueAtTime(LEVEL, start + length - FADE);
-    envelope.gain.linearRampToValueAtTime(0, start + length);
-    tone.connect(envelope).connect(audio.destination);
-    tone.start(start);
-    tone.stop(start + length);
+    tone(frequency, start, length);
     start += length;
   }
   soundingUntil = start;
