@@ -70,6 +70,35 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"MinusAtTheStartOfOnlyAPart", "-1+2+3+4", std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
+class EightFourTwoOneToFour : public ::testing::TestWithParam<LineCase> {};
+
+// The lines with a division among them: 11 8/(4-(2*1)), 12 (8/(4-2))*1,
+// 17 ((8/4)*2)*1, 18 (8/4)*(2*1), 19 ((8/4)*2)/1, 21 8/(4/(2*1)),
+// 22 (8/(4/2))*1, 23 8/((4/2)*1), 24 8/(4/(2/1)), 25 (8/(4/2))/1,
+// 26 8/((4/2)/1).
+TEST_P(EightFourTwoOneToFour, IsTheLineOfTheSameTree) {
+  EXPECT_EQ(line_number(tokenize(GetParam().text), {"8", "4", "2", "1"}, 4), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Divisions, EightFourTwoOneToFour,
+    ::testing::Values(LineCase{"QuotientThenProducts", "8/4*2*1", 17},
+                      LineCase{"ProductOnTheRightOfAProduct", "8/4*(2*1)", 18},
+                      LineCase{"DividedLast", "8/4*2/1", 19},
+                      LineCase{"ProductUnderTheDivision", "8/(4/(2*1))", 21},
+                      LineCase{"QuotientUnderTheDivision", "8/(4/2)*1", 22},
+                      LineCase{"ProductOfAQuotientUnderTheDivision", "8/(4/2*1)", 23},
+                      LineCase{"QuotientOnTheRightUnderTheDivision", "8/(4/(2/1))", 24},
+                      LineCase{"DividedTwice", "8/(4/2)/1", 25},
+                      LineCase{"QuotientsUnderTheDivision", "8/(4/2/1)", 26},
+                      LineCase{"DifferenceUnderTheDivision", "8/(4-2*1)", 11},
+                      LineCase{"DifferenceUnderTheDivisionTimesOne", "8/(4-2)*1", 12},
+                      // Without its parentheses the divisions group from the
+                      // left: another tree, which reaches 1.
+                      LineCase{"DivisionsFromTheLeft", "8/4/2*1", std::nullopt},
+                      LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1", std::nullopt}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // At the target 0 every line is listed negated; an expression matches its
 // line with or without its negation.
 TEST(ListedLine, TargetZeroTakesTheLineWithOrWithoutItsNegation) {
