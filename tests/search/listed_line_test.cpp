@@ -80,24 +80,24 @@ TEST_P(EightFourTwoOneToFour, IsTheLineOfTheSameTree) {
   EXPECT_EQ(line_number(tokenize(GetParam().text), {"8", "4", "2", "1"}, 4), GetParam().line);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Divisions, EightFourTwoOneToFour,
-    ::testing::Values(LineCase{"QuotientThenProducts", "8/4*2*1", 17},
-                      LineCase{"ProductOnTheRightOfAProduct", "8/4*(2*1)", 18},
-                      LineCase{"DividedLast", "8/4*2/1", 19},
-                      LineCase{"ProductUnderTheDivision", "8/(4/(2*1))", 21},
-                      LineCase{"QuotientUnderTheDivision", "8/(4/2)*1", 22},
-                      LineCase{"ProductOfAQuotientUnderTheDivision", "8/(4/2*1)", 23},
-                      LineCase{"QuotientOnTheRightUnderTheDivision", "8/(4/(2/1))", 24},
-                      LineCase{"DividedTwice", "8/(4/2)/1", 25},
-                      LineCase{"QuotientsUnderTheDivision", "8/(4/2/1)", 26},
-                      LineCase{"DifferenceUnderTheDivision", "8/(4-2*1)", 11},
-                      LineCase{"DifferenceUnderTheDivisionTimesOne", "8/(4-2)*1", 12},
-                      // Without its parentheses the divisions group from the
-                      // left: another tree, which reaches 1.
-                      LineCase{"DivisionsFromTheLeft", "8/4/2*1", std::nullopt},
-                      LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1", std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Divisions, EightFourTwoOneToFour,
+                         ::testing::Values(LineCase{"QuotientThenProducts", "8/4*2*1", 17},
+                                           LineCase{"ProductOnTheRightOfAProduct", "8/4*(2*1)", 18},
+                                           LineCase{"DividedLast", "8/4*2/1", 19},
+                                           LineCase{"ProductUnderTheDivision", "8/(4/(2*1))", 21},
+                                           LineCase{"QuotientUnderTheDivision", "8/(4/2)*1", 22},
+                                           LineCase{"ProductOfAQuotientUnderTheDivision", "8/(4/2*1)", 23},
+                                           LineCase{"QuotientOnTheRightUnderTheDivision", "8/(4/(2/1))", 24},
+                                           LineCase{"DividedTwice", "8/(4/2)/1", 25},
+                                           LineCase{"QuotientsUnderTheDivision", "8/(4/2/1)", 26},
+                                           LineCase{"DifferenceUnderTheDivision", "8/(4-2*1)", 11},
+                                           LineCase{"DifferenceUnderTheDivisionTimesOne", "8/(4-2)*1", 12},
+                                           // Without its parentheses the divisions group from the
+                                           // left: another tree, which reaches 1.
+                                           LineCase{"DivisionsFromTheLeft", "8/4/2*1", std::nullopt},
+                                           LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1",
+                                                    std::nullopt}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // At the target 0 every line is listed negated; an expression matches its
 // line with or without its negation.
