@@ -28,76 +28,71 @@ std::optional<std::size_t> line_number(const std::vector<Token>& tokens, const N
   return *line + 1;
 }
 
+const Numbers kOneToFour = {"1", "2", "3", "4"};
+const Numbers kEightFourTwoOne = {"8", "4", "2", "1"};
+
 struct LineCase {
   const char* name;
   const char* text;  // half-width, as the evaluator reads it
   std::optional<std::size_t> line;
+  Numbers numbers = kOneToFour;
+  int target = 10;
 };
 
 void PrintTo(const LineCase& c, std::ostream* os) { *os << c.name; }
 
-class OneTwoThreeFourToTen : public ::testing::TestWithParam<LineCase> {};
+class WrittenExpression : public ::testing::TestWithParam<LineCase> {};
 
-// The lines: 1 ((1+2)+3)+4, 2 1+(2+(3+4)), 3 (1+(2+3))+4, 4 1+((2+3)+4),
-// 5 (1+2)+(3+4), 6 -(1*(2-(3*4))), 7 -((1*2)-(3*4)), 8 ((1*2)*3)+4,
-// 9 (1*(2*3))+4, 10 1*((2*3)+4), 11 -(((1/2)-3)*4).
-TEST_P(OneTwoThreeFourToTen, IsTheLineOfTheSameTree) {
-  EXPECT_EQ(line_number(tokenize(GetParam().text), {"1", "2", "3", "4"}, 10), GetParam().line);
+TEST_P(WrittenExpression, IsTheLineOfTheSameTree) {
+  const LineCase& c = GetParam();
+  EXPECT_EQ(line_number(tokenize(c.text), c.numbers, c.target), c.line);
 }
 
+// The lines of 1 2 3 4 → 10: 1 ((1+2)+3)+4, 2 1+(2+(3+4)), 3 (1+(2+3))+4,
+// 4 1+((2+3)+4), 5 (1+2)+(3+4), 6 -(1*(2-(3*4))), 7 -((1*2)-(3*4)),
+// 8 ((1*2)*3)+4, 9 (1*(2*3))+4, 10 1*((2*3)+4), 11 -(((1/2)-3)*4).
+// Those of 8 4 2 1 → 4 with a division among them: 11 8/(4-(2*1)),
+// 12 (8/(4-2))*1, 17 ((8/4)*2)*1, 18 (8/4)*(2*1), 19 ((8/4)*2)/1,
+// 21 8/(4/(2*1)), 22 (8/(4/2))*1, 23 8/((4/2)*1), 24 8/(4/(2/1)),
+// 25 (8/(4/2))/1, 26 8/((4/2)/1).
 INSTANTIATE_TEST_SUITE_P(
-    Expressions, OneTwoThreeFourToTen,
-    ::testing::Values(LineCase{"FromTheLeftWithoutParentheses", "1+2+3+4", 1},
-                      LineCase{"ParenthesesThatChangeNothing", "(1+2)+3+4", 1},
-                      LineCase{"ParenthesesTwiceAndAroundTheWhole", "(((1+2))+3+4)", 1},
-                      LineCase{"LeadingPlusChangesNothing", "+1+2+3+4", 1},
-                      LineCase{"FromTheRight", "1+(2+(3+4))", 2}, LineCase{"Middle", "1+(2+3)+4", 3},
-                      LineCase{"MiddleThenEnd", "1+(2+3+4)", 4}, LineCase{"InPairs", "1+2+(3+4)", 5},
-                      LineCase{"ProductsBeforeTheSum", "1*2*3+4", 8},
-                      LineCase{"ProductOnTheRight", "1*(2*3)+4", 9},
-                      LineCase{"SumInsideAProduct", "1*(2*3+4)", 10},
-                      LineCase{"NegatedInParentheses", "-(1*(2-3*4))", 6},
-                      LineCase{"NegatedWithTheParenthesesThatMatter", "-(1*2-3*4)", 7},
-                      LineCase{"NegatedWithEveryParenthesis", "-((1*2)-(3*4))", 7},
-                      LineCase{"NegatedDivision", "-((1/2-3)*4)", 11},
-                      // The leading sign negates the first term, here the whole.
-                      LineCase{"LeadingMinusBeforeAProduct", "-1*(2-3*4)", 6},
-                      LineCase{"LeadingMinusBeforeAQuotientInParentheses", "-(1/2-3)*4", 11},
-                      LineCase{"NotNegatedIsNoLine", "(1/2-3)*4", std::nullopt},
-                      LineCase{"SignAfterAParenthesis", "(-1)*(2-3*4)", std::nullopt},
-                      LineCase{"NegationInsideParentheses", "(-(1*2-3*4))", std::nullopt},
-                      LineCase{"PlusAfterAParenthesis", "(+1+2)+3+4", std::nullopt},
-                      LineCase{"MinusAtTheStartOfOnlyAPart", "-1+2+3+4", std::nullopt}),
+    Expressions, WrittenExpression,
+    ::testing::Values(
+        LineCase{"FromTheLeftWithoutParentheses", "1+2+3+4", 1},
+        LineCase{"ParenthesesThatChangeNothing", "(1+2)+3+4", 1},
+        LineCase{"ParenthesesTwiceAndAroundTheWhole", "(((1+2))+3+4)", 1},
+        LineCase{"LeadingPlusChangesNothing", "+1+2+3+4", 1}, LineCase{"FromTheRight", "1+(2+(3+4))", 2},
+        LineCase{"Middle", "1+(2+3)+4", 3}, LineCase{"MiddleThenEnd", "1+(2+3+4)", 4},
+        LineCase{"InPairs", "1+2+(3+4)", 5}, LineCase{"ProductsBeforeTheSum", "1*2*3+4", 8},
+        LineCase{"ProductOnTheRight", "1*(2*3)+4", 9}, LineCase{"SumInsideAProduct", "1*(2*3+4)", 10},
+        LineCase{"NegatedInParentheses", "-(1*(2-3*4))", 6},
+        LineCase{"NegatedWithTheParenthesesThatMatter", "-(1*2-3*4)", 7},
+        LineCase{"NegatedWithEveryParenthesis", "-((1*2)-(3*4))", 7},
+        LineCase{"NegatedDivision", "-((1/2-3)*4)", 11},
+        // The leading sign negates the first term, here the whole.
+        LineCase{"LeadingMinusBeforeAProduct", "-1*(2-3*4)", 6},
+        LineCase{"LeadingMinusBeforeAQuotientInParentheses", "-(1/2-3)*4", 11},
+        LineCase{"NotNegatedIsNoLine", "(1/2-3)*4", std::nullopt},
+        LineCase{"SignAfterAParenthesis", "(-1)*(2-3*4)", std::nullopt},
+        LineCase{"NegationInsideParentheses", "(-(1*2-3*4))", std::nullopt},
+        LineCase{"PlusAfterAParenthesis", "(+1+2)+3+4", std::nullopt},
+        LineCase{"MinusAtTheStartOfOnlyAPart", "-1+2+3+4", std::nullopt},
+        LineCase{"QuotientThenProducts", "8/4*2*1", 17, kEightFourTwoOne, 4},
+        LineCase{"ProductOnTheRightOfAProduct", "8/4*(2*1)", 18, kEightFourTwoOne, 4},
+        LineCase{"DividedLast", "8/4*2/1", 19, kEightFourTwoOne, 4},
+        LineCase{"ProductUnderTheDivision", "8/(4/(2*1))", 21, kEightFourTwoOne, 4},
+        LineCase{"QuotientUnderTheDivision", "8/(4/2)*1", 22, kEightFourTwoOne, 4},
+        LineCase{"ProductOfAQuotientUnderTheDivision", "8/(4/2*1)", 23, kEightFourTwoOne, 4},
+        LineCase{"QuotientOnTheRightUnderTheDivision", "8/(4/(2/1))", 24, kEightFourTwoOne, 4},
+        LineCase{"DividedTwice", "8/(4/2)/1", 25, kEightFourTwoOne, 4},
+        LineCase{"QuotientsUnderTheDivision", "8/(4/2/1)", 26, kEightFourTwoOne, 4},
+        LineCase{"DifferenceUnderTheDivision", "8/(4-2*1)", 11, kEightFourTwoOne, 4},
+        LineCase{"DifferenceUnderTheDivisionTimesOne", "8/(4-2)*1", 12, kEightFourTwoOne, 4},
+        // Without parentheses the divisions group from the left:
+        // another tree, which reaches 1.
+        LineCase{"DivisionsFromTheLeft", "8/4/2*1", std::nullopt, kEightFourTwoOne, 4},
+        LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1", std::nullopt, kEightFourTwoOne, 4}),
     [](const auto& info) { return std::string(info.param.name); });
-
-class EightFourTwoOneToFour : public ::testing::TestWithParam<LineCase> {};
-
-// The lines with a division among them: 11 8/(4-(2*1)), 12 (8/(4-2))*1,
-// 17 ((8/4)*2)*1, 18 (8/4)*(2*1), 19 ((8/4)*2)/1, 21 8/(4/(2*1)),
-// 22 (8/(4/2))*1, 23 8/((4/2)*1), 24 8/(4/(2/1)), 25 (8/(4/2))/1,
-// 26 8/((4/2)/1).
-TEST_P(EightFourTwoOneToFour, IsTheLineOfTheSameTree) {
-  EXPECT_EQ(line_number(tokenize(GetParam().text), {"8", "4", "2", "1"}, 4), GetParam().line);
-}
-
-INSTANTIATE_TEST_SUITE_P(Divisions, EightFourTwoOneToFour,
-                         ::testing::Values(LineCase{"QuotientThenProducts", "8/4*2*1", 17},
-                                           LineCase{"ProductOnTheRightOfAProduct", "8/4*(2*1)", 18},
-                                           LineCase{"DividedLast", "8/4*2/1", 19},
-                                           LineCase{"ProductUnderTheDivision", "8/(4/(2*1))", 21},
-                                           LineCase{"QuotientUnderTheDivision", "8/(4/2)*1", 22},
-                                           LineCase{"ProductOfAQuotientUnderTheDivision", "8/(4/2*1)", 23},
-                                           LineCase{"QuotientOnTheRightUnderTheDivision", "8/(4/(2/1))", 24},
-                                           LineCase{"DividedTwice", "8/(4/2)/1", 25},
-                                           LineCase{"QuotientsUnderTheDivision", "8/(4/2/1)", 26},
-                                           LineCase{"DifferenceUnderTheDivision", "8/(4-2*1)", 11},
-                                           LineCase{"DifferenceUnderTheDivisionTimesOne", "8/(4-2)*1", 12},
-                                           // Without its parentheses the divisions group from the
-                                           // left: another tree, which reaches 1.
-                                           LineCase{"DivisionsFromTheLeft", "8/4/2*1", std::nullopt},
-                                           LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1",
-                                                    std::nullopt}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // At the target 0 every line is listed negated; an expression matches its
 // line with or without its negation.
