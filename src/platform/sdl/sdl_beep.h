@@ -8,9 +8,9 @@ namespace tenarika {
 
 // A short tone on the default sound device, and for a right answer two
 // short rising notes. Without a sound device the program stays silent; a
-// sound never blocks. The device is open only while
-// a tone sounds: an open device keeps a mixing thread running, paused or
-// not, which would keep the processor awake while the program waits.
+// sound never blocks. The device is open only while a tone sounds: an open
+// device keeps a mixing thread running, paused or not, which would keep the
+// processor awake while the program waits.
 class SdlBeep {
  public:
   SdlBeep();
