@@ -33,18 +33,24 @@ std::optional<Bracketing> bracketing_of(const Tree& tree) {
 std::optional<std::array<Rational, 3>> step_results(const Solution& solution,
                                                     const std::array<Rational, 4>& numbers) {
   const Tree tree = tree_of(solution.bracketing);
-  std::array<Rational, 3> results;
-  const auto work_out = [&](const auto& self, TreePart part) -> std::optional<Rational> {
+  std::array<std::optional<Rational>, kOperatorPlaces> worked_out;
+  const auto value_of = [&](TreePart part) -> std::optional<Rational> {
     const auto index = static_cast<std::size_t>(part.index);
-    if (part.kind == TreePart::Kind::Number) return numbers[index];
-    const std::optional<Rational> left = self(self, tree.joinings[index].left);
-    const std::optional<Rational> right = left ? self(self, tree.joinings[index].right) : std::nullopt;
-    if (!right) return std::nullopt;
-    const std::optional<Rational> result = info(solution.operators[index]).apply(*left, *right);
-    if (result) results[index] = *result;
-    return result;
+    return part.kind == TreePart::Kind::Number ? numbers[index] : worked_out[index];
   };
-  if (!work_out(work_out, operation(tree.outermost))) return std::nullopt;
+  // An operation is worked out once both its parts are; a tree of three
+  // operations is worked out in three rounds at most.
+  for (int round = 0; round < kOperatorPlaces; ++round) {
+    for (std::size_t place = 0; place < worked_out.size(); ++place) {
+      const std::optional<Rational> left = value_of(tree.joinings[place].left);
+      const std::optional<Rational> right = value_of(tree.joinings[place].right);
+      if (worked_out[place] || !left || !right) continue;
+      worked_out[place] = info(solution.operators[place]).apply(*left, *right);
+      if (!worked_out[place]) return std::nullopt;
+    }
+  }
+  std::array<Rational, 3> results;
+  for (std::size_t place = 0; place < results.size(); ++place) results[place] = worked_out[place].value();
   return results;
 }
 
