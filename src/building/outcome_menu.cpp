@@ -1,23 +1,32 @@
 #include "building/outcome_menu.h"
 
 #include <array>
+#include <optional>
+#include <span>
 
+#include "building/right_answer.h"
 #include "building/working.h"
 #include "evaluation/evaluator.h"
 #include "kit/menu.h"
+#include "listing/hint.h"
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
+#include "search/solution_search.h"
 
 namespace tenarika {
 namespace {
 
-// What an item of the outcome menu and of the menu after the solutions
+// What an item of the outcome menu and of the menus after the listings
 // does.
 using OutcomeAction = ScreenId (*)(const BuildingScreens& building);
 
 ScreenId solutions(const BuildingScreens& building);
 ScreenId working(const BuildingScreens& building);
+ScreenId hints(const BuildingScreens& building);
+ScreenId plain_solutions(const BuildingScreens& building);
+ScreenId solutions_again(const BuildingScreens& building);
 
+// The last item, "つぎの問題", stands only after a puzzle.
 auto outcome_menu_items(const BuildingTexts& texts) {
   return std::to_array<MenuItem<OutcomeAction>>({
       {texts.again, go_to<ScreenId::Expression>},
@@ -26,7 +35,15 @@ auto outcome_menu_items(const BuildingTexts& texts) {
       {texts.main_menu, go_to<ScreenId::Title>},
       {texts.solutions, solutions},
       {texts.working, working},
+      {texts.hints, hints},
+      {texts.next_puzzle, go_to<ScreenId::Puzzle>},
   });
+}
+
+// The items of the outcome menu for the exercise.
+std::size_t outcome_menu_count(const BuildingScreens& building) {
+  const std::size_t all = outcome_menu_items(building.texts).size();
+  return building.puzzle_source ? all : all - 1;
 }
 
 // The menu after the solutions.
@@ -34,22 +51,66 @@ auto follow_up_menu_items(const BuildingTexts& texts) {
   return std::to_array<MenuItem<OutcomeAction>>({
       {texts.same_values_again, go_to<ScreenId::Expression>},
       {texts.main_menu, go_to<ScreenId::Title>},
+      {texts.plain_listing, plain_solutions},
   });
 }
 
-// The outcome menu's rows, where the solutions and the working are listed.
+// The menu after the plain listing.
+auto plain_follow_up_menu_items(const BuildingTexts& texts) {
+  return std::to_array<MenuItem<OutcomeAction>>({
+      {texts.same_values_again, go_to<ScreenId::Expression>},
+      {texts.main_menu, go_to<ScreenId::Title>},
+      {texts.solutions, solutions_again},
+  });
+}
+
+// The outcome menu's rows, where the listings, the working and the hints
+// stand.
 void erase_outcome_menu(const BuildingScreens& building) {
-  const int rows = static_cast<int>(outcome_menu_items(building.texts).size());
+  const int rows = static_cast<int>(outcome_menu_count(building));
   for (int row = kOutcomeMenuPlace.first_row; row < kOutcomeMenuPlace.first_row + rows; ++row)
     building.console.print_blanks(kOutcomeMenuBlankedFrom, row, kOutcomeMenuBlankedColumns);
 }
 
+// A listing and the menu after it, for another listing in its place.
+void erase_listing(const BuildingScreens& building, std::size_t menu_rows) {
+  for (int row = kFollowUpMenuPlace.first_row;
+       row < kFollowUpMenuPlace.first_row + static_cast<int>(menu_rows); ++row)
+    building.console.print_blanks(kOutcomeMenuBlankedFrom, row, kOutcomeMenuBlankedColumns);
+  blank_listing(building.console);
+}
+
+std::span<const std::size_t> lines_found(const BuildingScreens& building) {
+  return lines_found_for(building.found, values_of(building.exercise.numbers),
+                         building.exercise.target.value);
+}
+
+ScreenId list_and_follow_up(const BuildingScreens& building) {
+  list_solutions(building.console, building.listing_texts, building.exercise.numbers,
+                 building.exercise.target, lines_found(building));
+  return choose<OutcomeAction>(building.console, follow_up_menu_items(building.texts),
+                               kFollowUpMenuPlace)(building);
+}
+
 // The solutions beside the judged expression, then the menu after them.
 ScreenId solutions(const BuildingScreens& building) {
-  Console& console = building.console;
   erase_outcome_menu(building);
-  list_solutions(console, building.listing_texts, building.exercise.numbers, building.exercise.target);
-  return choose<OutcomeAction>(console, follow_up_menu_items(building.texts), kFollowUpMenuPlace)(building);
+  return list_and_follow_up(building);
+}
+
+// The solutions again in place of the plain listing.
+ScreenId solutions_again(const BuildingScreens& building) {
+  erase_listing(building, plain_follow_up_menu_items(building.texts).size());
+  return list_and_follow_up(building);
+}
+
+// The plain listing in place of the solutions, then the menu after it.
+ScreenId plain_solutions(const BuildingScreens& building) {
+  erase_listing(building, follow_up_menu_items(building.texts).size());
+  list_plain_solutions(building.console, building.listing_texts, building.exercise.numbers,
+                       building.exercise.target, lines_found(building));
+  return choose<OutcomeAction>(building.console, plain_follow_up_menu_items(building.texts),
+                               kFollowUpMenuPlace)(building);
 }
 
 // The working of the pupil's expression, taken from the same evaluation as
@@ -61,10 +122,25 @@ ScreenId working(const BuildingScreens& building) {
   return ScreenId::Outcome;
 }
 
+// One hint more for the numbers and the target where the listing stands;
+// then the outcome menu again.
+ScreenId hints(const BuildingScreens& building) {
+  const Exercise& exercise = building.exercise;
+  erase_outcome_menu(building);
+  keep_for(building.found, values_of(exercise.numbers), exercise.target.value);
+  show_hint(building.console,
+            next_hint(building.found, find_solutions(values_of(exercise.numbers), exercise.target.value),
+                      exercise.target, building.listing_texts));
+  return ScreenId::Outcome;
+}
+
 }  // namespace
 
 ScreenId outcome_menu(const BuildingScreens& building) {
-  return choose<OutcomeAction>(building.console, outcome_menu_items(building.texts),
+  if (const std::optional<RightAnswer> answer = right_answer(building.expression, building.exercise))
+    show_right_answer(building, *answer);
+  const auto items = outcome_menu_items(building.texts);
+  return choose<OutcomeAction>(building.console, std::span(items).first(outcome_menu_count(building)),
                                kOutcomeMenuPlace)(building);
 }
 

@@ -3,6 +3,7 @@
 #include "building/expression_screen.h"
 #include "building/outcome_menu.h"
 #include "entry/number_screen.h"
+#include "entry/puzzle_level_screen.h"
 #include "entry/target_screen.h"
 #include "frame/program.h"
 #include "frame/title_screen.h"
@@ -17,10 +18,10 @@ ScreenId new_exercise(Program& program) {
 }
 
 // A puzzle is a new exercise whose numbers and target are chosen for the
-// pupil.
+// pupil, from where the exercise's puzzle came from.
 ScreenId new_puzzle(Program& program) {
   program.console.clear_screen();
-  program.exercise.numbers = program.puzzles.next();
+  program.exercise.numbers = next_puzzle(program.puzzles, program.puzzle_source.value_or(PuzzleSource{}));
   program.exercise.target = std::string(kPuzzleTarget);
   return ScreenId::PuzzleNumbers;
 }
@@ -51,6 +52,8 @@ ScreenId run_screen(Program& program, ScreenId screen) {
       return number_screen(entry);
     case ScreenId::Target:
       return target_screen(entry);
+    case ScreenId::PuzzleLevel:
+      return puzzle_level_screen(entry);
     case ScreenId::Puzzle:
       return new_puzzle(program);
     case ScreenId::PuzzleNumbers:

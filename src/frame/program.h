@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "building/building_screens.h"
 #include "building/expression.h"
@@ -8,6 +9,7 @@
 #include "entry/exercise.h"
 #include "entry/puzzle.h"
 #include "frame/texts.h"
+#include "listing/found_lines.h"
 #include "platform/console.h"
 #include "platform/device.h"
 
@@ -26,12 +28,15 @@ struct Program {
   Texts texts = texts::kOrdinaryWords;  // the texts of every screen
   Exercise exercise;                    // the numbers and the target: the entry screens
   PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens
-  Expression expression;                // the pupil's expression: the expression screen
+  // Where the exercise's puzzle came from, and so the next: the entry screens.
+  std::optional<PuzzleSource> puzzle_source;
+  Expression expression;  // the pupil's expression: the expression screen
+  FoundLines found;       // the lines found for the numbers and target: the judge
 
   // The parts that the entry screens and the expression screens work on.
-  EntryScreens entry_screens() { return {console, texts.entry, exercise}; }
+  EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }
   BuildingScreens building_screens() {
-    return {console, texts.building, texts.listing, exercise, expression};
+    return {console, texts.building, texts.listing, exercise, puzzle_source, expression, found};
   }
 };
 

@@ -12,13 +12,13 @@ namespace {
 using MainMenuAction = ScreenId (*)(Program&);
 
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
-// starts an exercise from a puzzle. Break (the Pause key) chooses "終わり":
+// asks how hard a puzzle is to be and starts an exercise from one. Break (the Pause key) chooses "終わり":
 // here, where no work is in hand, and nowhere else.
 auto main_menu(const TitleTexts& texts) {
   return std::to_array<MenuItem<MainMenuAction>>({
       {texts.exercise, go_to<ScreenId::Exercise>},
       {texts.end, go_to<ScreenId::Ended>, kBreak},
-      {texts.puzzle, go_to<ScreenId::Puzzle>},
+      {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
   });
 }
 

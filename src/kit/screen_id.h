@@ -10,7 +10,8 @@ enum class ScreenId {
   Exercise,       // a new exercise on a cleared screen
   Numbers,        // the four numbers
   Target,         // the target value and whether the value is shown
-  Puzzle,         // a new exercise from a puzzle, on a cleared screen
+  PuzzleLevel,    // how hard the puzzles are to be
+  Puzzle,         // a new exercise from the next puzzle of the exercise's source, on a cleared screen
   PuzzleNumbers,  // the puzzle's numbers at their confirmation, as if typed
   DisplayChoice,  // whether the value is shown, the target kept
   Expression,     // building the expression from the bare four numbers

@@ -12,7 +12,9 @@ const RIGHT_7 = "{Right}".repeat(7);
 
 // The exercise 1, 2, 3, 4 -> 10 with every key the program uses, from the
 // title to "終わり": a syntax error (a closing parenthesis too many), kept
-// for mending and mended in delete mode, the working and the solutions.
+// for mending and mended in delete mode, the working, a hint, the solutions
+// over two pages and the plain listing; then the puzzle levels, and back
+// to the title from a puzzle, which the page draws from the clock.
 // keypad: digits, signs and Enter typed on the keypad; readOut: the news
 // and the accessibility tree checked; redrawn: the shown picture, drawn a
 // changed rectangle at a time, checked against the picture drawn whole.
@@ -33,8 +35,14 @@ const EXERCISE = [
   { name: "right-with-ring", keys: "{F8}", readOut: true, redrawn: true },
   { name: "working", keys: "{F6}" },
   { name: "working-done", keys: "{Enter}" },
+  { name: "hint", keys: "{F7}", readOut: true },
+  { name: "hint-done", keys: "{Enter}" },
   { name: "solutions", keys: "{F5}", readOut: true, redrawn: true },
+  { name: "solutions-last-page", keys: "{Enter}" },
+  { name: "plain-listing", keys: "{F3}", readOut: true },
   { name: "main-menu", keys: "{F2}" },
+  { name: "puzzle-levels", keys: "{F3}", readOut: true },
+  { name: "main-menu-from-a-puzzle", keys: "{F2}{F6}" },
 ];
 const END = "{F2}";  // "終わり"
 

@@ -14,6 +14,7 @@ EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int x, int y, int width,
 });
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
+EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
 EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
@@ -33,6 +34,8 @@ void show(const std::uint8_t* pixels, const Area& area) {
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void beep() { tenarika_beep(); }
+
+void rising_notes() { tenarika_rising_notes(); }
 
 void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
 

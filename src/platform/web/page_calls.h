@@ -28,6 +28,7 @@ void show(const std::uint8_t* pixels, const Area& area);
 void read_out(std::string_view text);
 
 void beep();
+void rising_notes();
 
 // Whether the program shows the title screen, where the pupil has no work
 // in hand: there the page may start again with a new build.

@@ -44,6 +44,8 @@ std::optional<Key> WebDevice::wait_key(const Screen& screen) {
 
 void WebDevice::beep() { page::beep(); }
 
+void WebDevice::rising_notes() { page::rising_notes(); }
+
 void WebDevice::pause(const Screen& screen, std::chrono::milliseconds duration) {
   present(screen);
   page::wait_for_key(duration);

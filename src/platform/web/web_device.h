@@ -22,6 +22,7 @@ class WebDevice final : public Device {
   // The page never closes the run: a key always comes, however long it takes.
   std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override;
+  void rising_notes() override;
   // Keys typed ahead cut the pause short.
   void pause(const Screen& screen, std::chrono::milliseconds duration) override;
 

@@ -1,12 +1,13 @@
-// The beep: a short 2 kHz square tone through Web Audio. A browser lets a
-// page start sound only from a key press or a touch on it, so until the
-// first one the beep is silent; it never fails. On an iPad the sound starts
-// only when the audio context is made or resumed at the end of a touch.
-// Making the audio context takes the browser a while: a key or a touch has
-// it made just after the frame that shows the key's effect, or at once when
-// the key beeps. Once the pupil has neither typed nor heard a beep for a
-// second, the context is suspended, so that the browser's audio thread
-// sleeps while the page waits; the next key or beep resumes it.
+// The beep: a short 2 kHz square tone through Web Audio, and the two rising
+// notes of a right answer. A browser lets a page start sound only from a key
+// press or a touch on it, so until the first one they are silent; they never
+// fail. On an iPad the sound starts only when the audio context is made or
+// resumed at the end of a touch. Making the audio context takes the browser a
+// while: a key or a touch has it made just after the frame that shows the
+// key's effect, or at once when the key beeps. Once the pupil has neither
+// typed nor heard a sound for a second, the context is suspended, so that the
+// browser's audio thread sleeps while the page waits; the next key or sound
+// resumes it.
 
 const TONE_HZ = 2000;
 const LENGTH = 0.075;  // seconds
@@ -73,24 +74,46 @@ export function allowSound() {
   else making ??= setTimeout(makeContext, MAKE_AFTER_MS);
 }
 
-export function beep() {
+// A square tone of a frequency from start for length seconds, faded in and
+// out.
+function tone(frequency, start, length) {
+  const oscillator = new OscillatorNode(audio, { type: "square", frequency });
+  const envelope = new GainNode(audio, { gain: 0 });
+  envelope.gain.setValueAtTime(0, start);
+  envelope.gain.linearRampToValueAtTime(LEVEL, start + FADE);
+  envelope.gain.setValueAtTime(LEVEL, start + length - FADE);
+  envelope.gain.linearRampToValueAtTime(0, start + length);
+  oscillator.connect(envelope).connect(audio.destination);
+  oscillator.start(start);
+  oscillator.stop(start + length);
+}
+
+// Whether there is a context to play in, made now if a key asked for one.
+// Until a key or a touch allowed sound there is none. While it is suspended
+// its time stands still: a tone is played from there once it runs.
+function ready() {
   if (making) makeContext();
-  // Until a key or a touch allowed sound there is no context. While it is
-  // suspended its time stands still: the tone is played from there once it
-  // runs.
-  if (!audio || audio.state === "closed") return;
+  return audio && audio.state !== "closed";
+}
+
+export function beep() {
+  if (!ready()) return;
   const now = audio.currentTime;
   // Beeps in quick succession run together instead of piling up.
   if (soundingUntil - now > LENGTH / 2) return;
-  const tone = new OscillatorNode(audio, { type: "square", frequency: TONE_HZ });
-  const envelope = new GainNode(audio, { gain: 0 });
-  envelope.gain.setValueAtTime(0, now);
-  envelope.gain.linearRampToValueAtTime(LEVEL, now + FADE);
-  envelope.gain.setValueAtTime(LEVEL, now + LENGTH - FADE);
-  envelope.gain.linearRampToValueAtTime(0, now + LENGTH);
-  tone.connect(envelope).connect(audio.destination);
-  tone.start(now);
-  tone.stop(now + LENGTH);
+  tone(TONE_HZ, now, LENGTH);
   soundingUntil = now + LENGTH;
+  keepAwake();
+}
+
+// A right answer: two short notes, 880 Hz and then 1320 Hz a little longer.
+export function risingNotes() {
+  if (!ready()) return;
+  let start = audio.currentTime;
+  for (const [frequency, length] of [[880, 0.09], [1320, 0.15]]) {
+    tone(frequency, start, length);
+    start += length;
+  }
+  soundingUntil = start;
   keepAwake();
 }

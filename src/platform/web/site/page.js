@@ -6,7 +6,7 @@
 // index.html has the browser fetch at once; both checked against their
 // hashes), which calls Module.page, and says in plain words whatever keeps
 // the program from starting or stops it.
-import { allowSound, beep } from "./beep.js";
+import { allowSound, beep, risingNotes } from "./beep.js";
 import { programKey, tapKey } from "./keys.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
@@ -173,6 +173,7 @@ const page = {
   },
   readOut: readOutAfterFrame,
   beep,
+  risingNotes,
   showingTitleScreen,
   ended() {
     showNotice("ended");
