@@ -39,12 +39,18 @@ play() {
       xdotool key --delay 0 "$key"
       sleep 0.03
     done
-    sleep 0.6
-    import -window "$window" "$work/window.png"
-    convert "$work/window.png" -sample 640x400\! "$work/$name.window.png"
     "$replay" --png "$work/$name.headless.png" "$played" 2>/dev/null
-    local differing
-    differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
+    # The window is looked at until it shows the same image, for up to 5 s:
+    # on a busy machine, or under the sanitizers, a key's screen can take a
+    # while.
+    local differing tries
+    for tries in $(seq 10); do
+      sleep 0.5
+      import -window "$window" "$work/window.png"
+      convert "$work/window.png" -sample 640x400\! "$work/$name.window.png"
+      differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
+      [ "$differing" = "0" ] && break
+    done
     if [ "$differing" = "0" ]; then
       echo "ok   $name"
     else
