@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "building/building_fixture.h"
@@ -44,6 +46,37 @@ void expect_ring_at(const Image& image, int x) {
   EXPECT_EQ(pixel(image, x, 126), 5);
   EXPECT_NE(pixel(image, x, 144), 5);
   EXPECT_NE(pixel(image, x + 22, 144), 5);
+}
+
+// Drawn three times as tall as wide, the band's operators would be 12 by 36
+// and × would read as the letter X; on the band while it is built and on
+// the judged line each is about as tall as wide (at most 1.6 times).
+TEST(Judge, TheOperatorsReadAsOperatorsOnTheBandAndTheJudgedLine) {
+  const std::string building = completing_keys("#*#+#/#");
+  ScriptedExercise built(kOneToFour, building.substr(0, building.size() - std::string("{F8}").size()));
+  ASSERT_EQ(built.expression_screen(), std::nullopt);
+  ScriptedExercise judged(kOneToFour, building);
+  ASSERT_EQ(judged.expression_screen(), ScreenId::Outcome);
+  // Where the operators stand: with gaps while built, touching once judged.
+  for (const auto& [p, x] : {std::pair{&built, 232},
+                             {&built, 296},
+                             {&built, 360},
+                             {&judged, 216},
+                             {&judged, 248},
+                             {&judged, 280}}) {
+    int left = 640, right = -1, top = 400, bottom = -1;
+    for (int y = kBandTop; y <= kBandBottom; ++y)
+      for (int column = x; column < x + 16; ++column)
+        if (p->pixel(column, y) == 13) {
+          left = std::min(left, column), right = std::max(right, column);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const int width = right - left + 1, height = bottom - top + 1;
+    SCOPED_TRACE("at x " + std::to_string(x));
+    EXPECT_GE(width, 10);
+    EXPECT_LE(height * 10, width * 16);
+    EXPECT_LE(width * 10, height * 16);
+  }
 }
 
 TEST(Judge, OnePlusTwoPlusThreePlusFourIsTen) {
