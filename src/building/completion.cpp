@@ -18,9 +18,10 @@ void show_syntax_error(Console& console, const std::string& written, int positio
   console.beep();
   // Below the bar, which may stand under any character of the band.
   console.draw_text(texts::kMalformed, 300, kBandBottom + 12, 1, 2, 5);
-  write_expression(console, written);
-  const int x = kBandLeft + 16 * position;
-  console.fill_box(x, kBandBottom + 2, x + 16, kBandBottom + 7, 5);
+  const std::string shown = fitted_text(written);
+  write_expression(console, shown);
+  const int x = written_x(shown, position);
+  console.fill_box(x, kBandBottom + 2, written_x(shown, position + 1), kBandBottom + 7, 5);
   console.read_key();
   console.fill_box(0, 80, 640, 350, 0);
 }

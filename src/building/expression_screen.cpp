@@ -69,7 +69,7 @@ void insert_mode(Program& program, Symbol symbol) {
   Console& console = program.console;
   Expression& expression = program.expression;
   const TypedNumbers& numbers = program.exercise.numbers;
-  if (!symbol_fits(expression, numbers)) {
+  if (!symbol_fits(expression, numbers, symbol)) {
     console.beep();
     return;
   }

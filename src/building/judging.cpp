@@ -14,9 +14,9 @@ namespace tenarika {
 namespace {
 
 // The ring (radius 20) and the cross (about 46 pixels across) stand this far
-// right of what was judged, their left edge 3 or 4 pixels after it.
+// right of what was judged, their left edge 3 or 4 pixels after it, within
+// kMarkRoom.
 constexpr int kMarkOffset = 24;
-constexpr int kMarkRoom = 50;
 
 // What the judged line shows: the expression, then "＝" and the value when
 // they are shown, then the mark.
@@ -29,13 +29,17 @@ struct JudgedLine {
 
 // The line in full-width characters where it fits by the right edge with
 // its mark; otherwise the value, and then the expression too, in half-width
-// digits and signs (× and ÷ stay full-width), which take half the room.
+// digits and signs (× and ÷ stay full-width), which take half the room. The
+// band leaves room for the longest target, so a right line always shows
+// its value; a wrong one whose value fits nowhere shows none (the working
+// has it).
 JudgedLine judged_line(const std::string& written, std::optional<Rational> shown_value) {
   const std::string full_value = shown_value ? "＝" + value_text(*shown_value) : "";
   const std::string half_value = shown_value ? "=" + to_string(*shown_value) : "";
   const std::string half_written = to_half_width(written);
-  const std::array<JudgedLine, 3> layouts = {JudgedLine{written, full_value}, JudgedLine{written, half_value},
-                                             JudgedLine{half_written, half_value}};
+  const std::array<JudgedLine, 4> layouts = {JudgedLine{written, full_value}, JudgedLine{written, half_value},
+                                             JudgedLine{half_written, half_value},
+                                             JudgedLine{half_written, ""}};
   for (const JudgedLine& line : layouts)
     if (line.end() + kMarkRoom <= kScreenWidth) return line;
   return layouts.back();

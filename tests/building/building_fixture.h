@@ -84,7 +84,7 @@ inline Expression expression_of(std::string_view pattern) {
 inline int symbols_that_fit(const TypedNumbers& numbers) {
   Expression expression = bare_expression();
   int count = 0;
-  for (; symbol_fits(expression, numbers); ++count) insert_symbol(expression, 0, Symbol::Plus);
+  for (; symbol_fits(expression, numbers, Symbol::Plus); ++count) insert_symbol(expression, 0, Symbol::Plus);
   return count;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "building/building_fixture.h"
+#include "platform/text.h"
 #include "support/tap_scripts.h"
 
 namespace tenarika::testing {
@@ -180,10 +181,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, BackToTheBareNumbers,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Insertion, ABandWithoutRoomRefusesTheSymbolWithABeep) {
-  // Twenty-three symbols make the 27 characters that the band holds.
+  const int fitting = symbols_that_fit(kOneToFour.numbers);
   std::string keys;
-  for (int i = 0; i < 23; ++i) keys += insert_keys(5, 1);
-  const Expression full = expression_of(std::string(23, '(') + "####");
+  for (int i = 0; i < fitting; ++i) keys += insert_keys(1, 1);
+  const Expression full = expression_of(std::string(static_cast<std::size_t>(fitting), '+') + "####");
   ScriptedExercise filled(kOneToFour, keys);
   filled.expression_screen();
   ASSERT_EQ(filled.expression(), full);
@@ -352,24 +353,27 @@ TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
 }
 
 // Ten opening parentheses before 1, 2, 3, 4: with gaps the band would end
-// at x 648, so its elements touch, each 16 pixels across from x 200.
+// at x 648, so its elements touch, each 16 pixels across from x 200; the
+// numbers side by side stay 8 pixels apart.
 std::string ten_opened() {
   std::string keys;
   for (int i = 0; i < 10; ++i) keys += insert_keys(5, 1);
   return keys;
 }
 
-TEST(TouchingBand, IsDrawnAsTheWrittenText) {
+TEST(TouchingBand, IsDrawnTouchingWithTheNumbersApart) {
   ScriptedExercise p(kOneToFour, ten_opened());
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.written(), "（（（（（（（（（（１２３４");
-  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{p.written(), 200}}), kBand));
+  EXPECT_TRUE(same_pixels(
+      p.graphics(), drawn({{"（（（（（（（（（（１", 200}, {"２", 384}, {"３", 408}, {"４", 432}}), kBand));
   EXPECT_EQ(p.beeps(), 0);
 }
 
 struct NarrowCursorCase {
   int rights;  // from the first position
-  int x;       // the boundary the cursor stands on
+  int x;       // the boundary the cursor stands on, or the middle of the numbers' gap
+  std::vector<std::pair<std::string, int>> inserted;  // the band with the minus inserted there
 };
 
 class TouchingBandCursor : public ::testing::TestWithParam<NarrowCursorCase> {};
@@ -392,12 +396,28 @@ TEST_P(TouchingBandCursor, IsANarrowBoxOnTheBoundary) {
   Expression expected = expression_of("((((((((((####");
   insert_symbol(expected, static_cast<std::size_t>(c.rights), Symbol::Minus);
   EXPECT_EQ(inserted.expression(), expected);
-  EXPECT_TRUE(same_pixels(inserted.graphics(), drawn({{inserted.written(), 200}}), kBand));
+  EXPECT_TRUE(same_pixels(inserted.graphics(), drawn(c.inserted), kBand));
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, TouchingBandCursor,
-                         ::testing::Values(NarrowCursorCase{0, 200}, NarrowCursorCase{5, 280},
-                                           NarrowCursorCase{11, 376}, NarrowCursorCase{14, 424}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, TouchingBandCursor,
+    ::testing::Values(
+        NarrowCursorCase{0, 200, {{"－（（（（（（（（（（１", 200}, {"２", 400}, {"３", 424}, {"４", 448}}},
+        NarrowCursorCase{5, 280, {{"（（（（（－（（（（（１", 200}, {"２", 400}, {"３", 424}, {"４", 448}}},
+        NarrowCursorCase{11, 380, {{"（（（（（（（（（（１－２", 200}, {"３", 416}, {"４", 440}}},
+        NarrowCursorCase{
+            14, 448, {{"（（（（（（（（（（１", 200}, {"２", 384}, {"３", 408}, {"４－", 432}}}));
+
+// A listed line longer than the band's 27 full-width characters is drawn
+// half-width while it is built.
+TEST(HalfWidthBand, TakesALongLineAsItIsBuilt) {
+  const std::string keys = completing_keys("-((#)+((#)-((#)+(#))))");
+  ScriptedExercise p({{"-99", "-99", "-99", "-99"}, "0", false}, keys.substr(0, keys.size() - 4));
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), 0);
+  EXPECT_EQ(character_count(p.written()), 30);
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"-((-99)+((-99)-((-99)+(-99))))", 200}}), kBand));
+}
 
 TEST(TouchingBand, TheDeleteHighlightCoversTheElement) {
   ScriptedExercise p(kOneToFour, ten_opened() + "{F7}{Right}{Right}{Right}");

@@ -264,7 +264,27 @@ INSTANTIATE_TEST_SUITE_P(
                                "((((((#*#*#*#))))))",
                                false,
                                "((((((999×999×999×999))))))",
-                               "=996005996001"}),
+                               "=996005996001"},
+                      // A listed line longer than the band's 27 full-width characters.
+                      WideCase{"ALongListedLine",
+                               {"-99", "-99", "-99", "-99"},
+                               "0",
+                               false,
+                               "-((#)+((#)-((#)+(#))))",
+                               true,
+                               "-((-99)+((-99)-((-99)+(-99))))",
+                               "=0"},
+                      // Only the band's room for the longest target is kept after it: a
+                      // long value and the mark would pass the edge even half-width, so
+                      // the line shows no value.
+                      WideCase{"TheValueFitsNowhere",
+                               {"999", "999", "999", "999"},
+                               "1",
+                               true,
+                               "((((((((((#*#*#*#))))))))))",
+                               false,
+                               "((((((((((999×999×999×999))))))))))",
+                               ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
@@ -333,6 +353,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxError,
                                            // Under the message's columns, far right.
                                            SyntaxCase{"((#+#+#+#)", 9},
                                            SyntaxCase{"((((((((((#+#+#+#)))))))))", 25}));
+
+// An expression longer than the band's 27 full-width characters is written
+// half-width, the bar under its faulty character, 8 pixels across.
+TEST(SyntaxError, ALongExpressionIsWrittenHalfWidthWithTheBarUnderItsCharacter) {
+  ScriptedExercise p({{"-99", "-99", "-99", "-99"}, "0", false}, completing_keys("-((#)+((#)-((#)+(#))))+"));
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  const std::string written = to_half_width(p.written());
+  EXPECT_EQ(written, "-((-99)+((-99)-((-99)+(-99))))+");
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{written, 200}}), {180, 120, 639, 168}));
+  // Under the "+" at the end, the 31st character.
+  EXPECT_EQ(count_colour(p.graphics(), {440, 170, 448, 175}, 5), 9 * 6);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 170, 439, 175}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {449, 170, 639, 175}, 5), 0);
+}
 
 // After the key the expression screen comes back with the expression as it
 // stood, for the pupil to mend: the same screen as before "完成".

@@ -37,7 +37,7 @@ inline std::string tapping_keys(std::string_view pattern, const TypedNumbers& nu
     const char c = pattern[place];
     if (c == '#') continue;
     const BandLayout layout = lay_out(band, numbers);
-    const std::string on_place = tap(layout.gaps ? layout.x[place] - 8 : layout.x[place], kBandMiddle);
+    const std::string on_place = tap(cursor_x(layout, place), kBandMiddle);
     keys += palette_box_tap(static_cast<int>(kSymbolKeys.find(c)) + 1) + on_place;
     if (place > 0) keys += on_place;
     insert_symbol(band, place, symbol_of(c));
