@@ -9,14 +9,19 @@
 namespace tenarika {
 namespace {
 
-std::string operand_text(Rational value) {
-  return value.numerator() < 0 ? "（" + value_text(value) + "）" : value_text(value);
+std::string bracketed(Rational value) { return "（" + value_text(value) + "）"; }
+
+// A fraction operand stands in （ ）, so that ８÷（１／３） does not read as
+// ８÷１／３; so does a negative operand after the operator.
+std::string left_operand(Rational value) { return value.is_whole() ? value_text(value) : bracketed(value); }
+std::string right_operand(Rational value) {
+  return value.is_whole() && value.numerator() >= 0 ? value_text(value) : bracketed(value);
 }
 
 std::string step_line(const CalculationStep& step, Outcome outcome) {
   const std::string calculation =
-      step.op ? value_text(step.left) + std::string(info(*step.op).full_width) + operand_text(step.right)
-              : "－（" + value_text(step.right) + "）";
+      step.op ? left_operand(step.left) + std::string(info(*step.op).full_width) + right_operand(step.right)
+              : "－" + bracketed(step.right);
   if (!step.result) return calculation + "　" + std::string(why_no_value(outcome));
   return calculation + "＝" + value_text(*step.result);
 }

@@ -9,9 +9,10 @@
 namespace tenarika {
 
 // The working of an evaluated expression, one step a row in the order the
-// evaluator took them, with exact values: "８÷３＝８／３", "３－８／３＝１／３",
-// "８÷１／３＝２４". A negative operand after an operator stands in （ ）, a
-// negation reads "－（３）＝－３", and a step without a result says why.
+// evaluator took them, with exact values: "８÷３＝８／３", "３－（８／３）＝１／３",
+// "８÷（１／３）＝２４". A fraction operand stands in （ ）, and so does a
+// negative operand after an operator; a negation reads "－（３）＝－３", and a
+// step without a result says why.
 std::vector<std::string> working_lines(const Evaluation& evaluation);
 
 // The working where the solutions would be listed, under the heading
