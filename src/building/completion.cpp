@@ -32,7 +32,7 @@ Completion complete(Program& program) {
   Console& console = program.console;
   const Expression& expression = program.expression;
   const TypedNumbers& numbers = program.exercise.numbers;
-  if (numbers_adjacent(expression)) {
+  if (numbers_adjacent(expression, numbers)) {
     console.beep();
     show_message(console, 30, texts::kNumbersAdjacent);
     redraw_expression(console, expression, numbers);

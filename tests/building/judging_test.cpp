@@ -17,6 +17,7 @@
 #include "building/expression.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
+#include "platform/screen_text.h"
 #include "platform/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
@@ -172,6 +173,9 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"SignAfterAParenthesis", {"1", "2", "3", "4"}, "-3", "(-#)*#+#-#", true, "－３"},
         JudgeCase{"NegativeNumberAfterAnOperator", {"2", "-3", "1", "1"}, "-6", "#*#*#*#", true, "－６"},
         JudgeCase{"SignedAndZeroLedNumbers", {"+5", "05", "-05", "+0"}, "5", "#+#+#+#", true, "５"},
+        // A typed sign after ） or a number is the operator the band shows.
+        JudgeCase{"ASignAfterAParenthesisIsTheOperator", {"5", "+3", "2", "1"}, "5", "(#)#-#-#", true, "５"},
+        JudgeCase{"ASignAfterANumberIsTheOperator", {"5", "+3", "2", "1"}, "5", "##-#-#", true, "５"},
         JudgeCase{"Parentheses", {"1", "2", "3", "4"}, "36", "(#+#)*#*#", true, "３６"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -353,6 +357,57 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxError,
                                            // Under the message's columns, far right.
                                            SyntaxCase{"((#+#+#+#)", 9},
                                            SyntaxCase{"((((((((((#+#+#+#)))))))))", 25}));
+
+struct SamePictureCase {
+  const char* name;
+  Exercise typed;       // a sign typed with a number
+  const char* pattern;  // the expression built with it
+  Exercise plain;       // the same numbers typed without that sign
+  const char* palette;  // the same band with the sign from the palette
+};
+
+class SamePicture : public ::testing::TestWithParam<SamePictureCase> {};
+
+// The judge reads what the band shows: a typed sign and the same sign from
+// the palette give the same picture and the same judgement, right, wrong or
+// a syntax error with its bar.
+TEST_P(SamePicture, SameJudgement) {
+  const SamePictureCase& c = GetParam();
+  ScriptedExercise typed(c.typed, completing_keys(c.pattern));
+  ScriptedExercise palette(c.plain, completing_keys(c.palette));
+  const auto typed_outcome = typed.expression_screen();
+  EXPECT_EQ(typed_outcome, palette.expression_screen());
+  EXPECT_EQ(typed.written(), palette.written());
+  EXPECT_EQ(typed.beeps(), palette.beeps());
+  EXPECT_TRUE(same_pixels(typed.graphics(), palette.graphics(), {0, 80, 639, 360}));
+  EXPECT_EQ(screen_text(typed.screen()), screen_text(palette.screen()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SamePicture,
+                         ::testing::Values(
+                             // （５）＋３－２－１: the typed ＋ after ） is the operator.
+                             SamePictureCase{"AfterAClosingParenthesis",
+                                             {{"5", "+3", "2", "1"}, "5", true},
+                                             "(#)#-#-#",
+                                             {{"5", "3", "2", "1"}, "5", true},
+                                             "(#)+#-#-#"},
+                             SamePictureCase{"AfterANumber",
+                                             {{"5", "-3", "2", "1"}, "-2", true},
+                                             "##*#-#",
+                                             {{"5", "3", "2", "1"}, "-2", true},
+                                             "#-#*#-#"},
+                             // ＋－４…: two signs at the very start, a syntax error under the second.
+                             SamePictureCase{"AfterASignAtTheStart",
+                                             {{"-4", "2", "3", "1"}, "2", true},
+                                             "+#+#+#+#",
+                                             {{"4", "2", "3", "1"}, "2", true},
+                                             "+-#+#+#+#"},
+                             SamePictureCase{"AfterASignAfterAnOpeningParenthesis",
+                                             {{"1", "+2", "3", "4"}, "10", true},
+                                             "#+(-#)+#+#",
+                                             {{"1", "2", "3", "4"}, "10", true},
+                                             "#+(-+#)+#+#"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // An expression longer than the band's 27 full-width characters is written
 // half-width, the bar under its faulty character, 8 pixels across.

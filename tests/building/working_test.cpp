@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"３×１＝３", "－（３）＝－３", "－３＋１＝－２", "－２＋１＝－１"}},
         WorkingCase{"NegationOfANegativeNumber",
                     {"-3", "1", "1", "1"},
-                    "-#+#+#+#",
+                    "-(#)+#+#+#",
                     {"－（－３）＝３", "３＋１＝４", "４＋１＝５", "５＋１＝６"}},
         WorkingCase{"NegationInsideParentheses",
                     {"1", "2", "3", "4"},
