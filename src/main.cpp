@@ -1,13 +1,30 @@
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <random>
 
 #include "frame/program.h"
 #include "platform/sdl/window.h"
 
+namespace {
+
+// The puzzles' seed from the system's entropy, so that two windows started
+// in the same second draw different puzzles; from the clock where the
+// system has none.
+std::uint32_t puzzle_seed() {
+  try {
+    return std::random_device()();
+  } catch (const std::exception&) {
+    return tenarika::seed_from_clock();
+  }
+}
+
+}  // namespace
+
 int main() {
   try {
     std::unique_ptr<tenarika::Device> window = tenarika::open_window();
-    auto program = std::make_unique<tenarika::Program>(*window);
+    auto program = std::make_unique<tenarika::Program>(*window, puzzle_seed());
     tenarika::run_program(*program);
   } catch (const std::exception& fault) {
     tenarika::report_fatal(fault.what());

@@ -10,7 +10,7 @@
 int main() {
   try {
     tenarika::WebDevice device;
-    auto program = std::make_unique<tenarika::Program>(device);
+    auto program = std::make_unique<tenarika::Program>(device, tenarika::seed_from_clock());
     tenarika::run_program(*program);
     tenarika::page::ended();
   } catch (const std::exception& fault) {

@@ -10,14 +10,15 @@
 
 namespace tenarika {
 
+// A seed from the clock, in whole seconds.
 std::uint32_t seed_from_clock();
 
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
-// The puzzles are drawn from the seed; the program seeds them from the clock.
+// The puzzles are drawn from the seed: the window's from the system's
+// entropy, the tests' a fixed one.
 struct Program {
-  explicit Program(Device& device, std::uint32_t puzzle_seed = seed_from_clock())
-      : console(device), puzzles(puzzle_seed) {}
+  Program(Device& device, std::uint32_t puzzle_seed) : console(device), puzzles(puzzle_seed) {}
 
   Console console;
   Exercise exercise;      // the numbers and the target: the entry screens

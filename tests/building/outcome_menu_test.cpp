@@ -174,7 +174,7 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   std::string keys;
   for (int i = 0; i < 100; ++i) keys += round;
   StackRecordingDevice device(keys);
-  Program program(device);
+  Program program(device, kPuzzleSeed);
   start_up(program);
   program.exercise = kOneToFour;
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {

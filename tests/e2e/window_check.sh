@@ -76,6 +76,7 @@ play() {
     wait "$pid" && echo "ok   end" || { echo "FAIL end: exit status $?"; failures=$((failures + 1)); }
   fi
   taps_and_clicks || failures=$((failures + 1))
+  seeded_apart || failures=$((failures + 1))
   [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
   return "$failures"
 }
@@ -142,4 +143,38 @@ taps_and_clicks() {
   return "$failed"
 }
 export -f taps_and_clicks
+
+# Three windows started in the same second draw their puzzles from seeds of
+# their own: the first puzzle ("おまかせ問題", F3 on the main menu) is not the
+# same in all three. (Seeded from the clock they were; two different seeds
+# give the same first puzzle about once in four thousand.)
+seeded_apart() {
+  set -euo pipefail
+  local pids=() i window
+  for i in 0 1 2; do
+    LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$work/seeded$i.log" &
+    pids+=($!)
+  done
+  for i in 0 1 2; do
+    window=$(xdotool search --sync --pid "${pids[$i]}" --class tenarika | head -n 1)
+    # One window at a time on top, with the keyboard.
+    xdotool windowraise "$window"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+    xdotool key F3
+    sleep 0.6
+    import -window "$window" "$work/seeded$i.png"
+  done
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  local first second
+  first=$(compare -metric AE "$work/seeded0.png" "$work/seeded1.png" null: 2>&1 || true)
+  second=$(compare -metric AE "$work/seeded0.png" "$work/seeded2.png" null: 2>&1 || true)
+  if [ "$first" = "0" ] && [ "$second" = "0" ]; then
+    echo "FAIL seeded-apart: three windows started together drew the same puzzle (images in $work)"
+    keep=1
+    return 1
+  fi
+  echo "ok   seeded-apart (three windows started together, not all the same puzzle)"
+}
+export -f seeded_apart
 "$root/scripts/with-xvfb.sh" bash -c play

@@ -7,6 +7,7 @@
 
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
+#include "support/scripted_program.h"
 
 namespace tenarika {
 namespace {
@@ -24,7 +25,7 @@ class ProgramEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProgramEnds, OnTheTitleScreen) {
   ScriptedDevice device(parse_keys(GetParam().keys));
-  Program program(device);
+  Program program(device, testing::kPuzzleSeed);
   run_program(program);  // returns instead of waiting for ever
   EXPECT_EQ(device.keys_left(), GetParam().keys_left);
   EXPECT_EQ(text_row(program.console.screen(), 8), "                  <　１> テナリカ");

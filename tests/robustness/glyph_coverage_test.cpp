@@ -15,6 +15,7 @@
 #include "platform/utf8.h"
 #include "robustness/soak_rounds.h"
 #include "support/key_scripts.h"
+#include "support/scripted_program.h"
 
 namespace tenarika::robustness {
 namespace {
@@ -117,7 +118,7 @@ class GlyphCoverage : public ::testing::TestWithParam<Road> {};
 TEST_P(GlyphCoverage, EveryCharacterShownHasItsGlyph) {
   const Road& road = GetParam();
   TextKeepingDevice device(parse_keys(road.keys));
-  auto program = std::make_unique<Program>(device);
+  auto program = std::make_unique<Program>(device, testing::kPuzzleSeed);
   run_program(*program);
   EXPECT_EQ(device.keys_left(), 0u) << "the program ended before the road did";
   EXPECT_EQ(program->console.glyphless_count(), 0);

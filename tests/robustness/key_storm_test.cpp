@@ -18,13 +18,13 @@
 #include "robustness/storm_device.h"
 #include "robustness/storm_keys.h"
 #include "support/key_scripts.h"
+#include "support/scripted_program.h"
 
 namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
-
-constexpr std::uint32_t kPuzzleSeed = 1;
+using testing::kPuzzleSeed;
 
 // What a mode does with a key it does not know.
 enum class Waits {
