@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real window program with real key events under a private X
-# server and checks, at every checkpoint, that the window shows exactly the
-# image that the headless side composes for the same keys; then that a
+# server (characters beyond ASCII as text input) and checks, at every
+# checkpoint, that the window shows exactly the image that the headless
+# side composes for the same keys; then that a
 # click on a menu item chooses it, and clicks beside the items or the
 # picture nothing.
 #   tests/e2e/window_check.sh [BUILD_DIR]
@@ -35,8 +36,15 @@ play() {
     local name=$1 keys=$2
     played+=$keys
     for key in $(xdotool_keys "$keys"); do
-      xdotool key --delay 0 "$key"
-      sleep 0.03
+      if [[ $key =~ ^U[0-9A-F]{4}$ ]]; then
+        # xdotool puts the character on a spare key for the moment of the
+        # press: the window must read it before the key is taken back.
+        xdotool key "$key"
+        sleep 0.1
+      else
+        xdotool key --delay 0 "$key"
+        sleep 0.03
+      fi
     done
     sleep 0.6
     import -window "$window" "$work/window.png"
@@ -56,8 +64,11 @@ play() {
   checkpoint title ""
   checkpoint menu-by-arrows "{Down}{Down}{Up}"
   checkpoint exercise-by-function-key "{Down}{F1}"
-  checkpoint numbers "1{Enter}2{Enter}3{Enter}4{Enter}"
-  checkpoint target "{F1}10{Enter}{F1}{Down}{Enter}"
+  # Full-width digits and ー for a minus, as an input method types them,
+  # count as their keys.
+  checkpoint numbers "１{Enter}2{Enter}３{Enter}4{Enter}"
+  checkpoint target-typed-with-an-input-method "{F1}ー{BS}１０"
+  checkpoint target "{Enter}{F1}{Down}{Enter}"
   checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
   checkpoint right-with-ring "{F8}"
   checkpoint solutions-one-page "{F5}"

@@ -96,7 +96,14 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", true, "5", 1},
                       FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
                       FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}", false, "", 9},
-                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
+                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4},
+                      // What an input method types counts as its key: full-width digits and
+                      // signs, and ー or − for a minus.
+                      FieldCase{"FullWidthDigits", "１２３{Enter}", true, "123", 0},
+                      FieldCase{"FullWidthSigns", "＋５{BS}{BS}－５{Enter}", true, "-5", 0},
+                      FieldCase{"LongVowelMarkForAMinus", "ー１２{Enter}", true, "-12", 0},
+                      FieldCase{"MinusSign", "−９{Enter}", true, "-9", 0},
+                      FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", true, "12", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
