@@ -1,5 +1,6 @@
 #include "entry/number_field.h"
 
+#include "entry/texts.h"
 #include "platform/text.h"
 
 namespace tenarika {
@@ -12,6 +13,10 @@ constexpr int kFirstX = 10;
 constexpr int kTop = 200;
 constexpr int kCursorRow = kTop / 16 + 3;
 constexpr int kCharacterColour = 13;
+// What a number is, after Enter on a text that is none: below the field and
+// below the list of the numbers at the right, in the colour of messages.
+constexpr int kExplanationRow = 20;
+constexpr int kExplanationColour = 2;
 
 bool is_number_character(const Key& key) {
   return key.kind == Key::Kind::Character &&
@@ -32,7 +37,22 @@ bool is_number(std::string_view text) {
 struct Field {
   std::string text;
   int x = kFirstX;
+  bool explained = false;  // what a number is stands below the field
 };
+
+void explain(Console& console, Field& field) {
+  console.set_colours(kExplanationColour, 4);
+  console.move_to(0, kExplanationRow);
+  console.print(texts::kWhatANumberIs);
+  field.explained = true;
+}
+
+void erase_explanation(Console& console, Field& field) {
+  if (!field.explained) return;
+  console.set_colours(7, 4);
+  console.print_blanks(0, kExplanationRow, column_count(texts::kWhatANumberIs));
+  field.explained = false;
+}
 
 // The ready mark shows while Enter would accept the field: while it holds a
 // number.
@@ -86,6 +106,7 @@ std::string read_number(Console& console) {
   for (;;) {
     draw_cursor(console, field);
     const Key key = console.read_key();
+    erase_explanation(console, field);
     if (key == kEnter && is_number(field.text)) {
       erase_ready_mark(console);
       erase_cursor(console, field);
@@ -95,6 +116,10 @@ std::string read_number(Console& console) {
       take_back_last_character(console, field);
     } else if (is_number_character(key)) {
       type_character(console, field, key.character);
+    } else if (key == kEnter && !field.text.empty()) {
+      // A sign alone, two signs or a sign after a digit.
+      console.beep();
+      explain(console, field);
     } else {
       // Backspace on an empty field, Enter on a field that holds no number,
       // or a key the field does not take.

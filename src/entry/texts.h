@@ -20,6 +20,9 @@ inline std::string listed_number(std::string_view k, std::string_view number) {
   return std::string(k) + "つ目の数値＝" + std::string(number);
 }
 
+// Below the field, after Enter on a text that is no number.
+inline constexpr std::string_view kWhatANumberIs = "数は 0〜9 と、はじめの ＋ か － で、3文字まで";
+
 inline constexpr std::string_view kConfirmPrompt = "これでいいですか？";
 inline constexpr std::array<std::string_view, 6> kNumberConfirmation = {
     "訂正しない",       "１つ目を訂正する", "２つ目を訂正する",

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "entry/texts.h"
 #include "entry_checks.h"
 #include "support/harness.h"
 
@@ -105,6 +106,37 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"MinusSign", "−９{Enter}", true, "-9", 0},
                       FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", true, "12", 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kExplanationRow = 20;
+
+class RefusedNumber : public ::testing::TestWithParam<const char*> {};
+
+// Enter on a text that is no number beeps, keeps the field and says below
+// it what a number is, until the next key, which then counts as usual.
+TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
+  const std::string typed = GetParam();
+  Harness refused(typed + "{Enter}");
+  EXPECT_THROW(read_number(refused.console), ProgramEnd);
+  EXPECT_EQ(refused.console.beep_count(), 1);
+  EXPECT_TRUE(field_shows(refused.console.screen(), typed));
+  EXPECT_EQ(refused.line(kExplanationRow), texts::kWhatANumberIs);
+  EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, 2);
+
+  Harness next(typed + "{Enter}{BS}");
+  EXPECT_THROW(read_number(next.console), ProgramEnd);
+  EXPECT_EQ(next.line(kExplanationRow), "");
+  EXPECT_TRUE(field_shows(next.console.screen(), typed.substr(0, typed.size() - 1)));
+  EXPECT_EQ(next.console.beep_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedNumber, ::testing::Values("5-", "-", "+-", "1-2", "--"));
+
+TEST(NumberField, EnterOnAnEmptyFieldOnlyBeeps) {
+  Harness h("{Enter}");
+  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_EQ(h.console.beep_count(), 1);
+  EXPECT_EQ(h.line(kExplanationRow), "");
+}
 
 TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
   Harness h("{Enter}{BS}");
