@@ -22,6 +22,11 @@ inline constexpr char32_t kPageMark = U'\uE000';
 // stretch.
 enum class Stretch { None, ThreeTall };
 
+// The stretch of text drawn scale_x across and scale_y down.
+constexpr Stretch stretch_of(long long scale_x, long long scale_y) {
+  return scale_y == 3 * scale_x ? Stretch::ThreeTall : Stretch::None;
+}
+
 // The glyph of a character; a character that the table lacks draws as a box.
 // The table holds the characters that the program can draw: those of its
 // texts, printable ASCII and its full-width forms.

@@ -168,7 +168,7 @@ void fill_area(Image& image, int x, int y, std::uint8_t colour) {
 void draw_glyphs(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
                  GlyphPainting painting) {
   long long left = x;
-  const Stretch stretch = fy == 3 * fx ? Stretch::ThreeTall : Stretch::None;
+  const Stretch stretch = stretch_of(fx, fy);
   for (char32_t c : text) {
     const Glyph g = glyph(c, stretch);
     for (int row = 0; row < kCellHeight; ++row) {

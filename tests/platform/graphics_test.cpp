@@ -252,7 +252,7 @@ void expect_glyphs(std::u32string_view text, int x, int y, int fx, int fy, Glyph
   auto expected = std::make_unique<Image>(*original);
   int left = x;
   for (char32_t c : text) {
-    const Glyph g = glyph(c, fy == 3 * fx ? Stretch::ThreeTall : Stretch::None);
+    const Glyph g = glyph(c, stretch_of(fx, fy));
     for (int row = 0; row < 16; ++row) {
       for (int column = 0; column < g.width; ++column) {
         const bool ink = (g.rows[row] & (0x8000 >> column)) != 0;
