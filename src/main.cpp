@@ -2,7 +2,9 @@
 #include <exception>
 #include <memory>
 #include <random>
+#include <string_view>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/sdl/window.h"
 
@@ -22,12 +24,13 @@ std::uint32_t puzzle_seed() {
 }  // namespace
 
 int main() {
+  const std::string_view caption = tenarika::texts::kOrdinaryWords.title.title;
   try {
-    std::unique_ptr<tenarika::Device> window = tenarika::open_window();
+    std::unique_ptr<tenarika::Device> window = tenarika::open_window(caption);
     auto program = std::make_unique<tenarika::Program>(*window, puzzle_seed());
     tenarika::run_program(*program);
   } catch (const std::exception& fault) {
-    tenarika::report_fatal(fault.what());
+    tenarika::report_fatal(caption, fault.what());
     return 1;
   }
   return 0;

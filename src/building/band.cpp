@@ -4,19 +4,18 @@
 #include <string>
 #include <utility>
 
+#include "building/judging.h"
 #include "platform/screen.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
 
-constexpr int kGap = 16;
-constexpr int kNumberGap = 8;  // between two numbers side by side, where elements touch
-// The longest target, after "=", half-width.
-constexpr int kLongestValue = 8 * 4;
+// The longest target, "-99", after "=", half-width.
+constexpr int kLongestValueWidth = 4 * kCellWidth;
 
-int text_width(std::string_view text) { return 8 * column_count(text); }
+int text_width(std::string_view text) { return kCellWidth * column_count(text); }
 
 // The layout in the lettering, with gaps after every element or touching.
 BandLayout placed(const Expression& expression, const TypedNumbers& numbers, bool gaps, Lettering lettering) {
@@ -26,7 +25,7 @@ BandLayout placed(const Expression& expression, const TypedNumbers& numbers, boo
     layout.width.push_back(text_width(band_text(elements[j], numbers, lettering)));
     const bool numbers_meet =
         j + 1 < elements.size() && elements[j].is_number() && elements[j + 1].is_number();
-    const int gap = gaps ? kGap : numbers_meet ? kNumberGap : 0;
+    const int gap = gaps ? kBandGap : numbers_meet ? kBandNumberGap : 0;
     layout.x.push_back(layout.x.back() + layout.width.back() + gap);
   }
   return layout;
@@ -35,7 +34,7 @@ BandLayout placed(const Expression& expression, const TypedNumbers& numbers, boo
 }  // namespace
 
 void draw_band_text(Console& console, std::string_view text, int x) {
-  console.draw_text(text, x, kBandTop, 1, 3, 13);
+  console.draw_text(text, x, kBandTop, 1, kBandScaleY, BandColour::Expression);
 }
 
 std::string band_text(const Element& element, const TypedNumbers& numbers, Lettering lettering) {
@@ -56,12 +55,12 @@ bool symbol_fits(const Expression& expression, const TypedNumbers& numbers, Symb
   Expression with_symbol = expression;
   insert_symbol(with_symbol, with_symbol.elements.size(), symbol);
   const BandLayout layout = placed(with_symbol, numbers, false, Lettering::HalfWidth);
-  return layout.x.back() + kLongestValue + kMarkRoom <= kScreenWidth;
+  return layout.x.back() + kLongestValueWidth + kMarkRoom <= kScreenWidth;
 }
 
 void redraw_expression(Console& console, const Expression& expression, const TypedNumbers& numbers) {
   const BandLayout layout = lay_out(expression, numbers);
-  console.fill_box(kBandLeft - kGap, kBandTop, 640, kBandBottom, 0);
+  console.fill_box(kBandLeft - kBandGap, kBandTop, kScreenWidth, kBandBottom, BandColour::Erased);
   for (std::size_t j = 0; j < expression.elements.size(); ++j)
     draw_band_text(console, band_text(expression.elements[j], numbers, layout.lettering), layout.x[j]);
   label_band(console, expression, numbers, {});
@@ -76,7 +75,7 @@ void label_band(Console& console, const Expression& expression, const TypedNumbe
     text += mark.highlighted == j ? "［" + element + "］" : element;
   }
   // Over the labels of the elements, which it replaces.
-  console.label(kBandLeft - kGap, kBandTop, kScreenWidth - 1, kBandBottom, text);
+  console.label(kBandLeft - kBandGap, kBandTop, kScreenWidth - 1, kBandBottom, text);
 }
 
 namespace {
@@ -96,7 +95,7 @@ std::size_t nearest(const std::vector<int>& points, int x) {
 }  // namespace
 
 int cursor_x(const BandLayout& layout, std::size_t position) {
-  if (layout.gaps) return layout.x[position] - kGap / 2;
+  if (layout.gaps) return layout.x[position] - kBandGap / 2;
   if (position == 0) return layout.x[0];
   // Between the end of the element before and the start of this one.
   return (layout.x[position - 1] + layout.width[position - 1] + layout.x[position]) / 2;
@@ -119,14 +118,16 @@ std::optional<std::size_t> tapped_element(const BandLayout& layout, const Key& t
 void toggle_cursor(Console& console, const BandLayout& layout, std::size_t position) {
   const int x = cursor_x(layout, position);
   if (layout.gaps) {
-    console.box_outline(x - kGap / 2, kBandTop, x + kGap / 2, kBandBottom, 9);
+    console.box_outline(x - kBandGap / 2, kBandTop, x + kBandGap / 2, kBandBottom, BandColour::Cursor);
   } else {
-    console.box_outline(x - 2, kBandTop, x + 1, kBandBottom, 9);
+    console.box_outline(x - kNarrowCursorBefore, kBandTop, x + kNarrowCursorAfter, kBandBottom,
+                        BandColour::Cursor);
   }
 }
 
 void toggle_highlight(Console& console, const BandLayout& layout, std::size_t j) {
-  console.box_outline(layout.x[j], kBandTop, layout.x[j] + layout.width[j], kBandBottom, 5);
+  console.box_outline(layout.x[j], kBandTop, layout.x[j] + layout.width[j], kBandBottom,
+                      BandColour::Highlight);
 }
 
 std::string fitted_text(std::string_view written) {
@@ -135,14 +136,15 @@ std::string fitted_text(std::string_view written) {
 }
 
 void write_expression(Console& console, std::string_view written) {
-  console.fill_box(kBandLeft - 20, kBandTop, 640, kBandBottom, 0);
+  console.fill_box(kWrittenErasedFrom, kBandTop, kScreenWidth, kBandBottom, BandColour::Erased);
   draw_band_text(console, written, kBandLeft);
 }
 
 int written_x(std::string_view written, int position) {
   std::size_t i = 0;
   int x = kBandLeft;
-  for (int k = 0; k < position && i < written.size(); ++k) x += 8 * display_width(decode_next(written, i));
+  for (int k = 0; k < position && i < written.size(); ++k)
+    x += kCellWidth * display_width(decode_next(written, i));
   return x;
 }
 

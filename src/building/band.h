@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "building/expression.h"
 #include "platform/console.h"
+#include "platform/screen.h"
 
 // The expression band of the expression screen: y 120 to 168, the
 // expression drawn at magnification 1 across and 3 down in colour 13, so a
@@ -17,8 +19,23 @@ namespace tenarika {
 
 inline constexpr int kBandLeft = 200;  // x of the first element
 inline constexpr int kBandTop = 120;
-inline constexpr int kBandBottom = kBandTop + 48;
-inline constexpr int kBandMiddle = kBandTop + 24;
+inline constexpr int kBandScaleY = 3;
+inline constexpr int kBandBottom = kBandTop + kCellHeight * kBandScaleY;
+inline constexpr int kBandMiddle = (kBandTop + kBandBottom) / 2;
+// A character of the band, full-width: the width of a symbol.
+inline constexpr int kBandCharacterWidth = 2 * kCellWidth;
+// The gap after every element while the expression is built, where the
+// insertion cursor stands; with the elements touching the cursor is a bar
+// from 2 pixels before their boundary to 1 after it.
+inline constexpr int kBandGap = 16;
+inline constexpr int kNarrowCursorBefore = 2;
+inline constexpr int kNarrowCursorAfter = 1;
+// With the elements touching, two numbers side by side keep this gap.
+inline constexpr int kBandNumberGap = 8;
+// The written expression is erased from a little further left, where the
+// syntax error's text may reach.
+inline constexpr int kWrittenErasedFrom = kBandLeft - 20;
+enum class BandColour : std::uint8_t { Expression = 13, Cursor = 9, Highlight = 5, Erased = 0 };
 
 void draw_band_text(Console& console, std::string_view text, int x);
 
@@ -41,10 +58,6 @@ struct BandLayout {
 };
 
 BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers);
-
-// The judged line ends with "＝" and the value, then the ring or the cross,
-// which take this many pixels after it.
-inline constexpr int kMarkRoom = 50;
 
 // One more symbol fits while the expression with it, half-width and
 // touching, leaves room on the judged line for "=" with the longest target

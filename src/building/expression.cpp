@@ -1,10 +1,7 @@
 #include "building/expression.h"
 
-#include <string_view>
-
 #include "evaluation/operators.h"
-#include "evaluation/typed_number.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 
@@ -26,12 +23,12 @@ Deletion delete_element(Expression& expression, std::size_t position) {
 }
 
 std::string element_text(const Element& element, const TypedNumbers& numbers) {
-  if (element.is_number()) return to_full_width(numbers[static_cast<std::size_t>(element.number)]);
+  if (element.is_number()) return to_full_width(numbers[static_cast<std::size_t>(element.number)].text);
   return std::string(full_width_of(element.symbol));
 }
 
 int element_width(const Element& element, const TypedNumbers& numbers) {
-  return element.is_number() ? character_count(numbers[static_cast<std::size_t>(element.number)]) : 1;
+  return element.is_number() ? character_count(numbers[static_cast<std::size_t>(element.number)].text) : 1;
 }
 
 std::string written_text(const Expression& expression, const TypedNumbers& numbers) {
@@ -42,7 +39,10 @@ std::string written_text(const Expression& expression, const TypedNumbers& numbe
 
 namespace {
 
-bool is_sign(Symbol symbol) { return symbol == Symbol::Plus || symbol == Symbol::Minus; }
+bool is_sign(Symbol symbol) {
+  const OperatorInfo* op = operator_info(symbol);
+  return op != nullptr && op->as_sign != AsSign::None;
+}
 
 // Whether the typed sign of the number at element j is a symbol of its own,
 // as the band shows it: after a number or ）, where it is the operator
@@ -70,13 +70,14 @@ std::vector<Token> expression_tokens(const Expression& expression, const TypedNu
       tokens.push_back({element.symbol, std::nullopt, end - 1});
       continue;
     }
-    std::string_view typed = numbers[static_cast<std::size_t>(element.number)];
-    const Symbol sign = typed.empty() ? Symbol::Invalid : symbol_of(typed.front());
+    const TypedNumber& number = numbers[static_cast<std::size_t>(element.number)];
+    const Symbol sign = number.text.empty() ? Symbol::Invalid : symbol_of(number.text.front());
     if (is_sign(sign) && sign_stands_alone(elements, j)) {
       tokens.push_back({sign, std::nullopt, start});
-      typed.remove_prefix(1);
+      tokens.push_back({Symbol::Number, number_value(number.text.substr(1)).numerator(), end - 1});
+    } else {
+      tokens.push_back({Symbol::Number, number.value.numerator(), end - 1});
     }
-    tokens.push_back({Symbol::Number, number_value(typed).numerator(), end - 1});
   }
   tokens.push_back({Symbol::End, std::nullopt, end - 1});
   return tokens;

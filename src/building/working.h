@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "building/texts.h"
 #include "evaluation/evaluator.h"
 #include "platform/console.h"
 
@@ -13,10 +14,10 @@ namespace tenarika {
 // "８÷（１／３）＝２４". A fraction operand stands in （ ）, and so does a
 // negative operand after an operator; a negation reads "－（３）＝－３", and a
 // step without a result says why.
-std::vector<std::string> working_lines(const Evaluation& evaluation);
+std::vector<std::string> working_lines(const Evaluation& evaluation, const BuildingTexts& texts);
 
 // The working where the solutions would be listed, under the heading
 // "計算の順番", until a key is pressed; then it is erased again.
-void show_working(Console& console, const Evaluation& evaluation);
+void show_working(Console& console, const BuildingTexts& texts, const Evaluation& evaluation);
 
 }  // namespace tenarika

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "building/building_fixture.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {

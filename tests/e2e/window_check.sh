@@ -2,8 +2,9 @@
 # Plays the real window program with real key events under a private X
 # server (characters beyond ASCII as text input) and checks, at every
 # checkpoint, that the window shows exactly the image that the headless
-# side composes for the same keys; then that a
-# click on a menu item chooses it, and clicks beside the items or the
+# side composes for the same keys, that Ctrl+C is a key like any other and
+# Pause on the title screen ends the program; then that a click on a menu
+# item chooses it, and clicks beside the items or the
 # picture nothing.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
@@ -67,6 +68,11 @@ play() {
   # Full-width digits and ー for a minus, as an input method types them,
   # count as their keys.
   checkpoint numbers "１{Enter}2{Enter}３{Enter}4{Enter}"
+  # Ctrl+C and Ctrl+Shift+C, a copying habit, are keys like any other here:
+  # the menu refuses them and the numbers stay.
+  xdotool key --delay 0 ctrl+c ctrl+shift+c
+  played+="{Other}{Other}"
+  checkpoint ctrl-c-keeps-the-numbers ""
   checkpoint target-typed-with-an-input-method "{F1}ー{BS}１０"
   checkpoint target "{Enter}{F1}{Down}{Enter}"
   checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
@@ -78,13 +84,14 @@ play() {
   checkpoint mended "{F7}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
   checkpoint working "{F6}"
   checkpoint main-menu "x{F4}"
-  xdotool key F2
+  # On the title screen the Pause key chooses 終わり.
+  xdotool key Pause
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL end: the program is still running after 終わり"
+    echo "FAIL end-by-pause: the program is still running after Pause on the title screen"
     failures=$((failures + 1))
   else
-    wait "$pid" && echo "ok   end" || { echo "FAIL end: exit status $?"; failures=$((failures + 1)); }
+    wait "$pid" && echo "ok   end-by-pause" || { echo "FAIL end-by-pause: exit status $?"; failures=$((failures + 1)); }
   fi
   taps_and_clicks || failures=$((failures + 1))
   seeded_apart || failures=$((failures + 1))
@@ -125,6 +132,7 @@ taps_and_clicks() {
     fi
   }
   beeps_after "escape-beeps-on-the-main-menu" yes xdotool key --window "$window" Escape
+  beeps_after "ctrl-c-beeps-on-the-main-menu" yes xdotool key --window "$window" ctrl+c
   # Picture pixel (600, 300): beside every item of the main menu.
   beeps_after "click-beside-the-items-is-silent" no xdotool mousemove --window "$window" 1200 700 click 1
   beeps_after "click-on-the-margin-above-is-nothing" no xdotool mousemove --window "$window" 300 99 click 1
