@@ -72,8 +72,8 @@ bool reaches_target(const Evaluation& evaluation, const TypedNumber& target) {
   return evaluation.outcome == Outcome::Value && evaluation.value == target.value;
 }
 
-void judge(Console& console, const BuildingTexts& texts, const std::string& written,
-           const Evaluation& evaluation, const Exercise& exercise) {
+void judge(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
+           const std::string& written, const Evaluation& evaluation, const Exercise& exercise) {
   const bool has_value = evaluation.outcome == Outcome::Value;
   const bool right = reaches_target(evaluation, exercise.target);
   const bool value_shown = has_value && (right || exercise.show_value);
@@ -87,7 +87,8 @@ void judge(Console& console, const BuildingTexts& texts, const std::string& writ
   }
   console.beep();
   draw_cross(console, texts, mark);
-  if (!has_value) show_message(console, kNoValueMessageColumn, why_no_value(evaluation.outcome, texts));
+  if (!has_value)
+    show_message(console, kNoValueMessageColumn, why_no_value(evaluation.outcome, texts), kit_texts.any_key);
 }
 
 }  // namespace tenarika

@@ -48,7 +48,8 @@ void erase_outcome_menu(const BuildingScreens& building) {
 ScreenId solutions(const BuildingScreens& building) {
   Console& console = building.console;
   erase_outcome_menu(building);
-  list_solutions(console, building.listing_texts, building.exercise.numbers, building.exercise.target);
+  list_solutions(console, building.listing_texts, building.kit_texts, building.exercise.numbers,
+                 building.exercise.target);
   return choose<OutcomeAction>(console, follow_up_menu_items(building.texts), kFollowUpMenuPlace)(building);
 }
 
@@ -56,7 +57,7 @@ ScreenId solutions(const BuildingScreens& building) {
 // the judgement; then the outcome menu again.
 ScreenId working(const BuildingScreens& building) {
   erase_outcome_menu(building);
-  show_working(building.console, building.texts,
+  show_working(building.console, building.texts, building.kit_texts,
                evaluate(expression_tokens(building.expression, building.exercise.numbers)));
   return ScreenId::Outcome;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "building/judging.h"
+#include "kit/any_key.h"
 #include "listing/listing_area.h"
 
 namespace tenarika {
@@ -34,7 +35,8 @@ std::vector<std::string> working_lines(const Evaluation& evaluation, const Build
   return lines;
 }
 
-void show_working(Console& console, const BuildingTexts& texts, const Evaluation& evaluation) {
+void show_working(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
+                  const Evaluation& evaluation) {
   print_listing_heading(console, texts.working_heading);
   int leftmost = kListingBlankedFrom;
   int row = kListingFirstRow;
@@ -42,7 +44,7 @@ void show_working(Console& console, const BuildingTexts& texts, const Evaluation
     if (row > kListingLastRow) break;
     leftmost = std::min(leftmost, print_listing_line(console, row++, line));
   }
-  console.read_key();
+  wait_for_any_key(console, kit_texts.any_key);
   blank_listing_rows(console, kListingHeadingRow, kListingLastRow, leftmost);
 }
 

@@ -5,6 +5,7 @@
 
 #include "building/texts.h"
 #include "evaluation/evaluator.h"
+#include "kit/texts.h"
 #include "platform/console.h"
 
 namespace tenarika {
@@ -17,7 +18,9 @@ namespace tenarika {
 std::vector<std::string> working_lines(const Evaluation& evaluation, const BuildingTexts& texts);
 
 // The working where the solutions would be listed, under the heading
-// "計算の順番", until a key is pressed; then it is erased again.
-void show_working(Console& console, const BuildingTexts& texts, const Evaluation& evaluation);
+// "計算の順番", until a key is pressed, which the hint for any key asks
+// for; then it is erased again.
+void show_working(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
+                  const Evaluation& evaluation);
 
 }  // namespace tenarika

@@ -25,6 +25,8 @@ struct EntryTexts {
   std::string_view show_value;
   // Below the number field, after Enter on a text that is no number.
   std::string_view what_a_number_is;
+  // How the field reads out after a Backspace: {1} the character taken back.
+  std::string_view taken_back;
 };
 
 namespace texts {
@@ -44,6 +46,7 @@ inline constexpr EntryTexts kEntry{
     .hide_value = "表示しない",
     .show_value = "表示する",
     .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、3文字まで",
+    .taken_back = "{1}を消しました",
 };
 
 }  // namespace texts

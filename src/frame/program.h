@@ -32,7 +32,7 @@ struct Program {
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise}; }
   BuildingScreens building_screens() {
-    return {console, texts.building, texts.listing, exercise, expression};
+    return {console, texts.building, texts.listing, texts.kit, exercise, expression};
   }
 };
 

@@ -11,10 +11,12 @@ namespace tenarika {
 
 // Lines listed below a heading in the listing area (listing_area.h), page
 // by page: every page its lines from the page row, the first one also on
-// the row under the heading. A page that more
-// lines follow shows the page mark, which reads out as more_to_come, and
-// waits for any key; then its rows are blanked. The last page stays.
-void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come);
+// the row under the heading. A page that more lines follow shows the page
+// mark, which reads out as more_to_come, and the hint for any key, and
+// waits for a key; then its rows are blanked. Escape leaves the listing
+// there, its page standing like the last one, which stays.
+void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
+                   std::string_view any_key);
 
 // How many times a listing of that many lines waits for a key to turn a
 // page.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "evaluation/typed_number.h"
+#include "kit/texts.h"
 #include "listing/texts.h"
 #include "platform/console.h"
 
@@ -11,8 +12,8 @@ namespace tenarika {
 // lines in pages (pages.h). When nothing reaches the target, a message says
 // so until a key is pressed. The search first sounds search_beeps() beeps,
 // one for each pair of operators at its first two places.
-void list_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
-                    const TypedNumber& target);
+void list_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
+                    const TypedNumbers& numbers, const TypedNumber& target);
 
 // The beeps of one search.
 int search_beeps();

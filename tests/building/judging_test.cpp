@@ -179,13 +179,6 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"Parentheses", {"1", "2", "3", "4"}, "36", "(#+#)*#*#", true, "３６"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The text of the label whose top-left corner is at (x, y), or "".
-std::string label_text_at(const Screen& screen, int x, int y) {
-  for (const Label& label : screen.labels)
-    if (label.x1 == x && label.y1 == y) return label.text;
-  return "";
-}
-
 struct WideCase {
   const char* name;
   TypedNumbers numbers;
@@ -312,8 +305,9 @@ TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   Harness h("");
   Evaluation overflow;
   overflow.outcome = Outcome::Overflow;
-  EXPECT_THROW(judge(h.console, texts::kBuilding, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
-               ProgramEnd);
+  EXPECT_THROW(
+      judge(h.console, texts::kBuilding, texts::kKit, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
+      ProgramEnd);
   EXPECT_EQ(h.line(kMessageRow), message_line(kNoValueMessageColumn, kTexts.too_large));
   EXPECT_EQ(h.console.beep_count(), 1);
   expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);
@@ -442,9 +436,8 @@ TEST(SyntaxError, AKeyBringsBackTheExpressionAsItStood) {
 
 TEST(SyntaxError, TheExpressionCanBeMendedAndJudged) {
   // The trailing ＋ is the eighth element.
-  ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#+") + "x" + kDeleteKey +
-                                     "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}" +
-                                     kCompleteKey);
+  ScriptedExercise p(kOneToFour,
+                     completing_keys("#+#+#+#+") + "x" + deletion_keys("#+#+#+#+", 8) + kCompleteKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.expression(), expression_of("#+#+#+#"));
   EXPECT_EQ(p.beeps(), 1);  // the syntax error's
@@ -468,8 +461,24 @@ TEST_P(AnyKeyWait, TakesATap) {
   EXPECT_EQ(p.expression_screen(), c.after_the_tap);
   EXPECT_EQ(p.device.keys_left(), 0u);
   EXPECT_EQ(p.line(kMessageRow), "");
+  EXPECT_EQ(p.line(kAnyKeyRow), "");
   EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, 5), 0);  // no bar, no syntax message
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
+}
+
+// The screen itself says that it waits for a key, not only the screen
+// reader: the hint stands on the text layer while the wait lasts.
+TEST_P(AnyKeyWait, SaysSoOnTheScreen) {
+  const WaitCase& c = GetParam();
+  ScriptedExercise p(c.exercise, c.keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  int rows_with_the_hint = 0;
+  for (int row = 0; row < kTextRows; ++row)
+    rows_with_the_hint += p.line(row).find(texts::kKit.any_key) != std::string::npos;
+  EXPECT_EQ(rows_with_the_hint, 1);
+  const std::vector<std::string> read = screen_text(p.screen());
+  EXPECT_TRUE(std::any_of(read.begin(), read.end(),
+                          [](const std::string& line) { return line.ends_with(texts::kKit.any_key); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AnyKeyWait,

@@ -25,6 +25,7 @@ namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::deletion_keys;
 using ::testing::HasSubstr;
 using testing::insert_keys;
 using testing::palette_key;
@@ -117,9 +118,12 @@ std::vector<Road> roads() {
        "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Complete),
        {std::string(kB.numbers_adjacent)}},
       {"NumberRefusedForDeletion",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete) +
-           "{Enter}",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + insert_keys(Symbol::Plus, 2) +
+           deletion_keys("#+###", 1),
        {std::string(kB.number_not_deleted)}},
+      {"NoSymbolToDelete",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete),
+       {std::string(kB.no_symbol_to_delete)}},
       {"NothingFound",
        "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}",
        {filled(kL.nothing_reaches, {"１００"})}},
