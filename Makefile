@@ -5,12 +5,13 @@
 # make fuzz   a long fuzzing run of the expression evaluator
 # make test-window  the real window under Xvfb; make soak  10,000 rounds headless
 # make web    the browser program (build-web/site); make web-serve  serves it on 127.0.0.1
+# make measure-web  the page's figures against a bare page in three browsers
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve soak bench measure fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve soak bench measure measure-web fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -59,7 +60,7 @@ WEB_PORT ?= 8080
 # The browser program: build-web/site, a folder of static files for any web server.
 web:
 	@scripts/install-deps.sh build web
-	scripts/build-web.sh
+	JOBS=$(JOBS) scripts/build-web.sh
 
 # The browser program on http://127.0.0.1:$(WEB_PORT)/ (a small Node.js server).
 web-serve: web
@@ -69,6 +70,15 @@ web-serve: web
 # headless side.
 test-web: web
 	tests/web/run.sh
+
+# The page's figures against a bare page, interleaved in one run: key to
+# frame, load to the first title frame, idle CPU after a key, in Chromium
+# (also with its CPU slowed 4 and 6 times, and on slow 3G), Firefox ESR and
+# WebKit. MEASURE_WEB_OPTIONS="--compare DIR" measures another build of the
+# site beside them, "--rounds N" sets the rounds (5).
+MEASURE_WEB_OPTIONS ?=
+measure-web: web
+	tests/web/measure.sh -- $(MEASURE_WEB_OPTIONS)
 
 # 10,000 rounds of a whole exercise on the headless side.
 soak: build

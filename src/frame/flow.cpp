@@ -27,10 +27,13 @@ ScreenId new_puzzle(Program& program) {
 
 }  // namespace
 
-void run_program(Program& program) {
+void run_program(Program& program, const std::function<void(ScreenId)>& entering) {
   start_up(program);
   try {
-    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) screen = run_screen(program, screen);
+    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) {
+      if (entering) entering(screen);
+      screen = run_screen(program, screen);
+    }
   } catch (const ProgramEnd&) {
     // The window was closed or the keys ran out: the program ends as by "終わり".
   }

@@ -4,20 +4,19 @@
 
 #include <string>
 
-#include "platform/screen.h"
-
 // The page's functions hang off Module.page, which page.js sets up before it
 // loads the program.
 EM_ASYNC_JS(int, tenarika_next_key, (), { return await Module.page.nextKey(); });
 EM_ASYNC_JS(void, tenarika_wait_for_key, (int milliseconds),
             { await Module.page.keyOrTimeout(milliseconds); });
-EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int size),
-      { Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, size)); });
+EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int x, int y, int width, int height), {
+  Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, width * height * 4), x, y, width, height);
+});
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
+EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
-EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
 
 namespace tenarika::page {
 
@@ -27,16 +26,18 @@ void wait_for_key(std::chrono::milliseconds longest) {
   tenarika_wait_for_key(static_cast<int>(longest.count()));
 }
 
-void show(const std::uint8_t* pixels) { tenarika_show(pixels, kScreenWidth * kScreenHeight * 4); }
+void show(const std::uint8_t* pixels, const Area& area) {
+  tenarika_show(pixels, area.left, area.top, area.right - area.left, area.bottom - area.top);
+}
 
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void beep() { tenarika_beep(); }
 
+void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
+
 void set_caption(std::string_view caption) { tenarika_set_caption(std::string(caption).c_str()); }
 
 void ended() { tenarika_ended(); }
-
-void failed(std::string_view message) { tenarika_failed(std::string(message).c_str()); }
 
 }  // namespace tenarika::page
