@@ -18,8 +18,8 @@ std::uint32_t seed_from_clock();
 
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
-// The puzzles are drawn from the seed: the window's from the system's
-// entropy, the tests' a fixed one.
+// The puzzles are drawn from the seed: the window's and the page's from the
+// system's entropy, the tests' a fixed one.
 struct Program {
   Program(Device& device, std::uint32_t puzzle_seed) : console(device), puzzles(puzzle_seed) {}
 

@@ -2,7 +2,7 @@
 // event (as the browser reports it) and the program's key it must give;
 // undefined: no key, the browser keeps the press.
 import assert from "node:assert/strict";
-import { KEY, InputMethodKeys, functionKey, programKey } from "./site_keys.mjs";
+import { KEY, inputMethodKeys, functionKey, programKey } from "./site_keys.mjs";
 
 const event = (key, modifiers = {}) => ({ key, ctrlKey: false, altKey: false, metaKey: false, ...modifiers });
 const process = (code, modifiers = {}) => ({ ...event("Process", modifiers), code, keyCode: 229 });
@@ -91,7 +91,7 @@ const inputMethodCases = [
   ["a press that it leaves alone starts afresh", [process("Digit3"), "３", event("4"), "４"], [0x33, 0x34, 0xff14]],
 ];
 for (const [name, events, expected] of inputMethodCases) {
-  const keys = new InputMethodKeys();
+  const keys = inputMethodKeys();
   const got = events.flatMap((e) => (typeof e === "string" ? keys.compositionEnd(e) : [keys.keyDown(e)]))
     .filter((key) => key !== undefined);
   try {

@@ -48,7 +48,7 @@ const NAMED = new Map([
 // method on types numbers as with it off. The places of other characters
 // differ between layouts, and with Shift the digits' places type other
 // characters: those presses give no key, and what the input method makes
-// of them comes at the end of its composition (InputMethodKeys).
+// of them comes at the end of its composition (inputMethodKeys).
 const BY_PLACE = new Map([
   ...Array.from({ length: 10 }, (_, n) => [`Digit${n}`, String(n)]),
   ...Array.from({ length: 10 }, (_, n) => [`Numpad${n}`, String(n)]),
@@ -94,20 +94,20 @@ export function programKey(event) {
 // those presses have not typed already: a press that it takes for itself
 // types one character of the composition, Backspace takes one back. A
 // press that it leaves alone starts afresh.
-export class InputMethodKeys {
-  #typed = 0;  // characters of the composition that presses typed
-
-  keyDown(event) {
-    const key = programKey(event);
-    if (!takenByInputMethod(event) && !event.isComposing) this.#typed = 0;
-    else if (key === KEY.backspace) this.#typed = Math.max(0, this.#typed - 1);
-    else if (key >= 0) this.#typed += 1;
-    return key;
-  }
-
-  compositionEnd(text) {
-    const rest = [...(text ?? "")].slice(this.#typed);
-    this.#typed = 0;
-    return rest.map((character) => character.codePointAt(0));
-  }
+export function inputMethodKeys() {
+  let typed = 0;  // characters of the composition that presses typed
+  return {
+    keyDown(event) {
+      const key = programKey(event);
+      if (!takenByInputMethod(event) && !event.isComposing) typed = 0;
+      else if (key === KEY.backspace) typed = Math.max(0, typed - 1);
+      else if (key >= 0) typed += 1;
+      return key;
+    },
+    compositionEnd(text) {
+      const rest = [...(text ?? "")].slice(typed);
+      typed = 0;
+      return rest.map((character) => character.codePointAt(0));
+    },
+  };
 }
