@@ -8,11 +8,10 @@
 // screen as text for assistive technology (its news, and in Chromium its
 // accessibility tree), what an input method types, the beep, the end by
 // "終わり" and by Break (which the live region announces), puzzles seeded
-// apart in pages started together, the page
-// working offline and taking an update at the title screen, what a tablet
-// needs of it (home screen, safe area, no scrolling, zoom or selection),
-// its message when opened from a file, and the page as a school deploys it
-// (deployment.mjs). Reports the page's size and, for each engine, the
+// apart in pages started together, the page working offline and taking an
+// update at the title screen, what a tablet needs of it (home screen, safe
+// area, no scrolling, zoom or selection), its message when opened from a
+// file, and the page as a school deploys it (deployment.mjs). Reports the page's size and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
 //     [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
