@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -30,6 +31,9 @@ namespace tenarika {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The runs draw no puzzles; any seed does.
+constexpr std::uint32_t kPuzzleSeed = 1;
 
 void push_key(SDL_Keycode sym) {
   SDL_Event event{};
@@ -123,7 +127,7 @@ class ChangeRecorder final : public Device {
 
 std::vector<Area> changes_of_the_run(int keys) {
   ChangeRecorder recorder(keys);
-  auto program = std::make_unique<Program>(recorder);
+  auto program = std::make_unique<Program>(recorder, kPuzzleSeed);
   run_program(*program);
   return recorder.changes;
 }
@@ -185,7 +189,7 @@ double report(const char* what, std::vector<Clock::duration> latencies) {
 // and runs the program through them; F2 ends it on the main menu.
 Clock::duration storm(int keys) {
   std::unique_ptr<Device> window = open_window(texts::kOrdinaryWords.title.title);
-  auto program = std::make_unique<Program>(*window);
+  auto program = std::make_unique<Program>(*window, kPuzzleSeed);
   for (int i = 0; i < keys; ++i) push_key(SDLK_DOWN);
   push_key(SDLK_F2);
   const Clock::time_point start = Clock::now();
@@ -206,7 +210,7 @@ int main(int argc, char** argv) {
   {
     std::unique_ptr<Device> window = open_window(texts::kOrdinaryWords.title.title);
     ProbeDevice probe(*window, keys, start);
-    auto program = std::make_unique<Program>(probe);
+    auto program = std::make_unique<Program>(probe, kPuzzleSeed);
     run_program(*program);
     latencies = probe.latencies;
     first_frame = probe.first_frame;

@@ -1,16 +1,33 @@
+#include <cstdint>
 #include <exception>
 #include <memory>
+#include <random>
 #include <string_view>
 
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/sdl/window.h"
 
+namespace {
+
+// The puzzles' seed from the system's entropy, so that two windows started
+// in the same second draw different puzzles; from the clock where the
+// system has none.
+std::uint32_t puzzle_seed() {
+  try {
+    return std::random_device()();
+  } catch (const std::exception&) {
+    return tenarika::seed_from_clock();
+  }
+}
+
+}  // namespace
+
 int main() {
   const std::string_view caption = tenarika::texts::kOrdinaryWords.title.title;
   try {
     std::unique_ptr<tenarika::Device> window = tenarika::open_window(caption);
-    auto program = std::make_unique<tenarika::Program>(*window);
+    auto program = std::make_unique<tenarika::Program>(*window, puzzle_seed());
     tenarika::run_program(*program);
   } catch (const std::exception& fault) {
     tenarika::report_fatal(caption, fault.what());

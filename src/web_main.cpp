@@ -1,6 +1,7 @@
 // The program in a web page: runs from the page's load until "終わり" (or
 // Break on the title screen); then the page offers to start again. The page
-// learns when the title screen shows, where a new build may take over.
+// learns when the title screen shows, where a new build may take over. The
+// puzzles are seeded from the browser's entropy.
 // Nothing here catches: a fault stops the program, and the page says so.
 #include <memory>
 
@@ -11,7 +12,7 @@
 
 int main() {
   tenarika::WebDevice device;
-  auto program = std::make_unique<tenarika::Program>(device);
+  auto program = std::make_unique<tenarika::Program>(device, tenarika::page::puzzle_seed());
   tenarika::page::set_caption(program->texts.title.title);
   tenarika::run_program(*program, [](tenarika::ScreenId screen) {
     tenarika::page::showing_title_screen(screen == tenarika::ScreenId::Title);

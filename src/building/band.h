@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,6 +30,8 @@ inline constexpr int kBandCharacterWidth = 2 * kCellWidth;
 inline constexpr int kBandGap = 16;
 inline constexpr int kNarrowCursorBefore = 2;
 inline constexpr int kNarrowCursorAfter = 1;
+// With the elements touching, two numbers side by side keep this gap.
+inline constexpr int kBandNumberGap = 8;
 // The written expression is erased from a little further left, where the
 // syntax error's text may reach.
 inline constexpr int kWrittenErasedFrom = kBandLeft - 20;
@@ -36,21 +39,33 @@ enum class BandColour : std::uint8_t { Expression = 13, Cursor = 9, Highlight = 
 
 void draw_band_text(Console& console, std::string_view text, int x);
 
+// How the band writes its characters: full-width, or with half-width
+// digits, signs and parentheses (× and ÷ stay full-width), which take half
+// the room.
+enum class Lettering { FullWidth, HalfWidth };
+
 // Where the elements stand while the expression is built. Every element is
 // followed by a gap of 16 pixels, in which the insertion cursor stands; an
 // expression that would then pass the right edge is drawn with its
-// elements touching, and the cursor is a narrow bar between them.
+// elements touching, and the cursor is a narrow bar between them; one that
+// would pass it even so is drawn half-width, touching. Touching, two
+// numbers side by side keep a gap of 8 pixels, so that they read as two.
 struct BandLayout {
   bool gaps = true;
+  Lettering lettering = Lettering::FullWidth;
   std::vector<int> x;      // x of element j; x[count] is the end, after the last gap
   std::vector<int> width;  // pixels across element j, without its gap
 };
 
 BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers);
 
-// One more symbol fits while the expression with it, its elements touching,
-// ends at x 640 or before.
-bool symbol_fits(const Expression& expression, const TypedNumbers& numbers);
+// One more symbol fits while the expression with it, half-width and
+// touching, leaves room on the judged line for "=" with the longest target
+// ("=-99") and the mark.
+bool symbol_fits(const Expression& expression, const TypedNumbers& numbers, Symbol symbol);
+
+// An element as the band writes it in the lettering.
+std::string band_text(const Element& element, const TypedNumbers& numbers, Lettering lettering);
 
 // The whole band drawn afresh in its layout.
 void redraw_expression(Console& console, const Expression& expression, const TypedNumbers& numbers);
@@ -70,14 +85,28 @@ void label_band(Console& console, const Expression& expression, const TypedNumbe
 std::optional<std::size_t> tapped_position(const BandLayout& layout, const Key& tap);
 std::optional<std::size_t> tapped_element(const BandLayout& layout, const Key& tap);
 
+// The middle of the insertion cursor before element position (the count:
+// after the last): the middle of the gap, or the boundary where elements
+// touch.
+int cursor_x(const BandLayout& layout, std::size_t position);
+
 // The insertion cursor before element position (the count: after the
 // last), and the delete-mode highlight over element j: outlines in
 // exclusive-or mode, so drawn twice they are gone.
 void toggle_cursor(Console& console, const BandLayout& layout, std::size_t position);
 void toggle_highlight(Console& console, const BandLayout& layout, std::size_t j);
 
+// The expression written as one text, its characters touching, as the band
+// writes it once completed: full-width, or with half-width digits, signs
+// and parentheses where the full-width text would pass the right edge.
+std::string fitted_text(std::string_view written);
+
 // The band erased from x 180 and the text written in it, its characters
 // touching, from the first element's x.
 void write_expression(Console& console, std::string_view written);
+
+// The x of a character of a text written in the band (0-based position; the
+// count: its right end).
+int written_x(std::string_view written, int position);
 
 }  // namespace tenarika

@@ -6,6 +6,7 @@
 #include "building/texts.h"
 #include "entry/exercise.h"
 #include "entry/puzzle_source.h"
+#include "kit/texts.h"
 #include "listing/found_lines.h"
 #include "listing/texts.h"
 #include "platform/console.h"
@@ -13,14 +14,15 @@
 namespace tenarika {
 
 // What the expression screen and the outcome menu work with: the console
-// they draw through, their texts and those of the listing they run, the
-// exercise they were given and where its puzzle came from, the pupil's
-// expression, which they build and judge, and the lines the pupil has
-// found for the exercise.
+// they draw through, their texts, those of the listing they run and of the
+// kit, the exercise they were given and where its puzzle came from, the
+// pupil's expression, which they build and judge, and the lines the pupil
+// has found for the exercise.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
   const ListingTexts& listing_texts;
+  const KitTexts& kit_texts;
   const Exercise& exercise;
   const std::optional<PuzzleSource>& puzzle_source;
   Expression& expression;

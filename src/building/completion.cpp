@@ -9,22 +9,38 @@
 #include "building/message.h"
 #include "building/right_answer.h"
 #include "evaluation/evaluator.h"
+#include "kit/any_key.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
 
+// The character of a text at position (0-based); empty past its end.
+std::string character_at(std::string_view text, int position) {
+  const std::u32string characters = decode_utf8(text);
+  if (position < 0 || position >= static_cast<int>(characters.size())) return {};
+  return encode_utf8(characters[static_cast<std::size_t>(position)]);
+}
+
 // The expression written as one text with a bar under its character at
-// position (0-based), until a key is pressed.
-void show_syntax_error(Console& console, const BuildingTexts& texts, const std::string& written,
-                       int position) {
+// position (0-based), until a key is pressed; the bar reads out as the
+// character it stands under.
+void show_syntax_error(const BuildingScreens& building, const std::string& written, int position) {
+  Console& console = building.console;
+  const BuildingTexts& texts = building.texts;
   console.beep();
   // Below the bar, which may stand under any character of the band.
   console.draw_text(texts.malformed, kMalformedX, kMalformedY, 1, kMalformedScaleY,
                     ExpressionColour::Malformed);
-  write_expression(console, written);
-  const int x = kBandLeft + kBandCharacterWidth * position;
-  console.fill_box(x, kErrorBarTop, x + kBandCharacterWidth, kErrorBarBottom, ExpressionColour::ErrorBar);
-  console.read_key();
+  const std::string shown = fitted_text(written);
+  write_expression(console, shown);
+  const int x = written_x(shown, position);
+  const int right = written_x(shown, position + 1);
+  console.fill_box(x, kErrorBarTop, right, kErrorBarBottom, ExpressionColour::ErrorBar);
+  console.label(x, kErrorBarTop, right, kErrorBarBottom,
+                filled(texts.error_under, {character_at(shown, position)}));
+  wait_for_any_key(console, building.kit_texts.any_key);
   console.fill_box(0, kExpressionAreaTop, kScreenWidth, kSyntaxErrorAreaBottom, ExpressionColour::Erased);
 }
 
@@ -34,9 +50,10 @@ Completion complete(const BuildingScreens& building) {
   Console& console = building.console;
   const Expression& expression = building.expression;
   const TypedNumbers& numbers = building.exercise.numbers;
-  if (numbers_adjacent(expression)) {
+  if (numbers_adjacent(expression, numbers)) {
     console.beep();
-    show_message(console, kNumbersAdjacentColumn, building.texts.numbers_adjacent);
+    show_message(console, kNumbersAdjacentColumn, building.texts.numbers_adjacent,
+                 building.kit_texts.any_key);
     redraw_expression(console, expression, numbers);
     return Completion::NumbersAdjacent;
   }
@@ -45,10 +62,10 @@ Completion complete(const BuildingScreens& building) {
   const Evaluation evaluation = evaluate(expression_tokens(expression, numbers));
   const std::string written = written_text(expression, numbers);
   if (evaluation.outcome == Outcome::SyntaxError) {
-    show_syntax_error(console, building.texts, written, evaluation.error_position);
+    show_syntax_error(building, written, evaluation.error_position);
     return Completion::Malformed;
   }
-  judge(console, building.texts, written, evaluation, building.exercise);
+  judge(console, building.texts, building.kit_texts, written, evaluation, building.exercise);
   if (const std::optional<RightAnswer> answer = right_answer(expression, building.exercise))
     record_right_answer(building.found, building.exercise, *answer);
   return Completion::Judged;

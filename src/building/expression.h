@@ -51,12 +51,18 @@ int element_width(const Element& element, const TypedNumbers& numbers);
 // The expression as one full-width text, as the screen writes it.
 std::string written_text(const Expression& expression, const TypedNumbers& numbers);
 
-// The expression as the evaluator takes it: every number one token with its
-// value and sign as typed, wherever it stands; every symbol one token; each
-// at the position of its last character in the written text.
+// The expression as the evaluator takes it, read as the band shows it:
+// every symbol one token, every number one token with its value as typed,
+// each at the position of its last character in the written text. A typed
+// sign is the number's own at the start, after （ and after an operator;
+// after a number or ）, and after a sign that begins the expression or a
+// part in （ ）, it is a token of its own, as a sign from the palette would
+// be, at its own position: （５）＋３ is 5 + 3, ＋－４ has two signs in a
+// row.
 std::vector<Token> expression_tokens(const Expression& expression, const TypedNumbers& numbers);
 
-// True when two numbers stand side by side, with nothing between them.
-bool numbers_adjacent(const Expression& expression);
+// True when two numbers stand side by side with nothing between them, not
+// even a typed sign.
+bool numbers_adjacent(const Expression& expression, const TypedNumbers& numbers);
 
 }  // namespace tenarika

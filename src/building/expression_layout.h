@@ -9,14 +9,12 @@
 // band, the messages on the message row, the syntax error below the band.
 namespace tenarika {
 
-// The prompt, each full-width character 16 x 48 pixels, and the part of it
-// that is erased before it is drawn again.
+// The prompt line, each full-width character 16 x 48 pixels: erased across
+// before a prompt is drawn, for the palette's or a mode's.
 inline constexpr int kExpressionPromptX = 0;
 inline constexpr int kExpressionPromptY = 60;
 inline constexpr int kExpressionPromptScaleY = 3;
-inline constexpr int kExpressionPromptErasedTop = 80;
-inline constexpr int kExpressionPromptErasedRight = 200;
-inline constexpr int kExpressionPromptErasedBottom = 110;
+inline constexpr int kExpressionPromptBottom = kExpressionPromptY + kCellHeight * kExpressionPromptScaleY - 1;
 
 // The screen from below the header to the palette's boxes.
 inline constexpr int kExpressionAreaTop = 80;
@@ -25,6 +23,7 @@ inline constexpr int kExpressionAreaBottom = kPaletteBoxTop;
 // The columns of the message row where the refusals stand.
 inline constexpr int kNumbersAdjacentColumn = 30;
 inline constexpr int kNumberNotDeletedColumn = 40;
+inline constexpr int kNoSymbolToDeleteColumn = 30;
 
 // A syntax error: the text below the bar, and the bar under the character
 // at fault; a key erases the screen from the prompt's lower part down to

@@ -1,5 +1,6 @@
 #include "building/expression_screen.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -19,12 +20,17 @@
 namespace tenarika {
 namespace {
 
-void draw_expression_prompt(const BuildingScreens& building) {
-  building.console.fill_box(kExpressionPromptX, kExpressionPromptErasedTop, kExpressionPromptErasedRight,
-                            kExpressionPromptErasedBottom, ExpressionColour::Erased);
-  building.console.draw_text(filled(building.texts.prompt, {to_full_width(building.exercise.target.text)}),
-                             kExpressionPromptX, kExpressionPromptY, 1, kExpressionPromptScaleY,
+// The prompt line: what to do on the palette, or in the mode the pupil is
+// in.
+void draw_prompt_line(const BuildingScreens& building, std::string_view text) {
+  building.console.fill_box(kExpressionPromptX, kExpressionPromptY, kScreenWidth - 1, kExpressionPromptBottom,
+                            ExpressionColour::Erased);
+  building.console.draw_text(text, kExpressionPromptX, kExpressionPromptY, 1, kExpressionPromptScaleY,
                              ExpressionColour::Prompt);
+}
+
+void draw_expression_prompt(const BuildingScreens& building) {
+  draw_prompt_line(building, filled(building.texts.prompt, {to_full_width(building.exercise.target.text)}));
 }
 
 // The screen with the expression as it stands.
@@ -36,6 +42,21 @@ void draw_screen(const BuildingScreens& building) {
   draw_palette_boxes(building.console, building.texts);
 }
 
+// The palette's menu: its items, and their texts as the menu shows them.
+struct Palette {
+  explicit Palette(const BuildingTexts& texts) : items(palette(texts)) {
+    for (std::size_t k = 0; k < items.size(); ++k) texts_shown[k] = items[k].text;
+  }
+
+  std::array<MenuItem<PaletteAction>, kPaletteItems> items;
+  std::array<std::string_view, kPaletteItems> texts_shown{};
+
+  // The item (1 to 9) shown as the one chosen, 0 for none.
+  void show_chosen(Console& console, int item, ReadyMark ready_mark = ReadyMark::Hidden) const {
+    show_menu_choice(console, texts_shown, kPaletteMenuPlace, item, ready_mark);
+  }
+};
+
 // How a mode moves over the band: the insertion cursor over the places
 // between the elements, or the delete highlight over the elements.
 struct BandPlaces {
@@ -43,23 +64,34 @@ struct BandPlaces {
   void (*toggle)(Console& console, const BandLayout& layout, std::size_t place);
   std::optional<std::size_t> (*tapped)(const BandLayout& layout, const Key& tap);
   BandMark (*mark)(std::size_t place);  // how the band reads out with the place marked
-  // Insertion mode passes over the keys it has no use for and leaves on
-  // Escape; delete mode beeps at them, Escape among them.
+  // Insertion mode passes over the keys it has no use for; delete mode
+  // beeps at them.
   enum class OtherKeys { PassSilently, Beep } other_keys;
 };
 
-// Moves the mark with left and right or by a tap on the band, starting on
-// place 0, until Enter or a second tap on the marked place picks it; a step
-// beyond either end beeps and a tap beside the band passes silently.
-// Returns the place picked, or nullopt when Escape left the mode; the mark
-// is taken away either way.
-std::optional<std::size_t> pick_place(const BuildingScreens& building, const BandLayout& layout,
-                                      const BandPlaces& places) {
+// How a pick over the band ended: a place picked, Escape, or a palette item
+// chosen instead, at the place where the mark stood.
+struct Picked {
+  enum class Kind { Place, Left, PaletteItem } kind;
+  std::size_t place = 0;
+  PaletteAction action{};
+};
+
+// Moves the mark with left and right or by a tap on the band, from place
+// start, until Enter or a second tap on the marked place picks it; a step
+// beyond either end beeps and a tap beside the band passes silently;
+// Escape leaves. The palette stays at hand: a tap on one of its items
+// chooses it, and so does its digit and Enter (what its function key and
+// its box type), the digit's item shown in the chosen look until Enter or
+// another key; mode_item is the item of the mode, chosen meanwhile. The
+// mark is taken away however the pick ends.
+Picked pick_place(const BuildingScreens& building, const Palette& palette, int mode_item,
+                  const BandLayout& layout, const BandPlaces& places, std::size_t start) {
   Console& console = building.console;
   const auto label = [&](BandMark mark) {
     label_band(console, building.expression, building.exercise.numbers, mark);
   };
-  std::size_t place = 0;
+  std::size_t place = start;
   places.toggle(console, layout, place);
   label(places.mark(place));
   const auto move_to = [&](std::size_t next) {
@@ -68,12 +100,33 @@ std::optional<std::size_t> pick_place(const BuildingScreens& building, const Ban
     places.toggle(console, layout, place);
     label(places.mark(place));
   };
+  const auto ended = [&](Picked::Kind kind, PaletteAction action = {}) {
+    places.toggle(console, layout, place);
+    label({});
+    return Picked{kind, place, action};
+  };
+  std::optional<int> digit;  // a palette item picked by its digit, waiting for Enter
   for (;;) {
     const Key key = console.read_key();
+    if (const std::optional<int> d = key.digit(); d && *d >= 1 && *d <= static_cast<int>(kPaletteItems)) {
+      digit = *d;
+      palette.show_chosen(console, *digit, ReadyMark::Shown);
+      continue;
+    }
+    if (digit) {
+      const int chosen = *digit;
+      digit.reset();
+      palette.show_chosen(console, key == kEnter ? chosen : mode_item);
+      if (key == kEnter) return ended(Picked::Kind::PaletteItem, palette.items[chosen - 1].action);
+    }
+    if (const std::optional<int> item = tapped_menu_item(palette.texts_shown, kPaletteMenuPlace, key)) {
+      palette.show_chosen(console, *item);
+      return ended(Picked::Kind::PaletteItem, palette.items[*item - 1].action);
+    }
     if (key.kind == Key::Kind::Tap) {
       const std::optional<std::size_t> tapped = places.tapped(layout, key);
       if (!tapped) continue;
-      if (*tapped == place) break;
+      if (*tapped == place) return ended(Picked::Kind::Place);
       move_to(*tapped);
     } else if (key == kRight || key == kLeft) {
       const bool right = key == kRight;
@@ -83,57 +136,94 @@ std::optional<std::size_t> pick_place(const BuildingScreens& building, const Ban
       }
       move_to(right ? place + 1 : place - 1);
     } else if (key == kEnter) {
-      break;
-    } else if (places.other_keys == BandPlaces::OtherKeys::PassSilently && key == kEscape) {
-      places.toggle(console, layout, place);
-      label({});
-      return std::nullopt;
+      return ended(Picked::Kind::Place);
+    } else if (key == kEscape) {
+      return ended(Picked::Kind::Left);
     } else if (places.other_keys == BandPlaces::OtherKeys::Beep) {
       console.beep();
     }
   }
-  places.toggle(console, layout, place);
-  return place;
 }
 
+// What a mode leaves the palette to do next: nothing (the palette's menu
+// again), or a palette item chosen in the mode.
+using NextAction = std::optional<PaletteAction>;
+
 // Insertion mode: the cursor over the places before, between and after the
-// elements; the symbol is inserted where it is picked. A symbol for which
-// the band has no room is refused with a beep.
-void insert_mode(const BuildingScreens& building, Symbol symbol) {
+// elements, the symbol's palette item in the chosen look; the symbol is
+// inserted where it is picked. Another symbol chosen on the palette takes
+// its place with the cursor where it stands; another of the palette's
+// choices leaves the mode for it. A symbol for which the band has no room
+// is refused with a beep.
+NextAction insert_mode(const BuildingScreens& building, const Palette& palette, Symbol symbol) {
+  Console& console = building.console;
   Expression& expression = building.expression;
   const TypedNumbers& numbers = building.exercise.numbers;
-  if (!symbol_fits(expression, numbers)) {
-    building.console.beep();
-    return;
+  if (!symbol_fits(expression, numbers, symbol)) {
+    console.beep();
+    return std::nullopt;
   }
   const BandPlaces cursor_places{expression.elements.size() + 1, toggle_cursor, tapped_position,
                                  [](std::size_t place) { return BandMark{.cursor = place}; },
                                  BandPlaces::OtherKeys::PassSilently};
-  const std::optional<std::size_t> position =
-      pick_place(building, lay_out(expression, numbers), cursor_places);
-  if (!position) return;
-  insert_symbol(expression, *position, symbol);
-  redraw_expression(building.console, expression, numbers);
+  const BandLayout layout = lay_out(expression, numbers);
+  draw_prompt_line(building, building.texts.placing_prompt);
+  std::size_t place = 0;
+  for (;;) {
+    palette.show_chosen(console, palette_number(symbol));
+    const Picked picked = pick_place(building, palette, palette_number(symbol), layout, cursor_places, place);
+    place = picked.place;
+    if (picked.kind == Picked::Kind::Left) return std::nullopt;
+    if (picked.kind == Picked::Kind::Place) {
+      insert_symbol(expression, place, symbol);
+      redraw_expression(console, expression, numbers);
+      return std::nullopt;
+    }
+    if (picked.action.choice != PaletteChoice::Insert) return picked.action;
+    if (symbol_fits(expression, numbers, picked.action.symbol)) {
+      symbol = picked.action.symbol;
+    } else {
+      console.beep();
+    }
+  }
 }
 
-// Delete mode: the highlight over the elements; the symbol picked is
-// deleted, a number picked is refused with a message. There is no other way
-// out.
-void delete_mode(const BuildingScreens& building) {
+// Delete mode: the highlight over the elements, from the first symbol, 取消
+// in the chosen look; the symbol picked is deleted, a number picked is
+// refused with a message, Escape leaves with nothing deleted, and a palette
+// item chosen leaves the mode for it. With no symbol in the band there is
+// nothing to delete, which a message says.
+NextAction delete_mode(const BuildingScreens& building, const Palette& palette) {
   Console& console = building.console;
   Expression& expression = building.expression;
   const TypedNumbers& numbers = building.exercise.numbers;
-  const BandPlaces element_places{expression.elements.size(), toggle_highlight, tapped_element,
+  const std::vector<Element>& elements = expression.elements;
+  const auto first_symbol =
+      std::find_if(elements.begin(), elements.end(), [](const Element& e) { return !e.is_number(); });
+  if (first_symbol == elements.end()) {
+    console.beep();
+    show_message(console, kNoSymbolToDeleteColumn, building.texts.no_symbol_to_delete,
+                 building.kit_texts.any_key);
+    return std::nullopt;
+  }
+  const BandPlaces element_places{elements.size(), toggle_highlight, tapped_element,
                                   [](std::size_t place) { return BandMark{.highlighted = place}; },
                                   BandPlaces::OtherKeys::Beep};
-  const std::size_t picked = *pick_place(building, lay_out(expression, numbers), element_places);
-  if (delete_element(expression, picked) == Deletion::NumberRefused) {
+  const int delete_item = palette_number(PaletteChoice::Delete);
+  palette.show_chosen(console, delete_item);
+  draw_prompt_line(building, building.texts.deleting_prompt);
+  const Picked picked = pick_place(building, palette, delete_item, lay_out(expression, numbers),
+                                   element_places, static_cast<std::size_t>(first_symbol - elements.begin()));
+  if (picked.kind == Picked::Kind::Left) return std::nullopt;
+  if (picked.kind == Picked::Kind::PaletteItem) return picked.action;
+  if (delete_element(expression, picked.place) == Deletion::NumberRefused) {
     console.beep();
-    label_band(console, expression, numbers, {});
-    show_message(console, kNumberNotDeletedColumn, building.texts.number_not_deleted);
-    return;
+    show_message(console, kNumberNotDeletedColumn, building.texts.number_not_deleted,
+                 building.kit_texts.any_key);
+    return std::nullopt;
   }
   redraw_expression(console, expression, numbers);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -143,18 +233,22 @@ ScreenId expression_screen(const BuildingScreens& building) {
   // What was found for other numbers or another target is forgotten.
   keep_for(building.found, values_of(building.exercise.numbers), building.exercise.target.value);
   draw_screen(building);
-  const std::array<MenuItem<PaletteAction>, kPaletteItems> items = palette(building.texts);
+  const Palette palette(building.texts);
+  NextAction next;
   for (;;) {
     draw_expression_prompt(building);
-    const PaletteAction action = choose<PaletteAction>(building.console, items, kPaletteMenuPlace);
+    const PaletteAction action =
+        next ? *next : choose<PaletteAction>(building.console, palette.items, kPaletteMenuPlace);
+    next.reset();
     switch (action.choice) {
       case PaletteChoice::Insert:
-        insert_mode(building, action.symbol);
+        next = insert_mode(building, palette, action.symbol);
         break;
       case PaletteChoice::Delete:
-        delete_mode(building);
+        next = delete_mode(building, palette);
         break;
       case PaletteChoice::Complete:
+        palette.show_chosen(building.console, palette_number(PaletteChoice::Complete));
         switch (complete(building)) {
           case Completion::NumbersAdjacent:
             break;
@@ -162,6 +256,8 @@ ScreenId expression_screen(const BuildingScreens& building) {
             draw_screen(building);  // the expression as it stood, for the pupil to mend
             break;
           case Completion::Judged:
+            // The outcome menu beside it is the menu now.
+            palette.show_chosen(building.console, 0);
             return ScreenId::Outcome;
         }
         break;

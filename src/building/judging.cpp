@@ -22,13 +22,17 @@ struct JudgedLine {
 
 // The line in full-width characters where it fits by the right edge with
 // its mark; otherwise the value, and then the expression too, in half-width
-// digits and signs (× and ÷ stay full-width), which take half the room.
+// digits and signs (× and ÷ stay full-width), which take half the room. The
+// band leaves room for the longest target, so a right line always shows
+// its value; a wrong one whose value fits nowhere shows none (the working
+// has it).
 JudgedLine judged_line(const std::string& written, std::optional<Rational> shown_value) {
   const std::string full_value = shown_value ? "＝" + value_text(*shown_value) : "";
   const std::string half_value = shown_value ? "=" + to_string(*shown_value) : "";
   const std::string half_written = to_half_width(written);
-  const std::array<JudgedLine, 3> layouts = {JudgedLine{written, full_value}, JudgedLine{written, half_value},
-                                             JudgedLine{half_written, half_value}};
+  const std::array<JudgedLine, 4> layouts = {JudgedLine{written, full_value}, JudgedLine{written, half_value},
+                                             JudgedLine{half_written, half_value},
+                                             JudgedLine{half_written, ""}};
   for (const JudgedLine& line : layouts)
     if (line.end() + kMarkRoom <= kScreenWidth) return line;
   return layouts.back();
@@ -68,8 +72,8 @@ bool reaches_target(const Evaluation& evaluation, const TypedNumber& target) {
   return evaluation.outcome == Outcome::Value && evaluation.value == target.value;
 }
 
-void judge(Console& console, const BuildingTexts& texts, const std::string& written,
-           const Evaluation& evaluation, const Exercise& exercise) {
+void judge(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
+           const std::string& written, const Evaluation& evaluation, const Exercise& exercise) {
   const bool has_value = evaluation.outcome == Outcome::Value;
   const bool right = reaches_target(evaluation, exercise.target);
   const bool value_shown = has_value && (right || exercise.show_value);
@@ -84,7 +88,8 @@ void judge(Console& console, const BuildingTexts& texts, const std::string& writ
   }
   console.beep();
   draw_cross(console, texts, mark);
-  if (!has_value) show_message(console, kNoValueMessageColumn, why_no_value(evaluation.outcome, texts));
+  if (!has_value)
+    show_message(console, kNoValueMessageColumn, why_no_value(evaluation.outcome, texts), kit_texts.any_key);
 }
 
 }  // namespace tenarika

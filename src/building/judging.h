@@ -8,6 +8,7 @@
 #include "entry/exercise.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/rational.h"
+#include "kit/texts.h"
 #include "platform/console.h"
 
 namespace tenarika {
@@ -60,7 +61,7 @@ bool reaches_target(const Evaluation& evaluation, const TypedNumber& target);
 // digits where it would otherwise pass the right edge. An expression
 // without a value (a division by zero, an overflow) is wrong and says why
 // on row 22 until a key is pressed.
-void judge(Console& console, const BuildingTexts& texts, const std::string& written,
-           const Evaluation& evaluation, const Exercise& exercise);
+void judge(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
+           const std::string& written, const Evaluation& evaluation, const Exercise& exercise);
 
 }  // namespace tenarika

@@ -13,8 +13,8 @@ inline constexpr int kMessageRow = 22;
 inline constexpr int kMessageColumns = 30;
 enum class MessageColour : std::uint8_t { Text = 2 };
 
-// A short message at the column of the message row; it stands until a key
-// is pressed and is then blanked.
-void show_message(Console& console, int column, std::string_view text);
+// A short message at the column of the message row, the hint for any key
+// after it; it stands until a key is pressed and is then blanked.
+void show_message(Console& console, int column, std::string_view text, std::string_view any_key);
 
 }  // namespace tenarika

@@ -86,7 +86,7 @@ std::span<const std::size_t> lines_found(const BuildingScreens& building) {
 }
 
 ScreenId list_and_follow_up(const BuildingScreens& building) {
-  list_solutions(building.console, building.listing_texts, building.exercise.numbers,
+  list_solutions(building.console, building.listing_texts, building.kit_texts, building.exercise.numbers,
                  building.exercise.target, lines_found(building));
   return choose<OutcomeAction>(building.console, follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
@@ -107,8 +107,8 @@ ScreenId solutions_again(const BuildingScreens& building) {
 // The plain listing in place of the solutions, then the menu after it.
 ScreenId plain_solutions(const BuildingScreens& building) {
   erase_listing(building, follow_up_menu_items(building.texts).size());
-  list_plain_solutions(building.console, building.listing_texts, building.exercise.numbers,
-                       building.exercise.target, lines_found(building));
+  list_plain_solutions(building.console, building.listing_texts, building.kit_texts,
+                       building.exercise.numbers, building.exercise.target, lines_found(building));
   return choose<OutcomeAction>(building.console, plain_follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }
@@ -117,7 +117,7 @@ ScreenId plain_solutions(const BuildingScreens& building) {
 // the judgement; then the outcome menu again.
 ScreenId working(const BuildingScreens& building) {
   erase_outcome_menu(building);
-  show_working(building.console, building.texts,
+  show_working(building.console, building.texts, building.kit_texts,
                evaluate(expression_tokens(building.expression, building.exercise.numbers)));
   return ScreenId::Outcome;
 }
@@ -130,7 +130,8 @@ ScreenId hints(const BuildingScreens& building) {
   keep_for(building.found, values_of(exercise.numbers), exercise.target.value);
   show_hint(building.console,
             next_hint(building.found, find_solutions(values_of(exercise.numbers), exercise.target.value),
-                      exercise.target, building.listing_texts));
+                      exercise.target, building.listing_texts),
+            building.kit_texts.any_key);
   return ScreenId::Outcome;
 }
 

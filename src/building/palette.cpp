@@ -71,6 +71,8 @@ void draw_palette_boxes(Console& console, const BuildingTexts& texts) {
     zones.push_back({x, kPaletteBoxTop, x + kPaletteBoxWidth, kPaletteBoxBottom, Key::function_key(k)});
   }
   console.set_tap_zones(std::move(zones));
+  // The boxes say what the palette's menu says, which is read out.
+  console.remove_labels(0, kPaletteBoxTop, kScreenWidth - 1, kPaletteBoxBottom);
 }
 
 }  // namespace tenarika

@@ -6,10 +6,13 @@ namespace tenarika {
 
 // Every text of the expression screen, the judgement and the outcome menu.
 // The palette's symbols come from the operator table. In a pattern, {1}
-// stands for the target, full-width (text/text.h, filled).
+// stands for the value named beside it (text/text.h, filled).
 struct BuildingTexts {
   std::string_view header;
-  std::string_view prompt;  // {1}
+  std::string_view prompt;  // {1} the target, full-width
+  // The prompt while a symbol is placed, and in delete mode.
+  std::string_view placing_prompt;
+  std::string_view deleting_prompt;
   // The palette's own choices after its symbols.
   std::string_view delete_symbol;
   std::string_view complete;
@@ -17,7 +20,11 @@ struct BuildingTexts {
   // Messages.
   std::string_view numbers_adjacent;
   std::string_view number_not_deleted;
+  std::string_view no_symbol_to_delete;
   std::string_view malformed;
+  // How the bar under the fault of a syntax error is read out: {1} the
+  // character it stands under.
+  std::string_view error_under;
   std::string_view division_by_zero;
   std::string_view too_large;
   // How the ring and the cross are read out.
@@ -46,12 +53,16 @@ namespace texts {
 inline constexpr BuildingTexts kBuilding{
     .header = "式設定",
     .prompt = "４つの値で，{1}となる式を作って下さい。",
+    .placing_prompt = "← → で場所をえらんでエンター、エスケープでやめる",
+    .deleting_prompt = "消す記号を ← → でえらんでエンター",
     .delete_symbol = "取消",
     .complete = "完成",
     .main_menu = "メインメニューへ",
     .numbers_adjacent = "数値が続いています。",
     .number_not_deleted = "数値は取り消せません｡",
+    .no_symbol_to_delete = "消せる記号がありません",
     .malformed = "式が不適切です。",
+    .error_under = "「{1}」のところです",
     .division_by_zero = "０で割ることはできません。",
     .too_large = "値が大きすぎて計算できません。",
     .right = "正解",

@@ -24,7 +24,22 @@ bool is_number(std::string_view text) {
 struct Field {
   std::string text;
   int x = kFieldX;
+  bool explained = false;  // what a number is stands below the field
 };
+
+void explain(Console& console, const EntryTexts& texts, Field& field) {
+  console.set_colours(FieldColour::Explanation, kOrdinaryCellColour);
+  console.move_to(0, kFieldExplanationRow);
+  console.print(texts.what_a_number_is);
+  field.explained = true;
+}
+
+void erase_explanation(Console& console, const EntryTexts& texts, Field& field) {
+  if (!field.explained) return;
+  console.set_colours(FieldColour::Blank, kOrdinaryCellColour);
+  console.print_blanks(0, kFieldExplanationRow, column_count(texts.what_a_number_is));
+  field.explained = false;
+}
 
 // The ready mark shows while Enter would accept the field: while it holds a
 // number.
@@ -57,6 +72,19 @@ void erase_cursor(Console& console, const Field& field) {
   console.print_line(blanks(10));
 }
 
+// The field reads out as one number, "１０", not as its characters one by
+// one; after a Backspace the square of the character taken back says so.
+void label_field(Console& console, const Field& field) {
+  const int bottom = kFieldY + kFieldCharacterSize - 1;
+  console.remove_labels(kFieldX, kFieldY, kFieldX + (kFieldCharacters + 1) * kFieldCharacterSize, bottom);
+  if (!field.text.empty()) console.label(kFieldX, kFieldY, field.x - 1, bottom, to_full_width(field.text));
+}
+
+void announce_taken_back(Console& console, const EntryTexts& texts, const Field& field, char taken_back) {
+  console.label(field.x, kFieldY, field.x + kFieldCharacterSize - 1, kFieldY + kFieldCharacterSize - 1,
+                filled(texts.taken_back, {to_full_width(std::string(1, taken_back))}));
+}
+
 void take_back_last_character(Console& console, Field& field) {
   erase_cursor(console, field);
   field.x -= kFieldCharacterSize;
@@ -64,6 +92,7 @@ void take_back_last_character(Console& console, Field& field) {
                    FieldColour::Erased);
   field.text.pop_back();
   show_field_ready_mark(console, field);
+  label_field(console, field);
 }
 
 void type_character(Console& console, Field& field, char32_t c) {
@@ -78,25 +107,33 @@ void type_character(Console& console, Field& field, char32_t c) {
     take_back_last_character(console, field);
   } else {
     show_field_ready_mark(console, field);
+    label_field(console, field);
   }
 }
 
 }  // namespace
 
-TypedNumber read_number(Console& console) {
+TypedNumber read_number(Console& console, const EntryTexts& texts) {
   Field field;
   for (;;) {
     draw_cursor(console, field);
     const Key key = console.read_key();
+    erase_explanation(console, texts, field);
     if (key == kEnter && is_number(field.text)) {
       erase_field_ready_mark(console);
       erase_cursor(console, field);
       return TypedNumber(field.text);
     }
     if (key == kBackspace && !field.text.empty()) {
+      const char taken_back = field.text.back();
       take_back_last_character(console, field);
+      announce_taken_back(console, texts, field, taken_back);
     } else if (is_number_character(key)) {
       type_character(console, field, key.character);
+    } else if (key == kEnter && !field.text.empty()) {
+      // A sign alone, two signs or a sign after a digit.
+      console.beep();
+      explain(console, texts, field);
     } else {
       // Backspace on an empty field, Enter on a field that holds no number,
       // or a key the field does not take.

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "entry/texts.h"
 #include "evaluation/typed_number.h"
 #include "platform/console.h"
 #include "platform/screen.h"
@@ -23,20 +24,25 @@ inline constexpr int kFieldReadyMarkX = 624;
 inline constexpr int kFieldReadyMarkY = 360;
 inline constexpr int kFieldReadyMarkRight = 639;
 inline constexpr int kFieldReadyMarkBottom = 380;
+// What a number is, after Enter on a text that is none: below the field and
+// below the list of the numbers at the right.
+inline constexpr int kFieldExplanationRow = 20;
 enum class FieldColour : std::uint8_t {
   Character = 13,
   Cursor = 6,
   CursorCell = 1,
   Blank = 7,  // the blanks that erase the cursor
   ReadyMark = 15,
+  Explanation = 2,  // the colour of messages
   Erased = 0,
 };
 
 // Lets the pupil type up to three characters from "0" to "9", "+" and "-"
 // into the field and returns the number on Enter once it is one: an
 // optional sign followed by digits. Enter on anything else beeps and
-// leaves the field for correction. The typed characters stay on the screen
-// for the caller to erase.
-TypedNumber read_number(Console& console);
+// leaves the field for correction; on a text that is no number it also
+// says below the field what a number is, until the next key. The typed
+// characters stay on the screen for the caller to erase.
+TypedNumber read_number(Console& console, const EntryTexts& texts);
 
 }  // namespace tenarika

@@ -45,7 +45,7 @@ void erase_typed_characters(Console& console) {
 void ask_all_numbers(const EntryScreens& entry) {
   for (int k = 1; k <= 4; ++k) {
     draw_entry_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_digit(k)}));
-    entry.exercise.numbers[k - 1] = read_number(entry.console);
+    entry.exercise.numbers[k - 1] = read_number(entry.console, entry.texts);
     draw_list_line(entry, k);
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
@@ -61,7 +61,7 @@ void correct_number(const EntryScreens& entry, int k, int menu_rows) {
   blank_menu_rows(console, menu_rows);
   erase_listed_value(console, k);
   draw_entry_prompt(console, filled(entry.texts.retype_prompt, {full_width_digit(k)}));
-  entry.exercise.numbers[k - 1] = read_number(console);
+  entry.exercise.numbers[k - 1] = read_number(console, entry.texts);
   draw_list_line(entry, k);
   erase_typed_characters(console);
 }

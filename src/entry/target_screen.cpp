@@ -41,16 +41,22 @@ ScreenId ask_display_choice(const EntryScreens& entry) {
   return ScreenId::Expression;
 }
 
+// The target typed, then "これでいいですか？" as for the four numbers, its
+// characters still in sight.
+TargetTyped type_target(const EntryScreens& entry) {
+  erase_left_part(entry);
+  draw_entry_prompt(entry.console, entry.texts.target_prompt);
+  entry.exercise.target = read_number(entry.console, entry.texts);
+  erase_entry_prompt(entry.console);
+  draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
+  return choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace);
+}
+
 }  // namespace
 
 ScreenId target_screen(const EntryScreens& entry) {
   draw_screen(entry);
-  do {
-    erase_left_part(entry);
-    draw_entry_prompt(entry.console, entry.texts.target_prompt);
-    entry.exercise.target = read_number(entry.console);
-  } while (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
-           TargetTyped::ToRetype);
+  for (TargetTyped typed = type_target(entry); typed == TargetTyped::ToRetype;) typed = type_target(entry);
   return ask_display_choice(entry);
 }
 

@@ -28,6 +28,10 @@ struct EntryTexts {
   std::string_view easy;
   std::string_view medium;
   std::string_view hard;
+  // Below the number field, after Enter on a text that is no number.
+  std::string_view what_a_number_is;
+  // How the field reads out after a Backspace: {1} the character taken back.
+  std::string_view taken_back;
 };
 
 namespace texts {
@@ -50,6 +54,8 @@ inline constexpr EntryTexts kEntry{
     .easy = "かんたん",
     .medium = "ふつう",
     .hard = "むずかしい",
+    .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、3文字まで",
+    .taken_back = "{1}を消しました",
 };
 
 }  // namespace texts

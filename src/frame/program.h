@@ -15,14 +15,15 @@
 
 namespace tenarika {
 
+// A seed from the clock, in whole seconds.
 std::uint32_t seed_from_clock();
 
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
-// The puzzles are drawn from the seed; the program seeds them from the clock.
+// The puzzles are drawn from the seed: the window's and the page's from the
+// system's entropy, the tests' a fixed one.
 struct Program {
-  explicit Program(Device& device, std::uint32_t puzzle_seed = seed_from_clock())
-      : console(device), puzzles(puzzle_seed) {}
+  Program(Device& device, std::uint32_t puzzle_seed) : console(device), puzzles(puzzle_seed) {}
 
   Console console;
   Texts texts = texts::kOrdinaryWords;  // the texts of every screen
@@ -36,7 +37,7 @@ struct Program {
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }
   BuildingScreens building_screens() {
-    return {console, texts.building, texts.listing, exercise, puzzle_source, expression, found};
+    return {console, texts.building, texts.listing, texts.kit, exercise, puzzle_source, expression, found};
   }
 };
 

@@ -4,6 +4,7 @@
 
 #include "building/texts.h"
 #include "entry/texts.h"
+#include "kit/texts.h"
 #include "listing/texts.h"
 
 namespace tenarika {
@@ -32,6 +33,7 @@ struct Texts {
   EntryTexts entry;
   BuildingTexts building;
   ListingTexts listing;
+  KitTexts kit;
 };
 
 // The program's version, shown on the title screen: a number, no text of
@@ -52,7 +54,7 @@ inline constexpr TitleTexts kTitle{
 };
 
 // The program's texts in its ordinary words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing};
+inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit};
 
 }  // namespace texts
 }  // namespace tenarika

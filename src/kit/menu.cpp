@@ -67,11 +67,7 @@ std::optional<int> item_digit(const Shown& menu, const Key& key) {
   return digit;
 }
 
-// A tap on an item's number or text chooses it as its digit and Enter do,
-// and so does an item's own key.
-std::optional<int> picked_item(const Shown& menu, const Key& key) {
-  for (std::size_t i = 0; i < menu.keys.size(); ++i)
-    if (menu.keys[i] == key) return static_cast<int>(i) + 1;
+std::optional<int> tapped_item(const Shown& menu, const Key& key) {
   if (key.kind != Key::Kind::Tap) return std::nullopt;
   const int column = key.x / kCellWidth;
   for (int item = 1; item <= menu.count(); ++item) {
@@ -80,6 +76,14 @@ std::optional<int> picked_item(const Shown& menu, const Key& key) {
       return item;
   }
   return std::nullopt;
+}
+
+// A tap on an item's number or text chooses it as its digit and Enter do,
+// and so does an item's own key.
+std::optional<int> picked_item(const Shown& menu, const Key& key) {
+  for (std::size_t i = 0; i < menu.keys.size(); ++i)
+    if (menu.keys[i] == key) return static_cast<int>(i) + 1;
+  return tapped_item(menu, key);
 }
 
 // Up on the first item goes to the last, Down on the last to the first.
@@ -166,6 +170,24 @@ void confirm(Console& console, const Shown& menu, const Choice& choice) {
 }  // namespace
 
 std::string menu_number(int item) { return "<" + to_full_width(" " + decimal_text(item)) + "> "; }
+
+void show_menu_choice(Console& console, std::span<const std::string_view> texts, MenuPlace place, int chosen,
+                      ReadyMark ready_mark) {
+  const Shown menu{texts, place, {}};
+  for (int item = 1; item <= menu.count(); ++item)
+    reprint(console, menu, item, item == chosen ? kChosen : kNormal);
+  console.set_cell_colour(kOrdinaryCellColour);
+  if (ready_mark == ReadyMark::Shown) {
+    draw_menu_ready_mark(console);
+  } else {
+    erase_menu_ready_mark(console);
+  }
+}
+
+std::optional<int> tapped_menu_item(std::span<const std::string_view> texts, MenuPlace place,
+                                    const Key& key) {
+  return tapped_item(Shown{texts, place, {}}, key);
+}
 
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
                   std::span<const std::optional<Key>> keys) {

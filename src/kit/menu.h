@@ -47,6 +47,17 @@ std::string menu_number(int item);
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
                   std::span<const std::optional<Key>> keys = {});
 
+// The items of a menu as choose_number leaves them, again: the chosen item
+// (1 to the count) in the chosen look and every other one in the normal
+// look; 0 for none chosen. While the digit of an item waits for Enter the
+// ready mark shows beside it.
+enum class ReadyMark { Hidden, Shown };
+void show_menu_choice(Console& console, std::span<const std::string_view> texts, MenuPlace place, int chosen,
+                      ReadyMark ready_mark = ReadyMark::Hidden);
+
+// The item of a menu that a tap on its number or text points to.
+std::optional<int> tapped_menu_item(std::span<const std::string_view> texts, MenuPlace place, const Key& key);
+
 // The same for a menu's items, at most kMostMenuItems; returns what the
 // chosen one does.
 template <typename Action>

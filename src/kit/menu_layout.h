@@ -16,8 +16,6 @@ enum class MenuColour : std::uint8_t {
   Item = 6,    // a text, normal and highlighted
   Chosen = 4,  // the text of an item picked by its digit, and of the confirmed one, in reverse video
 };
-static_assert(static_cast<std::uint8_t>(MenuColour::Item) == kHighlightCharacterColour,
-              "the read-out knows the current item by the highlight's look");
 
 // The ready mark "⊿" after a digit has picked an item, waiting for Enter:
 // over columns 78 and 79 of row 23, where a full page of a listing shows

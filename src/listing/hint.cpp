@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "kit/any_key.h"
 #include "listing/listing_area.h"
 #include "search/plain_form.h"
 #include "text/text.h"
@@ -40,10 +41,10 @@ std::optional<HintedLine> line_to_hint(const std::vector<Solution>& lines, const
 
 }  // namespace
 
-void show_hint(Console& console, const Hint& hint) {
+void show_hint(Console& console, const Hint& hint, std::string_view any_key) {
   print_listing_heading(console, hint.answers);
   if (!hint.shape.empty()) print_listing_line(console, kListingFirstRow, hint.shape);
-  console.read_key();
+  wait_for_any_key(console, any_key);
   blank_listing(console);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "evaluation/typed_number.h"
@@ -27,9 +28,9 @@ struct Hint {
 // every parenthesis of its bracketing. When the hinted line is found, or
 // its plain form while another is left, the next hint takes another. When
 // every line has been found, the second line says so.
-// The hint where the listing stands, until a key is pressed; then it is
-// erased again.
-void show_hint(Console& console, const Hint& hint);
+// The hint where the listing stands, with the hint for any key, until a key
+// is pressed; then it is erased again.
+void show_hint(Console& console, const Hint& hint, std::string_view any_key);
 
 Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "kit/any_key.h"
 #include "listing/listing_area.h"
 #include "platform/font.h"
 #include "text/utf8.h"
@@ -11,21 +12,25 @@ namespace {
 
 constexpr std::size_t kPageLines = kListingPageLines;
 
+enum class PageTurn { Next, Left };
+
 // The page mark stands where a menu shows its ready mark; any key turns the
-// page.
-void turn_page(Console& console, int leftmost, std::string_view more_to_come) {
+// page but Escape, which leaves the page standing.
+PageTurn turn_page(Console& console, int leftmost, std::string_view more_to_come, std::string_view any_key) {
   console.draw_mark(encode_utf8(kPageMark), kReadyMarkX, kReadyMarkY, kPageMarkColour);
   console.label(kReadyMarkX, kReadyMarkY, kReadyMarkX + 2 * kCellWidth - 1, kReadyMarkY + kCellHeight - 1,
                 more_to_come);
-  console.read_key();
-  blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
+  const Key key = wait_for_any_key(console, any_key);
   console.fill_box(kReadyMarkX, kReadyMarkY, kReadyMarkRight, kReadyMarkBottom, ReadyMarkColour::Erased);
+  if (key == kEscape) return PageTurn::Left;
+  blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
+  return PageTurn::Next;
 }
 
 }  // namespace
 
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
-                   const FoundMarks& found) {
+                   std::string_view any_key, const FoundMarks& found) {
   // Room for the marks where there are any.
   const int line_leftmost = kListingLeftmostColumn + (found.lines.empty() ? 0 : kFoundMarkColumns);
   std::size_t next = 0;
@@ -38,8 +43,7 @@ void list_in_pages(Console& console, std::span<const std::string> lines, std::st
       draw_found_mark(console, row, column, found.mark, found.read_out);
       leftmost = std::min(leftmost, column - kFoundMarkColumns);
     }
-    if (next == lines.size()) return;
-    turn_page(console, leftmost, more_to_come);
+    if (next == lines.size() || turn_page(console, leftmost, more_to_come, any_key) == PageTurn::Left) return;
   }
 }
 

@@ -20,11 +20,12 @@ struct FoundMarks {
 // Lines listed below a heading in the listing area (listing_area.h), page
 // by page: every page its lines from the page row, so that the row under
 // the heading is left to the menu that follows. A page that more lines
-// follow shows the page mark, which reads out as more_to_come, and
-// waits for any key; then its rows are blanked. The last page stays. The
-// lines found have their mark before them.
+// follow shows the page mark, which reads out as more_to_come, and the hint
+// for any key, and waits for a key; then its rows are blanked. Escape
+// leaves the listing there, its page standing like the last one, which
+// stays. The lines found have their mark before them.
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
-                   const FoundMarks& found = {});
+                   std::string_view any_key, const FoundMarks& found = {});
 
 // How many times a listing of that many lines waits for a key to turn a
 // page.

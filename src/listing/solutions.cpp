@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/any_key.h"
 #include "listing/listing_area.h"
 #include "listing/pages.h"
 #include "listing/texts.h"
@@ -16,41 +17,45 @@
 namespace tenarika {
 namespace {
 
-void say_nothing_reaches(Console& console, const ListingTexts& texts, const TypedNumber& target) {
+void say_nothing_reaches(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
+                         const TypedNumber& target) {
   console.beep();
   console.set_character_colour(ListingColour::Message);
   console.move_to(kNothingReachesColumn, kNothingReachesRow);
   console.print(filled(texts.nothing_reaches, {to_full_width(target.text)}));
-  console.read_key();
+  wait_for_any_key(console, kit_texts.any_key);
 }
 
 // The heading of pattern with the target and the count, then the lines;
 // the last page stays beside the menu that follows.
-void list(Console& console, const ListingTexts& texts, std::string_view heading, const TypedNumber& target,
-          std::span<const std::string> lines, std::span<const std::size_t> found) {
+void list(Console& console, const ListingTexts& texts, const KitTexts& kit_texts, std::string_view heading,
+          const TypedNumber& target, std::span<const std::string> lines, std::span<const std::size_t> found) {
   if (lines.empty()) {
-    say_nothing_reaches(console, texts, target);
+    say_nothing_reaches(console, texts, kit_texts, target);
     return;
   }
   print_listing_heading(
       console, filled(heading, {to_full_width(target.text),
                                 to_full_width(decimal_text(static_cast<std::int64_t>(lines.size())))}));
-  list_in_pages(console, lines, texts.more_to_come, {found, texts.found_mark, texts.found_read_out});
+  list_in_pages(console, lines, texts.more_to_come, kit_texts.any_key,
+                {found, texts.found_mark, texts.found_read_out});
 }
 
 }  // namespace
 
 int search_beeps() { return static_cast<int>(kOperators.size() * kOperators.size()); }
 
-void list_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
-                    const TypedNumber& target, std::span<const std::size_t> found) {
+void list_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
+                    const TypedNumbers& numbers, const TypedNumber& target,
+                    std::span<const std::size_t> found) {
   const std::vector<std::string> lines = listing_lines(values_of(numbers), target.value);
   for (int beep = 0; beep < search_beeps(); ++beep) console.beep();
-  list(console, texts, texts.heading, target, lines, found);
+  list(console, texts, kit_texts, texts.heading, target, lines, found);
 }
 
-void list_plain_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
-                          const TypedNumber& target, std::span<const std::size_t> found) {
+void list_plain_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
+                          const TypedNumbers& numbers, const TypedNumber& target,
+                          std::span<const std::size_t> found) {
   const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value);
   const FormTexts forms(values_of(numbers));
   std::vector<std::string> lines;
@@ -63,7 +68,7 @@ void list_plain_solutions(Console& console, const ListingTexts& texts, const Typ
       forms_found.push_back(lines.size());
     lines.push_back(forms.of(form));
   }
-  list(console, texts, texts.plain_heading, target, lines, forms_found);
+  list(console, texts, kit_texts, texts.plain_heading, target, lines, forms_found);
 }
 
 }  // namespace tenarika

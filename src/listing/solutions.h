@@ -4,6 +4,7 @@
 #include <span>
 
 #include "evaluation/typed_number.h"
+#include "kit/texts.h"
 #include "listing/texts.h"
 #include "platform/console.h"
 
@@ -15,15 +16,17 @@ namespace tenarika {
 // marked. When nothing reaches the target, a message says so until a key
 // is pressed. The search first sounds search_beeps() beeps, one for each
 // pair of operators at its first two places.
-void list_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
-                    const TypedNumber& target, std::span<const std::size_t> found = {});
+void list_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
+                    const TypedNumbers& numbers, const TypedNumber& target,
+                    std::span<const std::size_t> found = {});
 
 // The same listing with only the parentheses that matter and each
 // expression once, in the order of its first line, under a heading with
 // their count; an expression is marked when the pupil has found one of its
 // lines.
-void list_plain_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
-                          const TypedNumber& target, std::span<const std::size_t> found = {});
+void list_plain_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
+                          const TypedNumbers& numbers, const TypedNumber& target,
+                          std::span<const std::size_t> found = {});
 
 // The beeps of one search.
 int search_beeps();

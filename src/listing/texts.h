@@ -32,7 +32,7 @@ namespace texts {
 inline constexpr ListingTexts kListing{
     .heading = "{1}になる式（{2}通り）",
     .nothing_reaches = "式の値が{1}になることはありません",
-    .more_to_come = "続きがあります。何かキーを押して下さい。",
+    .more_to_come = "続きがあります。",
     .found_mark = "★",
     .found_read_out = "（見つけた式）",
     .plain_heading = "{1}になる式（ちがう式 {2}通り）",

@@ -74,6 +74,9 @@ class Console {
   void fill_area(int x, int y, Colour colour);
   // Says what a drawn shape means, for the screen read out as text.
   void label(int x1, int y1, int x2, int y2, std::string_view text);
+  // What is drawn over the middle of the area is no longer read out: it
+  // repeats what the text layer says, or a label given anew says it.
+  void remove_labels(int x1, int y1, int x2, int y2);
 
   // Sound and keys.
   void beep();
@@ -101,7 +104,6 @@ class Console {
   // Notes a change of the screen within the area.
   void changed(const Area& area);
   void add_label(Label label);
-  void remove_labels(int x1, int y1, int x2, int y2);
   Key zone_key(const Key& key) const;
   // The code points of a text to print or draw; those without a glyph are counted.
   std::u32string characters_of(std::string_view text);

@@ -168,8 +168,9 @@ void fill_area(Image& image, int x, int y, std::uint8_t colour) {
 void draw_glyphs(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
                  GlyphPainting painting) {
   long long left = x;
+  const Stretch stretch = stretch_of(fx, fy);
   for (char32_t c : text) {
-    const Glyph g = glyph(c);
+    const Glyph g = glyph(c, stretch);
     for (int row = 0; row < kCellHeight; ++row) {
       for (int column = 0; column < g.width; ++column) {
         const bool ink = (g.rows[row] & (0x8000u >> column)) != 0;

@@ -42,7 +42,8 @@ enum class GlyphPainting {
 
 // Text drawn from the font with its top-left corner at (x, y), each font
 // pixel as an fx x fy block; a half-width character takes 8 fx pixels across,
-// a full-width one 16 fx.
+// a full-width one 16 fx. Text three times as tall as wide takes the glyphs
+// made for that stretch (Stretch::ThreeTall).
 void draw_glyphs(Image& image, std::u32string_view text, int x, int y, int fx, int fy, std::uint8_t colour,
                  GlyphPainting painting);
 

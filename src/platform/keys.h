@@ -30,7 +30,10 @@ struct Key {
   int x = 0;               // for Kind::Tap: the pixel of the picture tapped,
   int y = 0;               // 0 to 639 across and 0 to 399 down
 
-  static constexpr Key typed(char32_t c) { return {Kind::Character, c, 0}; }
+  // A character typed. The full-width digits and signs that an input method
+  // types are the keys of their half-width characters, and so are ー, which
+  // a Japanese input method types for a minus, and the minus sign −.
+  static constexpr Key typed(char32_t c) { return {Kind::Character, half_width_key(c), 0}; }
   static constexpr Key function_key(int number) { return {Kind::Function, 0, number}; }
   static constexpr Key tap(int x, int y) { return {Kind::Tap, 0, 0, x, y}; }
 
@@ -42,6 +45,14 @@ struct Key {
   }
 
   constexpr bool operator==(const Key&) const = default;
+
+ private:
+  static constexpr char32_t half_width_key(char32_t c) {
+    if (c >= U'０' && c <= U'９') return U'0' + (c - U'０');
+    if (c == U'＋') return U'+';
+    if (c == U'－' || c == U'ー' || c == U'−') return U'-';
+    return c;
+  }
 };
 
 inline constexpr Key kEnter{Key::Kind::Enter};

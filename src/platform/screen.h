@@ -32,11 +32,9 @@ struct Colour {
 // The cell colour that shows the graphics behind the cell.
 inline constexpr std::uint8_t kOrdinaryCellColour = 4;
 // The cell colour of reverse video: the cell in the character colour, the
-// strokes black.
+// strokes black. Menus show their current and chosen items so, and the
+// screen read out as text marks them.
 inline constexpr std::uint8_t kReverseCellColour = 5;
-// A highlighted run of text, the current item of a menu: this character
-// colour in reverse video. The screen read out as text marks it.
-inline constexpr std::uint8_t kHighlightCharacterColour = 6;
 
 // A full-width character fills two cells: its left cell holds the
 // character, its right cell is marked as the continuation.

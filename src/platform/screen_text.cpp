@@ -63,8 +63,7 @@ void add_runs(const Screen& screen, int row, std::vector<Piece>& pieces) {
     if (run.empty()) run_column = column;
     blanks = 0;
     run += cell.ch;
-    highlighted = highlighted || (cell.cell_colour == kReverseCellColour &&
-                                  cell.character_colour == kHighlightCharacterColour);
+    highlighted = highlighted || cell.cell_colour == kReverseCellColour;
   }
   finish();
 }

@@ -22,11 +22,24 @@ Expression opened(int opens, const char* pattern = "####") {
   return expression_of(std::string(static_cast<std::size_t>(opens), '(') + pattern);
 }
 
+// x from first on, each step pixels after the one before.
+std::vector<int> steps(int count, int first, int step) {
+  std::vector<int> x;
+  for (int k = 0; k < count; ++k) x.push_back(first + k * step);
+  return x;
+}
+
+std::vector<int> joined(std::vector<int> a, const std::vector<int>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
 struct LayoutCase {
   const char* name;
   TypedNumbers numbers;
   Expression expression;
   bool gaps;
+  Lettering lettering;
   std::vector<int> x;
   std::vector<int> width;
 };
@@ -37,9 +50,13 @@ TEST_P(Layout, PlacesEveryElementWithItsGapWhileThatFits) {
   const LayoutCase& c = GetParam();
   const BandLayout layout = lay_out(c.expression, c.numbers);
   EXPECT_EQ(layout.gaps, c.gaps);
+  EXPECT_EQ(layout.lettering, c.lettering);
   EXPECT_EQ(layout.x, c.x);
   EXPECT_EQ(layout.width, c.width);
 }
+
+constexpr Lettering kFull = Lettering::FullWidth;
+constexpr Lettering kHalf = Lettering::HalfWidth;
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Layout,
@@ -47,40 +64,50 @@ INSTANTIATE_TEST_SUITE_P(
                                  kTwelveToFive,
                                  bare_expression(),
                                  true,
+                                 kFull,
                                  {200, 248, 280, 312, 344},  // the last: the end, after the last gap
                                  {32, 16, 16, 16}},
                       LayoutCase{"AClosingParenthesisIsAOneCharacterSymbol",
                                  kOneToFourNumbers,
                                  expression_of("#)###"),
                                  true,
+                                 kFull,
                                  {200, 232, 264, 296, 328, 360},
                                  {16, 16, 16, 16, 16}},
                       // 13 characters and 13 gaps end at 616; one more of each, at 648,
                       // would not fit.
-                      LayoutCase{"TheFullestBandWithGaps",
-                                 kOneToFourNumbers,
-                                 opened(9),
-                                 true,
-                                 {200, 232, 264, 296, 328, 360, 392, 424, 456, 488, 520, 552, 584, 616},
-                                 std::vector<int>(13, 16)},
-                      LayoutCase{"TouchingOnceTheGapsWouldPassTheEdge",
-                                 kOneToFourNumbers,
-                                 opened(10),
-                                 false,
-                                 {200, 216, 232, 248, 264, 280, 296, 312, 328, 344, 360, 376, 392, 408, 424},
+                      LayoutCase{"TheFullestBandWithGaps", kOneToFourNumbers, opened(9), true, kFull,
+                                 steps(14, 200, 32), std::vector<int>(13, 16)},
+                      LayoutCase{"TouchingOnceTheGapsWouldPassTheEdge", kOneToFourNumbers,
+                                 opened(7, "#+#+#+#"), false, kFull, steps(15, 200, 16),
                                  std::vector<int>(14, 16)},
+                      // Touching, numbers side by side keep 8 pixels apart: １２３４
+                      // would read as one number.
+                      LayoutCase{"TouchingNumbersKeepAGap", kOneToFourNumbers, opened(10), false, kFull,
+                                 joined(steps(11, 200, 16), {384, 408, 432, 448}), std::vector<int>(14, 16)},
                       LayoutCase{"WidestNumbersWithGaps",
                                  kWidestNumbers,
                                  opened(5),
                                  true,
+                                 kFull,
                                  {200, 232, 264, 296, 328, 360, 424, 488, 552, 616},
                                  {16, 16, 16, 16, 16, 48, 48, 48, 48}},
                       LayoutCase{"WidestNumbersTouching",
                                  kWidestNumbers,
                                  opened(6),
                                  false,
-                                 {200, 216, 232, 248, 264, 280, 296, 344, 392, 440, 488},
-                                 {16, 16, 16, 16, 16, 16, 48, 48, 48, 48}}),
+                                 kFull,
+                                 {200, 216, 232, 248, 264, 280, 296, 352, 408, 464, 512},
+                                 {16, 16, 16, 16, 16, 16, 48, 48, 48, 48}},
+                      // Touching full-width the band would end at 656: half-width digits,
+                      // signs and parentheses take half the room.
+                      LayoutCase{"HalfWidthOnceTouchingWouldPassTheEdge", kWidestNumbers, opened(15), false,
+                                 kHalf, joined(steps(16, 200, 8), {352, 384, 416, 440}),
+                                 joined(std::vector<int>(15, 8), {24, 24, 24, 24})},
+                      // × and ÷ have no half-width forms and stay 16 wide.
+                      LayoutCase{"HalfWidthKeepsTheTimesSignFullWidth", kWidestNumbers, opened(13, "#*#*#*#"),
+                                 false, kHalf, joined(steps(14, 200, 8), {328, 344, 368, 384, 408, 424, 448}),
+                                 joined(std::vector<int>(13, 8), {24, 16, 24, 16, 24, 16, 24})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct FitCase {
@@ -91,30 +118,45 @@ struct FitCase {
 
 class SymbolFits : public ::testing::TestWithParam<FitCase> {};
 
-// A symbol fits while the expression with it, touching, ends by x 640: 27
-// characters from x 200, whatever the numbers.
-TEST_P(SymbolFits, UpToTwentySevenCharacters) {
+// A symbol fits while the expression with it, half-width and touching,
+// ends by x 558, 82 pixels before the edge: room on the judged line for "="
+// with the longest target and the mark. The numbers stay side by side
+// here, 8 pixels apart.
+TEST_P(SymbolFits, WhileTheHalfWidthBandLeavesRoomForTheJudgedValueAndMark) {
   const FitCase& c = GetParam();
   EXPECT_EQ(symbols_that_fit(c.numbers), c.symbols);
 }
 
-// At its fullest the band still lies on the screen, drawn and written.
+// At its fullest the band still lies on the screen, drawn and written, with
+// that room after it.
 TEST_P(SymbolFits, EveryElementOfTheFullestBandLiesOnTheScreen) {
   const TypedNumbers& numbers = GetParam().numbers;
   Expression e = bare_expression();
-  while (symbol_fits(e, numbers)) insert_symbol(e, e.elements.size(), Symbol::Close);
-  EXPECT_EQ(character_count(written_text(e, numbers)), 27);
+  while (symbol_fits(e, numbers, Symbol::Close)) insert_symbol(e, e.elements.size(), Symbol::Close);
   const BandLayout layout = lay_out(e, numbers);
   EXPECT_FALSE(layout.gaps);
-  EXPECT_EQ(layout.x.back(), 632);
-  EXPECT_LE(kBandLeft + kBandCharacterWidth * character_count(written_text(e, numbers)), kScreenWidth);
+  EXPECT_EQ(layout.lettering, Lettering::HalfWidth);
+  EXPECT_LE(layout.x.back(), 558);
+  EXPECT_GT(layout.x.back() + 8, 558);
+  const std::string written = fitted_text(written_text(e, numbers));
+  EXPECT_EQ(written, to_half_width(written_text(e, numbers)));
+  EXPECT_LE(written_x(written, character_count(written)), 558 - 24);  // the numbers touch when written
+}
+
+// A times sign takes 16 pixels half-width too: it may not fit where a
+// parenthesis does.
+TEST(SymbolFits, CountsTheTimesSignFullWidth) {
+  Expression e = bare_expression();
+  while (symbol_fits(e, kOneToFourNumbers, Symbol::Times)) insert_symbol(e, 0, Symbol::Times);
+  EXPECT_TRUE(symbol_fits(e, kOneToFourNumbers, Symbol::Open));
+  EXPECT_FALSE(symbol_fits(e, kOneToFourNumbers, Symbol::Times));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SymbolFits,
-                         ::testing::Values(FitCase{"OneCharacterNumbers", kOneToFourNumbers, 23},
-                                           FitCase{"FiveCharacters", kTwelveToFive, 22},
-                                           FitCase{"SixCharacters", {"12", "34", "5", "6"}, 21},
-                                           FitCase{"WidestNumbers", kWidestNumbers, 15}),
+                         ::testing::Values(FitCase{"OneCharacterNumbers", kOneToFourNumbers, 37},
+                                           FitCase{"FiveCharacters", kTwelveToFive, 36},
+                                           FitCase{"SixCharacters", {"12", "34", "5", "6"}, 35},
+                                           FitCase{"WidestNumbers", kWidestNumbers, 29}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TapCase {

@@ -17,7 +17,9 @@
 #include "entry/exercise.h"
 #include "evaluation/operators.h"
 #include "frame/program.h"
+#include "kit/any_key.h"
 #include "kit/header.h"
+#include "kit/texts.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"
@@ -34,10 +36,18 @@ inline const std::string kDeleteKey = palette_key(PaletteChoice::Delete);
 inline const std::string kCompleteKey = palette_key(PaletteChoice::Complete);
 inline const std::string kLeaveKey = palette_key(PaletteChoice::MainMenu);
 
+// The text of the label whose top-left corner is at (x, y), or "".
+inline std::string label_text_at(const Screen& screen, int x, int y) {
+  for (const Label& label : screen.labels)
+    if (label.x1 == x && label.y1 == y) return label.text;
+  return "";
+}
+
 // A row of the text layer that shows a message at its column of the
-// message row.
+// message row, the hint for any key after it.
 inline std::string message_line(int column, std::string_view text) {
-  return std::string(static_cast<std::size_t>(column), ' ') + std::string(text);
+  return std::string(static_cast<std::size_t>(column), ' ') + std::string(text) +
+         std::string(kAnyKeyGapAfterMessage, ' ') + std::string(texts::kKit.any_key);
 }
 
 // The last row of the palette's menu, which stays on the left of the judged
@@ -126,7 +136,7 @@ inline Expression expression_of(std::string_view pattern) {
 inline int symbols_that_fit(const TypedNumbers& numbers) {
   Expression expression = bare_expression();
   int count = 0;
-  for (; symbol_fits(expression, numbers); ++count) insert_symbol(expression, 0, Symbol::Plus);
+  for (; symbol_fits(expression, numbers, Symbol::Plus); ++count) insert_symbol(expression, 0, Symbol::Plus);
   return count;
 }
 

@@ -9,6 +9,7 @@
 
 #include "building/building_fixture.h"
 #include "support/tap_scripts.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
@@ -178,18 +179,18 @@ TEST_P(BackToTheBareNumbers, LeavesTheBandAsItStarted) {
   EXPECT_EQ(p.beeps(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, BackToTheBareNumbers,
-    ::testing::Values(UndoCase{"EscapeFromInsertion", palette_key(Symbol::Plus) + "{Right}{Right}{Esc}"},
-                      UndoCase{"DeletingTheInsertedSymbol",
-                               insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Right}{Enter}"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, BackToTheBareNumbers,
+                         ::testing::Values(UndoCase{"EscapeFromInsertion",
+                                                    palette_key(Symbol::Plus) + "{Right}{Right}{Esc}"},
+                                           UndoCase{"DeletingTheInsertedSymbol",
+                                                    insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Enter}"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Insertion, ABandWithoutRoomRefusesTheSymbolWithABeep) {
-  // Twenty-three symbols make the 27 characters that the band holds.
+  const int fitting = symbols_that_fit(kOneToFour.numbers);
   std::string keys;
-  for (int i = 0; i < 23; ++i) keys += insert_keys(Symbol::Open, 1);
-  const Expression full = expression_of(std::string(23, '(') + "####");
+  for (int i = 0; i < fitting; ++i) keys += insert_keys(Symbol::Plus, 1);
+  const Expression full = expression_of(std::string(static_cast<std::size_t>(fitting), '+') + "####");
   ScriptedExercise filled(kOneToFour, keys);
   filled.expression_screen();
   ASSERT_EQ(filled.expression(), full);
@@ -225,26 +226,24 @@ TEST_P(DeleteHighlight, StepsOverWholeElements) {
   EXPECT_EQ(layout.width[c.element], 16 * c.width);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DeleteHighlight,
-                         ::testing::Values(HighlightCase{"", 200, 0, 2, 0},
-                                           HighlightCase{"{Right}", 248, 1, 1, 0},
-                                           HighlightCase{"{Right}{Left}", 200, 0, 2, 0},
-                                           HighlightCase{"{Right}{Right}", 280, 2, 1, 0},
-                                           HighlightCase{"{Right}{Right}{Right}{Right}", 344, 4, 1, 0},
-                                           HighlightCase{"{Right}{Right}{Right}{Right}{Right}", 344, 4, 1, 1},
-                                           HighlightCase{"{Left}", 200, 0, 2, 1},
-                                           HighlightCase{"{Esc}", 200, 0, 2, 1},
-                                           HighlightCase{"{Right}{Esc}{Up}x", 248, 1, 1, 3}));
+// The highlight starts on the first symbol.
+INSTANTIATE_TEST_SUITE_P(
+    Keys, DeleteHighlight,
+    ::testing::Values(HighlightCase{"", 248, 1, 1, 0}, HighlightCase{"{Right}", 280, 2, 1, 0},
+                      HighlightCase{"{Right}{Left}", 248, 1, 1, 0}, HighlightCase{"{Left}", 200, 0, 2, 0},
+                      HighlightCase{"{Left}{Left}", 200, 0, 2, 1},
+                      HighlightCase{"{Right}{Right}{Right}", 344, 4, 1, 0},
+                      HighlightCase{"{Right}{Right}{Right}{Right}", 344, 4, 1, 1},
+                      HighlightCase{"{Up}", 248, 1, 1, 1}, HighlightCase{"{Right}{Up}x", 280, 2, 1, 2}));
 
 TEST(DeleteMode, DeletesAClosingParenthesisAtTheEnd) {
-  ScriptedExercise p(kOneToFour,
-                     insert_keys(Symbol::Close, 5) + kDeleteKey + "{Right}{Right}{Right}{Right}{Enter}");
+  ScriptedExercise p(kOneToFour, insert_keys(Symbol::Close, 5) + kDeleteKey + "{Enter}");
   p.expression_screen();
   EXPECT_EQ(p.expression(), bare_expression());
 }
 
 TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Right}{Right}{Enter}");
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Right}{Enter}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.line(kMessageRow), message_line(kNumberNotDeletedColumn, kTexts.number_not_deleted));
   EXPECT_EQ(p.cell(40, 22).character_colour, 2);
@@ -261,80 +260,222 @@ TEST(DeleteMode, TheMessageGoesWithTheNextKeyAndThePaletteResumes) {
   EXPECT_EQ(p.written(), "１２３４５");
 }
 
-// What a key does in insertion mode (on the bare numbers 1, 2, 3, 4, the
-// cursor before the first) and in delete mode (the first element
-// highlighted).
-enum class InsertionAfter { Waits, Moved, Inserted, Left };
-enum class DeleteAfter { Waits, Moved, NumberMessage };
+// Whether palette item k (1 to 9) stands in the chosen look.
+bool item_chosen(const ScriptedExercise& p, int k) {
+  return p.cell(kPaletteMenuPlace.column, menu_row(kPaletteMenuPlace, k)).cell_colour == kReverseCellColour;
+}
 
-struct ModeKeyCase {
-  const char* key;
-  int insertion_beeps;
-  InsertionAfter insertion;
-  int delete_beeps;
-  DeleteAfter deletion;
+// What a key does in insertion mode, on the bare numbers 1, 2, 3, 4 with
+// ＋ being placed and the cursor before the first: the palette stays at
+// hand, a digit picks an item and Enter after it confirms the pick, which
+// a function key types in one press.
+enum class InsertionAfter {
+  Waits,            // the cursor where it was, ＋ still placed
+  Moved,            // the cursor one place on
+  Inserted,         // ＋ in front of the numbers
+  Left,             // back on the palette, nothing inserted
+  ItemPicked,       // the digit's item in the chosen look, waiting for Enter
+  Placing,          // the symbol of the palette item being placed instead, the cursor where it was
+  NothingToDelete,  // 取消 on the bare numbers says that there is no symbol
+  NumbersAdjacent,  // 完成 on the bare numbers
+  MainMenu,
 };
 
-class ModeKey : public ::testing::TestWithParam<ModeKeyCase> {};
+struct InsertionKeyCase {
+  std::string key;
+  int beeps;
+  InsertionAfter after;
+  int item = 1;  // the palette item picked, or of the symbol now placed
+};
 
-TEST_P(ModeKey, GetsWhatInsertionModeSays) {
-  ScriptedExercise p(kOneToFour, palette_key(Symbol::Plus) + GetParam().key);
-  EXPECT_EQ(p.expression_screen(), std::nullopt);
-  EXPECT_EQ(p.beeps(), GetParam().insertion_beeps);
-  const InsertionAfter after = GetParam().insertion;
-  EXPECT_EQ(p.expression(), expression_of(after == InsertionAfter::Inserted ? "+####" : "####"));
-  const bool waiting = after == InsertionAfter::Waits || after == InsertionAfter::Moved;
-  EXPECT_EQ(cursor_shown(p), waiting);
-  if (waiting) expect_cursor_at(p, after == InsertionAfter::Moved ? 232 : 200);
+void PrintTo(const InsertionKeyCase& c, std::ostream* out) { *out << c.key; }
+
+class InsertionKey : public ::testing::TestWithParam<InsertionKeyCase> {};
+
+TEST_P(InsertionKey, GetsWhatInsertionModeSays) {
+  const InsertionKeyCase& c = GetParam();
+  ScriptedExercise p(kOneToFour, palette_key(Symbol::Plus) + c.key);
+  const std::optional<ScreenId> left = p.expression_screen();
+  EXPECT_EQ(left, c.after == InsertionAfter::MainMenu ? std::optional(ScreenId::Title) : std::nullopt);
+  EXPECT_EQ(p.beeps(), c.beeps);
+  EXPECT_EQ(p.expression(), expression_of(c.after == InsertionAfter::Inserted ? "+####" : "####"));
+  const bool placing = c.after == InsertionAfter::Waits || c.after == InsertionAfter::Moved ||
+                       c.after == InsertionAfter::ItemPicked || c.after == InsertionAfter::Placing;
+  EXPECT_EQ(cursor_shown(p), placing);
+  if (placing) {
+    expect_cursor_at(p, c.after == InsertionAfter::Moved ? 232 : 200);
+    EXPECT_TRUE(item_chosen(p, c.item));
+    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.placing_prompt);
+  }
+  const std::string message =
+      c.after == InsertionAfter::NothingToDelete   ? std::string(kTexts.no_symbol_to_delete)
+      : c.after == InsertionAfter::NumbersAdjacent ? std::string(kTexts.numbers_adjacent)
+                                                   : std::string();
+  if (!message.empty()) {
+    EXPECT_TRUE(p.line(kMessageRow).find(message) != std::string::npos) << p.line(kMessageRow);
+  }
+  if (c.after == InsertionAfter::Left) {
+    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), expression_prompt("10"));
+  }
 }
 
-TEST_P(ModeKey, GetsWhatDeleteModeSays) {
-  ScriptedExercise p(kOneToFour, kDeleteKey + GetParam().key);
-  EXPECT_EQ(p.expression_screen(), std::nullopt);
-  EXPECT_EQ(p.beeps(), GetParam().delete_beeps);
-  EXPECT_EQ(p.expression(), bare_expression());
-  const DeleteAfter after = GetParam().deletion;
-  EXPECT_EQ(highlight_shown(p), after != DeleteAfter::NumberMessage);
-  if (after != DeleteAfter::NumberMessage) expect_highlight_at(p, after == DeleteAfter::Moved ? 232 : 200, 1);
-  EXPECT_EQ(p.line(kMessageRow).empty(), after != DeleteAfter::NumberMessage);
-}
-
-std::vector<ModeKeyCase> mode_key_cases() {
-  std::vector<ModeKeyCase> cases = {
-      {"{Left}", 1, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{Right}", 0, InsertionAfter::Moved, 0, DeleteAfter::Moved},
-      {"{Enter}", 0, InsertionAfter::Inserted, 1, DeleteAfter::NumberMessage},
-      {"{Esc}", 0, InsertionAfter::Left, 1, DeleteAfter::Waits},
-      {"{Up}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{Down}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{BS}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {" ", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"a", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"Z", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"+", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"-", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"*", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"/", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"ア", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"＋", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{F10}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{F11}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{F12}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{Other}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
-      {"{Break}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+std::vector<InsertionKeyCase> insertion_key_cases() {
+  std::vector<InsertionKeyCase> cases = {
+      {"{Left}", 1, InsertionAfter::Waits},
+      {"{Right}", 0, InsertionAfter::Moved},
+      {"{Enter}", 0, InsertionAfter::Inserted},
+      {"{Esc}", 0, InsertionAfter::Left},
+      {"{Up}", 0, InsertionAfter::Waits},
+      {"{Down}", 0, InsertionAfter::Waits},
+      {"{BS}", 0, InsertionAfter::Waits},
+      {" ", 0, InsertionAfter::Waits},
+      {"a", 0, InsertionAfter::Waits},
+      {"+", 0, InsertionAfter::Waits},
+      {"-", 0, InsertionAfter::Waits},
+      {"ア", 0, InsertionAfter::Waits},
+      {"{F10}", 0, InsertionAfter::Waits},
+      {"{F12}", 0, InsertionAfter::Waits},
+      {"{Other}", 0, InsertionAfter::Waits},
+      {"{Break}", 0, InsertionAfter::Waits},
+      {"0", 0, InsertionAfter::Waits},
+      // A digit's pick goes with the next key that is no Enter, which then
+      // does what it does.
+      {"3{Right}", 0, InsertionAfter::Moved},
+      {"3{Esc}", 0, InsertionAfter::Left},
+      {"34{Enter}", 0, InsertionAfter::Placing, 4},
+      // Another symbol is placed instead, the cursor where it stands.
+      {"{Right}{F2}", 0, InsertionAfter::Moved, 2},
   };
-  static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
-  for (const char* digit : kDigits) cases.push_back({digit, 0, InsertionAfter::Waits, 1, DeleteAfter::Waits});
-  // A function key types its digit and Enter. Insertion mode ignores the
-  // digit and inserts; delete mode beeps at it and chooses the number.
-  static const char* const kFunctionKeys[] = {"{F1}", "{F2}", "{F3}", "{F4}", "{F5}",
-                                              "{F6}", "{F7}", "{F8}", "{F9}"};
-  for (const char* key : kFunctionKeys)
-    cases.push_back({key, 0, InsertionAfter::Inserted, 2, DeleteAfter::NumberMessage});
+  for (int k = 1; k <= static_cast<int>(kPaletteItems); ++k) {
+    const std::string digit = std::to_string(k);
+    cases.push_back({digit, 0, InsertionAfter::ItemPicked, k});
+    const std::string function_key = "{F" + digit + "}";
+    if (k <= palette_number(Symbol::Close)) cases.push_back({function_key, 0, InsertionAfter::Placing, k});
+  }
+  cases.push_back({palette_key(PaletteChoice::Delete), 1, InsertionAfter::NothingToDelete});
+  cases.push_back({palette_key(PaletteChoice::Complete), 1, InsertionAfter::NumbersAdjacent});
+  cases.push_back({palette_key(PaletteChoice::MainMenu), 0, InsertionAfter::MainMenu});
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKey, ModeKey, ::testing::ValuesIn(mode_key_cases()));
+INSTANTIATE_TEST_SUITE_P(EveryKey, InsertionKey, ::testing::ValuesIn(insertion_key_cases()));
+
+TEST(InsertionKey, AnotherSymbolChosenIsInsertedWhereTheCursorStands) {
+  ScriptedExercise p(kOneToFour,
+                     palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times) + "{Enter}");
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.expression(), expression_of("##*##"));
+  EXPECT_EQ(p.beeps(), 0);
+  // And by a tap on the palette's list, then a second tap on the place.
+  const std::string on_place = tap(cursor_x(lay_out(bare_expression(), kOneToFour.numbers), 3), kBandMiddle);
+  ScriptedExercise tapped(kOneToFour, palette_key(Symbol::Plus) + on_place +
+                                          menu_item_tap(kPaletteMenuPlace, palette_number(Symbol::Divide)) +
+                                          on_place);
+  EXPECT_EQ(tapped.expression_screen(), std::nullopt);
+  EXPECT_EQ(tapped.expression(), expression_of("###/#"));
+}
+
+// What a key does in delete mode over １＋２３４, the highlight starting on
+// the ＋, the first symbol.
+enum class DeleteAfter {
+  Waits,       // on the ＋
+  MovedLeft,   // on the １
+  MovedRight,  // on the ２
+  Deleted,     // the ＋ gone, back on the palette
+  Left,        // Escape: nothing deleted, back on the palette
+  ItemPicked,  // the digit's item in the chosen look, waiting for Enter
+  Placing,     // the palette item's symbol being placed, the cursor before the first
+  NumbersAdjacent,
+  MainMenu,
+};
+
+struct DeleteKeyCase {
+  std::string key;
+  int beeps;
+  DeleteAfter after;
+  int item = 7;
+};
+
+void PrintTo(const DeleteKeyCase& c, std::ostream* out) { *out << c.key; }
+
+class DeleteKey : public ::testing::TestWithParam<DeleteKeyCase> {};
+
+TEST_P(DeleteKey, GetsWhatDeleteModeSays) {
+  const DeleteKeyCase& c = GetParam();
+  ScriptedExercise p(kOneToFour, insert_keys(Symbol::Plus, 2) + kDeleteKey + c.key);
+  const std::optional<ScreenId> left = p.expression_screen();
+  EXPECT_EQ(left, c.after == DeleteAfter::MainMenu ? std::optional(ScreenId::Title) : std::nullopt);
+  EXPECT_EQ(p.beeps(), c.beeps);
+  EXPECT_EQ(p.expression(), expression_of(c.after == DeleteAfter::Deleted ? "####" : "#+###"));
+  const bool deleting = c.after == DeleteAfter::Waits || c.after == DeleteAfter::MovedLeft ||
+                        c.after == DeleteAfter::MovedRight || c.after == DeleteAfter::ItemPicked;
+  EXPECT_EQ(highlight_shown(p), deleting);
+  if (deleting) {
+    expect_highlight_at(p,
+                        c.after == DeleteAfter::MovedLeft    ? 200
+                        : c.after == DeleteAfter::MovedRight ? 264
+                                                             : 232,
+                        1);
+    EXPECT_TRUE(item_chosen(p, c.item));
+    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.deleting_prompt);
+  }
+  EXPECT_EQ(cursor_shown(p), c.after == DeleteAfter::Placing);
+  if (c.after == DeleteAfter::Placing) {
+    expect_cursor_at(p, 200);
+    EXPECT_TRUE(item_chosen(p, c.item));
+  }
+  if (c.after == DeleteAfter::NumbersAdjacent) {
+    EXPECT_TRUE(p.line(kMessageRow).find(kTexts.numbers_adjacent) != std::string::npos)
+        << p.line(kMessageRow);
+  }
+  if (c.after == DeleteAfter::Left || c.after == DeleteAfter::Deleted) {
+    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), expression_prompt("10"));
+  }
+}
+
+std::vector<DeleteKeyCase> delete_key_cases() {
+  std::vector<DeleteKeyCase> cases = {
+      {"{Left}", 0, DeleteAfter::MovedLeft},
+      {"{Left}{Left}", 1, DeleteAfter::MovedLeft},
+      {"{Right}", 0, DeleteAfter::MovedRight},
+      {"{Enter}", 0, DeleteAfter::Deleted},
+      {"{Esc}", 0, DeleteAfter::Left},
+      {"{Right}{Esc}", 0, DeleteAfter::Left},
+      {"{Up}", 1, DeleteAfter::Waits},
+      {"{BS}", 1, DeleteAfter::Waits},
+      {"a", 1, DeleteAfter::Waits},
+      {"+", 1, DeleteAfter::Waits},
+      {"{F10}", 1, DeleteAfter::Waits},
+      {"{Other}", 1, DeleteAfter::Waits},
+      {"0", 1, DeleteAfter::Waits},
+      {"3{Right}", 0, DeleteAfter::MovedRight},
+      // 取消 again starts delete mode anew, on the first symbol.
+      {"{Right}" + palette_key(PaletteChoice::Delete), 0, DeleteAfter::Waits},
+  };
+  for (int k = 1; k <= static_cast<int>(kPaletteItems); ++k) {
+    cases.push_back({std::to_string(k), 0, DeleteAfter::ItemPicked, k});
+    if (k <= palette_number(Symbol::Close))
+      cases.push_back({"{F" + std::to_string(k) + "}", 0, DeleteAfter::Placing, k});
+  }
+  cases.push_back({palette_key(PaletteChoice::Complete), 1, DeleteAfter::NumbersAdjacent});
+  cases.push_back({palette_key(PaletteChoice::MainMenu), 0, DeleteAfter::MainMenu});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKey, DeleteKey, ::testing::ValuesIn(delete_key_cases()));
+
+// With no symbol in the band, 取消 says so and the palette goes on.
+TEST(DeleteMode, WithNoSymbolTheMessageSaysSoAndThePaletteGoesOn) {
+  ScriptedExercise p(kTwelveToFive, kDeleteKey);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.line(kMessageRow), message_line(kNoSymbolToDeleteColumn, kTexts.no_symbol_to_delete));
+  EXPECT_EQ(p.beeps(), 1);
+  EXPECT_FALSE(highlight_shown(p));
+  ScriptedExercise after(kTwelveToFive, kDeleteKey + "x" + insert_keys(Symbol::Plus, 2));
+  EXPECT_EQ(after.expression_screen(), std::nullopt);
+  EXPECT_EQ(after.line(kMessageRow), "");
+  EXPECT_EQ(after.expression(), expression_of("#+###"));
+}
 
 TEST(Palette, MainMenuLeavesTheScreen) {
   ScriptedExercise p(kOneToFour, kLeaveKey);
@@ -361,24 +502,27 @@ TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
 }
 
 // Ten opening parentheses before 1, 2, 3, 4: with gaps the band would end
-// at x 648, so its elements touch, each 16 pixels across from x 200.
+// at x 648, so its elements touch, each 16 pixels across from x 200; the
+// numbers side by side stay 8 pixels apart.
 std::string ten_opened() {
   std::string keys;
   for (int i = 0; i < 10; ++i) keys += insert_keys(Symbol::Open, 1);
   return keys;
 }
 
-TEST(TouchingBand, IsDrawnAsTheWrittenText) {
+TEST(TouchingBand, IsDrawnTouchingWithTheNumbersApart) {
   ScriptedExercise p(kOneToFour, ten_opened());
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.written(), "（（（（（（（（（（１２３４");
-  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{p.written(), 200}}), kBand));
+  EXPECT_TRUE(same_pixels(
+      p.graphics(), drawn({{"（（（（（（（（（（１", 200}, {"２", 384}, {"３", 408}, {"４", 432}}), kBand));
   EXPECT_EQ(p.beeps(), 0);
 }
 
 struct NarrowCursorCase {
   int rights;  // from the first position
-  int x;       // the boundary the cursor stands on
+  int x;       // the boundary the cursor stands on, or the middle of the numbers' gap
+  std::vector<std::pair<std::string, int>> inserted;  // the band with the minus inserted there
 };
 
 class TouchingBandCursor : public ::testing::TestWithParam<NarrowCursorCase> {};
@@ -401,12 +545,28 @@ TEST_P(TouchingBandCursor, IsANarrowBoxOnTheBoundary) {
   Expression expected = expression_of("((((((((((####");
   insert_symbol(expected, static_cast<std::size_t>(c.rights), Symbol::Minus);
   EXPECT_EQ(inserted.expression(), expected);
-  EXPECT_TRUE(same_pixels(inserted.graphics(), drawn({{inserted.written(), 200}}), kBand));
+  EXPECT_TRUE(same_pixels(inserted.graphics(), drawn(c.inserted), kBand));
 }
 
-INSTANTIATE_TEST_SUITE_P(Positions, TouchingBandCursor,
-                         ::testing::Values(NarrowCursorCase{0, 200}, NarrowCursorCase{5, 280},
-                                           NarrowCursorCase{11, 376}, NarrowCursorCase{14, 424}));
+INSTANTIATE_TEST_SUITE_P(
+    Positions, TouchingBandCursor,
+    ::testing::Values(
+        NarrowCursorCase{0, 200, {{"－（（（（（（（（（（１", 200}, {"２", 400}, {"３", 424}, {"４", 448}}},
+        NarrowCursorCase{5, 280, {{"（（（（（－（（（（（１", 200}, {"２", 400}, {"３", 424}, {"４", 448}}},
+        NarrowCursorCase{11, 380, {{"（（（（（（（（（（１－２", 200}, {"３", 416}, {"４", 440}}},
+        NarrowCursorCase{
+            14, 448, {{"（（（（（（（（（（１", 200}, {"２", 384}, {"３", 408}, {"４－", 432}}}));
+
+// A listed line longer than the band's 27 full-width characters is drawn
+// half-width while it is built.
+TEST(HalfWidthBand, TakesALongLineAsItIsBuilt) {
+  const std::string keys = completing_keys("-((#)+((#)-((#)+(#))))");
+  ScriptedExercise p({{"-99", "-99", "-99", "-99"}, "0", false}, keys.substr(0, keys.size() - 4));
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  EXPECT_EQ(p.beeps(), 0);
+  EXPECT_EQ(character_count(p.written()), 30);
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"-((-99)+((-99)-((-99)+(-99))))", 200}}), kBand));
+}
 
 TEST(TouchingBand, TheDeleteHighlightCoversTheElement) {
   ScriptedExercise p(kOneToFour, ten_opened() + kDeleteKey + "{Right}{Right}{Right}");
@@ -469,13 +629,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TapCase{"ATapBesideTheBandPasses", "{Tap 300,300}{Tap 300,119}{Tap 300,169}", "####",
                               200, 0},
                       TapCase{"ArrowsAfterATap", "{Tap 300,144}{Left}{Enter}", "##+##", 0, 0},
-                      TapCase{"APaletteBoxIsItsFunctionKey", "{Tap 25,390}", "+####", 0, 0}),
+                      // A palette box is its function key: another symbol to place, which
+                      // Enter then inserts.
+                      TapCase{"APaletteBoxIsItsFunctionKey", "{Tap 80,390}", "####", 200, 0},
+                      TapCase{"APaletteBoxThenEnter", "{Tap 80,390}{Enter}", "-####", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // In delete mode (over 12, ＋, 3, 4, 5, whose middles stand at x 216, 256,
-// 288, 320, 352) a tap on an element moves the highlight there, and a tap on
-// the highlighted one deletes it or refuses a number; a tap beside the band
-// passes silently.
+// 288, 320, 352, the highlight on the ＋) a tap on an element moves the
+// highlight there, and a tap on the highlighted one deletes it or refuses a
+// number; a tap beside the band passes silently.
 class DeleteTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(DeleteTap, MovesTheHighlightOrDeletes) {
@@ -492,14 +655,14 @@ TEST_P(DeleteTap, MovesTheHighlightOrDeletes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, DeleteTap,
-    ::testing::Values(TapCase{"MovesTheHighlight", "{Tap 256,140}", "#+###", 248, 0},
-                      TapCase{"ASecondTapDeletes", "{Tap 256,140}{Tap 250,160}", "####", 0, 0},
-                      TapCase{"ATapOnANumberTwiceIsRefused", "{Tap 290,140}{Tap 290,140}", "#+###", 0, 1,
-                              true},
-                      TapCase{"ATapOnTheHighlightedNumberIsRefused", "{Tap 216,144}", "#+###", 0, 1, true},
-                      TapCase{"ATapBesideTheBandPasses", "{Tap 300,300}{Tap 5,5}", "#+###", 200, 0},
-                      TapCase{"ArrowsAfterATap", "{Tap 352,140}{Left}{Left}{Left}", "#+###", 248, 0},
-                      TapCase{"ArrowsThenATap", "{Right}{Right}{Tap 256,150}{Tap 256,150}", "####", 0, 0}),
+    ::testing::Values(
+        TapCase{"MovesTheHighlight", "{Tap 216,140}", "#+###", 200, 0},
+        TapCase{"ATapOnTheHighlightedSymbolDeletesIt", "{Tap 250,160}", "####", 0, 0},
+        TapCase{"ATapOnANumberTwiceIsRefused", "{Tap 290,140}{Tap 290,140}", "#+###", 0, 1, true},
+        TapCase{"ATapOnTheHighlightedNumberIsRefused", "{Left}{Tap 216,144}", "#+###", 0, 1, true},
+        TapCase{"ATapBesideTheBandPasses", "{Tap 300,300}{Tap 5,5}", "#+###", 248, 0},
+        TapCase{"ArrowsAfterATap", "{Tap 352,140}{Left}{Left}{Left}", "#+###", 248, 0},
+        TapCase{"ArrowsThenATap", "{Right}{Right}{Tap 256,150}{Tap 256,150}", "####", 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeleteMode, AnyKeyOrATapTakesTheRefusalAway) {
@@ -539,11 +702,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         PaletteTapCase{"FirstBoxInserts", "{Tap 25,390}", std::nullopt, true, false, 0, false},
         PaletteTapCase{"BoxCorners", "{Tap 285,380}{Esc}{Tap 50,399}", std::nullopt, true, false, 0, false},
-        PaletteTapCase{"SeventhBoxDeletes", "{Tap 365,390}", std::nullopt, false, true, 0, false},
+        PaletteTapCase{"SeventhBoxDeletes", "{Tap 25,390}{Enter}{Tap 365,390}", std::nullopt, false, true, 0,
+                       false},
         PaletteTapCase{"EighthBoxCompletes", "{Tap 420,390}", std::nullopt, false, false, 1, true},
         PaletteTapCase{"NinthBoxLeaves", "{Tap 499,399}", ScreenId::Title, false, false, 0, false},
         PaletteTapCase{"ItemText", "{Tap 68,136}", std::nullopt, true, false, 0, false},
-        PaletteTapCase{"ItemNumber", "{Tap 10,232}", std::nullopt, false, true, 0, false},
+        PaletteTapCase{"ItemNumber", "{Tap 25,390}{Enter}{Tap 10,232}", std::nullopt, false, true, 0, false},
         PaletteTapCase{"LastCellOfAnItem", "{Tap 191,271}", ScreenId::Title, false, false, 0, false},
         PaletteTapCase{"BetweenTheBoxes", "{Tap 52,390}{Tap 275,390}{Tap 600,390}", std::nullopt, false,
                        false, 0, false},

@@ -33,8 +33,10 @@ TEST(BareExpression, SignsAreOneCharacterEach) {
   const TypedNumbers numbers{"-3", "+5", "05", "999"};
   const Expression e = bare_expression();
   EXPECT_EQ(written_text(e, numbers), "－３＋５０５９９９");
-  // Each number is one token with its sign, at its last character.
-  EXPECT_EQ(token_text(expression_tokens(e, numbers)), "-3@1 5@3 5@5 999@8 end@8");
+  // Each number is one token at its last character, with its sign at the
+  // start; after a number the sign is the operator the band shows, at its
+  // own character.
+  EXPECT_EQ(token_text(expression_tokens(e, numbers)), "-3@1 +@2 5@3 5@5 999@8 end@8");
   std::vector<int> widths;
   for (const Element& element : e.elements) widths.push_back(element_width(element, numbers));
   EXPECT_EQ(widths, (std::vector<int>{2, 2, 2, 3}));
@@ -198,7 +200,16 @@ struct AdjacencyCase {
 class NumbersAdjacent : public ::testing::TestWithParam<AdjacencyCase> {};
 
 TEST_P(NumbersAdjacent, FindsTwoNumbersWithNothingBetween) {
-  EXPECT_EQ(numbers_adjacent(expression_of(GetParam().pattern)), GetParam().adjacent);
+  EXPECT_EQ(numbers_adjacent(expression_of(GetParam().pattern), kOneToFour.numbers), GetParam().adjacent);
+}
+
+// With the numbers 5, +3, 2, 1 the band shows ５＋３２１: the typed sign
+// stands between 5 and 3, but 3 and 2 are side by side.
+TEST(NumbersAdjacent, ATypedSignStandsBetweenTwoNumbers) {
+  const TypedNumbers numbers{"5", "+3", "2", "1"};
+  EXPECT_TRUE(numbers_adjacent(expression_of("####"), numbers));
+  EXPECT_FALSE(numbers_adjacent(expression_of("##-#-#"), numbers));
+  EXPECT_TRUE(numbers_adjacent(expression_of("#-##-#"), numbers));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NumbersAdjacent,
@@ -217,10 +228,13 @@ struct ValueCase {
 
 class SignedNumbers : public ::testing::TestWithParam<ValueCase> {};
 
-// The judge evaluates the numbers as typed, each one token: a signed number
-// after an operator or a parenthesis is a number like any other, which the
-// text "5*-3" could not say; a sign typed before a number is a sign.
-TEST_P(SignedNumbers, AreNumbersWhereverTheyStand) {
+// The judge reads the expression as the band shows it. A signed number at
+// the start, after （ or after an operator is a number like any other,
+// which the text "5*-3" could not say. After a number or ） its sign is the
+// operator between them, (-3)+5 for （－３）＋５; after a sign that begins
+// the expression or a part in （ ）, two signs stand in a row, as they do
+// when both come from the palette, and the second is a syntax error.
+TEST_P(SignedNumbers, ReadAsTheBandShowsThem) {
   const TypedNumbers numbers{"-3", "+5", "05", "999"};
   const Evaluation evaluation = evaluate(expression_tokens(expression_of(GetParam().pattern), numbers));
   const std::string verdict = evaluation.outcome == Outcome::SyntaxError
@@ -231,9 +245,15 @@ TEST_P(SignedNumbers, AreNumbersWhereverTheyStand) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, SignedNumbers,
                          ::testing::Values(ValueCase{"#+#+#+#", "1006"}, ValueCase{"#-#*#+#", "971"},
-                                           ValueCase{"#*#-#/#", "-14990/999"}, ValueCase{"-#+#+#+#", "1012"},
-                                           ValueCase{"(-#)*#+#+#", "1019"}, ValueCase{"#*(#)*(#)-#", "-1074"},
-                                           ValueCase{"+#*#*#+#", "924"},
+                                           ValueCase{"#*#-#/#", "-14990/999"},
+                                           ValueCase{"#*(#)*(#)-#", "-1074"}, ValueCase{"-(#)+#+#+#", "1012"},
+                                           ValueCase{"(-(#))*#+#+#", "1019"}, ValueCase{"##+#+#", "1006"},
+                                           ValueCase{"(#)#+#+#", "1006"}, ValueCase{"((#))#*#-#", "-977"},
+                                           // Two signs in a row: the bar under the second, or,
+                                           // in （ ）, under the ） as for signs of the palette.
+                                           ValueCase{"-#+#+#+#", "syntax error at 1"},
+                                           ValueCase{"(-#)*#+#+#", "syntax error at 4"},
+                                           ValueCase{"+#*#*#+#", "syntax error at 1"},
                                            // Two numbers side by side are marked at the last
                                            // character of the second; an expression ending early
                                            // at its last character.

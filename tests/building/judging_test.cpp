@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "building/building_fixture.h"
@@ -15,6 +17,7 @@
 #include "building/expression.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
+#include "platform/screen_text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 #include "text/text.h"
@@ -44,6 +47,37 @@ void expect_ring_at(const Image& image, int x) {
   EXPECT_EQ(pixel(image, x, 126), 5);
   EXPECT_NE(pixel(image, x, 144), 5);
   EXPECT_NE(pixel(image, x + 22, 144), 5);
+}
+
+// Drawn three times as tall as wide, the band's operators would be 12 by 36
+// and × would read as the letter X; on the band while it is built and on
+// the judged line each is about as tall as wide (at most 1.6 times).
+TEST(Judge, TheOperatorsReadAsOperatorsOnTheBandAndTheJudgedLine) {
+  const std::string building = completing_keys("#*#+#/#");
+  ScriptedExercise built(kOneToFour, building.substr(0, building.size() - std::string("{F8}").size()));
+  ASSERT_EQ(built.expression_screen(), std::nullopt);
+  ScriptedExercise judged(kOneToFour, building);
+  ASSERT_EQ(judged.expression_screen(), ScreenId::Outcome);
+  // Where the operators stand: with gaps while built, touching once judged.
+  for (const auto& [p, x] : {std::pair{&built, 232},
+                             {&built, 296},
+                             {&built, 360},
+                             {&judged, 216},
+                             {&judged, 248},
+                             {&judged, 280}}) {
+    int left = 640, right = -1, top = 400, bottom = -1;
+    for (int y = kBandTop; y <= kBandBottom; ++y)
+      for (int column = x; column < x + 16; ++column)
+        if (p->pixel(column, y) == 13) {
+          left = std::min(left, column), right = std::max(right, column);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const int width = right - left + 1, height = bottom - top + 1;
+    SCOPED_TRACE("at x " + std::to_string(x));
+    EXPECT_GE(width, 10);
+    EXPECT_LE(height * 10, width * 16);
+    EXPECT_LE(width * 10, height * 16);
+  }
 }
 
 TEST(Judge, OnePlusTwoPlusThreePlusFourIsTen) {
@@ -139,15 +173,11 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"SignAfterAParenthesis", {"1", "2", "3", "4"}, "-3", "(-#)*#+#-#", true, "－３"},
         JudgeCase{"NegativeNumberAfterAnOperator", {"2", "-3", "1", "1"}, "-6", "#*#*#*#", true, "－６"},
         JudgeCase{"SignedAndZeroLedNumbers", {"+5", "05", "-05", "+0"}, "5", "#+#+#+#", true, "５"},
+        // A typed sign after ） or a number is the operator the band shows.
+        JudgeCase{"ASignAfterAParenthesisIsTheOperator", {"5", "+3", "2", "1"}, "5", "(#)#-#-#", true, "５"},
+        JudgeCase{"ASignAfterANumberIsTheOperator", {"5", "+3", "2", "1"}, "5", "##-#-#", true, "５"},
         JudgeCase{"Parentheses", {"1", "2", "3", "4"}, "36", "(#+#)*#*#", true, "３６"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-// The text of the label whose top-left corner is at (x, y), or "".
-std::string label_text_at(const Screen& screen, int x, int y) {
-  for (const Label& label : screen.labels)
-    if (label.x1 == x && label.y1 == y) return label.text;
-  return "";
-}
 
 struct WideCase {
   const char* name;
@@ -231,7 +261,27 @@ INSTANTIATE_TEST_SUITE_P(
                                "((((((#*#*#*#))))))",
                                false,
                                "((((((999×999×999×999))))))",
-                               "=996005996001"}),
+                               "=996005996001"},
+                      // A listed line longer than the band's 27 full-width characters.
+                      WideCase{"ALongListedLine",
+                               {"-99", "-99", "-99", "-99"},
+                               "0",
+                               false,
+                               "-((#)+((#)-((#)+(#))))",
+                               true,
+                               "-((-99)+((-99)-((-99)+(-99))))",
+                               "=0"},
+                      // Only the band's room for the longest target is kept after it: a
+                      // long value and the mark would pass the edge even half-width, so
+                      // the line shows no value.
+                      WideCase{"TheValueFitsNowhere",
+                               {"999", "999", "999", "999"},
+                               "1",
+                               true,
+                               "((((((((((#*#*#*#))))))))))",
+                               false,
+                               "((((((((((999×999×999×999))))))))))",
+                               ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
@@ -255,8 +305,9 @@ TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   Harness h("");
   Evaluation overflow;
   overflow.outcome = Outcome::Overflow;
-  EXPECT_THROW(judge(h.console, texts::kBuilding, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
-               ProgramEnd);
+  EXPECT_THROW(
+      judge(h.console, texts::kBuilding, texts::kKit, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
+      ProgramEnd);
   EXPECT_EQ(h.line(kMessageRow), message_line(kNoValueMessageColumn, kTexts.too_large));
   EXPECT_EQ(h.console.beep_count(), 1);
   expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);
@@ -304,6 +355,71 @@ INSTANTIATE_TEST_SUITE_P(Cases, SyntaxError,
                                            SyntaxCase{"((#+#+#+#)", 9},
                                            SyntaxCase{"((((((((((#+#+#+#)))))))))", 25}));
 
+struct SamePictureCase {
+  const char* name;
+  Exercise typed;       // a sign typed with a number
+  const char* pattern;  // the expression built with it
+  Exercise plain;       // the same numbers typed without that sign
+  const char* palette;  // the same band with the sign from the palette
+};
+
+class SamePicture : public ::testing::TestWithParam<SamePictureCase> {};
+
+// The judge reads what the band shows: a typed sign and the same sign from
+// the palette give the same picture and the same judgement, right, wrong or
+// a syntax error with its bar.
+TEST_P(SamePicture, SameJudgement) {
+  const SamePictureCase& c = GetParam();
+  ScriptedExercise typed(c.typed, completing_keys(c.pattern));
+  ScriptedExercise palette(c.plain, completing_keys(c.palette));
+  const auto typed_outcome = typed.expression_screen();
+  EXPECT_EQ(typed_outcome, palette.expression_screen());
+  EXPECT_EQ(typed.written(), palette.written());
+  EXPECT_EQ(typed.beeps(), palette.beeps());
+  EXPECT_TRUE(same_pixels(typed.graphics(), palette.graphics(), {0, 80, 639, 360}));
+  EXPECT_EQ(screen_text(typed.screen()), screen_text(palette.screen()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SamePicture,
+                         ::testing::Values(
+                             // （５）＋３－２－１: the typed ＋ after ） is the operator.
+                             SamePictureCase{"AfterAClosingParenthesis",
+                                             {{"5", "+3", "2", "1"}, "5", true},
+                                             "(#)#-#-#",
+                                             {{"5", "3", "2", "1"}, "5", true},
+                                             "(#)+#-#-#"},
+                             SamePictureCase{"AfterANumber",
+                                             {{"5", "-3", "2", "1"}, "-2", true},
+                                             "##*#-#",
+                                             {{"5", "3", "2", "1"}, "-2", true},
+                                             "#-#*#-#"},
+                             // ＋－４…: two signs at the very start, a syntax error under the second.
+                             SamePictureCase{"AfterASignAtTheStart",
+                                             {{"-4", "2", "3", "1"}, "2", true},
+                                             "+#+#+#+#",
+                                             {{"4", "2", "3", "1"}, "2", true},
+                                             "+-#+#+#+#"},
+                             SamePictureCase{"AfterASignAfterAnOpeningParenthesis",
+                                             {{"1", "+2", "3", "4"}, "10", true},
+                                             "#+(-#)+#+#",
+                                             {{"1", "2", "3", "4"}, "10", true},
+                                             "#+(-+#)+#+#"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// An expression longer than the band's 27 full-width characters is written
+// half-width, the bar under its faulty character, 8 pixels across.
+TEST(SyntaxError, ALongExpressionIsWrittenHalfWidthWithTheBarUnderItsCharacter) {
+  ScriptedExercise p({{"-99", "-99", "-99", "-99"}, "0", false}, completing_keys("-((#)+((#)-((#)+(#))))+"));
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  const std::string written = to_half_width(p.written());
+  EXPECT_EQ(written, "-((-99)+((-99)-((-99)+(-99))))+");
+  EXPECT_TRUE(same_pixels(p.graphics(), drawn({{written, 200}}), {180, 120, 639, 168}));
+  // Under the "+" at the end, the 31st character.
+  EXPECT_EQ(count_colour(p.graphics(), {440, 170, 448, 175}, 5), 9 * 6);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 170, 439, 175}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {449, 170, 639, 175}, 5), 0);
+}
+
 // After the key the expression screen comes back with the expression as it
 // stood, for the pupil to mend: the same screen as before "完成".
 TEST(SyntaxError, AKeyBringsBackTheExpressionAsItStood) {
@@ -320,9 +436,8 @@ TEST(SyntaxError, AKeyBringsBackTheExpressionAsItStood) {
 
 TEST(SyntaxError, TheExpressionCanBeMendedAndJudged) {
   // The trailing ＋ is the eighth element.
-  ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#+") + "x" + kDeleteKey +
-                                     "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}" +
-                                     kCompleteKey);
+  ScriptedExercise p(kOneToFour,
+                     completing_keys("#+#+#+#+") + "x" + deletion_keys("#+#+#+#+", 8) + kCompleteKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.expression(), expression_of("#+#+#+#"));
   EXPECT_EQ(p.beeps(), 1);  // the syntax error's
@@ -346,8 +461,24 @@ TEST_P(AnyKeyWait, TakesATap) {
   EXPECT_EQ(p.expression_screen(), c.after_the_tap);
   EXPECT_EQ(p.device.keys_left(), 0u);
   EXPECT_EQ(p.line(kMessageRow), "");
+  EXPECT_EQ(p.line(kAnyKeyRow), "");
   EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, 5), 0);  // no bar, no syntax message
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
+}
+
+// The screen itself says that it waits for a key, not only the screen
+// reader: the hint stands on the text layer while the wait lasts.
+TEST_P(AnyKeyWait, SaysSoOnTheScreen) {
+  const WaitCase& c = GetParam();
+  ScriptedExercise p(c.exercise, c.keys);
+  EXPECT_EQ(p.expression_screen(), std::nullopt);
+  int rows_with_the_hint = 0;
+  for (int row = 0; row < kTextRows; ++row)
+    rows_with_the_hint += p.line(row).find(texts::kKit.any_key) != std::string::npos;
+  EXPECT_EQ(rows_with_the_hint, 1);
+  const std::vector<std::string> read = screen_text(p.screen());
+  EXPECT_TRUE(std::any_of(read.begin(), read.end(),
+                          [](const std::string& line) { return line.ends_with(texts::kKit.any_key); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AnyKeyWait,

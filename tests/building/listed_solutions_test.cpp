@@ -56,54 +56,47 @@ std::optional<std::string> pattern_of(std::string_view listed, const TypedNumber
 struct Puzzle {
   TypedNumbers numbers;
   TypedNumber target;
-  int too_long = 0;  // for a fixed puzzle: its lines that do not fit the band
 };
 
-// What came of the listed lines of the puzzles.
-struct Tally {
+// Builds every listed line of the puzzle by its keys, completes it and
+// expects it judged right: the ring, no beep, and the target after "＝".
+// Returns how many lines were built.
+int build_every_listed_line(const Puzzle& puzzle) {
   int built = 0;
-  int too_long = 0;  // lines whose expression does not fit the band
-};
-
-// Builds every listed line of the puzzle that fits the band by its keys,
-// completes it and expects it judged right: the ring, no beep, and the
-// target after "＝".
-void build_every_listed_line(const Puzzle& puzzle, Tally& tally) {
   const std::array<Rational, 4> values = values_of(puzzle.numbers);
   const DisplayTexts texts(values);
   const Rational target = puzzle.target.value;
   const std::vector<Solution> solutions = find_solutions(values, target);
-  ASSERT_FALSE(solutions.empty());
+  EXPECT_FALSE(solutions.empty());
   for (const Solution& solution : solutions) {
     const std::string listed = texts.of(solution);
     SCOPED_TRACE("listed: " + listed);
     const std::optional<std::string> pattern = pattern_of(listed, puzzle.numbers);
-    ASSERT_TRUE(pattern.has_value());
-    const Expression expression = expression_of(*pattern);
-    if (character_count(written_text(expression, puzzle.numbers)) > 27) {
-      ++tally.too_long;
-      continue;
+    if (!pattern) {
+      ADD_FAILURE() << "no pattern";
+      return built;
     }
+    const Expression expression = expression_of(*pattern);
     ScriptedExercise p({puzzle.numbers, puzzle.target, false}, completing_keys(*pattern));
-    ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
-    ASSERT_EQ(p.expression(), expression);
+    EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
+    if (p.expression() != expression) {
+      ADD_FAILURE() << "built " << p.written();
+      return built;
+    }
     EXPECT_EQ(p.beeps(), 0);
     const std::vector<std::string> read = screen_text(p.screen());
     EXPECT_NE(std::find(read.begin(), read.end(), kTexts.right), read.end());
     const bool value_read = std::find(read.begin(), read.end(), "＝" + value_text(target)) != read.end() ||
                             std::find(read.begin(), read.end(), "=" + to_string(target)) != read.end();
     EXPECT_TRUE(value_read) << "the target " << to_string(target) << " after the expression";
-    ++tally.built;
+    ++built;
   }
+  return built;
 }
 
 class FixedPuzzle : public ::testing::TestWithParam<Puzzle> {};
 
-TEST_P(FixedPuzzle, EveryListedLineIsJudgedRightWhenBuilt) {
-  Tally tally;
-  build_every_listed_line(GetParam(), tally);
-  EXPECT_EQ(tally.too_long, GetParam().too_long);
-}
+TEST_P(FixedPuzzle, EveryListedLineIsJudgedRightWhenBuilt) { build_every_listed_line(GetParam()); }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, FixedPuzzle,
@@ -111,11 +104,15 @@ INSTANTIATE_TEST_SUITE_P(
                       Puzzle{{"1", "1", "1", "7"}, "07"}, Puzzle{{"8", "3", "8", "3"}, "24"},
                       Puzzle{{"0", "0", "1", "1"}, "0"}, Puzzle{{"5", "3", "-3", "1"}, "5"},
                       Puzzle{{"-3", "-3", "2", "1"}, "4"}, Puzzle{{"+5", "05", "-5", "1"}, "1"},
-                      Puzzle{{"-99", "-99", "-99", "-99"}, "0", 44}));
+                      // The longest lines: 30 and 33 characters, the band's 27 full-width
+                      // ones passed.
+                      Puzzle{{"-99", "-99", "-99", "-99"}, "0"}, Puzzle{{"-99", "-99", "-99", "-99"}, "-1"},
+                      Puzzle{{"+99", "-99", "+12", "-10"}, "+1"}));
 
 // Puzzles of numbers as pupils may type them: one digit, signed, with a
-// leading zero, three characters; their targets the whole values of
-// expressions of them, typed as a pupil may type a target.
+// leading zero, three characters, signed three characters; their targets
+// the whole values of expressions of them, typed as a pupil may type a
+// target.
 class PuzzleMaker {
  public:
   explicit PuzzleMaker(unsigned seed) : random_(seed) {}
@@ -151,6 +148,7 @@ class PuzzleMaker {
       case 4:
         return "-" + std::to_string(10 + below(90));
       case 5:
+        return "+" + std::to_string(10 + below(90));
       case 6:
         return "-" + std::to_string(10 + below(90));
       case 7:
@@ -186,22 +184,20 @@ constexpr int kPuzzlesPerShard = 40;
 
 class GeneratedPuzzles : public ::testing::TestWithParam<unsigned> {};
 
-// Lines too long for the band (negative numbers in parentheses, a negation
-// around all) are few.
-TEST_P(GeneratedPuzzles, EveryListedLineThatFitsTheBandIsJudgedRightWhenBuilt) {
+// Long lines too (negative numbers in parentheses, a negation around all):
+// the band takes them half-width.
+TEST_P(GeneratedPuzzles, EveryListedLineIsJudgedRightWhenBuilt) {
   PuzzleMaker maker(GetParam());
-  Tally tally;
+  int built = 0;
   for (int i = 0; i < kPuzzlesPerShard; ++i) {
     const Puzzle puzzle = maker.next();
     SCOPED_TRACE("numbers " + puzzle.numbers[0].text + " " + puzzle.numbers[1].text + " " +
                  puzzle.numbers[2].text + " " + puzzle.numbers[3].text + ", target " + puzzle.target.text);
-    build_every_listed_line(puzzle, tally);
-    if (HasFatalFailure()) return;
+    built += build_every_listed_line(puzzle);
+    if (HasFailure()) return;
   }
-  EXPECT_GT(tally.built, kPuzzlesPerShard);
-  EXPECT_LE(tally.too_long * 10, tally.built + tally.too_long) << tally.too_long << " lines too long";
-  RecordProperty("built", tally.built);
-  RecordProperty("too_long", tally.too_long);
+  EXPECT_GT(built, kPuzzlesPerShard);
+  RecordProperty("built", built);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, GeneratedPuzzles, ::testing::Range(1u, 9u));

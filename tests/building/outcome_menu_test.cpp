@@ -186,14 +186,12 @@ TEST(OutcomeMenu, AnotherRoundJudgesTheSameWay) {
   EXPECT_TRUE(same_pixels(p.graphics(),
                           drawn_text(expression_prompt("10"), kExpressionPromptX, kExpressionPromptY, 1,
                                      kExpressionPromptScaleY, ExpressionColour::Prompt),
-                          {0, kExpressionPromptY, kScreenWidth - 1, kExpressionPromptErasedTop - 1}));
+                          {0, kExpressionPromptY, kScreenWidth - 1, kExpressionPromptBottom}));
 }
 
 // The keys that mend １＋２＋３＋４＋ after its syntax error: the trailing ＋,
 // the eighth element, deleted, then "完成".
-std::string mended() {
-  return "x" + kDeleteKey + "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}" + kCompleteKey;
-}
+std::string mended() { return "x" + deletion_keys("#+#+#+#+", 8) + kCompleteKey; }
 
 TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   // One round: a syntax error, mended and judged right, the working, then
@@ -203,7 +201,7 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   std::string keys;
   for (int i = 0; i < 100; ++i) keys += round;
   StackRecordingDevice device(keys);
-  Program program(device);
+  Program program(device, kPuzzleSeed);
   start_up(program);
   program.exercise = kOneToFour;
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {

@@ -24,8 +24,9 @@ struct WorkingCase {
 class WorkingLines : public ::testing::TestWithParam<WorkingCase> {};
 
 // One step a line in the order the evaluator takes them, with exact values;
-// a negative operand after an operator in （ ）, a negation as －（ ）, and a
-// division by zero as the last line, saying why.
+// a fraction operand in （ ）, on either side, and a negative operand after
+// an operator, a negation as －（ ）, and a division by zero as the last
+// line, saying why.
 TEST_P(WorkingLines, ShowTheStepsOfTheJudgedEvaluation) {
   const WorkingCase& c = GetParam();
   EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers)), texts::kBuilding),
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"NestedFraction",
                     {"8", "3", "8", "3"},
                     "#/(#-#/#)",
-                    {"８÷３＝８／３", "３－８／３＝１／３", "８÷１／３＝２４"}},
+                    {"８÷３＝８／３", "３－（８／３）＝１／３", "８÷（１／３）＝２４"}},
         WorkingCase{
             "LeftToRight", {"1", "2", "3", "4"}, "#+#+#+#", {"１＋２＝３", "３＋３＝６", "６＋４＝１０"}},
         WorkingCase{"ALeadingPlusIsNoStep",
@@ -58,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"FractionsThatCancel",
                     {"1", "2", "2", "3"},
                     "#/#*#*#",
-                    {"１÷２＝１／２", "１／２×２＝１", "１×３＝３"}},
+                    {"１÷２＝１／２", "（１／２）×２＝１", "１×３＝３"}},
         WorkingCase{"NegativeOperandInParentheses",
                     {"2", "-3", "1", "1"},
                     "#*#*#*#",
@@ -66,14 +67,23 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"NegativeFractionOperand",
                     {"1", "3", "-1", "2"},
                     "#/#*#*#",
-                    {"１÷３＝１／３", "１／３×（－１）＝－１／３", "－１／３×２＝－２／３"}},
+                    {"１÷３＝１／３", "（１／３）×（－１）＝－１／３", "（－１／３）×２＝－２／３"}},
+        WorkingCase{"NegativeFractionOnTheLeft",
+                    {"-2", "3", "3", "1"},
+                    "#/#*#*#",
+                    {"－２÷３＝－２／３", "（－２／３）×３＝－２", "－２×１＝－２"}},
+        WorkingCase{
+            "NegationOfAFraction",
+            {"1", "3", "1", "1"},
+            "-(#/#)*#*#",
+            {"１÷３＝１／３", "（１／３）×１＝１／３", "（１／３）×１＝１／３", "－（１／３）＝－１／３"}},
         WorkingCase{"NegationOfATerm",
                     {"3", "1", "1", "1"},
                     "-#*#+#+#",
                     {"３×１＝３", "－（３）＝－３", "－３＋１＝－２", "－２＋１＝－１"}},
         WorkingCase{"NegationOfANegativeNumber",
                     {"-3", "1", "1", "1"},
-                    "-#+#+#+#",
+                    "-(#)+#+#+#",
                     {"－（－３）＝３", "３＋１＝４", "４＋１＝５", "５＋１＝６"}},
         WorkingCase{"NegationInsideParentheses",
                     {"1", "2", "3", "4"},
@@ -111,9 +121,9 @@ TEST(Working, StandsUnderItsHeadingWhereTheOutcomeMenuWas) {
   EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingFirstRow),
             from_column(kListingLineColumn, "８÷３＝８／３"));
   EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingFirstRow + 1),
-            from_column(kListingLineColumn, "３－８／３＝１／３"));
+            from_column(kListingLineColumn, "３－（８／３）＝１／３"));
   EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingFirstRow + 2),
-            from_column(kListingLineColumn, "８÷１／３＝２４"));
+            from_column(kListingLineColumn, "８÷（１／３）＝２４"));
   EXPECT_EQ(p.cell(kListingLineColumn, kListingFirstRow).character_colour,
             static_cast<int>(ListingColour::Line));
   for (int row = kListingFirstRow + 3; row <= kListingLastRow; ++row)
@@ -155,18 +165,18 @@ INSTANTIATE_TEST_SUITE_P(
                                {"          ９９９×９９９＝９９８００１",
                                 "          ９９８００１×９９９＝９９７００２９９９",
                                 "    ９９７００２９９９×９９９＝９９６００５９９６００１"}},
-                      LongCase{"FromColumnTwentyFour",
+                      LongCase{"FurtherLeftThenHalfWidth",
                                {"-99", "999", "999", "999"},
                                "#/#/#/#",
                                {"          －９９÷９９９＝－１１／１１１",
-                                "          －１１／１１１÷９９９＝－１１／１１０８８９",
-                                "－１１／１１０８８９÷９９９＝－１１／１１０７７８１１１"}},
+                                "        （－１１／１１１）÷９９９＝－１１／１１０８８９",
+                                "          (-11/110889)÷999=-11/110778111"}},
                       LongCase{"HalfWidthWhenStillTooLong",
                                {"999", "-998", "997", "-991"},
                                "#/#/#/#",
                                {"          ９９９÷（－９９８）＝－９９９／９９８",
-                                "        －９９９／９９８÷９９７＝－９９９／９９５００６",
-                                "          -999/995006÷(-991)=999/986050946"}}),
+                                "    （－９９９／９９８）÷９９７＝－９９９／９９５００６",
+                                "          (-999/995006)÷(-991)=999/986050946"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct BackCase {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Plays the real window program with real key events under a private X
-# server and checks, at every checkpoint, that the window shows exactly the
-# image that the headless side composes for the same keys, that Ctrl+C is a
-# key like any other and Pause on the title screen ends the program; then
-# that a click on a menu item chooses it, and clicks beside the items or the
+# server (characters beyond ASCII as text input) and checks, at every
+# checkpoint, that the window shows exactly the image that the headless
+# side composes for the same keys, that Ctrl+C is a key like any other and
+# Pause on the title screen ends the program; then that a click on a menu
+# item chooses it, and clicks beside the items or the
 # picture nothing.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
@@ -36,8 +37,15 @@ play() {
     local name=$1 keys=$2
     played+=$keys
     for key in $(xdotool_keys "$keys"); do
-      xdotool key --delay 0 "$key"
-      sleep 0.03
+      if [[ $key =~ ^U[0-9A-F]{4}$ ]]; then
+        # xdotool puts the character on a spare key for the moment of the
+        # press: the window must read it before the key is taken back.
+        xdotool key "$key"
+        sleep 0.1
+      else
+        xdotool key --delay 0 "$key"
+        sleep 0.03
+      fi
     done
     "$replay" --png "$work/$name.headless.png" "$played" 2>/dev/null
     # The window is looked at until it shows the same image, for up to 5 s:
@@ -63,13 +71,16 @@ play() {
   checkpoint title ""
   checkpoint menu-by-arrows "{Down}{Down}{Up}"
   checkpoint exercise-by-function-key "{Down}{F1}"
-  checkpoint numbers "1{Enter}2{Enter}3{Enter}4{Enter}"
+  # Full-width digits and ー for a minus, as an input method types them,
+  # count as their keys.
+  checkpoint numbers "１{Enter}2{Enter}３{Enter}4{Enter}"
   # Ctrl+C and Ctrl+Shift+C, a copying habit, are keys like any other here:
   # the menu refuses them and the numbers stay.
   xdotool key --delay 0 ctrl+c ctrl+shift+c
   played+="{Other}{Other}"
   checkpoint ctrl-c-keeps-the-numbers ""
-  checkpoint target "{F1}10{Enter}{F1}{Down}{Enter}"
+  checkpoint target-typed-with-an-input-method "{F1}ー{BS}１０"
+  checkpoint target "{Enter}{F1}{Down}{Enter}"
   checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
   checkpoint right-with-ring "{F8}"
   checkpoint solutions-first-page "{F5}"
@@ -97,6 +108,7 @@ play() {
     wait "$pid" && echo "ok   end-by-pause" || { echo "FAIL end-by-pause: exit status $?"; failures=$((failures + 1)); }
   fi
   taps_and_clicks || failures=$((failures + 1))
+  seeded_apart || failures=$((failures + 1))
   [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
   return "$failures"
 }
@@ -164,4 +176,39 @@ taps_and_clicks() {
   return "$failed"
 }
 export -f taps_and_clicks
+
+# Three windows started in the same second draw their puzzles from seeds of
+# their own: the first puzzle ("おまかせ問題", F3 on the main menu) is not the
+# same in all three. (Seeded from the clock they were; two different seeds
+# give the same first puzzle about once in four thousand.)
+seeded_apart() {
+  set -euo pipefail
+  local pids=() i window
+  for i in 0 1 2; do
+    LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$work/seeded$i.log" &
+    pids+=($!)
+  done
+  for i in 0 1 2; do
+    window=$(xdotool search --sync --pid "${pids[$i]}" --class tenarika | head -n 1)
+    # One window at a time on top, with the keyboard.
+    xdotool windowraise "$window"
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+    # おまかせ問題, then かんたん.
+    xdotool key --delay 100 F3 F1
+    sleep 0.6
+    import -window "$window" "$work/seeded$i.png"
+  done
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
+  local first second
+  first=$(compare -metric AE "$work/seeded0.png" "$work/seeded1.png" null: 2>&1 || true)
+  second=$(compare -metric AE "$work/seeded0.png" "$work/seeded2.png" null: 2>&1 || true)
+  if [ "$first" = "0" ] && [ "$second" = "0" ]; then
+    echo "FAIL seeded-apart: three windows started together drew the same puzzle (images in $work)"
+    keep=1
+    return 1
+  fi
+  echo "ok   seeded-apart (three windows started together, not all the same puzzle)"
+}
+export -f seeded_apart
 "$root/scripts/with-xvfb.sh" bash -c play

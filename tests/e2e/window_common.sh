@@ -9,8 +9,11 @@ WINDOW_LSAN_OPTIONS="fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "${BAS
 export WINDOW_LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # xdotool_keys SCRIPT prints xdotool's name of each key of a key script
-# ("12{Enter}{F1}+"), one a line.
+# ("12{Enter}{F1}+"), one a line; a character beyond ASCII ("１", "ー") as
+# its keysym UXXXX, which xdotool types on a spare key, so that the window
+# receives it as text input.
 xdotool_keys() {
+  local LC_ALL=C.UTF-8
   local script=$1 out=() i=0 c name
   while [ $i -lt ${#script} ]; do
     c=${script:$i:1}
@@ -25,7 +28,9 @@ xdotool_keys() {
       continue
     fi
     case "$c" in
-      +) out+=(plus) ;; -) out+=(minus) ;; *) out+=("$c") ;;
+      +) out+=(plus) ;; -) out+=(minus) ;;
+      [[:ascii:]]) out+=("$c") ;;
+      *) out+=("$(printf 'U%04X' "'$c")") ;;
     esac
     i=$((i + 1))
   done

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "entry/texts.h"
 #include "entry_checks.h"
 #include "support/harness.h"
 
@@ -60,9 +61,9 @@ TEST_P(FieldKeys, LeaveTheTextAndBeeps) {
   const FieldCase& c = GetParam();
   Harness h(c.keys);
   if (c.accepted) {
-    EXPECT_EQ(read_number(h.console), c.text);
+    EXPECT_EQ(read_number(h.console, texts::kEntry), c.text);
   } else {
-    EXPECT_THROW(read_number(h.console), ProgramEnd);
+    EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   }
   EXPECT_TRUE(field_shows(h.console.screen(), c.text));
   EXPECT_EQ(h.console.beep_count(), c.beeps);
@@ -97,12 +98,50 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
                       FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}{Break}{Other}", false,
                                 "", 11},
-                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
+                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4},
+                      // What an input method types counts as its key: full-width digits and
+                      // signs, and ー or − for a minus.
+                      FieldCase{"FullWidthDigits", "１２３{Enter}", true, "123", 0},
+                      FieldCase{"FullWidthSigns", "＋５{BS}{BS}－５{Enter}", true, "-5", 0},
+                      FieldCase{"LongVowelMarkForAMinus", "ー１２{Enter}", true, "-12", 0},
+                      FieldCase{"MinusSign", "−９{Enter}", true, "-9", 0},
+                      FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", true, "12", 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+constexpr int kExplanationRow = kFieldExplanationRow;
+
+class RefusedNumber : public ::testing::TestWithParam<const char*> {};
+
+// Enter on a text that is no number beeps, keeps the field and says below
+// it what a number is, until the next key, which then counts as usual.
+TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
+  const std::string typed = GetParam();
+  Harness refused(typed + "{Enter}");
+  EXPECT_THROW(read_number(refused.console, texts::kEntry), ProgramEnd);
+  EXPECT_EQ(refused.console.beep_count(), 1);
+  EXPECT_TRUE(field_shows(refused.console.screen(), typed));
+  EXPECT_EQ(refused.line(kExplanationRow), texts::kEntry.what_a_number_is);
+  EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, 2);
+
+  Harness next(typed + "{Enter}{BS}");
+  EXPECT_THROW(read_number(next.console, texts::kEntry), ProgramEnd);
+  EXPECT_EQ(next.line(kExplanationRow), "");
+  EXPECT_TRUE(field_shows(next.console.screen(), typed.substr(0, typed.size() - 1)));
+  EXPECT_EQ(next.console.beep_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedNumber, ::testing::Values("5-", "-", "+-", "1-2", "--"));
+
+TEST(NumberField, EnterOnAnEmptyFieldOnlyBeeps) {
+  Harness h("{Enter}");
+  EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
+  EXPECT_EQ(h.console.beep_count(), 1);
+  EXPECT_EQ(h.line(kExplanationRow), "");
+}
 
 TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
   Harness h("{Enter}{BS}");
-  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(cursor_column(h), 0);
   EXPECT_EQ(h.cell(0, kCursorRow).character_colour, 6);
   EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, 1);
@@ -121,7 +160,7 @@ class FieldCursor : public ::testing::TestWithParam<CursorCase> {};
 TEST_P(FieldCursor, StandsUnderTheNextFreePosition) {
   const CursorCase& c = GetParam();
   Harness h(c.keys);
-  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(cursor_column(h), c.column);
   EXPECT_EQ(h.line(kCursorRow), std::string(c.column, ' ') + "￣￣￣");
   for (int i = 0; i < 4; ++i) EXPECT_EQ(square_has_ink(h, i), i < c.squares_inked) << "square " << i;
@@ -135,21 +174,21 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
 
 TEST(NumberField, TypedCharactersAreLargeFullWidthInColourThirteen) {
   Harness h("7");
-  EXPECT_THROW(read_number(h.console), ProgramEnd);
+  EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_TRUE(area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3}));
 }
 
 TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
   Harness one("1");
-  EXPECT_THROW(read_number(one.console), ProgramEnd);
+  EXPECT_THROW(read_number(one.console, texts::kEntry), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(one));
 
   Harness taken_back("1{BS}");
-  EXPECT_THROW(read_number(taken_back.console), ProgramEnd);
+  EXPECT_THROW(read_number(taken_back.console, texts::kEntry), ProgramEnd);
   EXPECT_FALSE(ready_mark_shown(taken_back));
 
   Harness fourth("1234");
-  EXPECT_THROW(read_number(fourth.console), ProgramEnd);
+  EXPECT_THROW(read_number(fourth.console, texts::kEntry), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(fourth));
 }
 
@@ -157,17 +196,17 @@ TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
 TEST(NumberField, ReadyMarkWaitsForADigitAfterASign) {
   for (const char* keys : {"-", "+", "--", "1-"}) {
     Harness refused(keys);
-    EXPECT_THROW(read_number(refused.console), ProgramEnd);
+    EXPECT_THROW(read_number(refused.console, texts::kEntry), ProgramEnd);
     EXPECT_FALSE(ready_mark_shown(refused)) << keys;
   }
   Harness signed_number("-5");
-  EXPECT_THROW(read_number(signed_number.console), ProgramEnd);
+  EXPECT_THROW(read_number(signed_number.console, texts::kEntry), ProgramEnd);
   EXPECT_TRUE(ready_mark_shown(signed_number));
 }
 
 TEST(NumberField, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {
   Harness h("12{Enter}");
-  read_number(h.console);
+  read_number(h.console, texts::kEntry);
   EXPECT_EQ(cursor_column(h), -1);
   EXPECT_EQ(h.line(kCursorRow), "");
   EXPECT_FALSE(ready_mark_shown(h));
@@ -176,8 +215,8 @@ TEST(NumberField, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {
 
 TEST(NumberField, EachCallStartsWithAnEmptyField) {
   Harness h("12{Enter}3{Enter}");
-  read_number(h.console);
-  EXPECT_EQ(read_number(h.console), "3");
+  read_number(h.console, texts::kEntry);
+  EXPECT_EQ(read_number(h.console, texts::kEntry), "3");
 }
 
 }  // namespace

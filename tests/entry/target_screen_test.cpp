@@ -98,13 +98,14 @@ TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {
   t.expect_numbers_listed();
 }
 
+// The typed target is asked about as the four numbers are: "これでいいですか？".
 TEST(TargetScreen, ConfirmationKeepsTheTypedTargetInView) {
   TargetScreen t("12{Enter}");
   EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
   EXPECT_EQ(t.p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.accept));
   EXPECT_EQ(t.p.line(menu_row(kEntryMenuPlace, 2)), menu_line(kEntryMenuPlace, 2, texts::kEntry.retype));
   EXPECT_EQ(t.p.line(10), "");
-  EXPECT_TRUE(prompt_shows(t.p, texts::kEntry.target_prompt));
+  EXPECT_TRUE(prompt_shows(t.p, texts::kEntry.confirm_prompt));
   EXPECT_TRUE(field_shows(t.p.program.console.screen(), "12"));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/scripted_device.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"
+#include "support/scripted_program.h"
 #include "support/tap_scripts.h"
 
 namespace tenarika {
@@ -34,7 +35,7 @@ class ProgramEnds : public ::testing::TestWithParam<EndCase> {};
 
 TEST_P(ProgramEnds, OnTheTitleScreen) {
   ScriptedDevice device(parse_keys(GetParam().keys));
-  Program program(device);
+  Program program(device, testing::kPuzzleSeed);
   run_program(program);  // returns instead of waiting for ever
   EXPECT_EQ(device.keys_left(), GetParam().keys_left);
   EXPECT_EQ(text_row(program.console.screen(), menu_row(kMainMenuPlace, 1)),
@@ -51,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramEnds,
 // the title screen, where "終わり" ends it.
 TEST(Program, AnnouncesEachScreen) {
   ScriptedDevice device(parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F9}{F2}"));
-  Program program(device, 1);
+  Program program(device, testing::kPuzzleSeed);
   std::vector<ScreenId> entered;
   run_program(program, [&](ScreenId screen) { entered.push_back(screen); });
   EXPECT_EQ(entered, (std::vector<ScreenId>{ScreenId::Title, ScreenId::Exercise, ScreenId::Numbers,
@@ -64,7 +65,7 @@ TEST(Program, ThePaletteBoxesGoWithTheirScreen) {
   ScriptedDevice device(parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" +
                                    testing::palette_key(PaletteChoice::MainMenu) +
                                    testing::palette_box_tap(1)));
-  Program program(device, 1);
+  Program program(device, testing::kPuzzleSeed);
   run_program(program);
   EXPECT_EQ(device.keys_left(), 0u);
   const int first_item_row = menu_row(kMainMenuPlace, 1);

@@ -19,6 +19,7 @@ namespace tenarika {
 namespace {
 
 using testing::completing_keys;
+using testing::deletion_keys;
 using testing::heap_in_use;
 using testing::menu_item_tap;
 using testing::palette_key;
@@ -61,24 +62,23 @@ TEST_P(RoundTrips, AHundredRoundsLeaveStackAndHeapAsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, RoundTrips,
-    ::testing::Values(
-        RoundCase{"NumbersThenTheMainMenu", "", "{F1}" + kNumbers + "{F6}"},
-        RoundCase{"FromTheStart", kToTheOutcomeMenu,
-                  "{F3}5{Enter}6{Enter}7{Enter}8{Enter}{F1}" + kTarget + kBuildAndComplete},
-        RoundCase{"ChangeTheTarget", kToTheOutcomeMenu, "{F2}" + kTarget + kBuildAndComplete},
-        RoundCase{"Again", kToTheOutcomeMenu, "{F1}" + kBuildAndComplete},
-        // Eleven solutions: one page, no key to turn it.
-        RoundCase{"SolutionsThenAgain", kToTheOutcomeMenu, "{F5}{F1}" + kBuildAndComplete},
-        RoundCase{"WorkingThenAgain", kToTheOutcomeMenu, "{F6}x{F1}" + kBuildAndComplete},
-        // A syntax error, then the trailing ＋ deleted and the expression judged.
-        RoundCase{"SyntaxErrorMended", kToTheOutcomeMenu,
-                  "{F1}" + completing_keys("#+#+#+#+") + " " + palette_key(PaletteChoice::Delete) +
-                      "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}" +
-                      palette_key(PaletteChoice::Complete)},
-        RoundCase{"ByTaps", kToTheOutcomeMenu,
-                  menu_item_tap(kOutcomeMenuPlace, 1) + tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
-        // A new puzzle each round, judged right or wrong.
-        RoundCase{"Puzzles", "", "{F3}{F1}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
+    ::testing::Values(RoundCase{"NumbersThenTheMainMenu", "", "{F1}" + kNumbers + "{F6}"},
+                      RoundCase{"FromTheStart", kToTheOutcomeMenu,
+                                "{F3}5{Enter}6{Enter}7{Enter}8{Enter}{F1}" + kTarget + kBuildAndComplete},
+                      RoundCase{"ChangeTheTarget", kToTheOutcomeMenu, "{F2}" + kTarget + kBuildAndComplete},
+                      RoundCase{"Again", kToTheOutcomeMenu, "{F1}" + kBuildAndComplete},
+                      // Eleven solutions: one page, no key to turn it.
+                      RoundCase{"SolutionsThenAgain", kToTheOutcomeMenu, "{F5}{F1}" + kBuildAndComplete},
+                      RoundCase{"WorkingThenAgain", kToTheOutcomeMenu, "{F6}x{F1}" + kBuildAndComplete},
+                      // A syntax error, then the trailing ＋ deleted and the expression judged.
+                      RoundCase{"SyntaxErrorMended", kToTheOutcomeMenu,
+                                "{F1}" + completing_keys("#+#+#+#+") + " " + deletion_keys("#+#+#+#+", 8) +
+                                    palette_key(PaletteChoice::Complete)},
+                      RoundCase{"ByTaps", kToTheOutcomeMenu,
+                                menu_item_tap(kOutcomeMenuPlace, 1) +
+                                    tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
+                      // A new puzzle each round, judged right or wrong.
+                      RoundCase{"Puzzles", "", "{F3}{F1}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

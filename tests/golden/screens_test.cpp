@@ -54,7 +54,7 @@ std::vector<ScreenCase> screen_cases() {
       {"InsertionCursor", palette + palette_key(Symbol::Plus) + "{Right}{Right}"},
       {"InsertionAtTheEnd", palette + palette_key(Symbol::Open) + "{Right}{Right}{Right}{Right}"},
       {"DeleteHighlight", palette + insert_keys(Symbol::Plus, 2) + kDelete + "{Right}"},
-      {"NumberRefused", palette + kDelete + "{Enter}"},
+      {"NumberRefused", palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1)},
       {"NumbersAdjacent", palette + palette_key(PaletteChoice::Complete)},
       {"TouchingBand", ten_opened},
       {"TouchingBandCursor", ten_opened + palette_key(Symbol::Minus) + "{Right}{Right}{Right}{Right}{Right}"},
@@ -86,6 +86,46 @@ std::vector<ScreenCase> screen_cases() {
       {"PuzzleExpression", "{F3}{F1}{F1}{F1}", 2},
       {"PuzzleJudged", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#")},
       {"NextPuzzle", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#") + "{F8}"},
+      // The pupil's road without traps, as the screen shows it and reads it
+      // out. A palette choice while placing a symbol changes the symbol,
+      // the cursor where it stands; a digit picks the item, which keeps
+      // （選択中）; Enter then inserts.
+      {"PlacingAnotherSymbol",
+       palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times)},
+      {"PlacingAfterADigit", palette + palette_key(Symbol::Plus) + "{Right}3"},
+      {"AnotherSymbolInserted",
+       palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times) + "{Enter}"},
+      // Delete mode starts on the first symbol and its prompt says what to
+      // do; Escape leaves it; with no symbol 取消 says so.
+      {"DeleteModeOnTheFirstSymbol", palette + insert_keys(Symbol::Minus, 3) + kDelete},
+      {"DeleteModeLeftByEscape", palette + insert_keys(Symbol::Minus, 3) + kDelete + "{Esc}"},
+      {"NoSymbolToDelete", palette + kDelete},
+      // Every wait for a key says so; a listing is left by Escape: 0 0 1 1
+      // and 0 list 146 lines on 15 pages.
+      {"ListingLeftByEscape", "{F1}0{Enter}0{Enter}1{Enter}1{Enter}{F1}0{Enter}{F1}{F1}" +
+                                  completing_keys("#*#*#*#") + "{F5}x{Esc}"},
+      // A refused number says why until the next key; what an input method
+      // types counts as its keys, and the number being typed reads as one.
+      {"NumberRefusedWithItsExplanation", "{F1}5-{Enter}"},
+      {"NumberExplanationGoneWithTheNextKey", "{F1}5-{Enter}{BS}"},
+      {"NumberTypedWithAnInputMethod", "{F1}ー１２"},
+      {"NumberTakenBack", "{F1}10{BS}"},
+      // The judge reads the band as it shows it.
+      {"SignAfterAClosingParenthesis",
+       "{F1}5{Enter}+3{Enter}2{Enter}1{Enter}{F1}5{Enter}{F1}{F1}" + completing_keys("(#)#-#-#")},
+      {"TwoSignsAtTheStart",
+       "{F1}-4{Enter}2{Enter}3{Enter}1{Enter}{F1}2{Enter}{F1}{F1}" + completing_keys("+#+#+#+#")},
+      // The working puts fractions in （ ）.
+      {"WorkingWithFractions",
+       "{F1}8{Enter}3{Enter}8{Enter}3{Enter}{F1}24{Enter}{F1}{F1}" + completing_keys("#/(#-#/#)") + "{F6}"},
+      // A listed line longer than 27 full-width characters, built half-width.
+      {"LongListedLineBuilt", "{F1}-99{Enter}-99{Enter}-99{Enter}-99{Enter}{F1}0{Enter}{F1}{F1}" +
+                                  completing_keys("-((#)+((#)-((#)+(#))))")},
+      // The operators made for the band's stretch, with the gaps and
+      // judged.
+      {"OperatorsInTheBand", palette + insert_keys(Symbol::Times, 2) + insert_keys(Symbol::Plus, 4) +
+                                 insert_keys(Symbol::Divide, 6)},
+      {"OperatorsJudged", palette + completing_keys("#*#+#/#")},
   };
 }
 

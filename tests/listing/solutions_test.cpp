@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "kit/any_key.h"
 #include "kit/menu_layout.h"
 #include "listing/listing_area.h"
 #include "listing/pages.h"
@@ -85,7 +86,8 @@ TEST(Listing, TheFirstPageStandsUnderTheHeadingAndWaitsWithThePageMark) {
   const auto texts = solution_texts(kOneToFour, "2");
   ASSERT_GT(page_turns(texts.size()), 0u);
   Harness h("");
-  EXPECT_THROW(list_solutions(h.console, kTexts, kOneToFour, "2"), ProgramEnd);  // no key to turn the page
+  EXPECT_THROW(list_solutions(h.console, kTexts, texts::kKit, kOneToFour, "2"),
+               ProgramEnd);  // no key to turn the page
   const std::string title = heading("2", texts.size());
   EXPECT_EQ(h.line(kListingHeadingRow), at_column(heading_column(title), title));
   expect_page(h, texts, 0);
@@ -98,11 +100,27 @@ TEST(Listing, TheFirstPageStandsUnderTheHeadingAndWaitsWithThePageMark) {
   EXPECT_EQ(h.console.beep_count(), search_beeps());  // every beep before the first page
 }
 
+// Escape leaves the listing at once: 0 0 1 1 and 0 list 146 lines on 15
+// pages; after Escape on the second the rest are not shown and that page
+// stands, as the last one does, without the page mark and the hint.
+TEST(Listing, EscapeLeavesTheListingWithItsPageStanding) {
+  const Numbers zeros_and_ones{"0", "0", "1", "1"};
+  const auto texts = solution_texts(zeros_and_ones, "0");
+  ASSERT_EQ(texts.size(), 146u);
+  ASSERT_EQ(page_turns(texts.size()), 14u);
+  Harness h("x{Esc}");
+  list_solutions(h.console, kTexts, texts::kKit, zeros_and_ones, "0");  // returns: no more keys awaited
+  expect_page(h, texts, 1);
+  EXPECT_FALSE(page_mark_shown(h));
+  EXPECT_EQ(h.line(kAnyKeyRow), "");
+  EXPECT_EQ(h.console.beep_count(), search_beeps());
+}
+
 TEST(Listing, TheLastPageStandsFromThePageRowAndNoKeyIsAwaitedAtTheEnd) {
   const auto texts = solution_texts(kOneToFour, "2");
   const std::size_t turns = page_turns(texts.size());
   Harness h(std::string(turns, 'x'));
-  list_solutions(h.console, kTexts, kOneToFour, "2");
+  list_solutions(h.console, kTexts, texts::kKit, kOneToFour, "2");
   EXPECT_EQ(h.device.keys_left(), 0u);
   const std::string title = heading("2", texts.size());
   EXPECT_EQ(h.line(kListingHeadingRow), at_column(heading_column(title), title));
@@ -118,7 +136,7 @@ TEST(Listing, ATapTurnsThePage) {
   for (std::size_t turn = 0; turn < page_turns(solution_texts(kOneToFour, "2").size()); ++turn)
     taps += "{Tap 5,5}";
   Harness h(taps);
-  list_solutions(h.console, kTexts, kOneToFour, "2");
+  list_solutions(h.console, kTexts, texts::kKit, kOneToFour, "2");
   EXPECT_EQ(h.device.keys_left(), 0u);
   EXPECT_EQ(h.line(kListingFirstRow), "");
 }
@@ -131,12 +149,16 @@ TEST(Listing, ALineTooLongForItsColumnEndsAtTheRightEdgeAndIsBlankedWithItsPage)
   ASSERT_LE(column_count(texts[0]), kTextColumns - kListingLeftmostColumn);
   ASSERT_GT(page_turns(texts.size()), 1u);
   Harness first_page("");
-  EXPECT_THROW(list_solutions(first_page.console, kTexts, minus_ones, "0"), ProgramEnd);
+  EXPECT_THROW(list_solutions(first_page.console, kTexts, texts::kKit, minus_ones, "0"), ProgramEnd);
   expect_page(first_page, texts, 0);
-  EXPECT_EQ(first_page.line(kListingLastRow + 1), "");
+  // Below the page only the hint for any key, beside the page mark.
+  EXPECT_EQ(first_page.line(kListingLastRow + 1),
+            std::string(static_cast<std::size_t>(kAnyKeyEndColumn - column_count(texts::kKit.any_key)), ' ') +
+                std::string(texts::kKit.any_key));
 
   Harness turned("x");
-  EXPECT_THROW(list_solutions(turned.console, kTexts, minus_ones, "0"), ProgramEnd);  // waits again
+  EXPECT_THROW(list_solutions(turned.console, kTexts, texts::kKit, minus_ones, "0"),
+               ProgramEnd);  // waits again
   EXPECT_EQ(turned.line(kListingFirstRow), "");
   expect_page(turned, texts, 1);
 }
@@ -149,7 +171,7 @@ TEST(Listing, APageTurnBlanksTheAreaFromItsColumn) {
   h.console.print("XYZ");
   h.console.move_to(0, kListingLastRow + 1);
   h.console.print("kept");
-  list_solutions(h.console, kTexts, kOneToFour, "2");
+  list_solutions(h.console, kTexts, texts::kKit, kOneToFour, "2");
   EXPECT_EQ(h.line(kListingFirstRow), "");
   const std::string last_page_line = placed(texts[first_line_of_page(turns)]);
   EXPECT_EQ(h.line(kListingPageRow),
@@ -175,7 +197,7 @@ TEST(Listing, LongLinesLeaveThePaletteMenuReadable) {
       h.console.move_to(0, row);
       h.console.print(menu_item);
     }
-    EXPECT_THROW(list_solutions(h.console, kTexts, nines, "0"), ProgramEnd);
+    EXPECT_THROW(list_solutions(h.console, kTexts, texts::kKit, nines, "0"), ProgramEnd);
     std::size_t line = first_line_of_page(turns);
     for (int row = kListingPageRow; row <= kListingPageLastRow; ++row, ++line)
       EXPECT_EQ(h.line(row), menu_item + placed(texts[line]).substr(kListingLeftmostColumn)) << "row " << row;
@@ -200,7 +222,7 @@ TEST_P(ListingPages, TakesOneKeyPerPageButTheLast) {
   const std::size_t turns = page_turns(texts.size());
 
   Harness enough(std::string(turns, 'x'));
-  list_solutions(enough.console, kTexts, c.numbers, c.target);
+  list_solutions(enough.console, kTexts, texts::kKit, c.numbers, c.target);
   EXPECT_EQ(enough.device.keys_left(), 0u);
   EXPECT_EQ(enough.console.beep_count(), search_beeps());
   expect_page(enough, texts, turns);  // the last page stays
@@ -208,7 +230,7 @@ TEST_P(ListingPages, TakesOneKeyPerPageButTheLast) {
   if (turns == 0) return;
 
   Harness one_short(std::string(turns - 1, 'x'));
-  EXPECT_THROW(list_solutions(one_short.console, kTexts, c.numbers, c.target), ProgramEnd);
+  EXPECT_THROW(list_solutions(one_short.console, kTexts, texts::kKit, c.numbers, c.target), ProgramEnd);
 }
 
 INSTANTIATE_TEST_SUITE_P(Searches, ListingPages,
@@ -234,7 +256,7 @@ TEST(Listing, PageTurnsFollowThePages) {
 TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {
   ASSERT_TRUE(solution_texts(kFourOnes, "100").empty());
   Harness h("x");
-  list_solutions(h.console, kTexts, kFourOnes, "100");
+  list_solutions(h.console, kTexts, texts::kKit, kFourOnes, "100");
   EXPECT_EQ(h.console.beep_count(), search_beeps() + 1);
   EXPECT_EQ(h.line(kNothingReachesRow),
             at_column(kNothingReachesColumn, filled(kTexts.nothing_reaches, {"１００"})));
@@ -244,7 +266,7 @@ TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {
   EXPECT_EQ(h.device.keys_left(), 0u);
 
   Harness no_key("");
-  EXPECT_THROW(list_solutions(no_key.console, kTexts, kFourOnes, "100"), ProgramEnd);
+  EXPECT_THROW(list_solutions(no_key.console, kTexts, texts::kKit, kFourOnes, "100"), ProgramEnd);
 }
 
 struct TargetCase {
@@ -265,9 +287,9 @@ class ListingTarget : public ::testing::TestWithParam<TargetCase> {};
 TEST_P(ListingTarget, IsReadAndShownAsTyped) {
   const TargetCase& c = GetParam();
   Harness typed(testing::page_turn_keys(c.numbers, c.read_as) + "x");
-  list_solutions(typed.console, kTexts, c.numbers, c.typed);
+  list_solutions(typed.console, kTexts, texts::kKit, c.numbers, c.typed);
   Harness read(testing::page_turn_keys(c.numbers, c.read_as) + "x");
-  list_solutions(read.console, kTexts, c.numbers, c.read_as);
+  list_solutions(read.console, kTexts, texts::kKit, c.numbers, c.read_as);
   const auto texts = solution_texts(c.numbers, c.read_as);
   if (texts.empty()) {
     EXPECT_EQ(typed.line(kNothingReachesRow),
@@ -305,7 +327,7 @@ class ListingHeading : public ::testing::TestWithParam<HeadingCase> {};
 TEST_P(ListingHeading, EndsClearOfTheFollowUpMenu) {
   const HeadingCase& c = GetParam();
   Harness h(testing::page_turn_keys(c.numbers, c.target));
-  list_solutions(h.console, kTexts, c.numbers, c.target);
+  list_solutions(h.console, kTexts, texts::kKit, c.numbers, c.target);
   const std::string title = heading(c.target, solution_texts(c.numbers, c.target).size());
   const int column = heading_column(title);
   EXPECT_EQ(h.line(kListingHeadingRow), at_column(column, title));

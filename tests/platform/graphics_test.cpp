@@ -242,7 +242,8 @@ TEST(FillArea, ASeedOffTheScreenDoesNothing) {
 
 // Draws text at magnification fx x fy and compares every pixel with what
 // the font says: ink in the colour, the rest as before (strokes) or colour 0
-// (cells), outside the cells untouched.
+// (cells), outside the cells untouched. Text three times as tall as wide
+// takes the glyphs made for that stretch.
 void expect_glyphs(std::u32string_view text, int x, int y, int fx, int fy, GlyphPainting painting) {
   const auto original = patterned();
   auto image = std::make_unique<Image>(*original);
@@ -251,7 +252,7 @@ void expect_glyphs(std::u32string_view text, int x, int y, int fx, int fy, Glyph
   auto expected = std::make_unique<Image>(*original);
   int left = x;
   for (char32_t c : text) {
-    const Glyph g = glyph(c);
+    const Glyph g = glyph(c, stretch_of(fx, fy));
     for (int row = 0; row < 16; ++row) {
       for (int column = 0; column < g.width; ++column) {
         const bool ink = (g.rows[row] & (0x8000 >> column)) != 0;

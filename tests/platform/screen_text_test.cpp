@@ -62,10 +62,20 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText,
                                                       print_at(c, 1, 8, "<　１> ");
                                                       c.set_colours(6, 5);
                                                       c.print("もう一度");
-                                                      c.set_colours(4, 5);  // the chosen look is no highlight
+                                                      c.set_colours(4, 4);
                                                       print_at(c, 1, 9, "<　２> 変更");
                                                     },
                                                     {"１ もう一度（選択中）", "２ 変更"}},
+                                           // The item that a digit picked stands in the chosen look,
+                                           // reverse video too.
+                                           ReadCase{"TheItemADigitChose",
+                                                    [](Console& c) {
+                                                      print_at(c, 1, 8, "<　１> もう一度");
+                                                      print_at(c, 1, 9, "<　２> ");
+                                                      c.set_colours(4, 5);
+                                                      c.print("変更");
+                                                    },
+                                                    {"１ もう一度", "２ 変更（選択中）"}},
                                            ReadCase{"DecorationIsLeftOut",
                                                     [](Console& c) {
                                                       print_at(c, 0, 0, std::string(80, '*'));

@@ -26,18 +26,19 @@ TEST_P(KeyScript, ParsesIntoKeys) { EXPECT_EQ(parse_keys(GetParam().script), Get
 
 INSTANTIATE_TEST_SUITE_P(
     Scripts, KeyScript,
-    ::testing::Values(ScriptCase{"Empty", "", {}},
-                      ScriptCase{"Characters", "12+-", {ch('1'), ch('2'), ch('+'), ch('-')}},
-                      ScriptCase{"BlanksAreKeys", " a \t", {ch(' '), ch('a'), ch(' '), ch('\t')}},
-                      ScriptCase{"FullWidth", "テ１", {ch(U'テ'), ch(U'１')}},
-                      ScriptCase{
-                          "ControlCharactersAreCharacters", "\r\x1b\b", {ch('\r'), ch('\x1b'), ch('\b')}},
-                      ScriptCase{"Named",
-                                 "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Break}{Other}",
-                                 {kEnter, kBackspace, kEscape, kRight, kLeft, kUp, kDown, kBreak, kOtherKey}},
-                      ScriptCase{"FunctionKeys", "{F1}{F9}{F10}{F12}", {fn(1), fn(9), fn(10), fn(12)}},
-                      ScriptCase{"Mixed", "3{Down}{F2}0", {ch('3'), kDown, fn(2), ch('0')}},
-                      ScriptCase{"Taps", "{Tap 0,0}{Tap 639,399}", {Key::tap(0, 0), Key::tap(639, 399)}}),
+    ::testing::Values(
+        ScriptCase{"Empty", "", {}}, ScriptCase{"Characters", "12+-", {ch('1'), ch('2'), ch('+'), ch('-')}},
+        ScriptCase{"BlanksAreKeys", " a \t", {ch(' '), ch('a'), ch(' '), ch('\t')}},
+        // Full-width digits and signs are the keys of their half-width ones, ー
+        // and − the minus key, as an input method types them.
+        ScriptCase{"FullWidth", "テ１＋－ー−", {ch(U'テ'), ch('1'), ch('+'), ch('-'), ch('-'), ch('-')}},
+        ScriptCase{"ControlCharactersAreCharacters", "\r\x1b\b", {ch('\r'), ch('\x1b'), ch('\b')}},
+        ScriptCase{"Named",
+                   "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Break}{Other}",
+                   {kEnter, kBackspace, kEscape, kRight, kLeft, kUp, kDown, kBreak, kOtherKey}},
+        ScriptCase{"FunctionKeys", "{F1}{F9}{F10}{F12}", {fn(1), fn(9), fn(10), fn(12)}},
+        ScriptCase{"Mixed", "3{Down}{F2}0", {ch('3'), kDown, fn(2), ch('0')}},
+        ScriptCase{"Taps", "{Tap 0,0}{Tap 639,399}", {Key::tap(0, 0), Key::tap(639, 399)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BadKeyScript : public ::testing::TestWithParam<const char*> {};

@@ -17,6 +17,7 @@
 #include "robustness/soak_rounds.h"
 #include "search/solution_texts.h"
 #include "support/key_scripts.h"
+#include "support/scripted_program.h"
 #include "text/text.h"
 #include "text/utf8.h"
 
@@ -24,6 +25,7 @@ namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::deletion_keys;
 using ::testing::HasSubstr;
 using testing::insert_keys;
 using testing::palette_key;
@@ -116,9 +118,12 @@ std::vector<Road> roads() {
        "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Complete),
        {std::string(kB.numbers_adjacent)}},
       {"NumberRefusedForDeletion",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete) +
-           "{Enter}",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + insert_keys(Symbol::Plus, 2) +
+           deletion_keys("#+###", 1),
        {std::string(kB.number_not_deleted)}},
+      {"NoSymbolToDelete",
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete),
+       {std::string(kB.no_symbol_to_delete)}},
       {"NothingFound",
        "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}",
        {filled(kL.nothing_reaches, {"１００"})}},
@@ -140,7 +145,7 @@ class GlyphCoverage : public ::testing::TestWithParam<Road> {};
 TEST_P(GlyphCoverage, EveryCharacterShownHasItsGlyph) {
   const Road& road = GetParam();
   TextKeepingDevice device(parse_keys(road.keys));
-  auto program = std::make_unique<Program>(device);
+  auto program = std::make_unique<Program>(device, testing::kPuzzleSeed);
   run_program(*program);
   EXPECT_EQ(device.keys_left(), 0u) << "the program ended before the road did";
   EXPECT_EQ(program->console.glyphless_count(), 0);

@@ -28,20 +28,21 @@
 #include "search/solution_texts.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"
+#include "support/scripted_program.h"
 #include "text/text.h"
 
 namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::deletion_keys;
 using testing::insert_keys;
+using testing::kPuzzleSeed;
 using testing::menu_row;
 using testing::page_turn_keys;
 using testing::palette_key;
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
-
-constexpr std::uint32_t kPuzzleSeed = 1;
 
 // What a mode does with a key it does not know.
 enum class Waits {
@@ -85,7 +86,7 @@ std::vector<StormCase> storm_cases() {
   // eighth character of １＋２＋３＋４＋.
   const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
   const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5}, narrow_cursor_first{198, 130, 9};
-  const std::string number_refused = palette + kDelete + "{Enter}";
+  const std::string number_refused = palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1);
   std::string touching = palette;  // ten parentheses: the band's elements touch
   for (int i = 0; i < 10; ++i) touching += insert_keys(Symbol::Open, 1);
   const std::string listed = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}";

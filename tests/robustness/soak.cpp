@@ -19,6 +19,7 @@
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "robustness/soak_device.h"
+#include "support/scripted_program.h"
 
 namespace tenarika::robustness {
 namespace {
@@ -44,7 +45,7 @@ int soak(long rounds) {
     if (round == rounds) end_kb = resident_kb();
   });
   const auto start = std::chrono::steady_clock::now();
-  auto program = std::make_unique<Program>(device);
+  auto program = std::make_unique<Program>(device, testing::kPuzzleSeed);
   device.watch(program->exercise);
   run_program(*program);
   const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;

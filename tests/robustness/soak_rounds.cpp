@@ -16,6 +16,7 @@ namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::deletion_keys;
 using testing::insert_keys;
 using testing::menu_item_tap;
 using testing::palette_key;
@@ -95,13 +96,6 @@ RoundWay round_way(long round) {
 
 std::string typed(std::string_view number) { return std::string(number) + "{Enter}"; }
 
-// Delete mode, the highlight moved to element (1-based) and Enter.
-std::string deletion(int element) {
-  std::string keys = palette_key(PaletteChoice::Delete);
-  for (int k = 1; k < element; ++k) keys += "{Right}";
-  return keys + "{Enter}";
-}
-
 // The four numbers and the confirmation; the Corrections way types the third
 // one wrong and then corrects it.
 std::string number_keys(const SoakCase& c, RoundWay way) {
@@ -145,14 +139,15 @@ std::string first_attempt(const SoakCase& c, RoundWay way) {
     case RoundWay::Corrections:
       // The syntax error waits for a key, then the expression stands as it
       // was: its four ＋ deleted from the last, the eighth element, on.
-      return completing_keys("#+#+#+#+") + " " + deletion(8) + deletion(6) + deletion(4) + deletion(2) +
-             completing_keys(c.wrong);
+      return completing_keys("#+#+#+#+") + " " + deletion_keys("#+#+#+#+", 8) + deletion_keys("#+#+#+#", 6) +
+             deletion_keys("#+#+##", 4) + deletion_keys("#+###", 2) + completing_keys(c.wrong);
     case RoundWay::Edits:
-      // Numbers side by side; an insertion given up; × inserted in front and
-      // deleted; a number chosen for deletion. Each message waits for a key.
+      // Numbers side by side; an insertion given up; × inserted in front, a
+      // number chosen for deletion, the × deleted; 取消 with no symbol left.
+      // Each message waits for a key.
       return palette_key(PaletteChoice::Complete) + " " + palette_key(Symbol::Minus) + "{Right}{Right}{Esc}" +
-             insert_keys(Symbol::Times, 1) + deletion(1) + deletion(2) + "q" +
-             completing_keys(right_or_wrong(c));
+             insert_keys(Symbol::Times, 1) + deletion_keys("*####", 2) + "q" + deletion_keys("*####", 1) +
+             palette_key(PaletteChoice::Delete) + "q" + completing_keys(right_or_wrong(c));
     case RoundWay::DivisionByZero:
       // The judged screen says why there is no value and waits for a key.
       return c.no_value.empty() ? completing_keys(c.wrong) : completing_keys(c.no_value) + " ";

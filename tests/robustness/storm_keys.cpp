@@ -11,7 +11,7 @@ namespace tenarika::robustness {
 namespace {
 
 std::vector<Key> unknown_keys() {
-  std::vector<Key> keys = parse_keys("{F10}{F11}{F12}{Other}aZq*/()=.,# \tあ＋１⊿");
+  std::vector<Key> keys = parse_keys("{F10}{F11}{F12}{Other}aZq*/()=.,# \tあＡ＊⊿");
   for (const char32_t c : {U'\0', U'\x7f', U'\uFFFD', U'\U0001F600'}) keys.push_back(Key::typed(c));
   return keys;
 }

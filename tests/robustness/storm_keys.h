@@ -11,7 +11,8 @@ namespace tenarika::robustness {
 
 // The keys a storm draws from. Unknown: keys that no screen acts on
 // (letters, symbols, blank, ".", control characters, full-width and other
-// non-ASCII characters, F10-F12, a key the program has no use for).
+// non-ASCII characters other than the full-width digits and signs, which
+// count as their keys, F10-F12, a key the program has no use for).
 // Beside: those and taps on places of the picture where no screen shows
 // anything. Every: the unknown keys, every key the program knows (digits,
 // signs, Enter, Backspace, Escape, the arrows, F1-F9) and taps anywhere on

@@ -36,4 +36,15 @@ inline std::string completing_keys(std::string_view pattern) {
   return keys + palette_key(PaletteChoice::Complete);
 }
 
+// Keys that pick element (1 to n) of the expression of a pattern, as
+// completing_keys takes it, in delete mode and press Enter: the highlight
+// starts on the first symbol.
+inline std::string deletion_keys(std::string_view pattern, int element) {
+  std::string keys = palette_key(PaletteChoice::Delete);
+  const int first_symbol = static_cast<int>(pattern.find_first_not_of('#')) + 1;
+  for (int k = first_symbol; k < element; ++k) keys += "{Right}";
+  for (int k = first_symbol; k > element; --k) keys += "{Left}";
+  return keys + "{Enter}";
+}
+
 }  // namespace tenarika::testing

@@ -10,10 +10,14 @@
 
 namespace tenarika::testing {
 
+// The tests draw their puzzles from this seed, as the replay tool does
+// unless told otherwise.
+inline constexpr std::uint32_t kPuzzleSeed = 1;
+
 // A program on a key script, started as the real one starts, its puzzles
 // drawn from a fixed seed.
 struct ScriptedProgram {
-  explicit ScriptedProgram(std::string_view keys, std::uint32_t puzzle_seed = 1)
+  explicit ScriptedProgram(std::string_view keys, std::uint32_t puzzle_seed = kPuzzleSeed)
       : device(parse_keys(keys)), program(device, puzzle_seed) {
     start_up(program);
   }

@@ -46,7 +46,7 @@ inline std::string tapping_keys(std::string_view pattern, const TypedNumbers& nu
     const char c = pattern[place];
     if (c == '#') continue;
     const BandLayout layout = lay_out(band, numbers);
-    const std::string on_place = tap(layout.gaps ? layout.x[place] - 8 : layout.x[place], kBandMiddle);
+    const std::string on_place = tap(cursor_x(layout, place), kBandMiddle);
     keys += palette_box_tap(palette_number(symbol_of(c))) + on_place;
     if (place > 0) keys += on_place;
     insert_symbol(band, place, symbol_of(c));

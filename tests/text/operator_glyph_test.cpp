@@ -163,6 +163,20 @@ TEST_P(DrawnOperators, TimesAndDivideSpanThePlusWidth) {
   EXPECT_GT(divide.height(), drawn(kMinus).height());  // the dots stand clear of the bar
 }
 
+// At every magnification each operator is about as tall as wide on the
+// screen: drawn three times as tall as wide, the font's plus would be 12 by
+// 36 and the times sign would read as the letter X, so that stretch takes
+// glyphs made for it.
+TEST_P(DrawnOperators, AreAboutAsTallAsWide) {
+  for (char32_t c : kOperatorSigns) {
+    const Extent e = drawn(c);
+    EXPECT_LE(e.height() * 10, e.width() * 16) << encode_utf8(c);
+    if (c != kMinus) {
+      EXPECT_LE(e.width() * 10, e.height() * 16) << encode_utf8(c);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(ScreensMagnifications, DrawnOperators,
                          ::testing::Values(Magnification{1, 1}, Magnification{1, 3}, Magnification{2, 2},
                                            Magnification{3, 3}),

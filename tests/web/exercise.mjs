@@ -6,7 +6,7 @@ import { check } from "./report.mjs";
 import { parseKeys, withoutFunctionKeys } from "./key_scripts.mjs";
 import { showKeyRow } from "./key_row.mjs";
 import { checkRedrawn, compareScreen, programState, settled } from "./screens.mjs";
-import { checkAccessibilityTree, checkNews } from "./screen_text.mjs";
+import { checkAccessibilityTree, checkEndAnnounced, checkNews } from "./screen_text.mjs";
 
 const RIGHT_7 = "{Right}".repeat(7);
 
@@ -72,6 +72,7 @@ export async function playByKeyboard(page) {
   const left = await page.evaluate(() => keysLeftToTheBrowser);
   check("keyboard: the browser's meaning of the keys is prevented", left.length === 0, `not for ${left.join(" ")}`);
   check("keyboard: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
+  await checkEndAnnounced(page, "keyboard: 終わり");
 }
 
 export async function tapKey(page, key) {

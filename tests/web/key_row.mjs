@@ -17,7 +17,7 @@ const KEY_NAMES = {
   ArrowDown: "下",
   Enter: "決定",
   Backspace: "戻る",
-  Escape: "取消",
+  Escape: "やめる",
 };
 
 // In the page: whether the row shows, the input that the page takes, and

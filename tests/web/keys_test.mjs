@@ -2,9 +2,10 @@
 // event (as the browser reports it) and the program's key it must give;
 // undefined: no key, the browser keeps the press.
 import assert from "node:assert/strict";
-import { KEY, functionKey, programKey } from "./site_keys.mjs";
+import { KEY, inputMethodKeys, functionKey, programKey } from "./site_keys.mjs";
 
 const event = (key, modifiers = {}) => ({ key, ctrlKey: false, altKey: false, metaKey: false, ...modifiers });
+const process = (code, modifiers = {}) => ({ ...event("Process", modifiers), code, keyCode: 229 });
 const altGraph = (key) => ({ ...event(key, { ctrlKey: true, altKey: true }), getModifierState: (m) => m === "AltGraph" });
 
 const cases = [
@@ -43,7 +44,17 @@ const cases = [
   ["Caps Lock", event("CapsLock"), undefined],
   ["Num Lock", event("NumLock"), undefined],
   ["dead key", event("Dead"), undefined],
-  ["IME composition", event("Process"), undefined],
+  ["a press an input method takes, of no place", event("Process"), undefined],
+  ["an input method's digit", process("Digit1"), 0x31],
+  ["an input method's keypad digit", process("Numpad0"), 0x30],
+  ["an input method's keypad plus", process("NumpadAdd", { shiftKey: true }), 0x2b],
+  ["an input method's minus", process("Minus"), 0x2d],
+  ["an input method's Enter, which ends its composition", process("Enter"), KEY.enter],
+  ["an input method's Backspace", process("Backspace"), KEY.backspace],
+  ["an input method's arrow", process("ArrowLeft"), KEY.left],
+  ["an input method's Shift+digit types another character", process("Digit1", { shiftKey: true }), undefined],
+  ["an input method's letter comes with its composition", process("KeyK"), undefined],
+  ["an older engine's key code 229", { ...event("Unidentified"), code: "Digit7", keyCode: 229 }, 0x37],
   ["browser key", event("BrowserBack"), undefined],
   ["volume key", event("AudioVolumeUp"), undefined],
   ["Ctrl+R stays the browser's reload", event("r", { ctrlKey: true }), undefined],
@@ -61,5 +72,35 @@ for (const [name, keyEvent, expected] of cases) {
     failures += 1;
   }
 }
-console.log(`${failures === 0 ? "ok  " : "FAIL"} keys: ${cases.length - failures} of ${cases.length} key events`);
+
+// What a pupil types with an input method on, as the page gets it: each
+// row its keydown events and compositionend texts in order, and the keys
+// that they give the program, each once.
+const composing = (key, code) => ({ ...event(key), code, keyCode: 229, isComposing: true });
+const inputMethodCases = [
+  ["presses, then their composition", [process("Digit1"), process("Digit0"), "１０"], [0x31, 0x30]],
+  ["its Enter ends the composition and accepts the number",
+    [process("Digit2"), process("Enter"), "２"], [0x32, KEY.enter]],
+  ["a composition without presses: the text is typed", ["ー１"], [0x30fc, 0xff11]],
+  ["Backspace takes back a character of it", [process("Digit1"), process("Digit2"), process("Backspace"), "１"],
+    [0x31, 0x32, KEY.backspace]],
+  ["what presses do not type comes with the text", [process("Digit1"), process("KeyK"), process("KeyA"), "１か"],
+    [0x31, 0x304b]],
+  ["an engine that names the key while composing", [composing("1", "Digit1"), composing("2", "Digit2"), "１２"],
+    [0x31, 0x32]],
+  ["a press that it leaves alone starts afresh", [process("Digit3"), "３", event("4"), "４"], [0x33, 0x34, 0xff14]],
+];
+for (const [name, events, expected] of inputMethodCases) {
+  const keys = inputMethodKeys();
+  const got = events.flatMap((e) => (typeof e === "string" ? keys.compositionEnd(e) : [keys.keyDown(e)]))
+    .filter((key) => key !== undefined);
+  try {
+    assert.deepEqual(got, expected);
+  } catch {
+    console.log(`FAIL keys: with an input method, ${name}: ${JSON.stringify(got)}, not ${JSON.stringify(expected)}`);
+    failures += 1;
+  }
+}
+const total = cases.length + inputMethodCases.length;
+console.log(`${failures === 0 ? "ok  " : "FAIL"} keys: ${total - failures} of ${total} key events and input method turns`);
 process.exitCode = failures === 0 ? 0 : 1;

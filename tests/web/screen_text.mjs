@@ -6,7 +6,7 @@
 import { accessibilityTree, nameOf } from "./accessibility_tree.mjs";
 import { withoutLastKey } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
-import { headless, linesDiffer, sameLines, screenText } from "./screens.mjs";
+import { eventually, headless, linesDiffer, sameLines, screenText } from "./screens.mjs";
 
 const REGION_NAME = "テナリカの画面";
 
@@ -51,4 +51,16 @@ export async function checkAccessibilityTree(page, name, script) {
   const newsExpected = newLines(script);
   check(`${name}: the accessibility tree's live region holds the news`, sameLines(news, newsExpected),
     linesDiffer(news, newsExpected));
+}
+
+// Once the program has ended, the live region says so, in the words of the
+// page's notice.
+export async function checkEndAnnounced(page, name) {
+  const facts = () => page.evaluate(() => ({
+    news: document.getElementById("screen-news").textContent,
+    notice: document.querySelector("#ended p").textContent,
+  }));
+  const { news, notice } = await eventually(facts, (found) => found.news === found.notice);
+  check(`${name}: the live region says that the program ended`, notice !== "" && news === notice,
+    `news ${JSON.stringify(news)}, the notice ${JSON.stringify(notice)}`);
 }

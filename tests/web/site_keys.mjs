@@ -4,4 +4,4 @@
 import { readFileSync } from "node:fs";
 
 const source = readFileSync(new URL("../../src/platform/web/site/keys.js", import.meta.url), "utf8");
-export const { KEY, functionKey, programKey, tapKey } = await import(`data:text/javascript,${encodeURIComponent(source)}`);
+export const { KEY, inputMethodKeys, functionKey, programKey, tapKey } = await import(`data:text/javascript,${encodeURIComponent(source)}`);

@@ -6,11 +6,12 @@
 // the shown picture (a block copy at whole multiples, sharp at any other
 // size), the on-screen keys showing only where touch is the input, the
 // screen as text for assistive technology (its news, and in Chromium its
-// accessibility tree), the beep, the end by "終わり" and by Break, the page
-// working offline and taking an update at the title screen, what a tablet
-// needs of it (home screen, safe area, no scrolling, zoom or selection),
-// its message when opened from a file, and the page as a school deploys it
-// (deployment.mjs). Reports the page's size and, for each engine, the
+// accessibility tree), what an input method types, the beep, the end by
+// "終わり" and by Break (which the live region announces), puzzles seeded
+// apart in pages started together, the page working offline and taking an
+// update at the title screen, what a tablet needs of it (home screen, safe
+// area, no scrolling, zoom or selection), its message when opened from a
+// file, and the page as a school deploys it (deployment.mjs). Reports the page's size and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
 //     [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
@@ -54,8 +55,9 @@ import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
-import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
-import { checkScreenTextRegions } from "./screen_text.mjs";
+import { checkPicture, compareScreen, eventually, programState, screenText, settled, useReplay } from "./screens.mjs";
+import { checkInputMethod } from "./input_method.mjs";
+import { checkEndAnnounced, checkScreenTextRegions } from "./screen_text.mjs";
 import { playByTaps } from "./taps.mjs";
 
 const IDLE_SECONDS = 10;
@@ -170,6 +172,25 @@ async function checkStopKeys(page) {
   await page.press("Pause");
   await settled(page);
   check("break: Pause ends the program on the title screen", (await programState(page)) === "ended", await programState(page));
+  await checkEndAnnounced(page, "break");
+}
+
+// Pages started one after the other, within a second or two, draw their
+// puzzles from seeds of their own: "おまかせ問題" and "かんたん" do not show
+// the same puzzle in all three.
+async function checkSeededApart(engine, url) {
+  const puzzles = [];
+  for (let i = 0; i < 3; ++i) {
+    const page = await openSettled(engine, url, SCALINGS[0]);
+    await page.press("F3");
+    await settled(page);
+    await page.press("F1");
+    await settled(page);
+    puzzles.push((await screenText(page)).lines.join(" "));
+    await page.close();
+  }
+  check("seeded apart: three pages started together, not all the same puzzle", new Set(puzzles).size > 1,
+    puzzles.join(" | "));
 }
 
 // In the page: the caches of the origin and the number of files in each.
@@ -299,6 +320,9 @@ async function playEngine(engine, served, sites) {
     // is smoothly reduced.
     await keyboard.resize(CHROMEBOOK.width, CHROMEBOOK.height);
     await playByKeyboard(keyboard);
+    await keyboard.reload();
+    await settled(keyboard);
+    await checkInputMethod(keyboard);
     await checkNoErrors(keyboard, "keyboard");
     await keyboard.close();
 
@@ -325,6 +349,7 @@ async function playEngine(engine, served, sites) {
     await checkNoErrors(stop, "break");
     await stop.close();
 
+    await checkSeededApart(engine, url);
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);
     await checkDeployment(engine, sites.first, sites.second);

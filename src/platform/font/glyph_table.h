@@ -15,4 +15,10 @@ extern const char16_t kGlyphCodes[];
 // leftmost pixel, and a half-width glyph uses bits 15 to 8 only.
 extern const std::uint16_t kGlyphRows[][16];
 
+// The glyphs that text drawn three times as tall as wide takes instead, in
+// the same form.
+extern const std::size_t kStretchedCount;
+extern const char16_t kStretchedCodes[];
+extern const std::uint16_t kStretchedRows[][16];
+
 }  // namespace tenarika::font_table

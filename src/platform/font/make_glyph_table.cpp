@@ -8,7 +8,8 @@
 // can draw: those of the string and character literals of its sources, the
 // printable ASCII characters and their full-width forms (numbers and signs
 // are shown full-width, and typed half-width), and the program's own glyphs,
-// which stand in for the font's. A character of the sources that has no
+// which stand in for the font's; and, apart, the program's glyphs for text
+// drawn three times as tall as wide. A character of the sources that has no
 // glyph is an error.
 //
 // The width rule of the text functions is checked against code page 932
@@ -212,6 +213,22 @@ void write_list(std::ostream& out, const char* what, const std::vector<char32_t>
   out << "\n";
 }
 
+void write_rows(std::ostream& out, const std::map<char32_t, Rows>& glyphs) {
+  for (const auto& [code, rows] : glyphs) {
+    out << "    {";
+    for (std::size_t r = 0; r < rows.size(); ++r) out << (r == 0 ? "0x" : ",0x") << hex(rows[r], 4);
+    out << "},  // U+" << hex(code, 4) << "\n";
+  }
+}
+
+// The glyphs of text drawn three times as tall as wide, sorted by code point.
+std::map<char32_t, Rows> stretched_table() {
+  std::map<char32_t, Rows> glyphs;
+  for (const tenarika::font_build::OwnGlyph& own : tenarika::font_build::stretched_glyphs())
+    glyphs[own.code] = own.rows;
+  return glyphs;
+}
+
 void write_table(std::ostream& out, const Table& table, const char* source) {
   std::size_t count = table.glyphs.size();
   out << "// Made by make_glyph_table from " << source << " and the program's texts; do not edit.\n"
@@ -226,11 +243,14 @@ void write_table(std::ostream& out, const Table& table, const char* source) {
     out << (i++ % 12 == 0 ? "\n   " : "") << " 0x" << hex(code, 4) << ",";
   }
   out << "\n};\n\nconst std::uint16_t kGlyphRows[][16] = {\n";
-  for (const auto& [code, rows] : table.glyphs) {
-    out << "    {";
-    for (std::size_t r = 0; r < rows.size(); ++r) out << (r == 0 ? "0x" : ",0x") << hex(rows[r], 4);
-    out << "},  // U+" << hex(code, 4) << "\n";
-  }
+  write_rows(out, table.glyphs);
+  out << "};\n\n";
+  const std::map<char32_t, Rows> stretched = stretched_table();
+  out << "const std::size_t kStretchedCount = " << stretched.size()
+      << ";\n\nconst char16_t kStretchedCodes[] = {";
+  for (const auto& [code, rows] : stretched) out << " 0x" << hex(code, 4) << ",";
+  out << " };\n\nconst std::uint16_t kStretchedRows[][16] = {\n";
+  write_rows(out, stretched);
   out << "};\n\n}  // namespace tenarika::font_table\n";
 }
 

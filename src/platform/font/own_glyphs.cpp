@@ -107,6 +107,69 @@ constexpr Pattern kDividePattern = {
     "................",  //
 };
 
+// The same operators for text drawn three times as tall as wide (the
+// expression band and the judged line): each pattern pixel stands for 1 x 3
+// pixels of the screen, so the signs keep to five rows around the crossbar
+// and the upright strokes are two pixels wide. Drawn, the plus, the times
+// and the division sign are 12 pixels wide and 15 high; the minus is the
+// same crossbar, 12 by 3.
+constexpr Pattern kStretchedPlusPattern = {
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    ".......##.......",  //
+    ".......##.......",  //
+    "..############..",  //
+    ".......##.......",  //
+    ".......##.......",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+};
+
+constexpr Pattern kStretchedTimesPattern = {
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "..##........##..",  //
+    "....##....##....",  //
+    "......####......",  //
+    "....##....##....",  //
+    "..##........##..",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+};
+
+constexpr Pattern kStretchedDividePattern = {
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    ".......##.......",  //
+    "................",  //
+    "..############..",  //
+    "................",  //
+    ".......##.......",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+    "................",  //
+};
+
 Rows rows_of(const Pattern& pattern) {
   Rows rows{};
   for (int r = 0; r < 16; ++r) {
@@ -124,6 +187,16 @@ const std::vector<OwnGlyph>& own_glyphs() {
       {kPageMark, rows_of(kPageMarkPattern)}, {U'＋', rows_of(kPlusPattern)},
       {U'－', rows_of(kMinusPattern)},        {U'×', rows_of(kTimesPattern)},
       {U'÷', rows_of(kDividePattern)},
+  };
+  return glyphs;
+}
+
+const std::vector<OwnGlyph>& stretched_glyphs() {
+  static const std::vector<OwnGlyph> glyphs = {
+      {U'＋', rows_of(kStretchedPlusPattern)},
+      {U'－', rows_of(kMinusPattern)},
+      {U'×', rows_of(kStretchedTimesPattern)},
+      {U'÷', rows_of(kStretchedDividePattern)},
   };
   return glyphs;
 }

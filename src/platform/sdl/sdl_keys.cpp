@@ -27,10 +27,12 @@ bool is_modifier(SDL_Keycode sym) {
   }
 }
 
-// Keys whose character comes as text input: printable ASCII and the keypad's
-// digits and signs.
+// Keys whose character comes as text input: those that SDL names by their
+// character (printable ASCII, and on other layouts any character, ー and
+// full-width digits among them) and the keypad's digits and signs.
 bool arrives_as_text(const SDL_Keysym& keysym) {
-  if (keysym.sym >= 32 && keysym.sym < 127) return true;
+  const bool names_a_character = (keysym.sym & SDLK_SCANCODE_MASK) == 0;
+  if (names_a_character && keysym.sym >= 32 && keysym.sym != SDLK_DELETE) return true;
   switch (keysym.sym) {
     case SDLK_KP_0:
     case SDLK_KP_1:

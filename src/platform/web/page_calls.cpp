@@ -16,6 +16,7 @@ EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToS
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
 EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
+EM_JS(std::uint32_t, tenarika_puzzle_seed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
 
@@ -38,6 +39,8 @@ void beep() { tenarika_beep(); }
 void rising_notes() { tenarika_rising_notes(); }
 
 void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
+
+std::uint32_t puzzle_seed() { return tenarika_puzzle_seed(); }
 
 void set_caption(std::string_view caption) { tenarika_set_caption(std::string(caption).c_str()); }
 

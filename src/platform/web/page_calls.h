@@ -34,6 +34,11 @@ void rising_notes();
 // in hand: there the page may start again with a new build.
 void showing_title_screen(bool showing);
 
+// A seed for the puzzles from the browser's entropy
+// (crypto.getRandomValues), so that two pages started in the same second
+// draw different puzzles.
+std::uint32_t puzzle_seed();
+
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);
 

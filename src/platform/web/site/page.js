@@ -7,10 +7,10 @@
 // hashes), which calls Module.page, and says in plain words whatever keeps
 // the program from starting or stops it.
 import { allowSound, beep, risingNotes } from "./beep.js";
-import { programKey, tapKey } from "./keys.js";
+import { inputMethodKeys, programKey, tapKey } from "./keys.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
-import { readOut } from "./read_out.js";
+import { announce, readOut } from "./read_out.js";
 
 // Seconds between two tries to load a program that could not be loaded
 // (its files missing or half there while a new build is copied to the
@@ -175,8 +175,11 @@ const page = {
   beep,
   risingNotes,
   showingTitleScreen,
+  // The live region says that the program ended, after the screen's last
+  // news.
   ended() {
     showNotice("ended");
+    afterFrame(() => announce(document.querySelector("#ended p").textContent));
   },
 };
 
@@ -233,9 +236,11 @@ function startProgram() {
 addEventListener("error", (event) => failed(String(event.error ?? event.message)));
 addEventListener("unhandledrejection", (event) => failed(String(event.reason)));
 
+const inputMethod = inputMethodKeys();
+
 window.addEventListener("keydown", (event) => {
   allowSound();
-  const key = programKey(event);
+  const key = inputMethod.keyDown(event);
   if (key !== undefined) setInput("keys");
   // After the end the keys are the page's again: Enter presses "もう一度始める".
   if (key === undefined || !active()) return;
@@ -243,6 +248,15 @@ window.addEventListener("keydown", (event) => {
   // back, arrows and space scrolling) does not happen.
   event.preventDefault();
   press(key);
+});
+
+// What an input method types comes as the text its composition ends with,
+// less what its presses typed already.
+window.addEventListener("compositionend", (event) => {
+  const keys = inputMethod.compositionEnd(event.data);
+  if (!active()) return;
+  setInput("keys");
+  for (const key of keys) press(key);
 });
 
 // The on-screen keys act on the touch itself, take no focus (so Enter on the

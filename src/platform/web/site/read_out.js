@@ -21,3 +21,8 @@ export function readOut(text) {
   news.textContent = lines.filter((line) => !before.has(line)).join("\n");
   lastLines = lines;
 }
+
+// Says something that is not on the screen, as news.
+export function announce(text) {
+  news.textContent = text;
+}
