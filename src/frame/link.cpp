@@ -1,0 +1,123 @@
+#include "frame/link.h"
+
+#include <array>
+#include <string>
+
+namespace tenarika {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A part of a query as a browser reads it: "+" is a blank and "%XX" the byte
+// XX; a "%" without two hexadecimal digits stays as it is.
+std::string decoded(std::string_view part) {
+  std::string text;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == '+') {
+      text += ' ';
+    } else if (part[i] == '%' && i + 2 < part.size() && hex_digit(part[i + 1]) >= 0 &&
+               hex_digit(part[i + 2]) >= 0) {
+      text += static_cast<char>(hex_digit(part[i + 1]) * 16 + hex_digit(part[i + 2]));
+      i += 2;
+    } else {
+      text += part[i];
+    }
+  }
+  return text;
+}
+
+// The parameters this program reads, each at most once.
+enum Parameter { kList, kTarget, kAnswers, kWords, kParameterCount };
+constexpr std::array<std::string_view, kParameterCount> kParameterNames = {"q", "t", "answers", "words"};
+
+// The values of the parameters as written, before decoding; a parameter
+// given twice has none and is named in the fault.
+struct Parameters {
+  std::array<std::optional<std::string_view>, kParameterCount> raw;
+  std::array<bool, kParameterCount> repeated{};
+  std::optional<ListFault> fault;
+
+  bool given(int p) const { return raw[p] || repeated[p]; }
+};
+
+Parameters split_query(std::string_view query) {
+  if (query.starts_with('?')) query.remove_prefix(1);
+  Parameters parameters;
+  while (!query.empty()) {
+    const std::size_t end = query.find('&');
+    const std::string_view pair = query.substr(0, end);
+    query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
+    const std::size_t equals = pair.find('=');
+    const std::string name = decoded(pair.substr(0, equals));
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
+    for (int p = 0; p < kParameterCount; ++p) {
+      if (name != kParameterNames[p]) continue;
+      if (parameters.given(p)) {
+        parameters.repeated[p] = true;
+        parameters.raw[p].reset();
+        if (!parameters.fault) parameters.fault = ListFault{ListFault::Kind::Repeated, 0, name};
+      } else {
+        parameters.raw[p] = value;
+      }
+    }
+  }
+  return parameters;
+}
+
+// Keeps the first fault of a link.
+void note(std::optional<ListFault>& first, std::optional<ListFault> fault) {
+  if (!first) first = std::move(fault);
+}
+
+std::optional<ListFault> read_list(const Parameters& parameters, RunOptions& options) {
+  if (parameters.repeated[kList] || parameters.repeated[kTarget]) return std::nullopt;
+  const std::optional<std::string_view>& list = parameters.raw[kList];
+  const std::optional<std::string_view>& target = parameters.raw[kTarget];
+  if (!list) {
+    if (target) return ListFault{ListFault::Kind::TargetWithoutList, 0, ""};
+    return std::nullopt;
+  }
+  if (list->find('+') != std::string_view::npos || (target && target->find('+') != std::string_view::npos)) {
+    return ListFault{ListFault::Kind::PlusInLink, 0, ""};
+  }
+  PuzzleListReading reading =
+      read_puzzle_list(decoded(*list), target ? decoded(*target) : std::string(kPuzzleTarget));
+  options.puzzles = std::move(reading.puzzles);
+  return reading.fault;
+}
+
+// Answers that cannot be read are kept back.
+std::optional<ListFault> read_answers(const Parameters& parameters, RunOptions& options) {
+  if (!parameters.given(kAnswers)) return std::nullopt;
+  const std::string value = parameters.raw[kAnswers] ? decoded(*parameters.raw[kAnswers]) : "";
+  options.answers = value == "on" ? Answers::Shown : Answers::KeptBack;
+  if (value == "on" || value == "off" || parameters.repeated[kAnswers]) return std::nullopt;
+  return ListFault{ListFault::Kind::AnswersValue, 0, ""};
+}
+
+std::optional<ListFault> read_words(const Parameters& parameters, RunOptions& options) {
+  if (!parameters.raw[kWords]) return std::nullopt;
+  if (decoded(*parameters.raw[kWords]) != "easy") return ListFault{ListFault::Kind::WordsValue, 0, ""};
+  options.words = WordSet::Easy;
+  return std::nullopt;
+}
+
+}  // namespace
+
+LinkReading read_link(std::string_view query) {
+  const Parameters parameters = split_query(query);
+  LinkReading reading;
+  note(reading.fault, parameters.fault);
+  note(reading.fault, read_list(parameters, reading.options));
+  note(reading.fault, read_answers(parameters, reading.options));
+  note(reading.fault, read_words(parameters, reading.options));
+  return reading;
+}
+
+}  // namespace tenarika

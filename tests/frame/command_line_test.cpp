@@ -1,0 +1,95 @@
+#include "frame/command_line.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "frame/texts.h"
+
+namespace tenarika {
+namespace {
+
+CommandLine read(std::vector<const char*> arguments, OwnArguments own = OwnArguments::Refused) {
+  arguments.insert(arguments.begin(), "tenarika");
+  return read_command_line(static_cast<int>(arguments.size()), arguments.data(), own);
+}
+
+struct GoodCase {
+  std::vector<const char*> arguments;
+  RunOptions options;
+  bool help;
+};
+
+class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
+
+TEST_P(GoodCommandLine, SetsUpTheRun) {
+  const CommandLine command_line = read(GetParam().arguments);
+  EXPECT_EQ(command_line.fault, "");
+  EXPECT_EQ(command_line.options, GetParam().options);
+  EXPECT_EQ(command_line.help, GetParam().help);
+  EXPECT_TRUE(command_line.own.empty());
+}
+
+const Puzzle k8383For24{{"8", "3", "8", "3"}, "24"};
+const Puzzle k1199For10{{"1", "1", "9", "9"}, "10"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, GoodCommandLine,
+    ::testing::Values(GoodCase{{}, {}, false},
+                      GoodCase{{"--puzzles", "8,3,8,3=24;1,1,9,9"}, {{k8383For24, k1199For10}}, false},
+                      GoodCase{{"--puzzles=8,3,8,3=24"}, {{k8383For24}}, false},
+                      // A "+" on the command line is a plus.
+                      GoodCase{{"--puzzles", "+5,1,1,1"}, {{{{"+5", "1", "1", "1"}, "10"}}}, false},
+                      GoodCase{{"--no-answers"}, {{}, Answers::KeptBack, WordSet::Usual}, false},
+                      GoodCase{{"--easy-words"}, {{}, Answers::Shown, WordSet::Easy}, false},
+                      GoodCase{{"--easy-words", "--puzzles", "1,1,9,9", "--no-answers"},
+                               {{k1199For10}, Answers::KeptBack, WordSet::Easy},
+                               false},
+                      GoodCase{{"--help"}, {}, true}));
+
+struct BadCase {
+  std::vector<const char*> arguments;
+  std::string fault;
+};
+
+class BadCommandLine : public ::testing::TestWithParam<BadCase> {};
+
+TEST_P(BadCommandLine, SaysWhatIsWrong) { EXPECT_EQ(read(GetParam().arguments).fault, GetParam().fault); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, BadCommandLine,
+    ::testing::Values(BadCase{{"--puzzles"}, "--puzzles needs a list of puzzles"},
+                      BadCase{{"--puzzles", "1,1,9,a"},
+                              "--puzzles: " + texts::list_fault({ListFault::Kind::NotANumber, 1, "a"})},
+                      BadCase{{"--puzzles=1,2,3,4,5"},
+                              "--puzzles: " + texts::list_fault({ListFault::Kind::NumberCount, 1, "5"})},
+                      BadCase{{"--puzzles", ""},
+                              "--puzzles: " + texts::list_fault({ListFault::Kind::EmptyEntry, 1, ""})},
+                      BadCase{{"--puzzles", "1,1,9,9", "--puzzles", "8,3,8,3"}, "--puzzles is given twice"},
+                      BadCase{{"--answers=off"}, "unknown argument: --answers=off"},
+                      BadCase{{"1,1,9,9"}, "unknown argument: 1,1,9,9"}));
+
+TEST(CommandLine, KeepsTheProgramsOwnArgumentsInTheirOrder) {
+  const CommandLine command_line =
+      read({"--png", "out.png", "--no-answers", "{F1}1{Enter}", "--text"}, OwnArguments::Kept);
+  EXPECT_EQ(command_line.fault, "");
+  EXPECT_EQ(command_line.options.answers, Answers::KeptBack);
+  EXPECT_EQ(command_line.own, (std::vector<std::string>{"--png", "out.png", "{F1}1{Enter}", "--text"}));
+}
+
+TEST(CommandLine, EndsWithTwoOnAFaultAndZeroAfterHelp) {
+  CommandLine fault = read({"--bad"});
+  CommandLine help = read({"--help"});
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(exit_status(fault, "tenarika", kSharedUsage), 2);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+            "tenarika: unknown argument: --bad\n" + std::string(kSharedUsage));
+  ::testing::internal::CaptureStdout();
+  EXPECT_EQ(exit_status(help, "tenarika", kSharedUsage), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), kSharedUsage);
+  EXPECT_EQ(exit_status(read({"--easy-words"}), "tenarika", kSharedUsage), std::nullopt);
+}
+
+}  // namespace
+}  // namespace tenarika
