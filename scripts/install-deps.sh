@@ -4,8 +4,10 @@
 # Each missing package is named; a failed install stops with its name.
 set -euo pipefail
 
+# The tests of the easy words read each kanji's school year from
+# kanjidic-xml, a gzip file read with zlib.
 build_packages=(cmake make g++ clang libclang-rt-14-dev clang-format pkg-config
-  libsdl2-dev unifont libgtest-dev libbenchmark-dev)
+  libsdl2-dev unifont libgtest-dev libbenchmark-dev kanjidic-xml zlib1g-dev)
 e2e_packages=(xvfb xdotool imagemagick libx11-dev)
 # The browser check plays the page in three engines: Chromium, Firefox ESR
 # (through its own WebDriver BiDi) and WebKit (WebKitWebDriver driving the
