@@ -5,12 +5,13 @@
 # make fuzz   a long fuzzing run of the expression evaluator
 # make test-window  the real window under Xvfb; make soak  10,000 rounds headless
 # make web    the browser program (build-web/site); make web-serve  serves it on 127.0.0.1
+# make dist   tenarika-web.zip of the ready-made page
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize test-web web web-serve soak bench measure fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize test-web web web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -49,6 +50,8 @@ test-window-sanitize: deps
 	tests/e2e/window_robustness.sh $(SANITIZE_BUILD)-window
 
 WEB_PORT ?= 8080
+# The ready-made page, kept in the repository for teachers to copy.
+KEPT_SITE = web
 
 # The browser program: build-web/site, a folder of static files for any web server.
 web:
@@ -58,6 +61,11 @@ web:
 # The browser program on http://127.0.0.1:$(WEB_PORT)/ (a small Node.js server).
 web-serve: web
 	node scripts/serve-web.mjs build-web/site $(WEB_PORT)
+
+# tenarika-web.zip: the ready-made page, the same zip whenever the page is.
+dist:
+	@scripts/install-deps.sh dist
+	node scripts/make-zip.mjs tenarika-web.zip $(KEPT_SITE) tenarika-web
 
 # The browser program in Chromium, Firefox ESR and WebKit, compared with the
 # headless side.

@@ -31,6 +31,7 @@ cd "$here"
 [ node_modules/.package-lock.json -nt package-lock.json ] || npm ci --no-audit --no-fund
 status=0
 node keys_test.mjs || status=1
+node zip_test.mjs "$site" || status=1
 "$root/scripts/with-xvfb.sh" --screen 2800x1600x24 node web_test.mjs "$site" "$replay" --chromium "$chromium" \
   --firefox "$firefox" --webkit-driver "$webkit_driver" --minibrowser "$minibrowser" || status=1
 exit $status
