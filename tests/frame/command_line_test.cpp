@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoodCase{{"--puzzles=8,3,8,3=24"}, {{k8383For24}}, false},
                       // A "+" on the command line is a plus.
                       GoodCase{{"--puzzles", "+5,1,1,1"}, {{{{"+5", "1", "1", "1"}, "10"}}}, false},
-                      GoodCase{{"--no-answers"}, {{}, Answers::KeptBack, WordSet::Usual}, false},
+                      GoodCase{{"--no-answers"}, {{}, Answers::KeptBack, WordSet::Ordinary}, false},
                       GoodCase{{"--easy-words"}, {{}, Answers::Shown, WordSet::Easy}, false},
                       GoodCase{{"--easy-words", "--puzzles", "1,1,9,9", "--no-answers"},
                                {{k1199For10}, Answers::KeptBack, WordSet::Easy},

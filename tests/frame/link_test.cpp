@@ -34,31 +34,31 @@ TEST_P(Link, SetsUpWhatCanBeReadAndSaysWhatCannot) {
 
 constexpr Answers kShown = Answers::Shown;
 constexpr Answers kKeptBack = Answers::KeptBack;
-constexpr WordSet kUsual = WordSet::Usual;
+constexpr WordSet kOrdinary = WordSet::Ordinary;
 constexpr WordSet kEasy = WordSet::Easy;
 
 INSTANTIATE_TEST_SUITE_P(
     Good, Link,
     ::testing::Values(
         LinkCase{"", {}, std::nullopt}, LinkCase{"?", {}, std::nullopt},
-        LinkCase{"?q=8,3,8,3&t=24", {{k8383For24}, kShown, kUsual}, std::nullopt},
-        LinkCase{"?t=24&q=8,3,8,3", {{k8383For24}, kShown, kUsual}, std::nullopt},
-        LinkCase{"q=8,3,8,3=24", {{k8383For24}, kShown, kUsual}, std::nullopt},
+        LinkCase{"?q=8,3,8,3&t=24", {{k8383For24}, kShown, kOrdinary}, std::nullopt},
+        LinkCase{"?t=24&q=8,3,8,3", {{k8383For24}, kShown, kOrdinary}, std::nullopt},
+        LinkCase{"q=8,3,8,3=24", {{k8383For24}, kShown, kOrdinary}, std::nullopt},
         LinkCase{"?q=1,1,9,9;8,3,8,3=24;2,2,2,4",
-                 {{k1199For10, k8383For24, k2224For10}, kShown, kUsual},
+                 {{k1199For10, k8383For24, k2224For10}, kShown, kOrdinary},
                  std::nullopt},
         // Percent-encoded, as a browser or a mail program may write it.
         LinkCase{"?q=1%2C1%2C9%2C9%3B8%2C3%2C8%2C3%3D24%3B2%2C2%2C2%2C4",
-                 {{k1199For10, k8383For24, k2224For10}, kShown, kUsual},
+                 {{k1199For10, k8383For24, k2224For10}, kShown, kOrdinary},
                  std::nullopt},
-        LinkCase{"?q=%2B5,%2d3,1,1&t=%2B7", {{{{"+5", "-3", "1", "1"}, "+7"}}, kShown, kUsual}, std::nullopt},
-        LinkCase{"?q=%EF%BC%98,3,8,3=24", {{k8383For24}, kShown, kUsual}, std::nullopt},
-        LinkCase{"?q=1,1,9,9&answers=off", {{k1199For10}, kKeptBack, kUsual}, std::nullopt},
-        LinkCase{"?answers=on", {{}, kShown, kUsual}, std::nullopt},
+        LinkCase{"?q=%2B5,%2d3,1,1&t=%2B7", {{{{"+5", "-3", "1", "1"}, "+7"}}, kShown, kOrdinary}, std::nullopt},
+        LinkCase{"?q=%EF%BC%98,3,8,3=24", {{k8383For24}, kShown, kOrdinary}, std::nullopt},
+        LinkCase{"?q=1,1,9,9&answers=off", {{k1199For10}, kKeptBack, kOrdinary}, std::nullopt},
+        LinkCase{"?answers=on", {{}, kShown, kOrdinary}, std::nullopt},
         LinkCase{"?words=easy", {{}, kShown, kEasy}, std::nullopt},
         LinkCase{"?q=1,1,9,9&answers=off&words=easy", {{k1199For10}, kKeptBack, kEasy}, std::nullopt},
         // Parameters of others are left alone.
-        LinkCase{"?utm_source=class&q=1,1,9,9&x", {{k1199For10}, kShown, kUsual}, std::nullopt}));
+        LinkCase{"?utm_source=class&q=1,1,9,9&x", {{k1199For10}, kShown, kOrdinary}, std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, Link,
@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         // back and the easy words, a bad word set leaves the list.
         LinkCase{
             "?q=1,1,9,x&answers=off&words=easy", {{}, kKeptBack, kEasy}, ListFault{Kind::NotANumber, 1, "x"}},
-        LinkCase{"?q=1,1,9,9&words=big", {{k1199For10}, kShown, kUsual}, ListFault{Kind::WordsValue, 0, ""}},
+        LinkCase{"?q=1,1,9,9&words=big", {{k1199For10}, kShown, kOrdinary}, ListFault{Kind::WordsValue, 0, ""}},
         // Answers that cannot be read are kept back, for a test in class.
         LinkCase{
-            "?q=1,1,9,9&answers=no", {{k1199For10}, kKeptBack, kUsual}, ListFault{Kind::AnswersValue, 0, ""}},
-        LinkCase{"?answers", {{}, kKeptBack, kUsual}, ListFault{Kind::AnswersValue, 0, ""}},
-        LinkCase{"?answers=on&answers=on", {{}, kKeptBack, kUsual}, ListFault{Kind::Repeated, 0, "answers"}},
+            "?q=1,1,9,9&answers=no", {{k1199For10}, kKeptBack, kOrdinary}, ListFault{Kind::AnswersValue, 0, ""}},
+        LinkCase{"?answers", {{}, kKeptBack, kOrdinary}, ListFault{Kind::AnswersValue, 0, ""}},
+        LinkCase{"?answers=on&answers=on", {{}, kKeptBack, kOrdinary}, ListFault{Kind::Repeated, 0, "answers"}},
         LinkCase{
-            "?q=1,1,9,9&q=1,1,9,9&answers=maybe", {{}, kKeptBack, kUsual}, ListFault{Kind::Repeated, 0, "q"}},
+            "?q=1,1,9,9&q=1,1,9,9&answers=maybe", {{}, kKeptBack, kOrdinary}, ListFault{Kind::Repeated, 0, "q"}},
         // A "%" that starts no escape stays as it is.
         LinkCase{"?q=1,1,9,%9", {}, ListFault{Kind::NotANumber, 1, "%9"}}));
 
