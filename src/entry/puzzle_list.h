@@ -37,7 +37,7 @@ struct ListFault {
     PlusInLink,         // a "+" that a link reads as a blank
     TargetWithoutList,  // "t=" without "q="
     AnswersValue,       // "answers=" with another value than "off" or "on"
-    WordsValue,         // "words=" with another value than "easy" or "usual"
+    WordsValue,         // "words=" with another value than "easy"
     Repeated,           // piece names a parameter given twice
   };
   // The entry it was found in, from 1; 0 for the link's "t=" or the link
