@@ -11,7 +11,11 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
+<<<<<<< ours
 .PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize test-web web web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
+=======
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve soak bench measure fuzz fuzz-short screenshot format clean
+>>>>>>> theirs
 
 deps:
 	@scripts/install-deps.sh build
@@ -33,6 +37,12 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --test-dir $(SANITIZE_BUILD) --output-on-failure -j $(JOBS)
+
+# Rewrites the golden files of the screens (tests/golden/screens) from the
+# program as it is, for a deliberate change to be reviewed as their diff.
+golden: build
+	TENARIKA_REWRITE_GOLDEN=1 ./$(BUILD)/tests/golden/golden_tests
+	@git status --short tests/golden
 
 # The real window under a private X server: the whole road compared with the
 # headless picture, then resizing, full screen, minimising and closing.

@@ -8,8 +8,8 @@
 
 #include "platform/compose.h"
 #include "platform/graphics.h"
-#include "platform/text.h"
 #include "platform/text_layer.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -10,17 +10,6 @@
 namespace tenarika {
 namespace {
 
-// What the listing shows: the display texts of the solutions, in the order
-// found.
-std::vector<std::string> listed_texts(const std::array<Rational, 4>& numbers, Rational target) {
-  const std::vector<Solution> found = find_solutions(numbers, target);
-  const DisplayTexts texts(numbers);
-  std::vector<std::string> lines;
-  lines.reserve(found.size());
-  for (const Solution& solution : found) lines.push_back(texts.of(solution));
-  return lines;
-}
-
 // The tickets 0000 to 9999, each digit one number.
 std::vector<std::array<Rational, 4>> all_tickets() {
   std::vector<std::array<Rational, 4>> tickets;
@@ -33,7 +22,7 @@ std::vector<std::array<Rational, 4>> all_tickets() {
 // reach the target.
 void BM_OneSearch(benchmark::State& bench) {
   const std::array<Rational, 4> numbers{1, 2, 3, 4};
-  for (auto _ : bench) benchmark::DoNotOptimize(listed_texts(numbers, 10));
+  for (auto _ : bench) benchmark::DoNotOptimize(listing_lines(numbers, 10));
 }
 BENCHMARK(BM_OneSearch);
 
@@ -55,7 +44,7 @@ void BM_AllTicketsWithTexts(benchmark::State& bench) {
   const std::vector<std::array<Rational, 4>> tickets = all_tickets();
   for (auto _ : bench) {
     std::size_t lines = 0;
-    for (const auto& digits : tickets) lines += listed_texts(digits, 10).size();
+    for (const auto& digits : tickets) lines += listing_lines(digits, 10).size();
     benchmark::DoNotOptimize(lines);
   }
   bench.SetLabel("10000 searches and their texts");

@@ -19,6 +19,7 @@
 #include <utility>
 #include <vector>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/scaling.h"
@@ -181,7 +182,7 @@ double report(const char* what, std::vector<Clock::duration> latencies) {
 // Queues `keys` Down keys and an F2 at once, before the program reads any,
 // and runs the program through them; F2 ends it on the main menu.
 Clock::duration storm(int keys) {
-  std::unique_ptr<Device> window = open_window();
+  std::unique_ptr<Device> window = open_window(texts::kOrdinaryWords.title.title);
   auto program = std::make_unique<Program>(*window);
   for (int i = 0; i < keys; ++i) push_key(SDLK_DOWN);
   push_key(SDLK_F2);
@@ -201,7 +202,7 @@ int main(int argc, char** argv) {
   std::vector<Clock::duration> latencies;
   Clock::duration first_frame{};
   {
-    std::unique_ptr<Device> window = open_window();
+    std::unique_ptr<Device> window = open_window(texts::kOrdinaryWords.title.title);
     ProbeDevice probe(*window, keys, start);
     auto program = std::make_unique<Program>(probe);
     run_program(*program);

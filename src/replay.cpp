@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/png.h"

@@ -1,8 +1,9 @@
-// The program in a web page: runs from the page's load until "終わり" or
-// Break; then the page offers to start again.
+// The program in a web page: runs from the page's load until "終わり" (or
+// Break on the title screen); then the page offers to start again.
 #include <exception>
 #include <memory>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_device.h"
@@ -11,6 +12,7 @@ int main() {
   try {
     tenarika::WebDevice device;
     auto program = std::make_unique<tenarika::Program>(device);
+    tenarika::page::set_caption(program->texts.title.title);
     tenarika::run_program(*program);
     tenarika::page::ended();
   } catch (const std::exception& fault) {

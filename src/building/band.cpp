@@ -4,28 +4,23 @@
 #include <string>
 
 #include "platform/screen.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
-namespace {
-
-constexpr int kGap = 16;
-
-}  // namespace
 
 void draw_band_text(Console& console, std::string_view text, int x) {
-  console.draw_text(text, x, kBandTop, 1, 3, 13);
+  console.draw_text(text, x, kBandTop, 1, kBandScaleY, BandColour::Expression);
 }
 
 BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers) {
   BandLayout layout;
   for (const Element& element : expression.elements)
-    layout.width.push_back(16 * element_width(element, numbers));
+    layout.width.push_back(kBandCharacterWidth * element_width(element, numbers));
   const auto place = [&](int gap) {
     layout.x.assign(1, kBandLeft);
     for (const int width : layout.width) layout.x.push_back(layout.x.back() + width + gap);
   };
-  place(kGap);
+  place(kBandGap);
   if (layout.x.back() > kScreenWidth) {
     layout.gaps = false;
     place(0);
@@ -34,12 +29,13 @@ BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers) {
 }
 
 bool symbol_fits(const Expression& expression, const TypedNumbers& numbers) {
-  return kBandLeft + 16 * (character_count(written_text(expression, numbers)) + 1) <= kScreenWidth;
+  return kBandLeft + kBandCharacterWidth * (character_count(written_text(expression, numbers)) + 1) <=
+         kScreenWidth;
 }
 
 void redraw_expression(Console& console, const Expression& expression, const TypedNumbers& numbers) {
   const BandLayout layout = lay_out(expression, numbers);
-  console.fill_box(kBandLeft - kGap, kBandTop, 640, kBandBottom, 0);
+  console.fill_box(kBandLeft - kBandGap, kBandTop, kScreenWidth, kBandBottom, BandColour::Erased);
   for (std::size_t j = 0; j < expression.elements.size(); ++j)
     draw_band_text(console, element_text(expression.elements[j], numbers), layout.x[j]);
   label_band(console, expression, numbers, {});
@@ -54,7 +50,7 @@ void label_band(Console& console, const Expression& expression, const TypedNumbe
     text += mark.highlighted == j ? "［" + element + "］" : element;
   }
   // Over the labels of the elements, which it replaces.
-  console.label(kBandLeft - kGap, kBandTop, kScreenWidth - 1, kBandBottom, text);
+  console.label(kBandLeft - kBandGap, kBandTop, kScreenWidth - 1, kBandBottom, text);
 }
 
 namespace {
@@ -77,7 +73,7 @@ std::optional<std::size_t> tapped_position(const BandLayout& layout, const Key& 
   if (!on_band(tap)) return std::nullopt;
   // The cursor stands in the gap before its element, or on the boundary.
   std::vector<int> places;
-  for (const int x : layout.x) places.push_back(layout.gaps ? x - kGap / 2 : x);
+  for (const int x : layout.x) places.push_back(layout.gaps ? x - kBandGap / 2 : x);
   return nearest(places, tap.x);
 }
 
@@ -91,21 +87,21 @@ std::optional<std::size_t> tapped_element(const BandLayout& layout, const Key& t
 void toggle_cursor(Console& console, const BandLayout& layout, std::size_t position) {
   const int x = layout.x[position];
   if (layout.gaps) {
-    console.box_outline(x - kGap, kBandTop, x, kBandBottom, 9);
+    console.box_outline(x - kBandGap, kBandTop, x, kBandBottom, BandColour::Cursor);
   } else {
-    console.box_outline(x - 2, kBandTop, x + 1, kBandBottom, 9);
+    console.box_outline(x - kNarrowCursorBefore, kBandTop, x + kNarrowCursorAfter, kBandBottom,
+                        BandColour::Cursor);
   }
 }
 
 void toggle_highlight(Console& console, const BandLayout& layout, std::size_t j) {
-  console.box_outline(layout.x[j], kBandTop, layout.x[j] + layout.width[j], kBandBottom, 5);
+  console.box_outline(layout.x[j], kBandTop, layout.x[j] + layout.width[j], kBandBottom,
+                      BandColour::Highlight);
 }
 
 void write_expression(Console& console, std::string_view written) {
-  console.fill_box(kBandLeft - 20, kBandTop, 640, kBandBottom, 0);
+  console.fill_box(kWrittenErasedFrom, kBandTop, kScreenWidth, kBandBottom, BandColour::Erased);
   draw_band_text(console, written, kBandLeft);
 }
-
-int written_end(std::string_view written) { return kBandLeft + 16 * character_count(written); }
 
 }  // namespace tenarika

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "building/expression.h"
 #include "platform/console.h"
+#include "platform/screen.h"
 
 // The expression band of the expression screen: y 120 to 168, the
 // expression drawn at magnification 1 across and 3 down in colour 13, so a
@@ -16,8 +18,21 @@ namespace tenarika {
 
 inline constexpr int kBandLeft = 200;  // x of the first element
 inline constexpr int kBandTop = 120;
-inline constexpr int kBandBottom = kBandTop + 48;
-inline constexpr int kBandMiddle = kBandTop + 24;
+inline constexpr int kBandScaleY = 3;
+inline constexpr int kBandBottom = kBandTop + kCellHeight * kBandScaleY;
+inline constexpr int kBandMiddle = (kBandTop + kBandBottom) / 2;
+// A character of the band, full-width: the width of a symbol.
+inline constexpr int kBandCharacterWidth = 2 * kCellWidth;
+// The gap after every element while the expression is built, where the
+// insertion cursor stands; with the elements touching the cursor is a bar
+// from 2 pixels before their boundary to 1 after it.
+inline constexpr int kBandGap = 16;
+inline constexpr int kNarrowCursorBefore = 2;
+inline constexpr int kNarrowCursorAfter = 1;
+// The written expression is erased from a little further left, where the
+// syntax error's text may reach.
+inline constexpr int kWrittenErasedFrom = kBandLeft - 20;
+enum class BandColour : std::uint8_t { Expression = 13, Cursor = 9, Highlight = 5, Erased = 0 };
 
 void draw_band_text(Console& console, std::string_view text, int x);
 
@@ -64,8 +79,5 @@ void toggle_highlight(Console& console, const BandLayout& layout, std::size_t j)
 // The band erased from x 180 and the text written in it, its characters
 // touching, from the first element's x.
 void write_expression(Console& console, std::string_view written);
-
-// The right end of a text written in the band.
-int written_end(std::string_view written);
 
 }  // namespace tenarika

@@ -1,8 +1,8 @@
 #pragma once
 
-namespace tenarika {
+#include "building/building_screens.h"
 
-struct Program;
+namespace tenarika {
 
 enum class Completion {
   NumbersAdjacent,  // refused with a message; the palette goes on with the expression as it is
@@ -12,6 +12,6 @@ enum class Completion {
 
 // "完成": refuses two numbers side by side, evaluates the expression and
 // shows where it is malformed, or judges its value.
-Completion complete(Program& program);
+Completion complete(const BuildingScreens& building);
 
 }  // namespace tenarika

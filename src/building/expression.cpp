@@ -1,8 +1,7 @@
 #include "building/expression.h"
 
 #include "evaluation/operators.h"
-#include "evaluation/typed_number.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 
@@ -24,12 +23,12 @@ Deletion delete_element(Expression& expression, std::size_t position) {
 }
 
 std::string element_text(const Element& element, const TypedNumbers& numbers) {
-  if (element.is_number()) return to_full_width(numbers[static_cast<std::size_t>(element.number)]);
+  if (element.is_number()) return to_full_width(numbers[static_cast<std::size_t>(element.number)].text);
   return std::string(full_width_of(element.symbol));
 }
 
 int element_width(const Element& element, const TypedNumbers& numbers) {
-  return element.is_number() ? character_count(numbers[static_cast<std::size_t>(element.number)]) : 1;
+  return element.is_number() ? character_count(numbers[static_cast<std::size_t>(element.number)].text) : 1;
 }
 
 std::string written_text(const Expression& expression, const TypedNumbers& numbers) {
@@ -44,7 +43,7 @@ std::vector<Token> expression_tokens(const Expression& expression, const TypedNu
   for (const Element& element : expression.elements) {
     end += element_width(element, numbers);
     if (element.is_number()) {
-      const Rational value = number_value(numbers[static_cast<std::size_t>(element.number)]);
+      const Rational value = numbers[static_cast<std::size_t>(element.number)].value;
       tokens.push_back({Symbol::Number, value.numerator(), end - 1});
     } else {
       tokens.push_back({element.symbol, std::nullopt, end - 1});

@@ -1,16 +1,15 @@
 #pragma once
 
-#include "frame/flow.h"
+#include "building/building_screens.h"
+#include "kit/screen_id.h"
 
 namespace tenarika {
-
-struct Program;
 
 // The expression screen: the pupil builds the expression from the bare four
 // numbers with the palette, inserting and deleting symbols, until it is
 // completed or the pupil leaves. A malformed expression is shown with where
 // it fails, then comes back as it stood, to be mended. Returns Outcome with
 // the judged expression on the screen, or Title.
-ScreenId expression_screen(Program& program);
+ScreenId expression_screen(const BuildingScreens& building);
 
 }  // namespace tenarika

@@ -5,18 +5,11 @@
 
 #include "building/band.h"
 #include "building/message.h"
-#include "building/texts.h"
-#include "evaluation/typed_number.h"
 #include "platform/screen.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
-
-// The ring (radius 20) and the cross (about 46 pixels across) stand this far
-// right of what was judged, their left edge 3 or 4 pixels after it.
-constexpr int kMarkOffset = 24;
-constexpr int kMarkRoom = 50;
 
 // What the judged line shows: the expression, then "＝" and the value when
 // they are shown, then the mark.
@@ -24,7 +17,7 @@ struct JudgedLine {
   std::string expression;
   std::string value;  // with its "＝"; empty when the value is not shown
 
-  int end() const { return kBandLeft + 8 * (column_count(expression) + column_count(value)); }
+  int end() const { return kBandLeft + kCellWidth * (column_count(expression) + column_count(value)); }
 };
 
 // The line in full-width characters where it fits by the right edge with
@@ -41,50 +34,56 @@ JudgedLine judged_line(const std::string& written, std::optional<Rational> shown
   return layouts.back();
 }
 
-void draw_ring(Console& console, int x) {
-  console.draw_circle(x, kBandMiddle, 20, 5);
-  console.draw_circle(x, kBandMiddle, 17, 5);
-  console.fill_area(x + 18, kBandMiddle, 5);
-  console.label(x - 20, kBandMiddle - 20, x + 20, kBandMiddle + 20, texts::kRight);
+void draw_ring(Console& console, const BuildingTexts& texts, int x) {
+  console.draw_circle(x, kBandMiddle, kRingRadius, MarkColour::Ring);
+  console.draw_circle(x, kBandMiddle, kRingInnerRadius, MarkColour::Ring);
+  console.fill_area(x + kRingFillOffset, kBandMiddle, MarkColour::Ring);
+  console.label(x - kRingRadius, kBandMiddle - kRingRadius, x + kRingRadius, kBandMiddle + kRingRadius,
+                texts.right);
 }
 
-// A cross of thick strokes.
-void draw_cross(Console& console, int x) {
-  for (int stroke = 1; stroke <= 5; ++stroke) {
-    console.draw_line(x - 16 - stroke, kBandTop + 4 + stroke, x + 24 - stroke, kBandTop + 44 + stroke, 5);
-    console.draw_line(x + 20 + stroke, kBandTop + 4 + stroke, x - 20 + stroke, kBandTop + 44 + stroke, 5);
+void draw_stroke(Console& console, const CrossStroke& stroke, int x) {
+  for (int line = 1; line <= kCrossLines; ++line) {
+    const int along = stroke.shift * line;
+    console.draw_line(x + stroke.x1 + along, kBandTop + stroke.y1 + line, x + stroke.x2 + along,
+                      kBandTop + stroke.y2 + line, MarkColour::Cross);
   }
-  console.label(x - 21, kBandTop + 5, x + 25, kBandTop + 49, texts::kWrong);
+}
+
+void draw_cross(Console& console, const BuildingTexts& texts, int x) {
+  draw_stroke(console, kCrossFalling, x);
+  draw_stroke(console, kCrossRising, x);
+  console.label(x + kCrossLeft, kBandTop + kCrossTop, x + kCrossRight, kBandTop + kCrossBottom, texts.wrong);
 }
 
 }  // namespace
 
 std::string value_text(Rational value) { return to_full_width(to_string(value)); }
 
-std::string_view why_no_value(Outcome outcome) {
-  return outcome == Outcome::DivisionByZero ? texts::kDivisionByZero : texts::kTooLarge;
+std::string_view why_no_value(Outcome outcome, const BuildingTexts& texts) {
+  return outcome == Outcome::DivisionByZero ? texts.division_by_zero : texts.too_large;
 }
 
-bool reaches_target(const Evaluation& evaluation, std::string_view target) {
-  return evaluation.outcome == Outcome::Value && evaluation.value == number_value(target);
+bool reaches_target(const Evaluation& evaluation, const TypedNumber& target) {
+  return evaluation.outcome == Outcome::Value && evaluation.value == target.value;
 }
 
-void judge(Console& console, const std::string& written, const Evaluation& evaluation,
-           const Exercise& exercise) {
+void judge(Console& console, const BuildingTexts& texts, const std::string& written,
+           const Evaluation& evaluation, const Exercise& exercise) {
   const bool has_value = evaluation.outcome == Outcome::Value;
   const bool right = reaches_target(evaluation, exercise.target);
   const bool value_shown = has_value && (right || exercise.show_value);
   const JudgedLine line = judged_line(written, value_shown ? std::optional(evaluation.value) : std::nullopt);
   write_expression(console, line.expression);
-  draw_band_text(console, line.value, kBandLeft + 8 * column_count(line.expression));
+  draw_band_text(console, line.value, kBandLeft + kCellWidth * column_count(line.expression));
   const int mark = line.end() + kMarkOffset;
   if (right) {
-    draw_ring(console, mark);
+    draw_ring(console, texts, mark);
     return;
   }
   console.beep();
-  draw_cross(console, mark);
-  if (!has_value) show_message(console, 30, why_no_value(evaluation.outcome));
+  draw_cross(console, texts, mark);
+  if (!has_value) show_message(console, kNoValueMessageColumn, why_no_value(evaluation.outcome, texts));
 }
 
 }  // namespace tenarika

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/console.h"
 
 namespace tenarika {
 
-// A short message in character colour 2 at the column of text row 22; it
-// stands until a key is pressed and is then blanked.
+// The row of the short messages, and the columns that a message blanks
+// when it goes.
+inline constexpr int kMessageRow = 22;
+inline constexpr int kMessageColumns = 30;
+enum class MessageColour : std::uint8_t { Text = 2 };
+
+// A short message at the column of the message row; it stands until a key
+// is pressed and is then blanked.
 void show_message(Console& console, int column, std::string_view text);
 
 }  // namespace tenarika

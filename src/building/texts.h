@@ -1,31 +1,62 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <string_view>
 
+namespace tenarika {
+
 // Every text of the expression screen, the judgement and the outcome menu.
-// The palette's symbols come from the operator table.
-namespace tenarika::texts {
+// The palette's symbols come from the operator table. In a pattern, {1}
+// stands for the target, full-width (text/text.h, filled).
+struct BuildingTexts {
+  std::string_view header;
+  std::string_view prompt;  // {1}
+  // The palette's own choices after its symbols.
+  std::string_view delete_symbol;
+  std::string_view complete;
+  std::string_view main_menu;
+  // Messages.
+  std::string_view numbers_adjacent;
+  std::string_view number_not_deleted;
+  std::string_view malformed;
+  std::string_view division_by_zero;
+  std::string_view too_large;
+  // How the ring and the cross are read out.
+  std::string_view right;
+  std::string_view wrong;
+  // The outcome menu's items after "メインメニューへ", and the follow-up
+  // menu's first.
+  std::string_view again;
+  std::string_view change_target;
+  std::string_view from_the_start;
+  std::string_view solutions;
+  std::string_view working;
+  std::string_view same_values_again;
+  std::string_view working_heading;
+};
 
-inline constexpr std::string_view kExpressionHeader = "式設定";
-inline std::string expression_prompt(std::string_view target) {
-  return "４つの値で，" + std::string(target) + "となる式を作って下さい。";
-}
-inline constexpr std::array<std::string_view, 3> kPaletteChoices = {"取消", "完成", "メインメニューへ"};
+namespace texts {
 
-inline constexpr std::string_view kNumbersAdjacent = "数値が続いています。";
-inline constexpr std::string_view kNumberNotDeleted = "数値は取り消せません｡";
-inline constexpr std::string_view kMalformed = "式が不適切です。";
-inline constexpr std::string_view kDivisionByZero = "０で割ることはできません。";
-inline constexpr std::string_view kTooLarge = "値が大きすぎて計算できません。";
-// How the ring and the cross are read out.
-inline constexpr std::string_view kRight = "正解";
-inline constexpr std::string_view kWrong = "不正解";
+inline constexpr BuildingTexts kBuilding{
+    .header = "式設定",
+    .prompt = "４つの値で，{1}となる式を作って下さい。",
+    .delete_symbol = "取消",
+    .complete = "完成",
+    .main_menu = "メインメニューへ",
+    .numbers_adjacent = "数値が続いています。",
+    .number_not_deleted = "数値は取り消せません｡",
+    .malformed = "式が不適切です。",
+    .division_by_zero = "０で割ることはできません。",
+    .too_large = "値が大きすぎて計算できません。",
+    .right = "正解",
+    .wrong = "不正解",
+    .again = "もう一度行う",
+    .change_target = "計算結果の変更",
+    .from_the_start = "最初から行う",
+    .solutions = "解答を見る",
+    .working = "計算の順番を見る",
+    .same_values_again = "同じ値でやり直す",
+    .working_heading = "計算の順番",
+};
 
-inline constexpr std::array<std::string_view, 6> kOutcomeMenu = {
-    "もう一度行う", "計算結果の変更", "最初から行う", "メインメニューへ", "解答を見る", "計算の順番を見る"};
-inline constexpr std::array<std::string_view, 2> kFollowUpMenu = {"同じ値でやり直す", "メインメニューへ"};
-inline constexpr std::string_view kWorkingHeading = "計算の順番";
-
-}  // namespace tenarika::texts
+}  // namespace texts
+}  // namespace tenarika

@@ -1,36 +1,42 @@
 #include "entry/entry_layout.h"
 
-#include "entry/texts.h"
-#include "frame/header.h"
-#include "frame/menu.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
-int list_y(int k) { return 80 + 50 * k; }
+int list_y(int k) { return kListFirstY + kListStep * k; }
 
 }  // namespace
 
-void draw_entry_header(Console& console) { draw_header(console, texts::kEntryHeader); }
+void draw_entry_screen(const EntryScreens& entry) {
+  draw_header(entry.console, entry.texts.header);
+  entry.console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, EntryColour::Erased);
+}
 
 std::string full_width_digit(int k) { return to_full_width(decimal_text(k)); }
 
-void draw_list_line(Console& console, int k, std::string_view number) {
-  console.draw_text(texts::listed_number(full_width_digit(k), to_full_width(number)), 300, list_y(k), 1, 2,
-                    13);
+void draw_list_line(const EntryScreens& entry, int k) {
+  const std::string number = to_full_width(entry.exercise.numbers[static_cast<std::size_t>(k - 1)].text);
+  entry.console.draw_text(filled(entry.texts.listed_number, {full_width_digit(k), number}), kListX, list_y(k),
+                          1, kListScaleY, EntryColour::Listed);
 }
 
-void erase_listed_value(Console& console, int k) { console.fill_box(412, list_y(k), 600, list_y(k) + 50, 0); }
+void erase_listed_value(Console& console, int k) {
+  console.fill_box(kListValueX, list_y(k), kListValueRight, list_y(k) + kListStep, EntryColour::Erased);
+}
 
-void draw_prompt(Console& console, std::string_view text) { console.draw_text(text, 0, 80, 1, 2, 13); }
+void draw_entry_prompt(Console& console, std::string_view text) {
+  console.draw_text(text, kEntryPromptX, kEntryPromptY, 1, kEntryPromptScaleY, EntryColour::Prompt);
+}
+
+void erase_entry_prompt(Console& console) {
+  console.fill_box(kEntryPromptX, kEntryPromptY, kEntryPromptAreaRight, kFieldY, EntryColour::Erased);
+}
 
 void blank_menu_rows(Console& console, int rows) {
-  for (int row = 8; row < 8 + rows; ++row) console.print_blanks(0, row, 30);
-}
-
-int choose_below_prompt(Console& console, std::span<const std::string_view> items) {
-  return choose(console, Menu{items, 8, 8, 1});
+  for (int row = kEntryMenuPlace.first_row; row < kEntryMenuPlace.first_row + rows; ++row)
+    console.print_blanks(0, row, kEntryMenuColumns);
 }
 
 }  // namespace tenarika

@@ -1,17 +1,9 @@
 #include "entry/number_field.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
-
-constexpr std::size_t kMaxCharacters = 3;
-constexpr int kScale = 3;
-constexpr int kCharacterSize = 16 * kScale;  // pixels across and down
-constexpr int kFirstX = 10;
-constexpr int kTop = 200;
-constexpr int kCursorRow = kTop / 16 + 3;
-constexpr int kCharacterColour = 13;
 
 bool is_number_character(const Key& key) {
   return key.kind == Key::Kind::Character &&
@@ -31,65 +23,75 @@ bool is_number(std::string_view text) {
 // The field as typed so far; x is where the next character goes.
 struct Field {
   std::string text;
-  int x = kFirstX;
+  int x = kFieldX;
 };
 
 // The ready mark shows while Enter would accept the field: while it holds a
 // number.
-void draw_ready_mark(Console& console) { console.draw_mark("⊿", 624, 360, 15); }
-void erase_ready_mark(Console& console) { console.fill_box(624, 360, 639, 380, 0); }
-
-void show_ready_mark(Console& console, const Field& field) {
-  erase_ready_mark(console);
-  if (is_number(field.text)) draw_ready_mark(console);
+void draw_field_ready_mark(Console& console) {
+  console.draw_mark("⊿", kFieldReadyMarkX, kFieldReadyMarkY, FieldColour::ReadyMark);
+}
+void erase_field_ready_mark(Console& console) {
+  console.fill_box(kFieldReadyMarkX, kFieldReadyMarkY, kFieldReadyMarkRight, kFieldReadyMarkBottom,
+                   FieldColour::Erased);
 }
 
-// The cursor stands under the next free position.
+void show_field_ready_mark(Console& console, const Field& field) {
+  erase_field_ready_mark(console);
+  if (is_number(field.text)) draw_field_ready_mark(console);
+}
+
+// The cursor stands under the next free position, from the column of the
+// full-width character that begins there.
+int cursor_column(const Field& field) { return field.x / (2 * kCellWidth) * 2; }
+
 void draw_cursor(Console& console, const Field& field) {
-  console.move_to(field.x / 16 * 2, kCursorRow);
-  console.set_colours(6, 1);
+  console.move_to(cursor_column(field), kFieldCursorRow);
+  console.set_colours(FieldColour::Cursor, FieldColour::CursorCell);
   console.print_line("￣￣￣");
 }
 
 void erase_cursor(Console& console, const Field& field) {
-  console.move_to(field.x / 16 * 2, kCursorRow);
-  console.set_colours(7, 4);
+  console.move_to(cursor_column(field), kFieldCursorRow);
+  console.set_colours(FieldColour::Blank, kOrdinaryCellColour);
   console.print_line(blanks(10));
 }
 
 void take_back_last_character(Console& console, Field& field) {
   erase_cursor(console, field);
-  field.x -= kCharacterSize;
-  console.fill_box(field.x, kTop, field.x + kCharacterSize, kTop + kCharacterSize, 0);
+  field.x -= kFieldCharacterSize;
+  console.fill_box(field.x, kFieldY, field.x + kFieldCharacterSize, kFieldY + kFieldCharacterSize,
+                   FieldColour::Erased);
   field.text.pop_back();
-  show_ready_mark(console, field);
+  show_field_ready_mark(console, field);
 }
 
 void type_character(Console& console, Field& field, char32_t c) {
   const std::string character(1, static_cast<char>(c));
   erase_cursor(console, field);
-  console.draw_text(to_full_width(character), field.x, kTop, kScale, kScale, kCharacterColour);
-  field.x += kCharacterSize;
+  console.draw_text(to_full_width(character), field.x, kFieldY, kFieldScale, kFieldScale,
+                    FieldColour::Character);
+  field.x += kFieldCharacterSize;
   field.text += character;
   // A fourth character shows for a moment and is taken back without a beep.
-  if (field.text.size() > kMaxCharacters) {
+  if (field.text.size() > kFieldCharacters) {
     take_back_last_character(console, field);
   } else {
-    show_ready_mark(console, field);
+    show_field_ready_mark(console, field);
   }
 }
 
 }  // namespace
 
-std::string read_number(Console& console) {
+TypedNumber read_number(Console& console) {
   Field field;
   for (;;) {
     draw_cursor(console, field);
     const Key key = console.read_key();
     if (key == kEnter && is_number(field.text)) {
-      erase_ready_mark(console);
+      erase_field_ready_mark(console);
       erase_cursor(console, field);
-      return field.text;
+      return TypedNumber(field.text);
     }
     if (key == kBackspace && !field.text.empty()) {
       take_back_last_character(console, field);

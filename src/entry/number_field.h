@@ -1,17 +1,42 @@
 #pragma once
 
-#include <string>
+#include <cstddef>
+#include <cstdint>
 
+#include "evaluation/typed_number.h"
 #include "platform/console.h"
+#include "platform/screen.h"
 
 namespace tenarika {
 
-// Lets the pupil type up to three characters from "0" to "9", "+" and "-",
-// drawn large from (10, 200) with an underline cursor on text row 15, and
-// returns the text on Enter once it is a number: an optional sign followed
-// by digits. Enter on anything else beeps and leaves the field for
-// correction. The typed characters stay on the screen for the caller to
-// erase.
-std::string read_number(Console& console);
+// The number field: up to three characters drawn large, each a square of
+// full-width glyphs magnified three times, from (10, 200); the cursor
+// under the next free one on the text row below them; the ready mark at
+// the right while the field holds a number.
+inline constexpr std::size_t kFieldCharacters = 3;
+inline constexpr int kFieldScale = 3;
+inline constexpr int kFieldCharacterSize = 2 * kCellWidth * kFieldScale;  // pixels across and down
+inline constexpr int kFieldX = 10;
+inline constexpr int kFieldY = 200;
+inline constexpr int kFieldCursorRow = (kFieldY + kFieldCharacterSize) / kCellHeight;
+inline constexpr int kFieldReadyMarkX = 624;
+inline constexpr int kFieldReadyMarkY = 360;
+inline constexpr int kFieldReadyMarkRight = 639;
+inline constexpr int kFieldReadyMarkBottom = 380;
+enum class FieldColour : std::uint8_t {
+  Character = 13,
+  Cursor = 6,
+  CursorCell = 1,
+  Blank = 7,  // the blanks that erase the cursor
+  ReadyMark = 15,
+  Erased = 0,
+};
+
+// Lets the pupil type up to three characters from "0" to "9", "+" and "-"
+// into the field and returns the number on Enter once it is one: an
+// optional sign followed by digits. Enter on anything else beeps and
+// leaves the field for correction. The typed characters stay on the screen
+// for the caller to erase.
+TypedNumber read_number(Console& console);
 
 }  // namespace tenarika

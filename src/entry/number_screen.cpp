@@ -2,75 +2,103 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
-#include "entry/texts.h"
-#include "frame/program.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
-constexpr int kAccept = 1;
-constexpr int kMainMenu = 6;
+// What a choice of the confirmation does: accept the numbers, correct one
+// of them, or leave for the main menu.
+enum class Confirmed { Accept, Correct, MainMenu };
+struct Confirmation {
+  Confirmed what;
+  int k = 0;  // the number to correct, 1 to 4
+};
 
-void erase_typed_characters(Console& console) { console.fill_box(0, 200, 300, 250, 0); }
-void erase_prompt(Console& console) { console.fill_box(0, 80, 300, 200, 0); }
+// The texts of the corrections, one for each number's place, filled in
+// once for the menu's items to show.
+std::array<std::string, 4> correction_texts(const EntryTexts& texts) {
+  std::array<std::string, 4> corrections;
+  for (int k = 1; k <= 4; ++k) corrections[k - 1] = filled(texts.correct_number, {full_width_digit(k)});
+  return corrections;
+}
 
-void ask_all_numbers(Program& program) {
+std::array<MenuItem<Confirmation>, 6> confirmation_menu(const EntryTexts& texts,
+                                                        const std::array<std::string, 4>& corrections) {
+  return {{
+      {texts.accept, {Confirmed::Accept}},
+      {corrections[0], {Confirmed::Correct, 1}},
+      {corrections[1], {Confirmed::Correct, 2}},
+      {corrections[2], {Confirmed::Correct, 3}},
+      {corrections[3], {Confirmed::Correct, 4}},
+      {texts.main_menu, {Confirmed::MainMenu}},
+  }};
+}
+
+void erase_typed_characters(Console& console) {
+  console.fill_box(0, kFieldY, kFieldAreaRight, kFieldAreaBottom, EntryColour::Erased);
+}
+
+void ask_all_numbers(const EntryScreens& entry) {
   for (int k = 1; k <= 4; ++k) {
-    draw_prompt(program.console, texts::number_prompt(full_width_digit(k)));
-    program.exercise.numbers[k - 1] = read_number(program.console);
-    draw_list_line(program.console, k, program.exercise.numbers[k - 1]);
+    draw_entry_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_digit(k)}));
+    entry.exercise.numbers[k - 1] = read_number(entry.console);
+    draw_list_line(entry, k);
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
-    program.console.fill_box(0, 80, 16, 200, 0);
-    erase_typed_characters(program.console);
+    entry.console.fill_box(kEntryPromptX, kEntryPromptY, kEntryPromptDigitRight, kFieldY,
+                           EntryColour::Erased);
+    erase_typed_characters(entry.console);
   }
 }
 
-void correct_number(Program& program, int k) {
-  Console& console = program.console;
-  erase_prompt(console);
-  blank_menu_rows(console, static_cast<int>(texts::kNumberConfirmation.size()));
+void correct_number(const EntryScreens& entry, int k, int menu_rows) {
+  Console& console = entry.console;
+  erase_entry_prompt(console);
+  blank_menu_rows(console, menu_rows);
   erase_listed_value(console, k);
-  draw_prompt(console, texts::retype_prompt(full_width_digit(k)));
-  program.exercise.numbers[k - 1] = read_number(console);
-  draw_list_line(console, k, program.exercise.numbers[k - 1]);
+  draw_entry_prompt(console, filled(entry.texts.retype_prompt, {full_width_digit(k)}));
+  entry.exercise.numbers[k - 1] = read_number(console);
+  draw_list_line(entry, k);
   erase_typed_characters(console);
 }
 
 // "これでいいですか？" until the pupil accepts the numbers (then next) or
 // leaves for the main menu.
-ScreenId confirm_numbers(Program& program, ScreenId next) {
+ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
+  const std::array<std::string, 4> corrections = correction_texts(entry.texts);
+  const std::array<MenuItem<Confirmation>, 6> menu = confirmation_menu(entry.texts, corrections);
   for (;;) {
-    erase_prompt(program.console);
-    draw_prompt(program.console, texts::kConfirmPrompt);
-    const int choice = choose_below_prompt(program.console, texts::kNumberConfirmation);
-    if (choice == kAccept) return next;
-    if (choice == kMainMenu) return ScreenId::Title;
-    correct_number(program, choice - 1);
+    erase_entry_prompt(entry.console);
+    draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
+    const Confirmation choice = choose<Confirmation>(entry.console, menu, kEntryMenuPlace);
+    switch (choice.what) {
+      case Confirmed::Accept:
+        return next;
+      case Confirmed::MainMenu:
+        return ScreenId::Title;
+      case Confirmed::Correct:
+        correct_number(entry, choice.k, static_cast<int>(menu.size()));
+        break;
+    }
   }
-}
-
-void draw_screen(Console& console) {
-  draw_entry_header(console);
-  console.fill_box(0, 41, 639, 399, 0);
 }
 
 }  // namespace
 
-ScreenId number_screen(Program& program) {
-  draw_screen(program.console);
-  ask_all_numbers(program);
-  return confirm_numbers(program, ScreenId::Target);
+ScreenId number_screen(const EntryScreens& entry) {
+  draw_entry_screen(entry);
+  ask_all_numbers(entry);
+  return confirm_numbers(entry, ScreenId::Target);
 }
 
-ScreenId puzzle_number_screen(Program& program) {
-  draw_screen(program.console);
-  for (int k = 1; k <= 4; ++k) draw_list_line(program.console, k, program.exercise.numbers[k - 1]);
-  return confirm_numbers(program, ScreenId::DisplayChoice);
+ScreenId puzzle_number_screen(const EntryScreens& entry) {
+  draw_entry_screen(entry);
+  for (int k = 1; k <= 4; ++k) draw_list_line(entry, k);
+  return confirm_numbers(entry, ScreenId::DisplayChoice);
 }
 
 }  // namespace tenarika

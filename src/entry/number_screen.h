@@ -1,19 +1,18 @@
 #pragma once
 
-#include "frame/flow.h"
+#include "entry/entry_screens.h"
+#include "kit/screen_id.h"
 
 namespace tenarika {
-
-struct Program;
 
 // Asks for the four numbers one after the other, lists them at the right
 // and lets the pupil correct any of them until they are accepted (Target)
 // or the pupil leaves for the main menu (Title).
-ScreenId number_screen(Program& program);
+ScreenId number_screen(const EntryScreens& entry);
 
 // The numbers of a puzzle listed as if typed, at their confirmation, where
 // they can be corrected like typed ones; once accepted, the target stays
 // and the display choice follows (DisplayChoice).
-ScreenId puzzle_number_screen(Program& program);
+ScreenId puzzle_number_screen(const EntryScreens& entry);
 
 }  // namespace tenarika

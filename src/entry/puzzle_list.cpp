@@ -1,8 +1,8 @@
 #include "entry/puzzle_list.h"
 
 #include "entry/number_rule.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
@@ -42,19 +42,20 @@ bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '+' || 
 
 // Reads one number or target of entry; empty is the fault for an empty one.
 std::optional<ListFault> read_number(std::string_view piece, int entry, ListFault::Kind empty,
-                                     std::string& number) {
+                                     TypedNumber& typed) {
   if (piece.empty()) return fault(empty, entry);
-  number = half_width_number(piece);
+  const std::string number = half_width_number(piece);
   for (const char c : number) {
     if (c == ' ') return fault(ListFault::Kind::Blank, entry, number);
     if (!is_number_character(c)) return fault(ListFault::Kind::NotANumber, entry, number);
   }
   if (number.size() > kMaxNumberCharacters) return fault(ListFault::Kind::TooLong, entry, number);
   if (!is_number(number)) return fault(ListFault::Kind::NotANumber, entry, number);
+  typed = TypedNumber(number);
   return std::nullopt;
 }
 
-std::optional<ListFault> read_entry(std::string_view entry_text, int entry, std::string_view default_target,
+std::optional<ListFault> read_entry(std::string_view entry_text, int entry, const TypedNumber& default_target,
                                     Puzzle& puzzle) {
   if (entry_text.empty()) return fault(ListFault::Kind::EmptyEntry, entry);
   if (entry_text.find(' ') != std::string_view::npos) {
@@ -70,7 +71,7 @@ std::optional<ListFault> read_entry(std::string_view entry_text, int entry, std:
     if (auto f = read_number(numbers[k], entry, ListFault::Kind::EmptyNumber, puzzle.numbers[k])) return f;
   }
   if (equals == std::string_view::npos) {
-    puzzle.target = std::string(default_target);
+    puzzle.target = default_target;
     return std::nullopt;
   }
   return read_number(entry_text.substr(equals + 1), entry, ListFault::Kind::EmptyTarget, puzzle.target);
@@ -90,7 +91,7 @@ std::string shown_piece(std::string_view piece) {
 }
 
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target) {
-  std::string target;
+  TypedNumber target;
   if (auto f = read_number(default_target, 0, ListFault::Kind::EmptyTarget, target)) return {{}, f};
   const std::vector<std::string_view> entries = split(list, ';');
   if (entries.size() > static_cast<std::size_t>(kMaxListedPuzzles)) {

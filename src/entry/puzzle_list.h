@@ -14,7 +14,7 @@ namespace tenarika {
 // pupil could have typed it.
 struct Puzzle {
   TypedNumbers numbers;
-  std::string target;
+  TypedNumber target;
 
   bool operator==(const Puzzle&) const = default;
 };

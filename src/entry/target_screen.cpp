@@ -1,57 +1,62 @@
 #include "entry/target_screen.h"
 
 #include <array>
-#include <string_view>
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
-#include "entry/texts.h"
-#include "frame/program.h"
 
 namespace tenarika {
 namespace {
 
-constexpr int kRetype = 2;
-constexpr int kShow = 2;
+// Whether the target as typed stands or is typed again.
+enum class TargetTyped { Accepted, ToRetype };
+
+auto target_confirmation(const EntryTexts& texts) {
+  return std::to_array<MenuItem<TargetTyped>>(
+      {{texts.accept, TargetTyped::Accepted}, {texts.retype, TargetTyped::ToRetype}});
+}
+
+// Whether the value of the pupil's expression is shown when it is judged.
+auto display_choice(const EntryTexts& texts) {
+  return std::to_array<MenuItem<bool>>({{texts.hide_value, false}, {texts.show_value, true}});
+}
 
 // The screen of the four numbers, as the number screen leaves it once they
 // are accepted, whichever screen came before.
-void draw_screen(Program& program) {
-  Console& console = program.console;
-  draw_entry_header(console);
-  console.fill_box(0, 41, 639, 399, 0);
-  for (int k = 1; k <= 4; ++k) draw_list_line(console, k, program.exercise.numbers[k - 1]);
+void draw_screen(const EntryScreens& entry) {
+  draw_entry_screen(entry);
+  for (int k = 1; k <= 4; ++k) draw_list_line(entry, k);
 }
 
-// The left of the screen up to x 240, with the menu rows below the prompt.
-void erase_left_part(Console& console) {
-  console.fill_box(0, 60, 240, 350, 0);
-  blank_menu_rows(console, static_cast<int>(texts::kTargetConfirmation.size()));
+// The left of the screen, with the menu rows below the prompt.
+void erase_left_part(const EntryScreens& entry) {
+  entry.console.fill_box(0, kTargetAreaTop, kTargetAreaRight, kTargetAreaBottom, EntryColour::Erased);
+  blank_menu_rows(entry.console, static_cast<int>(target_confirmation(entry.texts).size()));
 }
 
-ScreenId ask_display_choice(Program& program) {
-  erase_left_part(program.console);
-  draw_prompt(program.console, texts::kDisplayPrompt);
-  program.exercise.show_value = choose_below_prompt(program.console, texts::kDisplayChoice) == kShow;
+ScreenId ask_display_choice(const EntryScreens& entry) {
+  erase_left_part(entry);
+  draw_entry_prompt(entry.console, entry.texts.display_prompt);
+  entry.exercise.show_value = choose<bool>(entry.console, display_choice(entry.texts), kEntryMenuPlace);
   return ScreenId::Expression;
 }
 
 }  // namespace
 
-ScreenId target_screen(Program& program) {
-  Console& console = program.console;
-  draw_screen(program);
+ScreenId target_screen(const EntryScreens& entry) {
+  draw_screen(entry);
   do {
-    erase_left_part(console);
-    draw_prompt(console, texts::kTargetPrompt);
-    program.exercise.target = read_number(console);
-  } while (choose_below_prompt(console, texts::kTargetConfirmation) == kRetype);
-  return ask_display_choice(program);
+    erase_left_part(entry);
+    draw_entry_prompt(entry.console, entry.texts.target_prompt);
+    entry.exercise.target = read_number(entry.console);
+  } while (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
+           TargetTyped::ToRetype);
+  return ask_display_choice(entry);
 }
 
-ScreenId display_choice_screen(Program& program) {
-  draw_screen(program);
-  return ask_display_choice(program);
+ScreenId display_choice_screen(const EntryScreens& entry) {
+  draw_screen(entry);
+  return ask_display_choice(entry);
 }
 
 }  // namespace tenarika

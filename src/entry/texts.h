@@ -1,33 +1,47 @@
 #pragma once
 
-#include <array>
-#include <string>
 #include <string_view>
 
-// Every text of the number and target screens. A number's place k (1 to 4)
-// is written as its full-width digit.
-namespace tenarika::texts {
+namespace tenarika {
 
-inline constexpr std::string_view kEntryHeader = "数値データ入力";
+// Every text of the number and target screens. In a pattern, {1} stands
+// for a number's place, 1 to 4, written as its full-width digit, and {2}
+// for the number (text/text.h, filled).
+struct EntryTexts {
+  std::string_view header;
+  std::string_view number_prompt;  // {1}
+  std::string_view retype_prompt;  // {1}
+  std::string_view listed_number;  // {1} and {2}
+  std::string_view confirm_prompt;
+  // The confirmation menus' items.
+  std::string_view accept;
+  std::string_view correct_number;  // {1}
+  std::string_view main_menu;
+  std::string_view retype;
+  std::string_view target_prompt;
+  std::string_view display_prompt;
+  // The display choice's items.
+  std::string_view hide_value;
+  std::string_view show_value;
+};
 
-inline std::string number_prompt(std::string_view k) {
-  return std::string(k) + "つ目の数値を入力して下さい。";
-}
-inline std::string retype_prompt(std::string_view k) {
-  return std::string(k) + "つ目の数値を再入力して下さい。";
-}
-inline std::string listed_number(std::string_view k, std::string_view number) {
-  return std::string(k) + "つ目の数値＝" + std::string(number);
-}
+namespace texts {
 
-inline constexpr std::string_view kConfirmPrompt = "これでいいですか？";
-inline constexpr std::array<std::string_view, 6> kNumberConfirmation = {
-    "訂正しない",       "１つ目を訂正する", "２つ目を訂正する",
-    "３つ目を訂正する", "４つ目を訂正する", "メインメニューへ"};
+inline constexpr EntryTexts kEntry{
+    .header = "数値データ入力",
+    .number_prompt = "{1}つ目の数値を入力して下さい。",
+    .retype_prompt = "{1}つ目の数値を再入力して下さい。",
+    .listed_number = "{1}つ目の数値＝{2}",
+    .confirm_prompt = "これでいいですか？",
+    .accept = "訂正しない",
+    .correct_number = "{1}つ目を訂正する",
+    .main_menu = "メインメニューへ",
+    .retype = "訂正する",
+    .target_prompt = "計算結果の値を入力して下さい。",
+    .display_prompt = "計算結果を表示しますか？",
+    .hide_value = "表示しない",
+    .show_value = "表示する",
+};
 
-inline constexpr std::string_view kTargetPrompt = "計算結果の値を入力して下さい。";
-inline constexpr std::array<std::string_view, 2> kTargetConfirmation = {"訂正しない", "訂正する"};
-inline constexpr std::string_view kDisplayPrompt = "計算結果を表示しますか？";
-inline constexpr std::array<std::string_view, 2> kDisplayChoice = {"表示しない", "表示する"};
-
-}  // namespace tenarika::texts
+}  // namespace texts
+}  // namespace tenarika

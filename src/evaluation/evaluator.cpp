@@ -9,9 +9,6 @@
 namespace tenarika {
 namespace {
 
-bool is_adding(Symbol symbol) { return symbol == Symbol::Plus || symbol == Symbol::Minus; }
-bool is_multiplying(Symbol symbol) { return symbol == Symbol::Times || symbol == Symbol::Divide; }
-
 class Parser {
  public:
   explicit Parser(std::vector<Token> tokens) : tokens_(std::move(tokens)) {}
@@ -53,16 +50,16 @@ class Parser {
 
   // One step of the arithmetic. Once a step has failed, every later one
   // keeps its left operand: nothing is divided by an exact 0.
-  Rational apply(Operator op, Rational left, Rational right, int operator_position) {
+  Rational apply(const OperatorInfo& o, Rational left, Rational right, int operator_position) {
     if (arithmetic_failed()) return left;
-    if (op == Operator::Divide && right.is_zero()) {
+    if (o.by_zero == ByZero::Undefined && right.is_zero()) {
       result_.outcome = Outcome::DivisionByZero;
       result_.division_position = operator_position;
-      result_.steps.push_back({op, left, right, std::nullopt});
+      result_.steps.push_back({o.op, left, right, std::nullopt});
       return left;
     }
-    const std::optional<Rational> result = info(op).apply(left, right);
-    result_.steps.push_back({op, left, right, result});
+    const std::optional<Rational> result = o.apply(left, right);
+    result_.steps.push_back({o.op, left, right, result});
     if (!result) {
       result_.outcome = Outcome::Overflow;
       return left;
@@ -82,31 +79,39 @@ class Parser {
     return *result;
   }
 
+  // The operator at the current token; nullptr where there is none.
+  const OperatorInfo* current_operator() const { return operator_info(current().symbol); }
+
+  // An optional sign, then the operands and operators of every precedence.
   Rational expression(int level) {
-    const bool negative = current().symbol == Symbol::Minus;
-    if (negative || current().symbol == Symbol::Plus) advance();
-    Rational sum = term(level);
-    if (negative) sum = negated(sum);
-    while (!halted_ && is_adding(current().symbol)) {
-      const Operator op = *operator_of(current().symbol);
-      const int position = current().position;
-      advance();
-      const Rational right = term(level);
-      sum = apply(op, sum, right, position);
-    }
-    return sum;
+    const OperatorInfo* sign = current_operator();
+    if (sign != nullptr && sign->as_sign == AsSign::None) sign = nullptr;
+    if (sign != nullptr) advance();
+    Rational first = operand(kLowestPrecedence + 1, level);
+    if (sign != nullptr && sign->as_sign == AsSign::Negates) first = negated(first);
+    return operations(kLowestPrecedence, level, first);
   }
 
-  Rational term(int level) {
-    Rational product = factor(level);
-    while (!halted_ && is_multiplying(current().symbol)) {
-      const Operator op = *operator_of(current().symbol);
+  // An operand whose operators bind at least as tightly as precedence;
+  // above the strongest precedence, a factor.
+  Rational operand(int precedence, int level) {
+    if (precedence > kHighestPrecedence) return factor(level);
+    return operations(precedence, level, operand(precedence + 1, level));
+  }
+
+  // The operators of this precedence that follow the operand left, each
+  // with its right operand, taken from the left or from the right as the
+  // operator groups.
+  Rational operations(int precedence, int level, Rational left) {
+    for (const OperatorInfo* o = current_operator(); !halted_ && o != nullptr && o->precedence == precedence;
+         o = current_operator()) {
       const int position = current().position;
       advance();
-      const Rational right = factor(level);
-      product = apply(op, product, right, position);
+      const Rational right =
+          operand(o->associativity == Associativity::Left ? precedence + 1 : precedence, level);
+      left = apply(*o, left, right, position);
     }
-    return product;
+    return left;
   }
 
   // A factor that finds no operand reports and does not consume the

@@ -9,14 +9,18 @@
 #include "evaluation/tokenizer.h"
 
 // The evaluator of the pupil's expression: a recursive-descent parser that
-// computes exactly while it parses. Its grammar:
+// computes exactly while it parses. Its grammar comes from the operator
+// table (evaluation/operators.h), one level for each precedence, the
+// weakest outermost; with the four operators of the table it is
 //   whole text: expression, then the end of the text;
 //   expression: ["+" | "-"] term {("+" | "-") term};
 //   term:       factor {("*" | "/") factor};
 //   factor:     number | "(" expression ")".
-// So a sign may stand at the start of the whole text and right after "(",
-// nowhere else. Parentheses nest up to kDeepestNesting pairs deep, far more
-// than an expression of the screen can hold; one more is a syntax error.
+// The sign is an operator that may stand as one (AsSign) before the first
+// term of an expression: at the start of the whole text and right after
+// "(", nowhere else. Parentheses nest up to kDeepestNesting pairs deep, far
+// more than an expression of the screen can hold; one more is a syntax
+// error.
 namespace tenarika {
 
 inline constexpr int kDeepestNesting = 32;

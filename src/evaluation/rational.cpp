@@ -4,7 +4,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -1,14 +1,14 @@
 #include "evaluation/typed_number.h"
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 
 Rational number_value(std::string_view typed) { return Rational(read_whole_number(to_half_width(typed))); }
 
-std::array<Rational, 4> number_values(const std::array<std::string, 4>& typed) {
+std::array<Rational, 4> values_of(const TypedNumbers& numbers) {
   std::array<Rational, 4> values{};
-  for (std::size_t i = 0; i < values.size(); ++i) values[i] = number_value(typed[i]);
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = numbers[i].value;
   return values;
 }
 

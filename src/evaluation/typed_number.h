@@ -3,17 +3,33 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "evaluation/rational.h"
 
 namespace tenarika {
 
 // The value of a number as the pupil typed it, in half-width or full-width
-// characters: "+5", "05" and "５" are all 5. The judge and the solution
-// search read the numbers and the target this one way.
+// characters: "+5", "05" and "５" are all 5.
 Rational number_value(std::string_view typed);
 
-// The values of the four numbers.
-std::array<Rational, 4> number_values(const std::array<std::string, 4>& typed);
+// A number as the pupil typed it, and its value, read once when it is
+// typed: the judge, the working and the solution search take the value,
+// the screens show the text.
+struct TypedNumber {
+  TypedNumber() = default;
+  TypedNumber(std::string typed) : text(std::move(typed)), value(number_value(text)) {}  // NOLINT: as typed
+  TypedNumber(const char* typed) : TypedNumber(std::string(typed)) {}                    // NOLINT: as typed
+
+  std::string text;
+  Rational value;
+
+  bool operator==(const TypedNumber&) const = default;
+};
+
+// The four numbers of an exercise.
+using TypedNumbers = std::array<TypedNumber, 4>;
+
+std::array<Rational, 4> values_of(const TypedNumbers& numbers);
 
 }  // namespace tenarika

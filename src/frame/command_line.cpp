@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "frame/texts.h"
+#include "frame/link.h"
 
 namespace tenarika {
 namespace {
@@ -16,7 +16,7 @@ void read_puzzles(std::string_view list, CommandLine& command_line) {
   }
   PuzzleListReading reading = read_puzzle_list(list);
   if (reading.fault) {
-    command_line.fault = "--puzzles: " + texts::list_fault(*reading.fault);
+    command_line.fault = "--puzzles: " + fault_text(texts::kLink, *reading.fault);
   } else {
     command_line.options.puzzles = std::move(reading.puzzles);
   }

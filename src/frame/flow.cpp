@@ -21,32 +21,43 @@ ScreenId new_exercise(Program& program) {
 ScreenId new_puzzle(Program& program) {
   program.console.clear_screen();
   program.exercise.numbers = program.puzzles.next();
-  program.exercise.target = kPuzzleTarget;
+  program.exercise.target = std::string(kPuzzleTarget);
   return ScreenId::PuzzleNumbers;
 }
 
 }  // namespace
 
+void run_program(Program& program) {
+  start_up(program);
+  try {
+    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) screen = run_screen(program, screen);
+  } catch (const ProgramEnd&) {
+    // The window was closed or the keys ran out: the program ends as by "終わり".
+  }
+}
+
 ScreenId run_screen(Program& program, ScreenId screen) {
+  const EntryScreens entry = program.entry_screens();
+  const BuildingScreens building = program.building_screens();
   switch (screen) {
     case ScreenId::Title:
       return title_screen(program);
     case ScreenId::Exercise:
       return new_exercise(program);
     case ScreenId::Numbers:
-      return number_screen(program);
+      return number_screen(entry);
     case ScreenId::Target:
-      return target_screen(program);
+      return target_screen(entry);
     case ScreenId::Puzzle:
       return new_puzzle(program);
     case ScreenId::PuzzleNumbers:
-      return puzzle_number_screen(program);
+      return puzzle_number_screen(entry);
     case ScreenId::DisplayChoice:
-      return display_choice_screen(program);
+      return display_choice_screen(entry);
     case ScreenId::Expression:
-      return expression_screen(program);
+      return expression_screen(building);
     case ScreenId::Outcome:
-      return outcome_menu(program);
+      return outcome_menu(building);
     case ScreenId::Ended:
       break;
   }

@@ -1,24 +1,18 @@
 #pragma once
 
+#include "kit/screen_id.h"
+
 namespace tenarika {
 
 struct Program;
 
-// The screens between which the program moves. Each screen runs until the
-// pupil leaves it and names the next; no screen calls another.
-enum class ScreenId {
-  Title,          // title screen and main menu
-  Exercise,       // a new exercise on a cleared screen
-  Numbers,        // the four numbers
-  Target,         // the target value and whether the value is shown
-  Puzzle,         // a new exercise from a puzzle, on a cleared screen
-  PuzzleNumbers,  // the puzzle's numbers at their confirmation, as if typed
-  DisplayChoice,  // whether the value is shown, the target kept
-  Expression,     // building the expression from the bare four numbers
-  Outcome,        // the judged expression and its outcome menu
-  Ended,
-};
+// Runs the program from its start until the pupil chooses "終わり", the
+// window is closed or the keys run out: one screen after the other, each
+// named by the one before, so that the stack never grows.
+void run_program(Program& program);
 
+// Runs the screen with the parts of the program it works on; returns the
+// screen it names next.
 ScreenId run_screen(Program& program, ScreenId screen);
 
 }  // namespace tenarika

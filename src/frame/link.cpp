@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "text/text.h"
+
 namespace tenarika {
 namespace {
 
@@ -118,6 +120,42 @@ LinkReading read_link(std::string_view query) {
   note(reading.fault, read_answers(parameters, reading.options));
   note(reading.fault, read_words(parameters, reading.options));
   return reading;
+}
+
+std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
+  using Kind = ListFault::Kind;
+  const std::string where = fault.entry > 0 ? filled(texts.entry, {to_full_width(decimal_text(fault.entry))})
+                                            : std::string(texts.target_parameter);
+  const auto with = [&](std::string_view pattern) { return filled(pattern, {where, fault.piece}); };
+  switch (fault.kind) {
+    case Kind::EmptyEntry:
+      return with(texts.empty_entry);
+    case Kind::NumberCount:
+      return filled(texts.number_count, {where, to_full_width(fault.piece)});
+    case Kind::EmptyNumber:
+      return with(texts.empty_number);
+    case Kind::NotANumber:
+      return with(texts.not_a_number);
+    case Kind::TooLong:
+      return with(texts.too_long);
+    case Kind::Blank:
+      return with(texts.blank);
+    case Kind::EmptyTarget:
+      return fault.entry > 0 ? with(texts.empty_target) : std::string(texts.empty_target_parameter);
+    case Kind::TooManyPuzzles:
+      return filled(texts.too_many_puzzles, {to_full_width(decimal_text(kMaxListedPuzzles))});
+    case Kind::PlusInLink:
+      return std::string(texts.plus_in_link);
+    case Kind::TargetWithoutList:
+      return std::string(texts.target_without_list);
+    case Kind::AnswersValue:
+      return std::string(texts.answers_value);
+    case Kind::WordsValue:
+      return std::string(texts.words_value);
+    case Kind::Repeated:
+      return filled(texts.repeated, {fault.piece});
+  }
+  return {};
 }
 
 }  // namespace tenarika

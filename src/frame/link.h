@@ -1,10 +1,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "entry/puzzle_list.h"
 #include "frame/run_options.h"
+#include "frame/texts.h"
 
 namespace tenarika {
 
@@ -23,5 +25,8 @@ struct LinkReading {
 // read are kept back, as a teacher who wrote them meant to), and the first
 // fault is kept for the title screen.
 LinkReading read_link(std::string_view query);
+
+// What was wrong, in a few words: where, then what.
+std::string fault_text(const LinkTexts& texts, const ListFault& fault);
 
 }  // namespace tenarika

@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "frame/flow.h"
-
 namespace tenarika {
 
 // The C clock: the standard library's clocks report a failing clock with an
@@ -13,16 +11,6 @@ std::uint32_t seed_from_clock() { return static_cast<std::uint32_t>(std::time(nu
 void start_up(Program& program) {
   for (int key = 1; key <= 9; ++key) {
     program.console.set_function_key(key, {Key::typed(static_cast<char32_t>(U'0' + key)), kEnter});
-  }
-  program.console.set_stop_key(true);
-}
-
-void run_program(Program& program) {
-  start_up(program);
-  try {
-    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) screen = run_screen(program, screen);
-  } catch (const ProgramEnd&) {
-    // The window was closed or the keys ran out: the program ends as by "終わり".
   }
 }
 

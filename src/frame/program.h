@@ -2,9 +2,12 @@
 
 #include <cstdint>
 
+#include "building/building_screens.h"
 #include "building/expression.h"
+#include "entry/entry_screens.h"
 #include "entry/exercise.h"
 #include "entry/puzzle.h"
+#include "frame/texts.h"
 #include "platform/console.h"
 #include "platform/device.h"
 
@@ -20,17 +23,19 @@ struct Program {
       : console(device), puzzles(puzzle_seed) {}
 
   Console console;
-  Exercise exercise;      // the numbers and the target: the entry screens
-  PuzzleMaker puzzles;    // the puzzles at one key press: the entry screens
-  Expression expression;  // the pupil's expression: the expression screen
+  Texts texts = texts::kOrdinaryWords;  // the texts of every screen
+  Exercise exercise;                    // the numbers and the target: the entry screens
+  PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens
+  Expression expression;                // the pupil's expression: the expression screen
+
+  // The parts that the entry screens and the expression screens work on.
+  EntryScreens entry_screens() { return {console, texts.entry, exercise}; }
+  BuildingScreens building_screens() {
+    return {console, texts.building, texts.listing, exercise, expression};
+  }
 };
 
-// Runs once when the program starts: F1 to F9 type their digit and Enter,
-// and Break ends the program.
+// Runs once when the program starts: F1 to F9 type their digit and Enter.
 void start_up(Program& program);
-
-// Runs the program from its start until the pupil chooses "終わり", the
-// window is closed or the keys run out.
-void run_program(Program& program);
 
 }  // namespace tenarika

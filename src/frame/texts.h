@@ -1,69 +1,103 @@
 #pragma once
 
-#include <array>
 #include <string_view>
 
-// Every text of the title screen.
-namespace tenarika::texts {
+#include "building/texts.h"
+#include "entry/texts.h"
+#include "listing/texts.h"
 
-inline constexpr std::string_view kTitle = "テナリカ";
-inline constexpr std::string_view kInstruction = "勉強することを　↑↓で選び，エンターキーを押しましょう｡";
-inline constexpr std::array<std::string_view, 3> kMainMenu = {"テナリカ", "終わり", "おまかせ問題"};
-// The credit line: the maker, then the date, "作成 Ver" and the version.
-inline constexpr std::string_view kMaker = "ユノハ工房 ";
-inline constexpr std::string_view kVersionDate = "98年10月15日";
-inline constexpr std::string_view kMadeVersion = "作成 Ver";
+namespace tenarika {
+
+// Every text of the title screen. In a pattern, {1} and {2} stand for the
+// values named beside it (text/text.h, filled).
+struct TitleTexts {
+  std::string_view title;  // also the window's caption
+  std::string_view instruction;
+  // The main menu's items.
+  std::string_view exercise;
+  std::string_view end;
+  std::string_view puzzle;
+  // The credit line: the maker, then the pattern of {1} the date and {2}
+  // the version.
+  std::string_view maker;
+  std::string_view made;
+  std::string_view date;
+};
+
+// What the title screen says of a link (or the command line's list) that
+// cannot be read: the line's start, then one of the faults. In a fault,
+// {1} stands for where it was found (the entry, or the target's parameter)
+// and {2} for the piece it was found in or the count of numbers.
+struct LinkTexts {
+  std::string_view fault;
+  std::string_view entry;             // {1}: the entry's number, from 1
+  std::string_view target_parameter;  // where for the link's own target
+  std::string_view empty_entry;
+  std::string_view number_count;
+  std::string_view empty_number;
+  std::string_view not_a_number;
+  std::string_view too_long;
+  std::string_view blank;
+  std::string_view empty_target;
+  std::string_view empty_target_parameter;
+  std::string_view too_many_puzzles;  // {1}: the most a list holds
+  std::string_view plus_in_link;
+  std::string_view target_without_list;
+  std::string_view answers_value;
+  std::string_view words_value;
+  std::string_view repeated;  // {1}: the parameter's name
+};
+
+// Every text that the program shows, a set for each room that shows texts.
+// Another set of them (easier words, another language) is another value of
+// this type; the screens take theirs from the set that the program holds.
+struct Texts {
+  TitleTexts title;
+  EntryTexts entry;
+  BuildingTexts building;
+  ListingTexts listing;
+  LinkTexts link;
+};
+
+// The program's version, shown on the title screen: a number, no text of
+// any language.
 inline constexpr std::string_view kVersion = "2.00";
 
-}  // namespace tenarika::texts
+namespace texts {
 
-#include <string>
+inline constexpr TitleTexts kTitle{
+    .title = "テナリカ",
+    .instruction = "勉強することを　↑↓で選び，エンターキーを押しましょう｡",
+    .exercise = "テナリカ",
+    .end = "終わり",
+    .puzzle = "おまかせ問題",
+    .maker = "ユノハ工房 ",
+    .made = "{1}作成 Ver{2}",
+    .date = "98年10月15日",
+};
 
-#include "entry/puzzle_list.h"
-#include "platform/text.h"
+inline constexpr LinkTexts kLink{
+    .fault = "リンクの問題が読めませんでした：",
+    .entry = "{1}問目",
+    .target_parameter = "t=",
+    .empty_entry = "{1}が空です",
+    .number_count = "{1}の数が{2}つあります（４つです）",
+    .empty_number = "{1}の数がぬけています",
+    .not_a_number = "{1}の「{2}」は数ではありません",
+    .too_long = "{1}の「{2}」は長すぎます（３文字まで）",
+    .blank = "{1}に空白があります",
+    .empty_target = "{1}の＝のあとが空です",
+    .empty_target_parameter = "t= が空です",
+    .too_many_puzzles = "問題は{1}問までです",
+    .plus_in_link = "＋は %2B と書きます",
+    .target_without_list = "t= だけで q= がありません",
+    .answers_value = "answers= には off か on と書きます",
+    .words_value = "words= には easy と書きます",
+    .repeated = "「{1}=」が２つあります",
+};
 
-namespace tenarika::texts {
+// The program's texts in its ordinary words.
+inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kLink};
 
-// The title screen's line for a link that cannot be read: this, then what
-// was wrong (list_fault).
-inline constexpr std::string_view kLinkFault = "リンクの問題が読めませんでした：";
-
-// What was wrong with a list of puzzles or a link, in a few words: where,
-// then what.
-inline std::string list_fault(const ListFault& fault) {
-  using Kind = ListFault::Kind;
-  const std::string entry = to_full_width(decimal_text(fault.entry));
-  const std::string where = fault.entry > 0 ? entry + "問目" : "t=";
-  const std::string piece = "「" + fault.piece + "」";
-  switch (fault.kind) {
-    case Kind::EmptyEntry:
-      return where + "が空です";
-    case Kind::NumberCount:
-      return where + "の数が" + to_full_width(fault.piece) + "つあります（４つです）";
-    case Kind::EmptyNumber:
-      return where + "の数がぬけています";
-    case Kind::NotANumber:
-      return where + "の" + piece + "は数ではありません";
-    case Kind::TooLong:
-      return where + "の" + piece + "は長すぎます（３文字まで）";
-    case Kind::Blank:
-      return where + "に空白があります";
-    case Kind::EmptyTarget:
-      return fault.entry > 0 ? where + "の＝のあとが空です" : where + "が空です";
-    case Kind::TooManyPuzzles:
-      return "問題は" + to_full_width(decimal_text(kMaxListedPuzzles)) + "問までです";
-    case Kind::PlusInLink:
-      return "＋は %2B と書きます";
-    case Kind::TargetWithoutList:
-      return "t= だけで q= がありません";
-    case Kind::AnswersValue:
-      return "answers= には off か on と書きます";
-    case Kind::WordsValue:
-      return "words= には easy と書きます";
-    case Kind::Repeated:
-      return "「" + fault.piece + "=」が２つあります";
-  }
-  return {};
-}
-
-}  // namespace tenarika::texts
+}  // namespace texts
+}  // namespace tenarika

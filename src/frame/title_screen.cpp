@@ -1,63 +1,63 @@
 #include "frame/title_screen.h"
 
 #include <array>
-#include <string_view>
 
-#include "frame/menu.h"
 #include "frame/program.h"
-#include "frame/texts.h"
+#include "kit/menu.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
-enum class MainMenuItem { Exercise = 1, End, Puzzle };
+using MainMenuAction = ScreenId (*)(Program&);
 
-// A row of 80 stars, alternately in character colour 4 and 5.
+// "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
+// starts an exercise from a puzzle. Break (the Pause key) chooses "終わり":
+// here, where no work is in hand, and nowhere else.
+auto main_menu(const TitleTexts& texts) {
+  return std::to_array<MenuItem<MainMenuAction>>({
+      {texts.exercise, go_to<ScreenId::Exercise>},
+      {texts.end, go_to<ScreenId::Ended>, kBreak},
+      {texts.puzzle, go_to<ScreenId::Puzzle>},
+  });
+}
+
+// A row of stars across the screen, their colours alternating.
 void draw_star_row(Console& console, int row) {
   console.move_to(0, row);
-  for (int i = 0; i < 40; ++i) {
-    console.set_colours(4, 4);
+  for (int i = 0; i < kTextColumns / 2; ++i) {
+    console.set_colours(TitleColour::Star, kOrdinaryCellColour);
     console.print("*");
-    console.set_character_colour(5);
+    console.set_character_colour(TitleColour::OtherStar);
     console.print("*");
   }
 }
 
-void draw_title(Console& console) {
+void draw_title(Console& console, const TitleTexts& texts) {
   console.clear_screen();
-  draw_star_row(console, 0);
-  draw_star_row(console, 3);
+  for (const int row : kStarRows) draw_star_row(console, row);
 
-  // The title twice, the second copy 2 pixels left of and 1 below the first.
-  console.draw_text(texts::kTitle, 128, 16, 3, 2, 11);
-  console.draw_text(texts::kTitle, 126, 17, 3, 2, 15);
+  console.draw_text(texts.title, kTitleShadowX, kTitleShadowY, kTitleScaleX, kTitleScaleY,
+                    TitleColour::TitleShadow);
+  console.draw_text(texts.title, kTitleX, kTitleY, kTitleScaleX, kTitleScaleY, TitleColour::Title);
 
-  console.move_to(0, 23);
-  console.set_character_colour(5);
-  console.print(texts::kMaker);
-  console.set_character_colour(4);
-  console.print(texts::kVersionDate);
-  console.print(texts::kMadeVersion);
-  console.print(texts::kVersion);
+  console.move_to(0, kCreditRow);
+  console.set_character_colour(TitleColour::Maker);
+  console.print(texts.maker);
+  console.set_character_colour(TitleColour::Made);
+  console.print(filled(texts.made, {texts.date, kVersion}));
 
-  console.move_to(0, 5);
-  console.set_character_colour(5);
-  console.print_line(texts::kInstruction);
+  console.move_to(0, kInstructionRow);
+  console.set_character_colour(TitleColour::Instruction);
+  console.print_line(texts.instruction);
 }
 
 }  // namespace
 
 ScreenId title_screen(Program& program) {
-  draw_title(program.console);
-  switch (static_cast<MainMenuItem>(choose(program.console, Menu{texts::kMainMenu, 25, 8, 2}))) {
-    case MainMenuItem::Exercise:
-      return ScreenId::Exercise;
-    case MainMenuItem::End:
-      break;
-    case MainMenuItem::Puzzle:
-      return ScreenId::Puzzle;
-  }
-  return ScreenId::Ended;
+  const TitleTexts& texts = program.texts.title;
+  draw_title(program.console, texts);
+  return choose<MainMenuAction>(program.console, main_menu(texts), kMainMenuPlace)(program);
 }
 
 }  // namespace tenarika

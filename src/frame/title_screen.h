@@ -1,14 +1,40 @@
 #pragma once
 
-#include "frame/flow.h"
+#include <cstdint>
+
+#include "kit/menu.h"
+#include "kit/screen_id.h"
 
 namespace tenarika {
 
 struct Program;
 
+// The title screen's layout: rows of stars, the title over its shadow,
+// which stands 2 pixels right of and 1 above it, the instruction, the main
+// menu and the credit line.
+inline constexpr int kStarRows[] = {0, 3};
+inline constexpr int kTitleShadowX = 128;
+inline constexpr int kTitleShadowY = 16;
+inline constexpr int kTitleX = 126;
+inline constexpr int kTitleY = 17;
+inline constexpr int kTitleScaleX = 3;
+inline constexpr int kTitleScaleY = 2;
+inline constexpr int kInstructionRow = 5;
+inline constexpr MenuPlace kMainMenuPlace{25, 8, 2};
+inline constexpr int kCreditRow = 23;
+enum class TitleColour : std::uint8_t {
+  Star = 4,  // and every second star
+  OtherStar = 5,
+  TitleShadow = 11,
+  Title = 15,
+  Instruction = 5,
+  Maker = 5,
+  Made = 4,
+};
+
 // The title screen on a cleared screen, with the main menu: "テナリカ"
-// starts an exercise, "終わり" ends the program, "おまかせ問題" starts an
-// exercise from a puzzle.
+// starts an exercise, "終わり" (also Break) ends the program, "おまかせ問題"
+// starts an exercise from a puzzle.
 ScreenId title_screen(Program& program);
 
 }  // namespace tenarika

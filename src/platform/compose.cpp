@@ -6,12 +6,10 @@
 
 #include "platform/font.h"
 #include "platform/palette.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
-
-inline constexpr std::uint8_t kReverseCellColour = 5;
 
 bool is_blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 

@@ -6,13 +6,11 @@
 
 #include "platform/font.h"
 #include "platform/graphics.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
-
-std::uint8_t colour_index(int colour) { return static_cast<std::uint8_t>(colour & 0x0F); }
 
 int clamped(long long value, int size) {
   return static_cast<int>(std::clamp(value, 0LL, static_cast<long long>(size)));
@@ -95,14 +93,14 @@ void Console::move_to(int column, int row) {
   cursor_ = {std::clamp(column, 0, kTextColumns - 1), std::clamp(row, 0, kTextRows - 1)};
 }
 
-void Console::set_colours(int character_colour, int cell_colour) {
+void Console::set_colours(Colour character_colour, Colour cell_colour) {
   set_character_colour(character_colour);
   set_cell_colour(cell_colour);
 }
 
-void Console::set_character_colour(int colour) { colours_.character = colour_index(colour); }
+void Console::set_character_colour(Colour colour) { colours_.character = colour.index; }
 
-void Console::set_cell_colour(int colour) { colours_.cell = colour_index(colour); }
+void Console::set_cell_colour(Colour colour) { colours_.cell = colour.index; }
 
 void Console::print(std::string_view text) {
   const TextCursor from = cursor_;
@@ -124,10 +122,9 @@ void Console::print_blanks(int column, int row, int count) {
   print(blanks(count));
 }
 
-void Console::draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
+void Console::draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, Colour colour) {
   const std::u32string characters = characters_of(text);
-  draw_glyphs(screen_.graphics, characters, x, y, scale_x, scale_y, colour_index(colour),
-              GlyphPainting::Strokes);
+  draw_glyphs(screen_.graphics, characters, x, y, scale_x, scale_y, colour.index, GlyphPainting::Strokes);
   if (!text.empty()) {
     // Corners past the range of int (huge magnifications) stop at its end.
     const auto corner = [](long long from, long long size) {
@@ -141,36 +138,36 @@ void Console::draw_text(std::string_view text, int x, int y, int scale_x, int sc
   changed(glyphs_area(characters, x, y, scale_x, scale_y));
 }
 
-void Console::draw_mark(std::string_view text, int x, int y, int colour) {
+void Console::draw_mark(std::string_view text, int x, int y, Colour colour) {
   const std::u32string characters = characters_of(text);
-  draw_glyphs(screen_.graphics, characters, x, y, 1, 1, colour_index(colour), GlyphPainting::Cells);
+  draw_glyphs(screen_.graphics, characters, x, y, 1, 1, colour.index, GlyphPainting::Cells);
   changed(glyphs_area(characters, x, y, 1, 1));
 }
 
-void Console::draw_line(int x1, int y1, int x2, int y2, int colour) {
-  tenarika::draw_line(screen_.graphics, x1, y1, x2, y2, colour_index(colour));
+void Console::draw_line(int x1, int y1, int x2, int y2, Colour colour) {
+  tenarika::draw_line(screen_.graphics, x1, y1, x2, y2, colour.index);
   changed(box_area(x1, y1, x2, y2));
 }
 
-void Console::box_outline(int x1, int y1, int x2, int y2, int colour) {
-  xor_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour));
+void Console::box_outline(int x1, int y1, int x2, int y2, Colour colour) {
+  xor_box(screen_.graphics, x1, y1, x2, y2, colour.index);
   changed(box_area(x1, y1, x2, y2));
 }
 
-void Console::fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour) {
-  tenarika::fill_box(screen_.graphics, x1, y1, x2, y2, colour_index(colour), colour_index(border_colour));
+void Console::fill_box(int x1, int y1, int x2, int y2, Colour colour, Colour border_colour) {
+  tenarika::fill_box(screen_.graphics, x1, y1, x2, y2, colour.index, border_colour.index);
   remove_labels(x1, y1, x2, y2);
   changed(box_area(x1, y1, x2, y2));
 }
 
-void Console::draw_circle(int x, int y, int radius, int colour) {
-  tenarika::draw_circle(screen_.graphics, x, y, radius, colour_index(colour));
+void Console::draw_circle(int x, int y, int radius, Colour colour) {
+  tenarika::draw_circle(screen_.graphics, x, y, radius, colour.index);
   changed(box_area(static_cast<long long>(x) - radius, static_cast<long long>(y) - radius,
                    static_cast<long long>(x) + radius, static_cast<long long>(y) + radius));
 }
 
-void Console::fill_area(int x, int y, int colour) {
-  tenarika::fill_area(screen_.graphics, x, y, colour_index(colour));
+void Console::fill_area(int x, int y, Colour colour) {
+  tenarika::fill_area(screen_.graphics, x, y, colour.index);
   // The area filled can reach anywhere.
   changed(kWholePicture);
 }
@@ -241,7 +238,6 @@ Key Console::read_key() {
     screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
     const Key key = zone_key(*device_key);
-    if (key == kBreak && stop_key_) throw ProgramEnd{};
     if (key.kind != Key::Kind::Function || key.function < 1 || key.function > 9 ||
         function_keys_[key.function].empty()) {
       return key;

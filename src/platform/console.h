@@ -22,14 +22,17 @@ struct TapZone {
   Key key;
 };
 
-// Thrown by the key read when the run ends (window closed, key script used
-// up, Break with the stop key on); the program's main loop catches it.
+// Thrown by the key read, and by it alone, when the device has no more keys
+// (the window was closed, the key script is used up); the program's run
+// loop, and it alone, catches it. It unwinds the run from any depth of the
+// screens. A device that never runs out of keys (the page's) never throws
+// it.
 struct ProgramEnd {};
 
 // The screen and keyboard that every screen draws through: the screen
 // model with its text cursor and colours, the function keys, and the device
-// that shows the screen and delivers the keys. Colours are 0 to 15; only the
-// low four bits of a number count. Every drawing is clipped to the screen;
+// that shows the screen and delivers the keys. Colours are those of the
+// palette (screen.h, Colour). Every drawing is clipped to the screen;
 // the corners of boxes are inclusive and may come in any order.
 class Console {
  public:
@@ -44,9 +47,9 @@ class Console {
   void clear_text();
   // Positions off the text layer are taken to its nearest edge.
   void move_to(int column, int row);
-  void set_colours(int character_colour, int cell_colour);
-  void set_character_colour(int colour);
-  void set_cell_colour(int colour);
+  void set_colours(Colour character_colour, Colour cell_colour);
+  void set_character_colour(Colour colour);
+  void set_cell_colour(Colour colour);
   void print(std::string_view text);       // stays on the line
   void print_line(std::string_view text);  // then ends the line
   // column blanks at (column, row) in the current colours: with the ordinary
@@ -56,19 +59,19 @@ class Console {
   // The graphics layer.
   // Text from the font with its top-left corner at (x, y), each font pixel
   // as a scale_x x scale_y block; only the strokes are painted.
-  void draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour);
+  void draw_text(std::string_view text, int x, int y, int scale_x, int scale_y, Colour colour);
   // A mark at its natural size: the whole cells, the strokes in the colour
   // and the rest in colour 0.
-  void draw_mark(std::string_view text, int x, int y, int colour);
-  void draw_line(int x1, int y1, int x2, int y2, int colour);
+  void draw_mark(std::string_view text, int x, int y, Colour colour);
+  void draw_line(int x1, int y1, int x2, int y2, Colour colour);
   // An outline in exclusive-or mode: drawn twice, it is gone.
-  void box_outline(int x1, int y1, int x2, int y2, int colour);
+  void box_outline(int x1, int y1, int x2, int y2, Colour colour);
   // A box filled with colour, its border in border_colour.
-  void fill_box(int x1, int y1, int x2, int y2, int colour, int border_colour);
-  void fill_box(int x1, int y1, int x2, int y2, int colour) { fill_box(x1, y1, x2, y2, colour, colour); }
-  void draw_circle(int x, int y, int radius, int colour);
+  void fill_box(int x1, int y1, int x2, int y2, Colour colour, Colour border_colour);
+  void fill_box(int x1, int y1, int x2, int y2, Colour colour) { fill_box(x1, y1, x2, y2, colour, colour); }
+  void draw_circle(int x, int y, int radius, Colour colour);
   // Fills the area around the seed that is bounded by the colour.
-  void fill_area(int x, int y, int colour);
+  void fill_area(int x, int y, Colour colour);
   // Says what a drawn shape means, for the screen read out as text.
   void label(int x1, int y1, int x2, int y2, std::string_view text);
 
@@ -77,15 +80,13 @@ class Console {
   // Waits for the next key. A function key given keys types them one per
   // read; one without (F10 to F12) reads as itself. A tap in a tap zone
   // reads as the zone's key. Throws ProgramEnd when the device has no more
-  // keys, and for Break while the stop key is on.
+  // keys.
   Key read_key();
   // The places that act as keys when tapped, until they are set anew or the
   // screen is cleared.
   void set_tap_zones(std::vector<TapZone> zones) { tap_zones_ = std::move(zones); }
   // Function key 1 to 9 types keys; others are ignored.
   void set_function_key(int number, std::vector<Key> keys);
-  // On: Break ends the program. Off: Break is an ordinary key.
-  void set_stop_key(bool on) { stop_key_ = on; }
   // Lets the screen stand for a moment (the confirmation of a menu choice).
   void pause(std::chrono::milliseconds duration);
 
@@ -93,7 +94,6 @@ class Console {
   int beep_count() const { return beep_count_; }
   // Characters printed or drawn that the glyph table lacks: each showed as a box.
   int glyphless_count() const { return glyphless_count_; }
-  bool stop_key() const { return stop_key_; }
 
  private:
   // Notes a change of the screen within the area.
@@ -116,7 +116,6 @@ class Console {
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   int glyphless_count_ = 0;
-  bool stop_key_ = false;
 };
 
 }  // namespace tenarika

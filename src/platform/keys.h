@@ -18,7 +18,7 @@ struct Key {
     Left,
     Up,
     Down,
-    Break,     // Ctrl+C or Pause: ends the program while the stop key is on
+    Break,     // the Pause key: on the title screen it chooses "終わり"
     Function,  // a function key that types nothing (F10 to F12)
     Other,     // a key the program has no use for (Home, Tab, ...)
     Tap,       // a tap or a click on the picture

@@ -9,7 +9,7 @@ namespace tenarika {
 // colour that carries text (2 to 7, 11, 13, 15) stands at a contrast of at
 // least 4.5 : 1 against black; 3, the fill of the header bar, also against
 // the white title on it.
-inline constexpr std::array<std::uint32_t, 16> kPalette = {
+inline constexpr std::array<std::uint32_t, 16> kColourPalette = {
     0x000000,  //  0 black
     0x0020C0,  //  1 blue
     0xFF3030,  //  2 red
@@ -29,6 +29,6 @@ inline constexpr std::array<std::uint32_t, 16> kPalette = {
 };
 
 // The colour of an index; only its low four bits count.
-constexpr std::uint32_t palette_rgb(std::uint8_t index) { return kPalette[index & 0x0F]; }
+constexpr std::uint32_t palette_rgb(std::uint8_t index) { return kColourPalette[index & 0x0F]; }
 
 }  // namespace tenarika

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace tenarika {
@@ -15,8 +16,27 @@ inline constexpr int kTextRows = 25;
 inline constexpr int kCellWidth = 8;
 inline constexpr int kCellHeight = 16;
 
+// A colour of the palette (palette.h): a number 0 to 15, of which only the
+// low four bits count, or an enumerator of a screen's own named colours,
+// whose value is that number.
+struct Colour {
+  constexpr Colour(int number)
+      : index(static_cast<std::uint8_t>(number & 0x0F)) {}  // NOLINT: a number is a colour
+  template <typename Named>
+  requires std::is_enum_v<Named>
+  constexpr Colour(Named named) : Colour(static_cast<int>(named)) {}  // NOLINT: so is a named one
+
+  std::uint8_t index;
+};
+
 // The cell colour that shows the graphics behind the cell.
 inline constexpr std::uint8_t kOrdinaryCellColour = 4;
+// The cell colour of reverse video: the cell in the character colour, the
+// strokes black.
+inline constexpr std::uint8_t kReverseCellColour = 5;
+// A highlighted run of text, the current item of a menu: this character
+// colour in reverse video. The screen read out as text marks it.
+inline constexpr std::uint8_t kHighlightCharacterColour = 6;
 
 // A full-width character fills two cells: its left cell holds the
 // character, its right cell is marked as the continuation.

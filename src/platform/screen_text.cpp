@@ -4,13 +4,10 @@
 #include <tuple>
 #include <utility>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
-
-constexpr std::uint8_t kReverseCellColour = 5;
-constexpr std::uint8_t kHighlightColour = 6;
 
 // A piece of the screen's text where it begins; a run of the text layer
 // also knows its row, so that the rows of a list are read together.
@@ -65,8 +62,8 @@ void add_runs(const Screen& screen, int row, std::vector<Piece>& pieces) {
     if (run.empty()) run_column = column;
     blanks = 0;
     run += cell.ch;
-    highlighted =
-        highlighted || (cell.cell_colour == kReverseCellColour && cell.character_colour == kHighlightColour);
+    highlighted = highlighted || (cell.cell_colour == kReverseCellColour &&
+                                  cell.character_colour == kHighlightCharacterColour);
   }
   finish();
 }

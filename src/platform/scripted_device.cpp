@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "platform/keys.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
@@ -86,6 +86,15 @@ std::string DisplayTexts::of(const Solution& solution) const {
     if (m < 3) put(kOperatorTexts[static_cast<std::size_t>(solution.operators[m])]);
   }
   return std::string(buffer.data(), end);
+}
+
+std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target) {
+  const std::vector<Solution> solutions = find_solutions(numbers, target);
+  const DisplayTexts texts(numbers);
+  std::vector<std::string> lines;
+  lines.reserve(solutions.size());
+  for (const Solution& solution : solutions) lines.push_back(texts.of(solution));
+  return lines;
 }
 
 }  // namespace tenarika

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "evaluation/rational.h"
 #include "search/solution_search.h"
@@ -40,5 +41,9 @@ class DisplayTexts {
   Piece first_number_bare_;       // the first number when nothing precedes it
   std::array<Piece, 4> numbers_;  // each in （ ） when negative
 };
+
+// The lines that the listing shows: the display texts of every solution of
+// the numbers for the target, in the order found.
+std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target);
 
 }  // namespace tenarika

@@ -1,43 +1,31 @@
 #include "search/solution_search.h"
 
 #include <bit>
+#include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 namespace tenarika {
 namespace {
 
-// A value of a candidate as the unreduced fraction that its operations
-// form. No step reduces it: the search only needs to know whether a value
-// equals the target, and numerator = target × denominator tells that for
-// any fraction. Over k typed numbers the numerator is at most 999^k and the
-// denominator at most 999^(k-1) in magnitude, so with k = 4 every part and
-// every product below fits in 64 bits with room to spare.
-struct Fraction {
-  std::int64_t numerator;
-  std::int64_t denominator;
-};
-
-// The value of a candidate that divides by zero. Every operation with it
-// gives 0/0 again, so the candidate stays abandoned through its later
-// steps; its denominator 0 keeps it from equalling any target.
-constexpr Fraction kAbandoned{0, 0};
-
-constexpr Fraction apply(Operator op, Fraction a, Fraction b) {
-  switch (op) {
-    case Operator::Add:
-      return {a.numerator * b.denominator + b.numerator * a.denominator, a.denominator * b.denominator};
-    case Operator::Subtract:
-      return {a.numerator * b.denominator - b.numerator * a.denominator, a.denominator * b.denominator};
-    case Operator::Multiply:
-      return {a.numerator * b.numerator, a.denominator * b.denominator};
-    case Operator::Divide:
-      if (b.numerator == 0) return kAbandoned;
-      return {a.numerator * b.denominator, a.denominator * b.numerator};
-  }
-  return kAbandoned;
-}
-
 constexpr int kOperatorCount = static_cast<int>(kOperators.size());
+
+// Operator x of the table applied to the values a and b of a candidate,
+// the unreduced fractions that its operations form
+// (evaluation/unreduced_fraction.h). Over k typed numbers a numerator is
+// at most 999^k and a denominator at most 999^(k-1) in magnitude, so with
+// k = 4 every part and every product fits in 64 bits with room to spare.
+// Each operation is called directly, where it can be inlined, as a switch
+// over the table would.
+UnreducedFraction apply(int x, UnreducedFraction a, UnreducedFraction b) {
+  UnreducedFraction result = kAbandoned;
+  [&]<std::size_t... index>(std::index_sequence<index...>) {
+    static_cast<void>(
+        ((x == static_cast<int>(index) && (result = kOperators[index].apply_unreduced(a, b), true)) || ...));
+  }
+  (std::make_index_sequence<kOperators.size()>{});
+  return result;
+}
 
 // Candidates are numbered in the order of the listing: by the operators at
 // the first, second and third place, each in the palette's order, then by
@@ -93,24 +81,22 @@ class Search {
   // operations.
   void judge_every_candidate() {
     const auto [a, b, c, d] = numbers_;
-    std::array<Fraction, kOperatorCount> ab{};
-    std::array<Fraction, kOperatorCount> bc{};
-    std::array<Fraction, kOperatorCount> cd{};
+    std::array<UnreducedFraction, kOperatorCount> ab{};
+    std::array<UnreducedFraction, kOperatorCount> bc{};
+    std::array<UnreducedFraction, kOperatorCount> cd{};
     for (int x = 0; x < kOperatorCount; ++x) {
-      ab[x] = apply(kOperators[x].op, a, b);
-      bc[x] = apply(kOperators[x].op, b, c);
-      cd[x] = apply(kOperators[x].op, c, d);
+      ab[x] = apply(x, a, b);
+      bc[x] = apply(x, b, c);
+      cd[x] = apply(x, c, d);
     }
     // x and y: the operators at the two places that are not outermost, in
     // the order of the places.
     for (int x = 0; x < kOperatorCount; ++x)
       for (int y = 0; y < kOperatorCount; ++y) {
-        const Operator opx = kOperators[x].op;
-        const Operator opy = kOperators[y].op;
-        judge_outermost(Bracketing::FromTheLeft, 2, x, y, apply(opy, ab[x], c), d);
-        judge_outermost(Bracketing::FromTheRight, 0, x, y, a, apply(opx, b, cd[y]));
-        judge_outermost(Bracketing::MiddleThenLeft, 2, x, y, apply(opx, a, bc[y]), d);
-        judge_outermost(Bracketing::MiddleThenEnd, 0, x, y, a, apply(opy, bc[x], d));
+        judge_outermost(Bracketing::FromTheLeft, 2, x, y, apply(y, ab[x], c), d);
+        judge_outermost(Bracketing::FromTheRight, 0, x, y, a, apply(x, b, cd[y]));
+        judge_outermost(Bracketing::MiddleThenLeft, 2, x, y, apply(x, a, bc[y]), d);
+        judge_outermost(Bracketing::MiddleThenEnd, 0, x, y, a, apply(y, bc[x], d));
         judge_outermost(Bracketing::InPairs, 1, x, y, ab[x], cd[y]);
       }
   }
@@ -118,15 +104,21 @@ class Search {
   // The four candidates of the bracketing whose outermost operator stands
   // at that place between left and right, the operators x and y at the
   // other two places.
-  void judge_outermost(Bracketing bracketing, int place, int x, int y, Fraction left, Fraction right) {
+  void judge_outermost(Bracketing bracketing, int place, int x, int y, UnreducedFraction left,
+                       UnreducedFraction right) {
     const int first_other = place == 0 ? 1 : 0;
     const int second_other = place == 2 ? 1 : 2;
     const int candidate = x * kStride[first_other] + y * kStride[second_other] + static_cast<int>(bracketing);
-    for (int outermost = 0; outermost < kOperatorCount; ++outermost)
-      judge(candidate + outermost * kStride[place], apply(kOperators[outermost].op, left, right));
+    // Every operator of the table outermost, each operation called directly.
+    [&]<std::size_t... outermost>(std::index_sequence<outermost...>) {
+      (judge(candidate + static_cast<int>(outermost) * kStride[place],
+             kOperators[outermost].apply_unreduced(left, right)),
+       ...);
+    }
+    (std::make_index_sequence<kOperators.size()>{});
   }
 
-  void judge(int candidate, Fraction value) {
+  void judge(int candidate, UnreducedFraction value) {
     const std::int64_t target_part = target_ * value.denominator;
     if (value.numerator != target_part && value.numerator != -target_part) return;
     if (value.denominator == 0) return;
@@ -134,7 +126,7 @@ class Search {
     if (target_ == 0 || value.numerator != target_part) insert(negated_, candidate);
   }
 
-  std::array<Fraction, 4> numbers_{};
+  std::array<UnreducedFraction, 4> numbers_{};
   std::int64_t target_;
   Candidates reached_{};
   Candidates negated_{};  // those whose value is the negation of the target

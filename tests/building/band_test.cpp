@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "building/building_fixture.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
@@ -107,7 +107,7 @@ TEST_P(SymbolFits, EveryElementOfTheFullestBandLiesOnTheScreen) {
   const BandLayout layout = lay_out(e, numbers);
   EXPECT_FALSE(layout.gaps);
   EXPECT_EQ(layout.x.back(), 632);
-  EXPECT_EQ(written_end(written_text(e, numbers)), 632);
+  EXPECT_LE(kBandLeft + kBandCharacterWidth * character_count(written_text(e, numbers)), kScreenWidth);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SymbolFits,

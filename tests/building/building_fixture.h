@@ -3,22 +3,57 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "building/band.h"
 #include "building/expression.h"
+#include "building/expression_layout.h"
 #include "building/expression_screen.h"
+#include "building/message.h"
 #include "building/outcome_menu.h"
+#include "building/texts.h"
 #include "entry/exercise.h"
 #include "evaluation/operators.h"
 #include "frame/program.h"
-#include "platform/utf8.h"
+#include "kit/header.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
+#include "support/menu_lines.h"
 #include "support/scripted_program.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika::testing {
+
+inline const BuildingTexts& kTexts = texts::kBuilding;
+
+// The palette's own choices by their function keys.
+inline const std::string kDeleteKey = palette_key(PaletteChoice::Delete);
+inline const std::string kCompleteKey = palette_key(PaletteChoice::Complete);
+inline const std::string kLeaveKey = palette_key(PaletteChoice::MainMenu);
+
+// A row of the text layer that shows a message at its column of the
+// message row.
+inline std::string message_line(int column, std::string_view text) {
+  return std::string(static_cast<std::size_t>(column), ' ') + std::string(text);
+}
+
+// The last row of the palette's menu, which stays on the left of the judged
+// screen.
+inline std::string palette_main_menu_line() {
+  return menu_line(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu), kTexts.main_menu);
+}
+inline int palette_main_menu_row() {
+  return menu_row(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu));
+}
+
+// The prompt of the expression screen for the target as typed, and the
+// picture of it alone.
+inline std::string expression_prompt(std::string_view target) {
+  return filled(kTexts.prompt, {to_full_width(target)});
+}
 
 // The numbers 1, 2, 3, 4 and the target 10, the value not shown.
 inline const Exercise kOneToFour{{"1", "2", "3", "4"}, "10", false};
@@ -49,11 +84,18 @@ struct ScriptedExercise : ScriptedProgram {
   // Runs a screen or a step of one; nullopt when the keys ran out while it
   // waited, so that a test sees the screen as it stood at that moment.
   template <typename Step>
-  auto run(Step step) -> std::optional<decltype(step(program))> {
+  auto run(Step step) {
+    using Parts =
+        std::conditional_t<std::is_invocable_v<Step, const EntryScreens&>, EntryScreens, BuildingScreens>;
+    using Result = std::optional<std::invoke_result_t<Step, const Parts&>>;
     try {
-      return step(program);
+      if constexpr (std::is_same_v<Parts, EntryScreens>) {
+        return Result(step(entry()));
+      } else {
+        return Result(step(building()));
+      }
     } catch (const ProgramEnd&) {
-      return std::nullopt;
+      return Result();
     }
   }
   std::optional<ScreenId> expression_screen() { return run(tenarika::expression_screen); }
@@ -117,7 +159,7 @@ inline bool same_strokes(const Image& a, const Image& b, Area area, int colour) 
 
 // One text drawn at its place, magnification and colour on an otherwise
 // empty graphics layer.
-inline Image drawn_text(std::string_view text, int x, int y, int scale_x, int scale_y, int colour) {
+inline Image drawn_text(std::string_view text, int x, int y, int scale_x, int scale_y, Colour colour) {
   Harness canvas("");
   canvas.console.draw_text(text, x, y, scale_x, scale_y, colour);
   return canvas.console.screen().graphics;

@@ -48,14 +48,19 @@ TEST(ExpressionScreen, StartsWithTheBareNumbersAndThePalette) {
   EXPECT_EQ(p.tokens(), "12@1 3@2 4@3 5@4 end@4");
   EXPECT_TRUE(same_pixels(p.graphics(), drawn(kTwelveToFiveBand), kBand));
   EXPECT_TRUE(same_pixels(p.graphics(),
-                          drawn_text("４つの値で，１０となる式を作って下さい。", 0, 60, 1, 3, 13),
-                          {0, 60, 639, 107}));
-  EXPECT_EQ(p.line(8), " <　１> ＋");
-  EXPECT_EQ(p.line(13), " <　６> ）");
-  EXPECT_EQ(p.line(14), " <　７> 取消");
-  EXPECT_EQ(p.line(15), " <　８> 完成");
-  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");
-  EXPECT_TRUE(same_strokes(p.graphics(), drawn_text("式設定", 20, 6, 2, 2, 15), {0, 0, 639, 40}, 15));
+                          drawn_text(expression_prompt("10"), kExpressionPromptX, kExpressionPromptY, 1,
+                                     kExpressionPromptScaleY, ExpressionColour::Prompt),
+                          {0, kExpressionPromptY, kScreenWidth - 1, kBandTop - 13}));
+  // The palette's menu, its symbols first.
+  const auto items = palette(kTexts);
+  for (int k = 1; k <= static_cast<int>(items.size()); ++k)
+    EXPECT_EQ(p.line(menu_row(kPaletteMenuPlace, k)), menu_line(kPaletteMenuPlace, k, items[k - 1].text));
+  EXPECT_EQ(items.front().text, "＋");
+  EXPECT_EQ(items.back().text, kTexts.main_menu);
+  EXPECT_TRUE(same_strokes(p.graphics(),
+                           drawn_text(kTexts.header, kHeaderTitleX, kHeaderTitleY, kHeaderTitleScale,
+                                      kHeaderTitleScale, HeaderColour::Title),
+                           {0, 0, kScreenWidth - 1, kHeaderBottom}, static_cast<int>(HeaderColour::Title)));
 }
 
 TEST(ExpressionScreen, DrawsTheNinePaletteBoxes) {
@@ -85,12 +90,12 @@ class InsertionCursor : public ::testing::TestWithParam<CursorCase> {};
 
 TEST_P(InsertionCursor, StepsOverWholeElements) {
   const CursorCase& c = GetParam();
-  ScriptedExercise p(kTwelveToFive, std::string("{F1}") + c.keys);
+  ScriptedExercise p(kTwelveToFive, palette_key(Symbol::Plus) + c.keys);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), c.beeps);
   expect_cursor_at(p, c.x);
 
-  ScriptedExercise inserted(kTwelveToFive, std::string("{F1}") + c.keys + "{Enter}");
+  ScriptedExercise inserted(kTwelveToFive, palette_key(Symbol::Plus) + c.keys + "{Enter}");
   EXPECT_EQ(inserted.expression_screen(), std::nullopt);
   Expression expected = bare_expression();
   insert_symbol(expected, c.position, Symbol::Plus);
@@ -117,7 +122,7 @@ struct InsertCase {
 class InsertionAtEachPosition : public ::testing::TestWithParam<InsertCase> {};
 
 TEST_P(InsertionAtEachPosition, RedrawsTheBandWithTheSymbol) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, GetParam().position));
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, GetParam().position));
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), expression_of(GetParam().pattern));
   EXPECT_EQ(p.written(), GetParam().written);
@@ -142,13 +147,13 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}, {"＋", 344}}}));
 
 TEST(Insertion, EachStartsWithTheCursorBeforeTheFirstElement) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 3) + "{F3}");
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 3) + palette_key(Symbol::Times));
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   expect_cursor_at(p, 200);
 }
 
 TEST(Insertion, TimesAndDivideAreTheirOwnSymbols) {
-  ScriptedExercise p(kOneToFour, insert_keys(3, 1) + insert_keys(4, 4));
+  ScriptedExercise p(kOneToFour, insert_keys(Symbol::Times, 1) + insert_keys(Symbol::Divide, 4));
   p.expression_screen();
   EXPECT_EQ(p.expression(), expression_of("*##/##"));
   EXPECT_EQ(p.written(), "×１２÷３４");
@@ -173,23 +178,24 @@ TEST_P(BackToTheBareNumbers, LeavesTheBandAsItStarted) {
   EXPECT_EQ(p.beeps(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, BackToTheBareNumbers,
-                         ::testing::Values(UndoCase{"EscapeFromInsertion", "{F1}{Right}{Right}{Esc}"},
-                                           UndoCase{"DeletingTheInsertedSymbol",
-                                                    insert_keys(1, 2) + "{F7}{Right}{Enter}"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BackToTheBareNumbers,
+    ::testing::Values(UndoCase{"EscapeFromInsertion", palette_key(Symbol::Plus) + "{Right}{Right}{Esc}"},
+                      UndoCase{"DeletingTheInsertedSymbol",
+                               insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Right}{Enter}"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Insertion, ABandWithoutRoomRefusesTheSymbolWithABeep) {
   // Twenty-three symbols make the 27 characters that the band holds.
   std::string keys;
-  for (int i = 0; i < 23; ++i) keys += insert_keys(5, 1);
+  for (int i = 0; i < 23; ++i) keys += insert_keys(Symbol::Open, 1);
   const Expression full = expression_of(std::string(23, '(') + "####");
   ScriptedExercise filled(kOneToFour, keys);
   filled.expression_screen();
   ASSERT_EQ(filled.expression(), full);
   ASSERT_EQ(filled.beeps(), 0);
 
-  ScriptedExercise p(kOneToFour, keys + "{F1}{F9}");
+  ScriptedExercise p(kOneToFour, keys + palette_key(Symbol::Plus) + kLeaveKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);  // the palette took the key after the refusal
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(p.expression(), full);
@@ -210,7 +216,7 @@ class DeleteHighlight : public ::testing::TestWithParam<HighlightCase> {};
 // Over the elements 12, ＋, 3, 4, 5.
 TEST_P(DeleteHighlight, StepsOverWholeElements) {
   const HighlightCase& c = GetParam();
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}" + c.keys);
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + kDeleteKey + c.keys);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), c.beeps);
   expect_highlight_at(p, c.x, c.width);
@@ -231,15 +237,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, DeleteHighlight,
                                            HighlightCase{"{Right}{Esc}{Up}x", 248, 1, 1, 3}));
 
 TEST(DeleteMode, DeletesAClosingParenthesisAtTheEnd) {
-  ScriptedExercise p(kOneToFour, insert_keys(6, 5) + "{F7}{Right}{Right}{Right}{Right}{Enter}");
+  ScriptedExercise p(kOneToFour,
+                     insert_keys(Symbol::Close, 5) + kDeleteKey + "{Right}{Right}{Right}{Right}{Enter}");
   p.expression_screen();
   EXPECT_EQ(p.expression(), bare_expression());
 }
 
 TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}{Right}{Right}{Enter}");
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Right}{Right}{Enter}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
-  EXPECT_EQ(p.line(22), std::string(40, ' ') + "数値は取り消せません｡");
+  EXPECT_EQ(p.line(kMessageRow), message_line(kNumberNotDeletedColumn, kTexts.number_not_deleted));
   EXPECT_EQ(p.cell(40, 22).character_colour, 2);
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(p.expression(), expression_of("#+###"));
@@ -247,9 +254,9 @@ TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
 }
 
 TEST(DeleteMode, TheMessageGoesWithTheNextKeyAndThePaletteResumes) {
-  ScriptedExercise p(kTwelveToFive, "{F7}{Enter}x{F9}");
+  ScriptedExercise p(kTwelveToFive, kDeleteKey + "{Enter}x" + kLeaveKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);
-  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.line(kMessageRow), "");
   EXPECT_EQ(p.expression(), bare_expression());
   EXPECT_EQ(p.written(), "１２３４５");
 }
@@ -271,7 +278,7 @@ struct ModeKeyCase {
 class ModeKey : public ::testing::TestWithParam<ModeKeyCase> {};
 
 TEST_P(ModeKey, GetsWhatInsertionModeSays) {
-  ScriptedExercise p(kOneToFour, std::string("{F1}") + GetParam().key);
+  ScriptedExercise p(kOneToFour, palette_key(Symbol::Plus) + GetParam().key);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), GetParam().insertion_beeps);
   const InsertionAfter after = GetParam().insertion;
@@ -282,14 +289,14 @@ TEST_P(ModeKey, GetsWhatInsertionModeSays) {
 }
 
 TEST_P(ModeKey, GetsWhatDeleteModeSays) {
-  ScriptedExercise p(kOneToFour, std::string("{F7}") + GetParam().key);
+  ScriptedExercise p(kOneToFour, kDeleteKey + GetParam().key);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), GetParam().delete_beeps);
   EXPECT_EQ(p.expression(), bare_expression());
   const DeleteAfter after = GetParam().deletion;
   EXPECT_EQ(highlight_shown(p), after != DeleteAfter::NumberMessage);
   if (after != DeleteAfter::NumberMessage) expect_highlight_at(p, after == DeleteAfter::Moved ? 232 : 200, 1);
-  EXPECT_EQ(p.line(22).empty(), after != DeleteAfter::NumberMessage);
+  EXPECT_EQ(p.line(kMessageRow).empty(), after != DeleteAfter::NumberMessage);
 }
 
 std::vector<ModeKeyCase> mode_key_cases() {
@@ -314,6 +321,7 @@ std::vector<ModeKeyCase> mode_key_cases() {
       {"{F11}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
       {"{F12}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
       {"{Other}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
+      {"{Break}", 0, InsertionAfter::Waits, 1, DeleteAfter::Waits},
   };
   static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
   for (const char* digit : kDigits) cases.push_back({digit, 0, InsertionAfter::Waits, 1, DeleteAfter::Waits});
@@ -329,14 +337,14 @@ std::vector<ModeKeyCase> mode_key_cases() {
 INSTANTIATE_TEST_SUITE_P(EveryKey, ModeKey, ::testing::ValuesIn(mode_key_cases()));
 
 TEST(Palette, MainMenuLeavesTheScreen) {
-  ScriptedExercise p(kOneToFour, "{F9}");
+  ScriptedExercise p(kOneToFour, kLeaveKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);
 }
 
 TEST(Palette, TheBareNumbersAreRefusedAsAdjacent) {
-  ScriptedExercise p(kOneToFour, "{F8}");
+  ScriptedExercise p(kOneToFour, kCompleteKey);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
-  EXPECT_EQ(p.line(22), std::string(30, ' ') + "数値が続いています。");
+  EXPECT_EQ(p.line(kMessageRow), message_line(kNumbersAdjacentColumn, kTexts.numbers_adjacent));
   EXPECT_EQ(p.cell(30, 22).character_colour, 2);
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(p.expression(), bare_expression());
@@ -344,9 +352,10 @@ TEST(Palette, TheBareNumbersAreRefusedAsAdjacent) {
 }
 
 TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
-  ScriptedExercise p(kOneToFour, insert_keys(1, 2) + "{F8}x" + insert_keys(2, 4) + "{F9}");
+  ScriptedExercise p(kOneToFour, insert_keys(Symbol::Plus, 2) + kCompleteKey + "x" +
+                                     insert_keys(Symbol::Minus, 4) + kLeaveKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);
-  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.line(kMessageRow), "");
   EXPECT_EQ(p.expression(), expression_of("#+#-##"));
   EXPECT_EQ(p.pixel(0, 399), 11);  // the palette boxes stay
 }
@@ -355,7 +364,7 @@ TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
 // at x 648, so its elements touch, each 16 pixels across from x 200.
 std::string ten_opened() {
   std::string keys;
-  for (int i = 0; i < 10; ++i) keys += insert_keys(5, 1);
+  for (int i = 0; i < 10; ++i) keys += insert_keys(Symbol::Open, 1);
   return keys;
 }
 
@@ -379,7 +388,7 @@ TEST_P(TouchingBandCursor, IsANarrowBoxOnTheBoundary) {
   const NarrowCursorCase& c = GetParam();
   std::string moves;
   for (int i = 0; i < c.rights; ++i) moves += "{Right}";
-  ScriptedExercise p(kOneToFour, ten_opened() + "{F2}" + moves);
+  ScriptedExercise p(kOneToFour, ten_opened() + palette_key(Symbol::Minus) + moves);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), 0);
   for (const int x : {c.x - 2, c.x - 1, c.x, c.x + 1}) EXPECT_EQ(p.pixel(x, 168), 9) << x;
@@ -387,7 +396,7 @@ TEST_P(TouchingBandCursor, IsANarrowBoxOnTheBoundary) {
   EXPECT_EQ(count_colour(p.graphics(), {184, 120, c.x - 3, 168}, 9), 0);
   EXPECT_EQ(count_colour(p.graphics(), {c.x + 2, 120, 639, 168}, 9), 0);
 
-  ScriptedExercise inserted(kOneToFour, ten_opened() + "{F2}" + moves + "{Enter}");
+  ScriptedExercise inserted(kOneToFour, ten_opened() + palette_key(Symbol::Minus) + moves + "{Enter}");
   EXPECT_EQ(inserted.expression_screen(), std::nullopt);
   Expression expected = expression_of("((((((((((####");
   insert_symbol(expected, static_cast<std::size_t>(c.rights), Symbol::Minus);
@@ -400,10 +409,10 @@ INSTANTIATE_TEST_SUITE_P(Positions, TouchingBandCursor,
                                            NarrowCursorCase{11, 376}, NarrowCursorCase{14, 424}));
 
 TEST(TouchingBand, TheDeleteHighlightCoversTheElement) {
-  ScriptedExercise p(kOneToFour, ten_opened() + "{F7}{Right}{Right}{Right}");
+  ScriptedExercise p(kOneToFour, ten_opened() + kDeleteKey + "{Right}{Right}{Right}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   expect_highlight_at(p, 248, 1);
-  ScriptedExercise deleted(kOneToFour, ten_opened() + "{F7}{Right}{Right}{Right}{Enter}");
+  ScriptedExercise deleted(kOneToFour, ten_opened() + kDeleteKey + "{Right}{Right}{Right}{Enter}");
   EXPECT_EQ(deleted.expression_screen(), std::nullopt);
   EXPECT_EQ(deleted.expression(), expression_of("(((((((((####"));
   // Nine parentheses leave room for the gaps again.
@@ -442,7 +451,7 @@ class InsertionTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(InsertionTap, MovesTheCursorOrInserts) {
   const TapCase& c = GetParam();
-  ScriptedExercise p(kTwelveToFive, "{F1}" + c.keys);
+  ScriptedExercise p(kTwelveToFive, palette_key(Symbol::Plus) + c.keys);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
   EXPECT_EQ(p.beeps(), c.beeps);
@@ -471,13 +480,14 @@ class DeleteTap : public ::testing::TestWithParam<TapCase> {};
 
 TEST_P(DeleteTap, MovesTheHighlightOrDeletes) {
   const TapCase& c = GetParam();
-  ScriptedExercise p(kTwelveToFive, insert_keys(1, 2) + "{F7}" + c.keys);
+  ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + kDeleteKey + c.keys);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
   EXPECT_EQ(p.beeps(), c.beeps);
   EXPECT_EQ(highlight_shown(p), c.x > 0);
   if (c.x > 0) expect_highlight_at(p, c.x, c.x == 200 ? 2 : 1);
-  EXPECT_EQ(p.line(22), c.message ? std::string(40, ' ') + "数値は取り消せません｡" : "");
+  EXPECT_EQ(p.line(kMessageRow),
+            c.message ? message_line(kNumberNotDeletedColumn, kTexts.number_not_deleted) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -493,9 +503,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DeleteMode, AnyKeyOrATapTakesTheRefusalAway) {
-  ScriptedExercise p(kTwelveToFive, "{F7}{Enter}{Tap 300,300}{F9}");
+  ScriptedExercise p(kTwelveToFive, kDeleteKey + "{Enter}{Tap 300,300}" + kLeaveKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);
-  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.line(kMessageRow), "");
   EXPECT_EQ(p.beeps(), 1);
 }
 
@@ -508,7 +518,7 @@ struct PaletteTapCase {
   bool cursor;
   bool highlight;
   int beeps;
-  const char* message;  // on row 22 from column 30
+  bool message;  // the refusal of numbers side by side
 };
 
 class PaletteTap : public ::testing::TestWithParam<PaletteTapCase> {};
@@ -520,25 +530,25 @@ TEST_P(PaletteTap, ChoosesAsItsFunctionKey) {
   EXPECT_EQ(cursor_shown(p), c.cursor);
   EXPECT_EQ(highlight_shown(p), c.highlight);
   EXPECT_EQ(p.beeps(), c.beeps);
-  EXPECT_EQ(text_from(p.screen(), 30, 22), c.message);
+  EXPECT_EQ(p.line(kMessageRow),
+            c.message ? message_line(kNumbersAdjacentColumn, kTexts.numbers_adjacent) : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Taps, PaletteTap,
     ::testing::Values(
-        PaletteTapCase{"FirstBoxInserts", "{Tap 25,390}", std::nullopt, true, false, 0, ""},
-        PaletteTapCase{"BoxCorners", "{Tap 285,380}{Esc}{Tap 50,399}", std::nullopt, true, false, 0, ""},
-        PaletteTapCase{"SeventhBoxDeletes", "{Tap 365,390}", std::nullopt, false, true, 0, ""},
-        PaletteTapCase{"EighthBoxCompletes", "{Tap 420,390}", std::nullopt, false, false, 1,
-                       "数値が続いています。"},
-        PaletteTapCase{"NinthBoxLeaves", "{Tap 499,399}", ScreenId::Title, false, false, 0, ""},
-        PaletteTapCase{"ItemText", "{Tap 68,136}", std::nullopt, true, false, 0, ""},
-        PaletteTapCase{"ItemNumber", "{Tap 10,232}", std::nullopt, false, true, 0, ""},
-        PaletteTapCase{"LastCellOfAnItem", "{Tap 191,271}", ScreenId::Title, false, false, 0, ""},
+        PaletteTapCase{"FirstBoxInserts", "{Tap 25,390}", std::nullopt, true, false, 0, false},
+        PaletteTapCase{"BoxCorners", "{Tap 285,380}{Esc}{Tap 50,399}", std::nullopt, true, false, 0, false},
+        PaletteTapCase{"SeventhBoxDeletes", "{Tap 365,390}", std::nullopt, false, true, 0, false},
+        PaletteTapCase{"EighthBoxCompletes", "{Tap 420,390}", std::nullopt, false, false, 1, true},
+        PaletteTapCase{"NinthBoxLeaves", "{Tap 499,399}", ScreenId::Title, false, false, 0, false},
+        PaletteTapCase{"ItemText", "{Tap 68,136}", std::nullopt, true, false, 0, false},
+        PaletteTapCase{"ItemNumber", "{Tap 10,232}", std::nullopt, false, true, 0, false},
+        PaletteTapCase{"LastCellOfAnItem", "{Tap 191,271}", ScreenId::Title, false, false, 0, false},
         PaletteTapCase{"BetweenTheBoxes", "{Tap 52,390}{Tap 275,390}{Tap 600,390}", std::nullopt, false,
-                       false, 0, ""},
+                       false, 0, false},
         PaletteTapCase{"BesideTheItems", "{Tap 200,264}{Tap 68,280}{Tap 300,60}", std::nullopt, false, false,
-                       0, ""}),
+                       0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class BuiltByTaps : public ::testing::TestWithParam<const char*> {};

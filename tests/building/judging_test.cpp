@@ -15,9 +15,9 @@
 #include "building/expression.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
-#include "platform/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
@@ -54,8 +54,8 @@ TEST(Judge, OnePlusTwoPlusThreePlusFourIsTen) {
   expect_ring_at(p.graphics(), 384);
   EXPECT_EQ(count_colour(p.graphics(), {184, 100, 359, 200}, 5), 0);
   EXPECT_EQ(p.beeps(), 0);
-  EXPECT_EQ(p.pixel(0, 399), 0);                      // the palette boxes are gone
-  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");  // the palette menu stays
+  EXPECT_EQ(p.pixel(0, 399), 0);                                         // the palette boxes are gone
+  EXPECT_EQ(p.line(palette_main_menu_row()), palette_main_menu_line());  // the palette menu stays
 }
 
 TEST(Judge, TheValueAfterARightExpressionIsDrawnOnce) {
@@ -187,7 +187,7 @@ TEST_P(WideLine, IsWrittenHalfWidthToFitWithItsMark) {
   }
   EXPECT_EQ(
       label_text_at(p.screen(), end + 24 - (c.right ? 20 : 21), c.right ? kBandMiddle - 20 : kBandTop + 5),
-      c.right ? "正解" : "不正解");
+      c.right ? kTexts.right : kTexts.wrong);
   for (const Label& label : p.screen().labels) EXPECT_LE(label.x2, 639) << label.text;
   EXPECT_EQ(count_colour(p.graphics(), {424, 176, 639, 271}, 0), 216 * 96);
 }
@@ -238,8 +238,9 @@ TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
   const Exercise exercise{{"1", "0", "2", "3"}, "5", true};
   ScriptedExercise waiting(exercise, completing_keys("#/#+#+#"));
   EXPECT_EQ(waiting.expression_screen(), std::nullopt);
-  EXPECT_EQ(waiting.line(22), std::string(30, ' ') + "０で割ることはできません。");
-  EXPECT_EQ(waiting.cell(30, 22).character_colour, 2);
+  EXPECT_EQ(waiting.line(kMessageRow), message_line(kNoValueMessageColumn, kTexts.division_by_zero));
+  EXPECT_EQ(waiting.cell(kNoValueMessageColumn, kMessageRow).character_colour,
+            static_cast<int>(MessageColour::Text));
   EXPECT_EQ(waiting.beeps(), 1);
   expect_cross_at(waiting.graphics(), 200 + 16 * 7 + 24);
   // Neither "＝" nor a value: after the written expression only the cross.
@@ -247,15 +248,16 @@ TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
 
   ScriptedExercise p(exercise, completing_keys("#/#+#+#") + "x");
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
-  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.line(kMessageRow), "");
 }
 
 TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   Harness h("");
   Evaluation overflow;
   overflow.outcome = Outcome::Overflow;
-  EXPECT_THROW(judge(h.console, "１２３４", overflow, {kOneToFour.numbers, "10", true}), ProgramEnd);
-  EXPECT_EQ(h.line(22), std::string(30, ' ') + "値が大きすぎて計算できません。");
+  EXPECT_THROW(judge(h.console, texts::kBuilding, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
+               ProgramEnd);
+  EXPECT_EQ(h.line(kMessageRow), message_line(kNoValueMessageColumn, kTexts.too_large));
   EXPECT_EQ(h.console.beep_count(), 1);
   expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);
   EXPECT_EQ(count_colour(h.console.screen().graphics, {200 + 16 * 4, 120, 639, 168}, 13), 0);
@@ -283,7 +285,8 @@ TEST_P(SyntaxError, ShowsTheExpressionWithABarUnderTheFault) {
   EXPECT_EQ(bar_index(p), GetParam().bar);
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{p.written(), 200}}), {180, 120, 639, 168}));
   // The message stands below the bar, which it never covers.
-  const Image message = drawn_text("式が不適切です。", 300, 180, 1, 2, 5);
+  const Image message = drawn_text(kTexts.malformed, kMalformedX, kMalformedY, 1, kMalformedScaleY,
+                                   ExpressionColour::Malformed);
   EXPECT_GT(count_colour(message, {300, 180, 427, 211}, 5), 0);
   EXPECT_TRUE(same_pixels(p.graphics(), message, {300, 176, 427, 215}));
   EXPECT_EQ(count_colour(p.graphics(), {184, 176, 639, 179}, 5), 0);
@@ -308,7 +311,7 @@ TEST(SyntaxError, AKeyBringsBackTheExpressionAsItStood) {
   ScriptedExercise p(kOneToFour, building + "x");
   EXPECT_EQ(p.expression_screen(), std::nullopt);  // the palette waits
   EXPECT_EQ(p.expression(), expression_of("#+#+#+#+"));
-  ScriptedExercise before(kOneToFour, building.substr(0, building.size() - std::string("{F8}").size()));
+  ScriptedExercise before(kOneToFour, building.substr(0, building.size() - kCompleteKey.size()));
   ASSERT_EQ(before.expression_screen(), std::nullopt);
   EXPECT_TRUE(compose(p.screen()) == compose(before.screen())) << text_dump(p.screen());
   EXPECT_EQ(text_dump(p.screen()), text_dump(before.screen()));
@@ -317,8 +320,9 @@ TEST(SyntaxError, AKeyBringsBackTheExpressionAsItStood) {
 
 TEST(SyntaxError, TheExpressionCanBeMendedAndJudged) {
   // The trailing ＋ is the eighth element.
-  ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#+") + "x{F7}" +
-                                     "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}");
+  ScriptedExercise p(kOneToFour, completing_keys("#+#+#+#+") + "x" + kDeleteKey +
+                                     "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}" +
+                                     kCompleteKey);
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.expression(), expression_of("#+#+#+#"));
   EXPECT_EQ(p.beeps(), 1);  // the syntax error's
@@ -341,14 +345,14 @@ TEST_P(AnyKeyWait, TakesATap) {
   ScriptedExercise p(c.exercise, c.keys + "{Tap 320,300}");
   EXPECT_EQ(p.expression_screen(), c.after_the_tap);
   EXPECT_EQ(p.device.keys_left(), 0u);
-  EXPECT_EQ(p.line(22), "");
+  EXPECT_EQ(p.line(kMessageRow), "");
   EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, 5), 0);  // no bar, no syntax message
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AnyKeyWait,
-                         ::testing::Values(WaitCase{"NumbersSideBySide", kOneToFour, "{F8}", std::nullopt,
-                                                    "####"},
+                         ::testing::Values(WaitCase{"NumbersSideBySide", kOneToFour, kCompleteKey,
+                                                    std::nullopt, "####"},
                                            WaitCase{"SyntaxError", kOneToFour, completing_keys("#+#+#+#+"),
                                                     std::nullopt, "#+#+#+#+"},
                                            WaitCase{"DivisionByZero",

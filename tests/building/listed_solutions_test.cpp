@@ -17,10 +17,10 @@
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
 #include "platform/screen_text.h"
-#include "platform/text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 #include "support/expression_texts.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
@@ -36,7 +36,7 @@ std::optional<std::string> pattern_of(std::string_view listed, const TypedNumber
   std::string pattern;
   std::size_t next = 0;
   while (!listed.empty()) {
-    const std::string number = next < typed.size() ? value_text(number_value(typed[next])) : std::string();
+    const std::string number = next < typed.size() ? value_text(typed[next].value) : std::string();
     if (!number.empty() && listed.starts_with(number)) {
       pattern += '#';
       ++next;
@@ -55,7 +55,7 @@ std::optional<std::string> pattern_of(std::string_view listed, const TypedNumber
 
 struct Puzzle {
   TypedNumbers numbers;
-  std::string target;
+  TypedNumber target;
   int too_long = 0;  // for a fixed puzzle: its lines that do not fit the band
 };
 
@@ -69,9 +69,9 @@ struct Tally {
 // completes it and expects it judged right: the ring, no beep, and the
 // target after "＝".
 void build_every_listed_line(const Puzzle& puzzle, Tally& tally) {
-  const std::array<Rational, 4> values = number_values(puzzle.numbers);
+  const std::array<Rational, 4> values = values_of(puzzle.numbers);
   const DisplayTexts texts(values);
-  const Rational target = number_value(puzzle.target);
+  const Rational target = puzzle.target.value;
   const std::vector<Solution> solutions = find_solutions(values, target);
   ASSERT_FALSE(solutions.empty());
   for (const Solution& solution : solutions) {
@@ -89,7 +89,7 @@ void build_every_listed_line(const Puzzle& puzzle, Tally& tally) {
     ASSERT_EQ(p.expression(), expression);
     EXPECT_EQ(p.beeps(), 0);
     const std::vector<std::string> read = screen_text(p.screen());
-    EXPECT_NE(std::find(read.begin(), read.end(), "正解"), read.end());
+    EXPECT_NE(std::find(read.begin(), read.end(), kTexts.right), read.end());
     const bool value_read = std::find(read.begin(), read.end(), "＝" + value_text(target)) != read.end() ||
                             std::find(read.begin(), read.end(), "=" + to_string(target)) != read.end();
     EXPECT_TRUE(value_read) << "the target " << to_string(target) << " after the expression";
@@ -123,7 +123,7 @@ class PuzzleMaker {
   Puzzle next() {
     for (;;) {
       TypedNumbers numbers;
-      for (std::string& number : numbers) number = typed_number();
+      for (TypedNumber& number : numbers) number = typed_number();
       for (int attempt = 0; attempt < 20; ++attempt) {
         const Evaluation e = evaluate(random_expression(numbers));
         if (e.outcome != Outcome::Value || e.value.denominator() != 1) continue;
@@ -165,7 +165,7 @@ class PuzzleMaker {
   std::string random_expression(const TypedNumbers& numbers) {
     std::array<std::string, 4> n;
     for (std::size_t i = 0; i < 4; ++i) {
-      const std::string value = to_string(number_value(numbers[i]));
+      const std::string value = to_string(numbers[i].value);
       n[i] = value.front() == '-' ? "(" + value + ")" : value;
     }
     std::array<char, 3> o{};
@@ -193,8 +193,8 @@ TEST_P(GeneratedPuzzles, EveryListedLineThatFitsTheBandIsJudgedRightWhenBuilt) {
   Tally tally;
   for (int i = 0; i < kPuzzlesPerShard; ++i) {
     const Puzzle puzzle = maker.next();
-    SCOPED_TRACE("numbers " + puzzle.numbers[0] + " " + puzzle.numbers[1] + " " + puzzle.numbers[2] + " " +
-                 puzzle.numbers[3] + ", target " + puzzle.target);
+    SCOPED_TRACE("numbers " + puzzle.numbers[0].text + " " + puzzle.numbers[1].text + " " +
+                 puzzle.numbers[2].text + " " + puzzle.numbers[3].text + ", target " + puzzle.target.text);
     build_every_listed_line(puzzle, tally);
     if (HasFatalFailure()) return;
   }

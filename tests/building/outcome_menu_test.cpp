@@ -13,13 +13,19 @@
 #include "entry/number_screen.h"
 #include "entry/target_screen.h"
 #include "evaluation/evaluator.h"
+#include "listing/listing_area.h"
+#include "listing/solutions.h"
 #include "platform/screen_text.h"
+#include "search/solution_texts.h"
 #include "support/stack_recording_device.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika::testing {
 namespace {
 
-constexpr int kSearchBeeps = 16;  // the solution search's
+const int kSearchBeeps = search_beeps();
+// The pages of the solutions of 1, 2, 3, 4 for 10 turned.
+const std::string kPages = page_turn_keys(kOneToFour.numbers, kOneToFour.target);
 
 // Judged right, waiting in the outcome menu for the keys that follow.
 std::string judged(std::string_view outcome_keys) {
@@ -28,22 +34,27 @@ std::string judged(std::string_view outcome_keys) {
 
 // The middle of the cells of item k of the outcome menu, whose texts stand
 // from column 60 of row 10 + k.
-std::string item_tap(int k) {
-  return "{Tap " + std::to_string(60 * 8 + 4) + "," + std::to_string((10 + k) * 16 + 8) + "}";
+std::string item_tap(int k) { return menu_item_tap(kOutcomeMenuPlace, k); }
+
+// The row of the outcome menu that shows item k, from its number on.
+std::string outcome_item(int k, std::string_view text) {
+  return menu_line(kOutcomeMenuPlace, k, text).substr(kOutcomeMenuPlace.column - kMenuNumberColumns);
 }
 
 TEST(OutcomeMenu, StandsBesideTheJudgedExpression) {
   ScriptedExercise p(kOneToFour, judged(""));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
-  EXPECT_EQ(text_from(p.screen(), 53, 11), "<　１> もう一度行う");
-  EXPECT_EQ(text_from(p.screen(), 53, 12), "<　２> 計算結果の変更");
-  EXPECT_EQ(text_from(p.screen(), 53, 13), "<　３> 最初から行う");
-  EXPECT_EQ(text_from(p.screen(), 53, 14), "<　４> メインメニューへ");
-  EXPECT_EQ(text_from(p.screen(), 53, 15), "<　５> 解答を見る");
-  EXPECT_EQ(text_from(p.screen(), 53, 16), "<　６> 計算の順番を見る");
-  EXPECT_EQ(p.cell(60, 11).cell_colour, 5);                          // item 1 highlighted
-  EXPECT_TRUE(p.line(16).starts_with(" <　９> メインメニューへ "));  // the palette menu stays
+  const std::string_view items[] = {kTexts.again,     kTexts.change_target, kTexts.from_the_start,
+                                    kTexts.main_menu, kTexts.solutions,     kTexts.working};
+  const int numbers_column = kOutcomeMenuPlace.column - kMenuNumberColumns;
+  for (int k = 1; k <= 6; ++k)
+    EXPECT_EQ(text_from(p.screen(), numbers_column, menu_row(kOutcomeMenuPlace, k)),
+              outcome_item(k, items[k - 1]));
+  EXPECT_EQ(p.cell(kOutcomeMenuPlace.column, kOutcomeMenuPlace.first_row).cell_colour,
+            kReverseCellColour);  // item 1 highlighted
+  EXPECT_TRUE(
+      p.line(palette_main_menu_row()).starts_with(palette_main_menu_line() + " "));  // the palette menu stays
 }
 
 struct TransitionCase {
@@ -70,18 +81,19 @@ INSTANTIATE_TEST_SUITE_P(
         TransitionCase{"ChangeTheTarget", "{F2}", ScreenId::Target},
         TransitionCase{"FromTheStart", "{F3}", ScreenId::Numbers},
         TransitionCase{"MainMenu", "{F4}", ScreenId::Title},
-        TransitionCase{"MainMenuByArrows", "{Up}{Up}{Up}{Enter}", ScreenId::Title},
+        TransitionCase{"MainMenuByArrows", "{Down}{Down}{Down}{Enter}", ScreenId::Title},
         // Eleven solutions make one page, which waits for no key.
-        TransitionCase{"SolutionsThenAgain", "{F5}{F1}", ScreenId::Expression, kSearchBeeps},
-        TransitionCase{"SolutionsThenMainMenu", "{F5}{F2}", ScreenId::Title, kSearchBeeps},
-        TransitionCase{"SolutionsThenAgainByEnter", "{F5}{Enter}", ScreenId::Expression, kSearchBeeps},
+        TransitionCase{"SolutionsThenAgain", "{F5}" + kPages + "{F1}", ScreenId::Expression, kSearchBeeps},
+        TransitionCase{"SolutionsThenMainMenu", "{F5}" + kPages + "{F2}", ScreenId::Title, kSearchBeeps},
+        TransitionCase{"SolutionsThenAgainByEnter", "{F5}" + kPages + "{Enter}", ScreenId::Expression,
+                       kSearchBeeps},
         // The working waits for any key, then the outcome menu comes back.
         TransitionCase{"WorkingThenTheMenuAgain", "{F6}x", ScreenId::Outcome},
         TransitionCase{"WorkingByItsDigit", "6{Enter}{Enter}", ScreenId::Outcome},
         // A tap on an item chooses it; one beside the items passes.
         TransitionCase{"TapOnTheWorking", item_tap(6) + "{Tap 320,300}", ScreenId::Outcome},
         TransitionCase{"TapOnTheSolutionsThenTheFollowUp",
-                       item_tap(5) + "{Tap " + std::to_string(53 * 8) + ",168}", ScreenId::Expression,
+                       item_tap(5) + kPages + menu_number_tap(kFollowUpMenuPlace, 1), ScreenId::Expression,
                        kSearchBeeps},
         TransitionCase{"TapOnTheNumberOfAnItem", "{Tap 428,232}", ScreenId::Title},
         TransitionCase{"TapBesideTheItemsPasses", "{Tap 630,184}{Tap 500,290}{F1}", ScreenId::Expression},
@@ -133,20 +145,34 @@ TEST(OutcomeMenu, TheSolutionsReplaceTheMenu) {
   ScriptedExercise p({kOneToFour.numbers, "999", false}, completing_keys("#+#+#+#") + "{F5}");
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
-  for (const int row : {11, 12, 13, 14, 16}) EXPECT_EQ(text_from(p.screen(), 50, row), "") << row;
-  EXPECT_EQ(text_from(p.screen(), 40, 15), "式の値が９９９になることはありません");
+  for (int row = kOutcomeMenuPlace.first_row; row <= menu_row(kOutcomeMenuPlace, 6); ++row) {
+    if (row != kNothingReachesRow) {
+      EXPECT_EQ(text_from(p.screen(), kOutcomeMenuBlankedFrom, row), "") << row;
+    }
+  }
+  EXPECT_EQ(text_from(p.screen(), kNothingReachesColumn, kNothingReachesRow),
+            filled(texts::kListing.nothing_reaches, {"９９９"}));
 }
 
-// The follow-up menu stands at column 60 of rows 10 and 11; the heading
-// ends two columns before its numbers, which stand from column 53.
+// The follow-up menu stands beside the solutions; the heading ends two
+// columns before its numbers.
 TEST(OutcomeMenu, TheFollowUpMenuStandsBesideTheSolutions) {
-  ScriptedExercise p(kOneToFour, judged("{F5}"));
+  ScriptedExercise p(kOneToFour, judged("{F5}" + kPages));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
-  EXPECT_EQ(text_from(p.screen(), 53, 10), "<　１> 同じ値でやり直す");
-  EXPECT_EQ(text_from(p.screen(), 53, 11), "<　２> メインメニューへ");
-  EXPECT_EQ(text_from(p.screen(), 27, 11), "１０になる式（１１通り）  <　２> メインメニューへ");
-  EXPECT_EQ(p.cell(26, 11).ch, U' ');
+  const int numbers_column = kFollowUpMenuPlace.column - kMenuNumberColumns;
+  const auto item = [&](int k, std::string_view text) {
+    return menu_line(kFollowUpMenuPlace, k, text).substr(numbers_column);
+  };
+  EXPECT_EQ(text_from(p.screen(), numbers_column, menu_row(kFollowUpMenuPlace, 1)),
+            item(1, kTexts.same_values_again));
+  EXPECT_EQ(text_from(p.screen(), numbers_column, menu_row(kFollowUpMenuPlace, 2)),
+            item(2, kTexts.main_menu));
+  const std::string heading = filled(texts::kListing.heading, {"１０", "１１"});
+  const int heading_column = numbers_column - kHeadingGapBeforeMenu - column_count(heading);
+  EXPECT_EQ(text_from(p.screen(), heading_column, kListingHeadingRow),
+            heading + std::string(kHeadingGapBeforeMenu, ' ') + item(2, kTexts.main_menu));
+  EXPECT_EQ(p.cell(heading_column - 1, kListingHeadingRow).ch, U' ');
 }
 
 TEST(OutcomeMenu, AnotherRoundJudgesTheSameWay) {
@@ -158,13 +184,16 @@ TEST(OutcomeMenu, AnotherRoundJudgesTheSameWay) {
   EXPECT_EQ(p.beeps(), 0);                     // right again: no cross
   EXPECT_EQ(p.pixel(364, 144), 5);             // the ring's left edge
   EXPECT_TRUE(same_pixels(p.graphics(),
-                          drawn_text("４つの値で，１０となる式を作って下さい。", 0, 60, 1, 3, 13),
-                          {0, 60, 639, 79}));
+                          drawn_text(expression_prompt("10"), kExpressionPromptX, kExpressionPromptY, 1,
+                                     kExpressionPromptScaleY, ExpressionColour::Prompt),
+                          {0, kExpressionPromptY, kScreenWidth - 1, kExpressionPromptErasedTop - 1}));
 }
 
 // The keys that mend １＋２＋３＋４＋ after its syntax error: the trailing ＋,
 // the eighth element, deleted, then "完成".
-std::string mended() { return "x{F7}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"; }
+std::string mended() {
+  return "x" + kDeleteKey + "{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}" + kCompleteKey;
+}
 
 TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   // One round: a syntax error, mended and judged right, the working, then
@@ -179,7 +208,8 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   program.exercise = kOneToFour;
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {
     ASSERT_TRUE(screen == ScreenId::Expression || screen == ScreenId::Outcome);
-    screen = screen == ScreenId::Expression ? expression_screen(program) : outcome_menu(program);
+    const BuildingScreens building = program.building_screens();
+    screen = screen == ScreenId::Expression ? expression_screen(building) : outcome_menu(building);
   }
   ASSERT_EQ(device.depths.size(), keys_per_round * 100);
   for (std::size_t i = keys_per_round; i < device.depths.size(); ++i) {

@@ -7,8 +7,9 @@
 
 #include "building/building_fixture.h"
 #include "evaluation/evaluator.h"
+#include "listing/listing_area.h"
 #include "platform/screen_text.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
@@ -27,7 +28,8 @@ class WorkingLines : public ::testing::TestWithParam<WorkingCase> {};
 // division by zero as the last line, saying why.
 TEST_P(WorkingLines, ShowTheStepsOfTheJudgedEvaluation) {
   const WorkingCase& c = GetParam();
-  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers))), c.lines);
+  EXPECT_EQ(working_lines(evaluate(expression_tokens(expression_of(c.pattern), c.numbers)), texts::kBuilding),
+            c.lines);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -80,13 +82,13 @@ INSTANTIATE_TEST_SUITE_P(
         WorkingCase{"DivisionByZeroIsTheLastLine",
                     {"1", "2", "2", "3"},
                     "#/(#-#)+#",
-                    {"２－２＝０", "１÷０　０で割ることはできません。"}}),
+                    {"２－２＝０", "１÷０　" + std::string(kTexts.division_by_zero)}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WorkingLines, AnOverflowSaysSo) {
-  EXPECT_EQ(
-      working_lines(evaluate("9223372036854775807+1")),
-      std::vector<std::string>{"９２２３３７２０３６８５４７７５８０７＋１　値が大きすぎて計算できません。"});
+  EXPECT_EQ(working_lines(evaluate("9223372036854775807+1"), texts::kBuilding),
+            std::vector<std::string>{"９２２３３７２０３６８５４７７５８０７＋１　" +
+                                     std::string(kTexts.too_large)});
 }
 
 // Judged, then "計算の順番を見る": the working waits for a key.
@@ -99,14 +101,25 @@ ScriptedExercise working_shown(const Exercise& exercise, const char* pattern, co
 
 TEST(Working, StandsUnderItsHeadingWhereTheOutcomeMenuWas) {
   const ScriptedExercise p = working_shown({{"8", "3", "8", "3"}, "24", false}, "#/(#-#/#)");
-  EXPECT_EQ(text_from(p.screen(), 24, 11), "        計算の順番");
-  EXPECT_EQ(p.cell(32, 11).character_colour, 3);
-  EXPECT_EQ(text_from(p.screen(), 24, 12), "          ８÷３＝８／３");
-  EXPECT_EQ(text_from(p.screen(), 24, 13), "          ３－８／３＝１／３");
-  EXPECT_EQ(text_from(p.screen(), 24, 14), "          ８÷１／３＝２４");
-  EXPECT_EQ(p.cell(34, 12).character_colour, 4);
-  for (int row = 15; row <= 22; ++row) EXPECT_EQ(text_from(p.screen(), 24, row), "") << row;
-  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");  // the palette menu stays, the outcome menu is gone
+  const auto from_column = [&](int column, std::string_view text) {
+    return std::string(static_cast<std::size_t>(column - kListingLeftmostColumn), ' ') + std::string(text);
+  };
+  EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingHeadingRow),
+            from_column(kListingHeadingColumn, kTexts.working_heading));
+  EXPECT_EQ(p.cell(kListingHeadingColumn, kListingHeadingRow).character_colour,
+            static_cast<int>(ListingColour::Heading));
+  EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingFirstRow),
+            from_column(kListingLineColumn, "８÷３＝８／３"));
+  EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingFirstRow + 1),
+            from_column(kListingLineColumn, "３－８／３＝１／３"));
+  EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, kListingFirstRow + 2),
+            from_column(kListingLineColumn, "８÷１／３＝２４"));
+  EXPECT_EQ(p.cell(kListingLineColumn, kListingFirstRow).character_colour,
+            static_cast<int>(ListingColour::Line));
+  for (int row = kListingFirstRow + 3; row <= kListingLastRow; ++row)
+    EXPECT_EQ(text_from(p.screen(), kListingLeftmostColumn, row), "") << row;
+  // The palette menu stays, the outcome menu is gone.
+  EXPECT_EQ(p.line(palette_main_menu_row()), palette_main_menu_line());
 }
 
 struct LongCase {

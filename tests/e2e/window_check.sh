@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the real window program with real key events under a private X
 # server and checks, at every checkpoint, that the window shows exactly the
-# image that the headless side composes for the same keys; then that a
-# click on a menu item chooses it, and clicks beside the items or the
+# image that the headless side composes for the same keys, that Ctrl+C is a
+# key like any other and Pause on the title screen ends the program; then
+# that a click on a menu item chooses it, and clicks beside the items or the
 # picture nothing.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
@@ -57,6 +58,11 @@ play() {
   checkpoint menu-by-arrows "{Down}{Down}{Up}"
   checkpoint exercise-by-function-key "{Down}{F1}"
   checkpoint numbers "1{Enter}2{Enter}3{Enter}4{Enter}"
+  # Ctrl+C and Ctrl+Shift+C, a copying habit, are keys like any other here:
+  # the menu refuses them and the numbers stay.
+  xdotool key --delay 0 ctrl+c ctrl+shift+c
+  played+="{Other}{Other}"
+  checkpoint ctrl-c-keeps-the-numbers ""
   checkpoint target "{F1}10{Enter}{F1}{Down}{Enter}"
   checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
   checkpoint right-with-ring "{F8}"
@@ -67,13 +73,14 @@ play() {
   checkpoint mended "{F7}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
   checkpoint working "{F6}"
   checkpoint main-menu "x{F4}"
-  xdotool key F2
+  # On the title screen the Pause key chooses 終わり.
+  xdotool key Pause
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL end: the program is still running after 終わり"
+    echo "FAIL end-by-pause: the program is still running after Pause on the title screen"
     failures=$((failures + 1))
   else
-    wait "$pid" && echo "ok   end" || { echo "FAIL end: exit status $?"; failures=$((failures + 1)); }
+    wait "$pid" && echo "ok   end-by-pause" || { echo "FAIL end-by-pause: exit status $?"; failures=$((failures + 1)); }
   fi
   taps_and_clicks || failures=$((failures + 1))
   [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
@@ -113,6 +120,7 @@ taps_and_clicks() {
     fi
   }
   beeps_after "escape-beeps-on-the-main-menu" yes xdotool key --window "$window" Escape
+  beeps_after "ctrl-c-beeps-on-the-main-menu" yes xdotool key --window "$window" ctrl+c
   # Picture pixel (600, 300): beside every item of the main menu.
   beeps_after "click-beside-the-items-is-silent" no xdotool mousemove --window "$window" 1200 700 click 1
   beeps_after "click-on-the-margin-above-is-nothing" no xdotool mousemove --window "$window" 300 99 click 1

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "entry/entry_layout.h"
+#include "entry/texts.h"
 #include "platform/screen.h"
-#include "platform/text.h"
 #include "support/harness.h"
 #include "support/scripted_program.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 
@@ -35,7 +37,7 @@ inline ::testing::AssertionResult same_area(const Screen& screen, const Screen& 
   return ::testing::AssertionFailure() << differing << " pixels differ;" << first.str();
 }
 
-// Text as these screens draw it, in colour 13: its top-left corner and scale.
+// Text as these screens draw it, in their colour: its top-left corner and scale.
 struct Drawn {
   std::string_view text;
   int x, y, scale_x, scale_y;
@@ -44,7 +46,8 @@ struct Drawn {
 // Whether the area shows the text and nothing else.
 inline ::testing::AssertionResult area_shows(const Screen& screen, Area area, Drawn drawn) {
   Harness reference("");
-  reference.console.draw_text(drawn.text, drawn.x, drawn.y, drawn.scale_x, drawn.scale_y, 13);
+  reference.console.draw_text(drawn.text, drawn.x, drawn.y, drawn.scale_x, drawn.scale_y,
+                              EntryColour::Prompt);
   return same_area(screen, reference.console.screen(), area) << " for \"" << drawn.text << "\"";
 }
 
@@ -52,17 +55,26 @@ inline ::testing::AssertionResult area_blank(const Screen& screen, Area area) {
   return area_shows(screen, area, {"", 0, 0, 1, 1});
 }
 
-// Whether the band from (x, y) to (right, y + 31) shows the text drawn 1 x 2
-// from (x, y), as the prompts and the list are drawn.
+// Whether the band of text rows from (x, y) to the right shows the text
+// drawn as the prompts and the list are drawn from (x, y).
 inline ::testing::AssertionResult band_shows(const ScriptedProgram& p, std::string_view text, int x, int y,
                                              int right) {
-  return area_shows(p.program.console.screen(), {x, y, right, y + 31}, {text, x, y, 1, 2});
+  return area_shows(p.program.console.screen(), {x, y, right, y + kCellHeight * kEntryPromptScaleY - 1},
+                    {text, x, y, 1, kEntryPromptScaleY});
+}
+
+// Whether the prompt shows the text, over the prompt's area.
+inline ::testing::AssertionResult prompt_shows(const ScriptedProgram& p, std::string_view text) {
+  return band_shows(p, text, kEntryPromptX, kEntryPromptY, kEntryPromptAreaRight - 1);
 }
 
 // Whether the number field shows the typed text (half-width), large and
-// full-width from (10, 200), over the four places a character may take.
+// full-width, over the places a character may take, a fourth among them.
 inline ::testing::AssertionResult field_shows(const Screen& screen, std::string_view typed) {
-  return area_shows(screen, {10, 200, 10 + 4 * 48 - 1, 247}, {to_full_width(typed), 10, 200, 3, 3});
+  return area_shows(screen,
+                    {kFieldX, kFieldY, kFieldX + (kFieldCharacters + 1) * kFieldCharacterSize - 1,
+                     kFieldY + kFieldCharacterSize - 1},
+                    {to_full_width(typed), kFieldX, kFieldY, kFieldScale, kFieldScale});
 }
 
 // The four numbers, each followed by Enter.
@@ -73,9 +85,14 @@ inline std::string numbers_typed(std::string_view a, std::string_view b, std::st
   return keys;
 }
 
+// The text of list line k for the number as typed: "２つ目の数値＝１２".
+inline std::string list_line(int k, std::string_view number) {
+  return filled(texts::kEntry.listed_number, {full_width_digit(k), to_full_width(number)});
+}
+
 // The list line of number k at the right of the screen.
 inline ::testing::AssertionResult list_line_shows(const ScriptedProgram& p, int k, std::string_view text) {
-  return band_shows(p, text, 300, 80 + 50 * k, kScreenWidth - 1);
+  return band_shows(p, text, kListX, kListFirstY + kListStep * k, kScreenWidth - 1);
 }
 
 }  // namespace tenarika::testing

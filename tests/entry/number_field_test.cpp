@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"LoneSignCompleted", "-{Enter}7{Enter}", true, "-7", 1},
                       FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", true, "5", 1},
                       FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
-                      FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}", false, "", 9},
+                      FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}{Break}{Other}", false,
+                                "", 11},
                       FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 

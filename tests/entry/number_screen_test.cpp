@@ -6,16 +6,22 @@
 #include <string>
 
 #include "entry_checks.h"
-#include "frame/header.h"
-#include "platform/text.h"
+#include "frame/texts.h"
+#include "kit/header.h"
+#include "support/menu_lines.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
 using testing::band_shows;
 using testing::Harness;
+using testing::list_line;
 using testing::list_line_shows;
+using testing::menu_line;
+using testing::menu_row;
 using testing::numbers_typed;
+using testing::prompt_shows;
 using testing::same_area;
 using testing::ScriptedProgram;
 
@@ -24,43 +30,43 @@ const std::string kOneToFour = numbers_typed("1", "2", "3", "4");
 // Whether the confirmation menu stands on rows 8 to 13 with item 1
 // highlighted, as it is when the menu waits for its first key.
 void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
-  EXPECT_TRUE(band_shows(p, "これでいいですか？", 0, 80, 299));
-  EXPECT_EQ(p.line(8), " <　１> 訂正しない");
-  EXPECT_EQ(p.line(9), " <　２> １つ目を訂正する");
-  EXPECT_EQ(p.line(10), " <　３> ２つ目を訂正する");
-  EXPECT_EQ(p.line(11), " <　４> ３つ目を訂正する");
-  EXPECT_EQ(p.line(12), " <　５> ４つ目を訂正する");
-  EXPECT_EQ(p.line(13), " <　６> メインメニューへ");
+  EXPECT_TRUE(prompt_shows(p, texts::kEntry.confirm_prompt));
+  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.accept));
+  for (int k = 1; k <= 4; ++k) {
+    EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, k + 1)),
+              menu_line(kEntryMenuPlace, k + 1, filled(texts::kEntry.correct_number, {full_width_digit(k)})));
+  }
+  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 6)), menu_line(kEntryMenuPlace, 6, texts::kEntry.main_menu));
   EXPECT_EQ(p.cell(8, 8).cell_colour, 5);  // the highlight
   for (int row = 9; row <= 13; ++row) EXPECT_EQ(p.cell(8, row).cell_colour, 4) << "row " << row;
 }
 
 TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
   ScriptedProgram p(kOneToFour);
-  EXPECT_THROW(number_screen(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   Harness header("");
-  draw_header(header.console, "数値データ入力");
+  draw_header(header.console, texts::kEntry.header);
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
-  EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
-  EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝２"));
-  EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝３"));
-  EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
+  EXPECT_TRUE(list_line_shows(p, 2, list_line(2, "2")));
+  EXPECT_TRUE(list_line_shows(p, 3, list_line(3, "3")));
+  EXPECT_TRUE(list_line_shows(p, 4, list_line(4, "4")));
   expect_confirmation_menu_from_item_one(p);
-  EXPECT_TRUE(band_shows(p, "", 0, 200, 299)) << "the typed characters are erased";
+  EXPECT_TRUE(band_shows(p, "", 0, kFieldY, kFieldAreaRight - 1)) << "the typed characters are erased";
   EXPECT_EQ(p.line(15), "") << "no entry cursor";
 }
 
 TEST(NumberScreen, PromptsForEachNumberInTurn) {
   ScriptedProgram first("");
-  EXPECT_THROW(number_screen(first.program), ProgramEnd);
-  EXPECT_TRUE(band_shows(first, "１つ目の数値を入力して下さい。", 0, 80, 299));
+  EXPECT_THROW(number_screen(first.entry()), ProgramEnd);
+  EXPECT_TRUE(prompt_shows(first, filled(texts::kEntry.number_prompt, {"１"})));
 
   ScriptedProgram third("12{Enter}-5{Enter}");
-  EXPECT_THROW(number_screen(third.program), ProgramEnd);
-  EXPECT_TRUE(band_shows(third, "３つ目の数値を入力して下さい。", 0, 80, 299));
-  EXPECT_TRUE(list_line_shows(third, 1, "１つ目の数値＝１２"));
-  EXPECT_TRUE(list_line_shows(third, 2, "２つ目の数値＝－５"));
-  EXPECT_TRUE(band_shows(third, "", 0, 200, 299)) << "the typed characters are erased";
+  EXPECT_THROW(number_screen(third.entry()), ProgramEnd);
+  EXPECT_TRUE(prompt_shows(third, filled(texts::kEntry.number_prompt, {"３"})));
+  EXPECT_TRUE(list_line_shows(third, 1, list_line(1, "12")));
+  EXPECT_TRUE(list_line_shows(third, 2, list_line(2, "-5")));
+  EXPECT_TRUE(band_shows(third, "", 0, kFieldY, kFieldAreaRight - 1)) << "the typed characters are erased";
 }
 
 struct ConfirmationCase {
@@ -75,12 +81,11 @@ class Confirmation : public ::testing::TestWithParam<ConfirmationCase> {};
 TEST_P(Confirmation, CorrectsOnlyTheChosenNumbers) {
   const ConfirmationCase& c = GetParam();
   ScriptedProgram p(kOneToFour + c.keys);
-  EXPECT_EQ(number_screen(p.program), c.next);
+  EXPECT_EQ(number_screen(p.entry()), c.next);
   for (int k = 1; k <= 4; ++k) {
     const std::string value = c.numbers[k - 1];
     EXPECT_EQ(p.program.exercise.numbers[k - 1], value) << "number " << k;
-    EXPECT_TRUE(
-        list_line_shows(p, k, to_full_width(std::to_string(k)) + "つ目の数値＝" + to_full_width(value)));
+    EXPECT_TRUE(list_line_shows(p, k, list_line(k, value)));
   }
 }
 
@@ -106,21 +111,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
   ScriptedProgram p(kOneToFour + "{F3}");
-  EXPECT_THROW(number_screen(p.program), ProgramEnd);
-  EXPECT_TRUE(band_shows(p, "２つ目の数値を再入力して下さい。", 0, 80, 299));
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
+  EXPECT_TRUE(prompt_shows(p, filled(texts::kEntry.retype_prompt, {"２"})));
   for (int row = 8; row <= 13; ++row) EXPECT_EQ(p.line(row), "") << "row " << row;
-  EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝"));
-  EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
-  EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝３"));
-  EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+  EXPECT_TRUE(list_line_shows(p, 2, list_line(2, "")));
+  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
+  EXPECT_TRUE(list_line_shows(p, 3, list_line(3, "3")));
+  EXPECT_TRUE(list_line_shows(p, 4, list_line(4, "4")));
 }
 
 TEST(NumberScreen, AfterACorrectionTheMenuStartsAgainOnItemOne) {
   ScriptedProgram p(kOneToFour + "{Down}{Down}{Down}{Enter}9{Enter}");
-  EXPECT_THROW(number_screen(p.program), ProgramEnd);
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   expect_confirmation_menu_from_item_one(p);
-  EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝９"));
-  EXPECT_TRUE(band_shows(p, "", 0, 200, 299)) << "the typed characters are erased";
+  EXPECT_TRUE(list_line_shows(p, 3, list_line(3, "9")));
+  EXPECT_TRUE(band_shows(p, "", 0, kFieldY, kFieldAreaRight - 1)) << "the typed characters are erased";
 }
 
 // Refused keys beep and change nothing: every number typed so far stays.
@@ -136,7 +141,7 @@ class RefusedKeys : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(RefusedKeys, NeverLoseANumber) {
   const RefusedCase& c = GetParam();
   ScriptedProgram p(c.keys);
-  EXPECT_EQ(number_screen(p.program), ScreenId::Target);
+  EXPECT_EQ(number_screen(p.entry()), ScreenId::Target);
   for (int k = 1; k <= 4; ++k)
     EXPECT_EQ(p.program.exercise.numbers[k - 1], c.numbers[k - 1]) << "number " << k;
   EXPECT_EQ(p.program.console.beep_count(), c.beeps);

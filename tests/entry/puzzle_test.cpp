@@ -2,18 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
 #include <string>
 
 #include "building/expression.h"
+#include "building/palette.h"
 #include "entry_checks.h"
 #include "evaluation/evaluator.h"
+#include "evaluation/operators.h"
+#include "frame/flow.h"
 #include "frame/program.h"
+#include "frame/texts.h"
 #include "platform/screen_text.h"
+#include "search/solution_texts.h"
 #include "support/expression_texts.h"
 #include "support/key_scripts.h"
+#include "support/menu_lines.h"
 
 namespace tenarika {
 namespace {
@@ -21,26 +28,31 @@ namespace {
 using testing::band_shows;
 using testing::bracketed_text;
 using testing::completing_keys;
+using testing::list_line;
 using testing::list_line_shows;
+using testing::menu_line;
+using testing::menu_row;
+using testing::prompt_shows;
 using testing::ScriptedProgram;
 
 // Whether some expression of the numbers in their order has the value 10
 // itself, tried by the evaluator over every choice of operators and
 // bracketing, apart from the solution search.
 bool some_expression_is_ten(const TypedNumbers& numbers) {
-  constexpr std::string_view kOperators = "+-*/";
-  for (int choice = 0; choice < 64; ++choice) {
-    const std::array<char, 3> ops = {kOperators[choice & 3], kOperators[(choice >> 2) & 3],
-                                     kOperators[choice >> 4]};
-    for (int bracketing = 0; bracketing < testing::kBracketingCount; ++bracketing) {
-      const Evaluation e = evaluate(bracketed_text(numbers, ops, bracketing));
-      if (e.outcome == Outcome::Value && e.value == Rational(10)) return true;
-    }
-  }
+  for (const OperatorInfo& first : kOperators)
+    for (const OperatorInfo& second : kOperators)
+      for (const OperatorInfo& third : kOperators)
+        for (int bracketing = 0; bracketing < testing::kBracketingCount; ++bracketing) {
+          const std::array<char, 3> ops = {first.half_width, second.half_width, third.half_width};
+          const Evaluation e = evaluate(bracketed_text(testing::texts_of(numbers), ops, bracketing));
+          if (e.outcome == Outcome::Value && e.value == Rational(10)) return true;
+        }
   return false;
 }
 
-std::string shown(const TypedNumbers& n) { return n[0] + " " + n[1] + " " + n[2] + " " + n[3]; }
+std::string shown(const TypedNumbers& n) {
+  return n[0].text + " " + n[1].text + " " + n[2].text + " " + n[3].text;
+}
 
 TEST(PuzzleMaker, DrawsDigitsThatReachTenItselfNeverTheSameTwiceInARow) {
   std::array<std::set<std::string>, 4> digits_seen;
@@ -51,10 +63,10 @@ TEST(PuzzleMaker, DrawsDigitsThatReachTenItselfNeverTheSameTwiceInARow) {
       const TypedNumbers puzzle = maker.next();
       SCOPED_TRACE("seed " + std::to_string(seed) + ", draw " + std::to_string(draw) + ": " + shown(puzzle));
       for (std::size_t i = 0; i < 4; ++i) {
-        ASSERT_EQ(puzzle[i].size(), 1u);
-        ASSERT_GE(puzzle[i][0], '1');
-        ASSERT_LE(puzzle[i][0], '9');
-        digits_seen[i].insert(puzzle[i]);
+        ASSERT_EQ(puzzle[i].text.size(), 1u);
+        ASSERT_GE(puzzle[i].text[0], '1');
+        ASSERT_LE(puzzle[i].text[0], '9');
+        digits_seen[i].insert(puzzle[i].text);
       }
       EXPECT_TRUE(some_expression_is_ten(puzzle));
       EXPECT_NE(puzzle, last);
@@ -85,22 +97,18 @@ TypedNumbers puzzle(int draw) {
   return numbers;
 }
 
-std::string list_line(int k, const std::string& number) {
-  return to_full_width(std::to_string(k)) + "つ目の数値＝" + to_full_width(number);
-}
-
 // "おまかせ問題" shows the numbers at their confirmation as if typed.
 TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
   ScriptedProgram p("{F3}", kSeed);
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, numbers);
-  EXPECT_EQ(p.program.exercise.target, "10");
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1])));
+  EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
 
   // The same screen as for the numbers typed.
-  ScriptedProgram typed("{F1}" + numbers[0] + "{Enter}" + numbers[1] + "{Enter}" + numbers[2] + "{Enter}" +
-                        numbers[3] + "{Enter}");
+  ScriptedProgram typed("{F1}" + numbers[0].text + "{Enter}" + numbers[1].text + "{Enter}" + numbers[2].text +
+                        "{Enter}" + numbers[3].text + "{Enter}");
   run_program(typed.program);
   EXPECT_TRUE(compose(p.program.console.screen()) == compose(typed.program.console.screen()))
       << text_dump(p.program.console.screen());
@@ -110,12 +118,12 @@ TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
 TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
   ScriptedProgram p("{F3}{F1}", kSeed);
   run_program(p.program);
-  EXPECT_TRUE(band_shows(p, "計算結果を表示しますか？", 0, 80, 299));
-  EXPECT_EQ(p.line(8), " <　１> 表示しない");
-  EXPECT_EQ(p.line(9), " <　２> 表示する");
+  EXPECT_TRUE(prompt_shows(p, texts::kEntry.display_prompt));
+  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.hide_value));
+  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 2)), menu_line(kEntryMenuPlace, 2, texts::kEntry.show_value));
   const TypedNumbers numbers = puzzle(1);
-  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1])));
-  EXPECT_EQ(p.program.exercise.target, "10");
+  for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
+  EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
 }
 
 TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
@@ -123,11 +131,13 @@ TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
   run_program(p.program);
   EXPECT_TRUE(p.program.exercise.show_value);
   EXPECT_EQ(p.program.expression, bare_expression());
-  EXPECT_EQ(p.line(16), " <　９> メインメニューへ");
+  EXPECT_EQ(
+      p.line(menu_row(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu))),
+      menu_line(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu), texts::kBuilding.main_menu));
   const std::vector<std::string> read = screen_text(p.program.console.screen());
   ASSERT_GE(read.size(), 2u);
-  EXPECT_EQ(read[0], "式設定");
-  EXPECT_EQ(read[1], "４つの値で，１０となる式を作って下さい。");
+  EXPECT_EQ(read[0], texts::kBuilding.header);
+  EXPECT_EQ(read[1], filled(texts::kBuilding.prompt, {"１０"}));
 }
 
 TEST(Puzzle, ItsNumbersCanBeCorrected) {
@@ -135,7 +145,7 @@ TEST(Puzzle, ItsNumbersCanBeCorrected) {
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"7", numbers[1], numbers[2], "-12"}));
-  EXPECT_EQ(p.program.exercise.target, "10");
+  EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
   EXPECT_FALSE(p.program.exercise.show_value);
   EXPECT_EQ(p.program.expression, bare_expression());  // the expression screen waits
 }
@@ -145,7 +155,7 @@ TEST(Puzzle, TwoInARowDiffer) {
   run_program(p.program);
   EXPECT_EQ(p.program.exercise.numbers, puzzle(2));
   EXPECT_NE(puzzle(2), puzzle(1));
-  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, puzzle(2)[0])));
+  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, puzzle(2)[0].text)));
 }
 
 struct MenuCase {
@@ -172,22 +182,29 @@ TEST_P(PuzzleOutcome, EveryMenuWorksAsForTypedNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, PuzzleOutcome,
-    ::testing::Values(
-        MenuCase{"Again", "{F1}", "式設定", "４つの値で，１０となる式を作って下さい。"},
-        MenuCase{"ChangeTheTarget", "{F2}", "数値データ入力", "計算結果の値を入力して下さい。"},
-        MenuCase{"ANewTarget", "{F2}5{Enter}{F1}{F1}", "式設定", "４つの値で，５となる式を作って下さい。"},
-        MenuCase{"FromTheStart", "{F3}", "数値データ入力", "１つ目の数値を入力して下さい。"},
-        MenuCase{"MainMenu", "{F4}", "テナリカ", "勉強することを　↑↓で選び，エンターキーを押しましょう｡"},
-        MenuCase{"WorkingThenAgain", "{F6}x{F1}", "式設定", "４つの値で，１０となる式を作って下さい。"}),
+    ::testing::Values(MenuCase{"Again", "{F1}", std::string(texts::kBuilding.header),
+                               filled(texts::kBuilding.prompt, {"１０"})},
+                      MenuCase{"ChangeTheTarget", "{F2}", std::string(texts::kEntry.header),
+                               std::string(texts::kEntry.target_prompt)},
+                      MenuCase{"ANewTarget", "{F2}5{Enter}{F1}{F1}", std::string(texts::kBuilding.header),
+                               filled(texts::kBuilding.prompt, {"５"})},
+                      MenuCase{"FromTheStart", "{F3}", std::string(texts::kEntry.header),
+                               filled(texts::kEntry.number_prompt, {"１"})},
+                      MenuCase{"MainMenu", "{F4}", std::string(texts::kTitle.title),
+                               std::string(texts::kTitle.instruction)},
+                      MenuCase{"WorkingThenAgain", "{F6}x{F1}", std::string(texts::kBuilding.header),
+                               filled(texts::kBuilding.prompt, {"１０"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleOutcome, TheSolutionsReachTen) {
   ScriptedProgram p("{F3}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}", kSeed);
   run_program(p.program);
-  bool heading = false;
-  for (const std::string& line : screen_text(p.program.console.screen()))
-    heading = heading || line.starts_with("１０になる式（");
-  EXPECT_TRUE(heading) << text_dump(p.program.console.screen());
+  const std::vector<std::string> read = screen_text(p.program.console.screen());
+  const std::size_t count = testing::solution_texts(puzzle(1), std::string(kPuzzleTarget)).size();
+  const std::string heading =
+      filled(texts::kListing.heading, {to_full_width(kPuzzleTarget), to_full_width(std::to_string(count))});
+  EXPECT_NE(std::find(read.begin(), read.end(), heading), read.end())
+      << text_dump(p.program.console.screen());
 }
 
 }  // namespace

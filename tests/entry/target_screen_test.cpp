@@ -6,9 +6,12 @@
 
 #include "entry/number_screen.h"
 #include "entry_checks.h"
-#include "frame/header.h"
+#include "frame/flow.h"
 #include "frame/program.h"
+#include "frame/texts.h"
+#include "kit/header.h"
 #include "support/key_scripts.h"
+#include "support/menu_lines.h"
 
 namespace tenarika {
 namespace {
@@ -18,8 +21,12 @@ using testing::band_shows;
 using testing::completing_keys;
 using testing::field_shows;
 using testing::Harness;
+using testing::list_line;
 using testing::list_line_shows;
+using testing::menu_line;
+using testing::menu_row;
 using testing::numbers_typed;
+using testing::prompt_shows;
 using testing::same_area;
 using testing::ScriptedProgram;
 
@@ -27,14 +34,14 @@ using testing::ScriptedProgram;
 struct TargetScreen {
   explicit TargetScreen(std::string_view keys)
       : p(numbers_typed("1", "2", "3", "4") + "{Enter}" + std::string(keys)) {
-    EXPECT_EQ(number_screen(p.program), ScreenId::Target);
+    EXPECT_EQ(number_screen(p.entry()), ScreenId::Target);
   }
 
   void expect_numbers_listed() const {
-    EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
-    EXPECT_TRUE(list_line_shows(p, 2, "２つ目の数値＝２"));
-    EXPECT_TRUE(list_line_shows(p, 3, "３つ目の数値＝３"));
-    EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+    EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
+    EXPECT_TRUE(list_line_shows(p, 2, list_line(2, "2")));
+    EXPECT_TRUE(list_line_shows(p, 3, list_line(3, "3")));
+    EXPECT_TRUE(list_line_shows(p, 4, list_line(4, "4")));
   }
 
   // The left of the screen where the target was typed.
@@ -60,7 +67,7 @@ TEST_P(TargetKeys, SetTheTargetAndTheDisplayChoice) {
   TargetScreen t(c.keys);
   Exercise& exercise = t.p.program.exercise;
   exercise.show_value = !c.show_value;  // the choice must be written either way
-  EXPECT_EQ(target_screen(t.p.program), ScreenId::Expression);
+  EXPECT_EQ(target_screen(t.p.entry()), ScreenId::Expression);
   EXPECT_EQ(exercise.target, c.target);
   EXPECT_EQ(exercise.show_value, c.show_value);
   EXPECT_EQ(t.p.program.console.beep_count(), c.beeps);
@@ -85,26 +92,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {
   TargetScreen t("1");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
-  EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
+  EXPECT_TRUE(prompt_shows(t.p, texts::kEntry.target_prompt));
   for (int row = 8; row <= 13; ++row) EXPECT_EQ(t.p.line(row), "") << "row " << row;
   t.expect_numbers_listed();
 }
 
 TEST(TargetScreen, ConfirmationKeepsTheTypedTargetInView) {
   TargetScreen t("12{Enter}");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
-  EXPECT_EQ(t.p.line(8), " <　１> 訂正しない");
-  EXPECT_EQ(t.p.line(9), " <　２> 訂正する");
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
+  EXPECT_EQ(t.p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.accept));
+  EXPECT_EQ(t.p.line(menu_row(kEntryMenuPlace, 2)), menu_line(kEntryMenuPlace, 2, texts::kEntry.retype));
   EXPECT_EQ(t.p.line(10), "");
-  EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
+  EXPECT_TRUE(prompt_shows(t.p, texts::kEntry.target_prompt));
   EXPECT_TRUE(field_shows(t.p.program.console.screen(), "12"));
 }
 
 TEST(TargetScreen, RetypingClearsTheOldTargetAndKeepsTheList) {
   TargetScreen t("12{Enter}{F2}");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
-  EXPECT_TRUE(band_shows(t.p, "計算結果の値を入力して下さい。", 0, 80, 299));
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
+  EXPECT_TRUE(prompt_shows(t.p, texts::kEntry.target_prompt));
   EXPECT_TRUE(t.typed_target_erased());
   EXPECT_EQ(t.p.line(8), "");
   EXPECT_EQ(t.p.line(9), "");
@@ -113,11 +120,11 @@ TEST(TargetScreen, RetypingClearsTheOldTargetAndKeepsTheList) {
 
 TEST(TargetScreen, DisplayQuestionReplacesTheTargetPrompt) {
   TargetScreen t("12{Enter}{Enter}");
-  EXPECT_THROW(target_screen(t.p.program), ProgramEnd);
+  EXPECT_THROW(target_screen(t.p.entry()), ProgramEnd);
   EXPECT_EQ(t.p.program.exercise.target, "12");
-  EXPECT_TRUE(band_shows(t.p, "計算結果を表示しますか？", 0, 80, 299));
-  EXPECT_EQ(t.p.line(8), " <　１> 表示しない");
-  EXPECT_EQ(t.p.line(9), " <　２> 表示する");
+  EXPECT_TRUE(prompt_shows(t.p, texts::kEntry.display_prompt));
+  EXPECT_EQ(t.p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.hide_value));
+  EXPECT_EQ(t.p.line(menu_row(kEntryMenuPlace, 2)), menu_line(kEntryMenuPlace, 2, texts::kEntry.show_value));
   EXPECT_EQ(t.p.cell(8, 8).cell_colour, 5);  // item 1 highlighted
   EXPECT_TRUE(t.typed_target_erased());
   t.expect_numbers_listed();
@@ -131,16 +138,16 @@ TEST(TargetScreen, ComingBackToChangeTheTargetShowsNoPalette) {
                     completing_keys("#+#+#+#") + "{F2}");
   run_program(p.program);
   Harness header("");
-  draw_header(header.console, "数値データ入力");
+  draw_header(header.console, texts::kEntry.header);
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
-  EXPECT_TRUE(list_line_shows(p, 1, "１つ目の数値＝１"));
-  EXPECT_TRUE(list_line_shows(p, 4, "４つ目の数値＝４"));
+  EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
+  EXPECT_TRUE(list_line_shows(p, 4, list_line(4, "4")));
   EXPECT_TRUE(area_blank(p.program.console.screen(), {0, 360, 639, 399}));    // no palette boxes
   EXPECT_TRUE(area_blank(p.program.console.screen(), {300, 120, 639, 129}));  // the band is gone
   for (int row = 10; row <= 16; ++row)
     EXPECT_EQ(p.cell(60, row).ch, U' ') << "the outcome menu on row " << row;
-  EXPECT_TRUE(band_shows(p, "計算結果の値を入力して下さい。", 0, 80, 299));
-  EXPECT_EQ(p.line(15).substr(0, std::string("￣￣￣").size()), "￣￣￣");  // the entry cursor
+  EXPECT_TRUE(prompt_shows(p, texts::kEntry.target_prompt));
+  EXPECT_EQ(p.line(kFieldCursorRow).substr(0, std::string("￣￣￣").size()), "￣￣￣");  // the entry cursor
   for (int row = 8; row <= 16; ++row) {
     for (int column = row == 15 ? 6 : 0; column < 30; ++column) {
       EXPECT_EQ(p.cell(column, row).ch, U' ') << "column " << column << ", row " << row;

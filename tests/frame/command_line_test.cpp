@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/texts.h"
+#include "frame/link.h"
 
 namespace tenarika {
 namespace {
@@ -59,16 +59,17 @@ TEST_P(BadCommandLine, SaysWhatIsWrong) { EXPECT_EQ(read(GetParam().arguments).f
 
 INSTANTIATE_TEST_SUITE_P(
     Options, BadCommandLine,
-    ::testing::Values(BadCase{{"--puzzles"}, "--puzzles needs a list of puzzles"},
-                      BadCase{{"--puzzles", "1,1,9,a"},
-                              "--puzzles: " + texts::list_fault({ListFault::Kind::NotANumber, 1, "a"})},
-                      BadCase{{"--puzzles=1,2,3,4,5"},
-                              "--puzzles: " + texts::list_fault({ListFault::Kind::NumberCount, 1, "5"})},
-                      BadCase{{"--puzzles", ""},
-                              "--puzzles: " + texts::list_fault({ListFault::Kind::EmptyEntry, 1, ""})},
-                      BadCase{{"--puzzles", "1,1,9,9", "--puzzles", "8,3,8,3"}, "--puzzles is given twice"},
-                      BadCase{{"--answers=off"}, "unknown argument: --answers=off"},
-                      BadCase{{"1,1,9,9"}, "unknown argument: 1,1,9,9"}));
+    ::testing::Values(
+        BadCase{{"--puzzles"}, "--puzzles needs a list of puzzles"},
+        BadCase{{"--puzzles", "1,1,9,a"},
+                "--puzzles: " + fault_text(texts::kLink, {ListFault::Kind::NotANumber, 1, "a"})},
+        BadCase{{"--puzzles=1,2,3,4,5"},
+                "--puzzles: " + fault_text(texts::kLink, {ListFault::Kind::NumberCount, 1, "5"})},
+        BadCase{{"--puzzles", ""},
+                "--puzzles: " + fault_text(texts::kLink, {ListFault::Kind::EmptyEntry, 1, ""})},
+        BadCase{{"--puzzles", "1,1,9,9", "--puzzles", "8,3,8,3"}, "--puzzles is given twice"},
+        BadCase{{"--answers=off"}, "unknown argument: --answers=off"},
+        BadCase{{"1,1,9,9"}, "unknown argument: 1,1,9,9"}));
 
 TEST(CommandLine, KeepsTheProgramsOwnArgumentsInTheirOrder) {
   const CommandLine command_line =

@@ -5,11 +5,20 @@
 #include <cstddef>
 #include <string>
 
+#include "frame/flow.h"
+#include "frame/texts.h"
+#include "frame/title_screen.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
+#include "support/key_scripts.h"
+#include "support/menu_lines.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika {
 namespace {
+
+using testing::menu_line;
+using testing::menu_row;
 
 // The program sets up its keys itself, starts on the title screen and ends
 // there by "終わり", by Break or when the keys run out; the keys after the
@@ -27,7 +36,8 @@ TEST_P(ProgramEnds, OnTheTitleScreen) {
   Program program(device);
   run_program(program);  // returns instead of waiting for ever
   EXPECT_EQ(device.keys_left(), GetParam().keys_left);
-  EXPECT_EQ(text_row(program.console.screen(), 8), "                  <　１> テナリカ");
+  EXPECT_EQ(text_row(program.console.screen(), menu_row(kMainMenuPlace, 1)),
+            menu_line(kMainMenuPlace, 1, texts::kTitle.exercise));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, ProgramEnds,
@@ -39,13 +49,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramEnds,
 // The palette's boxes act as function keys only while they stand: once the
 // title screen has cleared them away, a tap there is no key.
 TEST(Program, ThePaletteBoxesGoWithTheirScreen) {
-  ScriptedDevice device(
-      parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F9}{Tap 25,390}"));
+  ScriptedDevice device(parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" +
+                                   testing::palette_key(PaletteChoice::MainMenu) +
+                                   testing::palette_box_tap(1)));
   Program program(device, 1);
   run_program(program);
   EXPECT_EQ(device.keys_left(), 0u);
-  EXPECT_EQ(text_row(program.console.screen(), 8), "                  <　１> テナリカ");
-  EXPECT_EQ(program.console.screen().cell(25, 8).cell_colour, 5);  // still waiting on item 1
+  const int first_item_row = menu_row(kMainMenuPlace, 1);
+  EXPECT_EQ(text_row(program.console.screen(), first_item_row),
+            menu_line(kMainMenuPlace, 1, texts::kTitle.exercise));
+  EXPECT_EQ(program.console.screen().cell(kMainMenuPlace.column, first_item_row).cell_colour,
+            kReverseCellColour);  // still waiting on item 1
   EXPECT_EQ(program.console.beep_count(), 0);
 }
 

@@ -5,12 +5,17 @@
 #include <string>
 
 #include "frame/program.h"
+#include "frame/texts.h"
 #include "platform/compose.h"
+#include "support/menu_lines.h"
 #include "support/scripted_program.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
 
+using testing::menu_line;
+using testing::menu_row;
 using testing::ScriptedProgram;
 
 struct TitleCase {
@@ -39,35 +44,40 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"ThreeDownsWrapToTheExercise", "{Down}{Down}{Down}{Enter}", ScreenId::Exercise},
         TitleCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
         TitleCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise},
+        // Break (the Pause key) chooses "終わり" wherever the highlight stands.
+        TitleCase{"BreakEnds", "{Break}", ScreenId::Ended},
+        TitleCase{"BreakAfterAnArrowEnds", "{Up}{Break}", ScreenId::Ended},
+        TitleCase{"BreakAfterADigitEnds", "3{Break}", ScreenId::Ended},
         // The items stand on rows 8, 10 and 12 from column 18.
         TitleCase{"TapOnTheText", "{Tap 200,168}", ScreenId::Ended},
         TitleCase{"TapOnTheNumber", "{Tap 150,200}", ScreenId::Puzzle},
         TitleCase{"TapBetweenTheItemsPasses", "{Tap 200,184}{Tap 400,136}{F1}", ScreenId::Exercise}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The whole title screen is a golden file (tests/golden/screens/Title.txt);
+// here its parts as the title screen's layout places them.
 TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
   ScriptedProgram p("{Enter}");
   title_screen(p.program);
-  EXPECT_EQ(p.line(0), std::string(80, '*'));
-  EXPECT_EQ(p.line(3), std::string(80, '*'));
-  EXPECT_EQ(p.line(5), "勉強することを　↑↓で選び，エンターキーを押しましょう｡");
-  EXPECT_EQ(p.line(8), "                  <　１> テナリカ");
-  EXPECT_EQ(p.line(9), "");
-  EXPECT_EQ(p.line(10), "                  <　２> 終わり");
-  EXPECT_EQ(p.line(11), "");
-  EXPECT_EQ(p.line(12), "                  <　３> おまかせ問題");
-  EXPECT_EQ(p.line(23), "ユノハ工房 98年10月15日作成 Ver2.00");
-  EXPECT_EQ(p.cell(0, 0).character_colour, 4);
-  EXPECT_EQ(p.cell(1, 0).character_colour, 5);
-  // The title: the white copy over the light magenta one, shifted left and down.
-  int white = 0, magenta = 0;
-  for (int y = 16; y < 16 + 33; ++y)
-    for (int x = 126; x < 128 + 4 * 48; ++x) {
-      white += p.pixel(x, y) == 15;
-      magenta += p.pixel(x, y) == 11;
+  const TitleTexts& texts = texts::kTitle;
+  for (const int row : kStarRows) EXPECT_EQ(p.line(row), std::string(kTextColumns, '*'));
+  EXPECT_EQ(p.line(kInstructionRow), texts.instruction);
+  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 1)), menu_line(kMainMenuPlace, 1, texts.exercise));
+  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 1) + 1), "");
+  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 2)), menu_line(kMainMenuPlace, 2, texts.end));
+  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 3)), menu_line(kMainMenuPlace, 3, texts.puzzle));
+  EXPECT_EQ(p.line(kCreditRow), std::string(texts.maker) + filled(texts.made, {texts.date, kVersion}));
+  EXPECT_EQ(p.cell(0, kStarRows[0]).character_colour, static_cast<int>(TitleColour::Star));
+  EXPECT_EQ(p.cell(1, kStarRows[0]).character_colour, static_cast<int>(TitleColour::OtherStar));
+  // The title over its shadow.
+  int title = 0, shadow = 0;
+  for (int y = kTitleShadowY; y <= kTitleY + kCellHeight * kTitleScaleY; ++y)
+    for (int x = kTitleX; x < kTitleShadowX + kCellWidth * kTitleScaleX * column_count(texts.title); ++x) {
+      title += p.pixel(x, y) == static_cast<int>(TitleColour::Title);
+      shadow += p.pixel(x, y) == static_cast<int>(TitleColour::TitleShadow);
     }
-  EXPECT_GT(white, 500);
-  EXPECT_GT(magenta, 50);
+  EXPECT_GT(title, 500);
+  EXPECT_GT(shadow, 50);
 }
 
 TEST(TitleScreen, ComingBackShowsNothingOfTheScreenBefore) {

@@ -103,8 +103,8 @@ TEST(ToRgba, GivesOpaquePaletteColours) {
   for (std::size_t i = 0; i < image->size(); ++i) (*image)[i] = static_cast<std::uint8_t>(i % 16);
   std::vector<std::uint32_t> rgba(image->size());
   to_rgba(*image, rgba.data());
-  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(rgba[i], 0xFF000000u | kPalette[i]) << i;
-  EXPECT_EQ(rgba.back(), 0xFF000000u | kPalette[(image->size() - 1) % 16]);
+  for (std::size_t i = 0; i < 16; ++i) EXPECT_EQ(rgba[i], 0xFF000000u | kColourPalette[i]) << i;
+  EXPECT_EQ(rgba.back(), 0xFF000000u | kColourPalette[(image->size() - 1) % 16]);
 }
 
 }  // namespace

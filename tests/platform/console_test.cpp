@@ -77,20 +77,13 @@ TEST(ReadKey, EndsTheRunWhenTheKeysRunOut) {
   EXPECT_THROW(s.console->read_key(), ProgramEnd);
 }
 
-TEST(StopKey, WhenOnBreakEndsTheProgram) {
-  ScriptedConsole s("{Break}");
-  s.console->set_stop_key(true);
-  EXPECT_TRUE(s.console->stop_key());
-  EXPECT_THROW(s.console->read_key(), ProgramEnd);
-  EXPECT_EQ(s.device.keys_left(), 0u);
-}
-
-TEST(StopKey, WhenOffBreakIsAnOrdinaryKey) {
+// Break is a key like any other to the console; the title screen's menu
+// gives it its meaning.
+TEST(ReadKey, BreakIsAnOrdinaryKey) {
   ScriptedConsole s("{Break}{Break}");
   EXPECT_EQ(s.console->read_key(), kBreak);
-  s.console->set_stop_key(true);
-  s.console->set_stop_key(false);
   EXPECT_EQ(s.console->read_key(), kBreak);
+  EXPECT_THROW(s.console->read_key(), ProgramEnd);
 }
 
 TEST(Console, CountsBeeps) {

@@ -33,7 +33,7 @@ class TextContrast : public ::testing::TestWithParam<Pair> {};
 
 TEST_P(TextContrast, IsAtLeast4Point5To1) {
   const Pair& p = GetParam();
-  EXPECT_GE(contrast(kPalette[p.text], kPalette[p.background]), 4.5)
+  EXPECT_GE(contrast(kColourPalette[p.text], kColourPalette[p.background]), 4.5)
       << "colour " << p.text << " on " << p.background << ": " << p.where;
 }
 

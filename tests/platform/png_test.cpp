@@ -112,7 +112,7 @@ TEST(Png, DecodesToThePictureThroughThePalette) {
     const std::size_t row = y * (1 + 640 * 3);
     ASSERT_EQ(raw[row], 0) << "filter of row " << y;
     for (int x = 0; x < kScreenWidth; ++x) {
-      const std::uint32_t rgb = kPalette[(*image)[y * kScreenWidth + x]];
+      const std::uint32_t rgb = kColourPalette[(*image)[y * kScreenWidth + x]];
       const std::size_t at = row + 1 + 3 * x;
       ASSERT_EQ(std::uint32_t{raw[at]} << 16 | std::uint32_t{raw[at + 1]} << 8 | raw[at + 2], rgb)
           << "at (" << x << ", " << y << ")";

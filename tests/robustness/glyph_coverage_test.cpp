@@ -9,18 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "frame/flow.h"
 #include "frame/program.h"
+#include "frame/texts.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
-#include "platform/utf8.h"
 #include "robustness/soak_rounds.h"
+#include "search/solution_texts.h"
 #include "support/key_scripts.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
 using ::testing::HasSubstr;
+using testing::insert_keys;
+using testing::palette_key;
 
 // Plays a key script and keeps the text layer of every screen that reads a
 // key, so that a test sees that the script reached what it is for.
@@ -73,42 +79,59 @@ std::string long_values() {
          completing_keys("#/#-#*#");
 }
 
+const TitleTexts& kT = texts::kTitle;
+const EntryTexts& kE = texts::kEntry;
+const BuildingTexts& kB = texts::kBuilding;
+const ListingTexts& kL = texts::kListing;
+
+// The listing's heading for the numbers and the target.
+std::string heading_for(const TypedNumbers& numbers, const TypedNumber& target) {
+  const std::size_t count = testing::solution_texts(numbers, target).size();
+  return filled(kL.heading, {to_full_width(target.text), to_full_width(std::to_string(count))});
+}
+
 std::vector<Road> roads() {
   return {
       {"EveryRoundKind",
        every_round_kind(),
-       {"式の値が１００になることはありません", "０で割ることはできません。", "数値は取り消せません｡",
-        "２４になる式", "計算の順番"}},
+       {filled(kL.nothing_reaches, {"１００"}), std::string(kB.division_by_zero),
+        std::string(kB.number_not_deleted), heading_for({"8", "3", "8", "3"}, "24"),
+        std::string(kB.working_heading)}},
       {"Puzzle",
-       "{F3}{F1}{F2}{F6}{Right}{Enter}{F8}",
-       {"おまかせ問題", "訂正しない", "表示する", "数値が続いています。"}},
+       "{F3}{F1}{F2}" + insert_keys(Symbol::Close, 2) + palette_key(PaletteChoice::Complete),
+       {std::string(kT.puzzle), std::string(kE.accept), std::string(kE.show_value),
+        std::string(kB.numbers_adjacent)}},
       {"WorkingOfADivisionByZero",
        "{F1}1{Enter}1{Enter}1{Enter}7{Enter}{F1}7{Enter}{F1}{F2}" + completing_keys("#/(#-#)*#") + " {F6}",
-       {"０で割ることはできません。", "計算の順番"}},
-      {"TitleAndItsEnd", "{Down}{Enter}", {"ユノハ工房", "勉強することを"}},
+       {std::string(kB.division_by_zero), std::string(kB.working_heading)}},
+      {"TitleAndItsEnd", "{Down}{Enter}", {std::string(kT.maker), std::string(kT.instruction)}},
       {"EveryNumberCorrected",
        "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F2}5{Enter}{F3}6{Enter}{F4}7{Enter}{F5}8{Enter}"
-       "{F1}9{Enter}{F2}10{Enter}{F1}{F1}{F9}",
-       {"訂正しない", "４つ目を訂正する", "メインメニューへ", "表示しない"}},
-      {"EveryTypedCharacter", every_typed_character(), {"表示する"}},
+       "{F1}9{Enter}{F2}10{Enter}{F1}{F1}" +
+           palette_key(PaletteChoice::MainMenu),
+       {std::string(kE.accept), filled(kE.correct_number, {"４"}), std::string(kE.main_menu),
+        std::string(kE.hide_value)}},
+      {"EveryTypedCharacter", every_typed_character(), {std::string(kE.show_value)}},
       {"NumbersSideBySide",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F8}",
-       {"数値が続いています。"}},
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Complete),
+       {std::string(kB.numbers_adjacent)}},
       {"NumberRefusedForDeletion",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F7}{Enter}",
-       {"数値は取り消せません｡"}},
+       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete) +
+           "{Enter}",
+       {std::string(kB.number_not_deleted)}},
       {"NothingFound",
        "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}",
-       {"式の値が１００になることはありません"}},
+       {filled(kL.nothing_reaches, {"１００"})}},
       {"DivisionByZero",
        "{F1}1{Enter}1{Enter}1{Enter}7{Enter}{F1}7{Enter}{F1}{F2}" + completing_keys("#/(#-#)*#"),
-       {"０で割ることはできません。"}},
-      {"LongValues", long_values(), {"もう一度行う"}},
+       {std::string(kB.division_by_zero)}},
+      {"LongValues", long_values(), {std::string(kB.again)}},
       {"OutcomeMenuChoices",
        "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F1}" +
            completing_keys("#*#+#+#") + "{F2}-10{Enter}{F1}{F2}" + completing_keys("#*#-#*#") +
            "{F5} {F2}{F1}",
-       {"計算結果の変更", "－１０になる式", "同じ値でやり直す"}},
+       {std::string(kB.change_target), heading_for({"1", "2", "3", "4"}, "-10"),
+        std::string(kB.same_values_again)}},
   };
 }
 

@@ -11,18 +11,35 @@
 #include <string>
 #include <vector>
 
+#include "building/expression_layout.h"
+#include "building/message.h"
+#include "building/outcome_menu.h"
+#include "entry/entry_layout.h"
+#include "frame/flow.h"
 #include "frame/program.h"
+#include "frame/texts.h"
+#include "frame/title_screen.h"
+#include "listing/listing_area.h"
 #include "platform/compose.h"
 #include "platform/scripted_device.h"
 #include "robustness/observed_run.h"
 #include "robustness/storm_device.h"
 #include "robustness/storm_keys.h"
+#include "search/solution_texts.h"
 #include "support/key_scripts.h"
+#include "support/menu_lines.h"
+#include "text/text.h"
 
 namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::insert_keys;
+using testing::menu_row;
+using testing::page_turn_keys;
+using testing::palette_key;
+
+const std::string kDelete = palette_key(PaletteChoice::Delete);
 
 constexpr std::uint32_t kPuzzleSeed = 1;
 
@@ -68,50 +85,142 @@ std::vector<StormCase> storm_cases() {
   // eighth character of １＋２＋３＋４＋.
   const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
   const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5}, narrow_cursor_first{198, 130, 9};
-  const std::string number_refused = palette + "{F7}{Enter}";
+  const std::string number_refused = palette + kDelete + "{Enter}";
   std::string touching = palette;  // ten parentheses: the band's elements touch
-  for (int i = 0; i < 10; ++i) touching += "{F5}{Enter}";
+  for (int i = 0; i < 10; ++i) touching += insert_keys(Symbol::Open, 1);
   const std::string listed = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}";
+  const std::string listed_through = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}" +
+                                     page_turn_keys({"1", "2", "3", "4"}, "2");
   const std::string no_value = palette_after(numbers("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#");
   const std::string nothing_found =
       palette_after(numbers("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + "{F5}";
+  const EntryTexts& entry = texts::kEntry;
+  const BuildingTexts& building = texts::kBuilding;
+  const std::string main_menu(building.main_menu);
+  const int main_menu_row = menu_row(kPaletteMenuPlace, palette_number(PaletteChoice::MainMenu));
+  const std::string cursor = "￣￣￣";
   using enum ScreenId;
   using enum Waits;
   return {
-      {"MainMenu", "", Title, 8, "テナリカ", {}, ForItsKeys},
-      {"MainMenuDigitChosen", "1", Title, 10, "終わり", {}, ForItsKeys},
-      {"NumberEntry", "{F1}", Numbers, 15, "￣￣￣", {}, ForItsKeys},
-      {"NumberEntryTwoTyped", "{F1}12", Numbers, 15, "￣￣￣", {}, ForItsKeys},
-      {"NumberConfirmation", confirmation, Numbers, 8, "訂正しない", {}, ForItsKeys},
-      {"NumberCorrection", confirmation + "{F3}", Numbers, 15, "￣￣￣", {}, ForItsKeys},
-      {"TargetEntry", target, Target, 15, "￣￣￣", {}, ForItsKeys},
-      {"TargetConfirmation", target + "10{Enter}", Target, 9, "訂正する", {}, ForItsKeys},
-      {"TargetCorrection", target + "10{Enter}{F2}", Target, 15, "￣￣￣", {}, ForItsKeys},
-      {"DisplayChoice", target + "10{Enter}{F1}", Target, 8, "表示しない", {}, ForItsKeys},
-      {"PuzzleConfirmation", "{F3}", PuzzleNumbers, 8, "訂正しない", {}, ForItsKeys},
-      {"PuzzleCorrection", "{F3}{F2}", PuzzleNumbers, 15, "￣￣￣", {}, ForItsKeys},
-      {"PuzzleDisplayChoice", "{F3}{F1}", DisplayChoice, 8, "表示しない", {}, ForItsKeys},
-      {"Palette", palette, Expression, 16, "メインメニューへ", no_cursor, ForItsKeys},
-      {"InsertionMode", palette + "{F1}", Expression, 16, "メインメニューへ", cursor_first, ForItsKeys},
-      {"InsertionModeAtTheEnd", palette + "{F5}{Right}{Right}{Right}{Right}", Expression, 16,
-       "メインメニューへ", cursor_last, ForItsKeys},
-      {"DeleteMode", palette + "{F3}{Enter}{F7}", Expression, 16, "メインメニューへ", highlight_first,
+      {"MainMenu",
+       "",
+       Title,
+       menu_row(kMainMenuPlace, 1),
+       std::string(texts::kTitle.exercise),
+       {},
        ForItsKeys},
-      {"TouchingInsertionMode", touching + "{F2}", Expression, 16, "メインメニューへ", narrow_cursor_first,
+      {"MainMenuDigitChosen",
+       "1",
+       Title,
+       menu_row(kMainMenuPlace, 2),
+       std::string(texts::kTitle.end),
+       {},
        ForItsKeys},
-      {"TouchingDeleteMode", touching + "{F7}", Expression, 16, "メインメニューへ", highlight_first,
+      {"NumberEntry", "{F1}", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"NumberEntryTwoTyped", "{F1}12", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"NumberConfirmation",
+       confirmation,
+       Numbers,
+       menu_row(kEntryMenuPlace, 1),
+       std::string(entry.accept),
+       {},
        ForItsKeys},
-      {"NumberRefusedMessage", number_refused, Expression, 22, "数値は取り消せません｡", {}, ForAnyKey},
-      {"AdjacencyMessage", palette + "{F8}", Expression, 22, "数値が続いています。", {}, ForAnyKey},
-      {"SyntaxErrorWait", palette + completing_keys("#+#+#+#+"), Expression, 16, "メインメニューへ",
+      {"NumberCorrection", confirmation + "{F3}", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"TargetEntry", target, Target, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"TargetConfirmation",
+       target + "10{Enter}",
+       Target,
+       menu_row(kEntryMenuPlace, 2),
+       std::string(entry.retype),
+       {},
+       ForItsKeys},
+      {"TargetCorrection", target + "10{Enter}{F2}", Target, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"DisplayChoice",
+       target + "10{Enter}{F1}",
+       Target,
+       menu_row(kEntryMenuPlace, 1),
+       std::string(entry.hide_value),
+       {},
+       ForItsKeys},
+      {"PuzzleConfirmation",
+       "{F3}",
+       PuzzleNumbers,
+       menu_row(kEntryMenuPlace, 1),
+       std::string(entry.accept),
+       {},
+       ForItsKeys},
+      {"PuzzleCorrection", "{F3}{F2}", PuzzleNumbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"PuzzleDisplayChoice",
+       "{F3}{F1}",
+       DisplayChoice,
+       menu_row(kEntryMenuPlace, 1),
+       std::string(entry.hide_value),
+       {},
+       ForItsKeys},
+      {"Palette", palette, Expression, main_menu_row, main_menu, no_cursor, ForItsKeys},
+      {"InsertionMode", palette + palette_key(Symbol::Plus), Expression, main_menu_row, main_menu,
+       cursor_first, ForItsKeys},
+      {"InsertionModeAtTheEnd", palette + palette_key(Symbol::Open) + "{Right}{Right}{Right}{Right}",
+       Expression, main_menu_row, main_menu, cursor_last, ForItsKeys},
+      {"DeleteMode", palette + insert_keys(Symbol::Times, 1) + kDelete, Expression, main_menu_row, main_menu,
+       highlight_first, ForItsKeys},
+      {"TouchingInsertionMode", touching + palette_key(Symbol::Minus), Expression, main_menu_row, main_menu,
+       narrow_cursor_first, ForItsKeys},
+      {"TouchingDeleteMode", touching + kDelete, Expression, main_menu_row, main_menu, highlight_first,
+       ForItsKeys},
+      {"NumberRefusedMessage",
+       number_refused,
+       Expression,
+       kMessageRow,
+       std::string(building.number_not_deleted),
+       {},
+       ForAnyKey},
+      {"AdjacencyMessage",
+       palette + palette_key(PaletteChoice::Complete),
+       Expression,
+       kMessageRow,
+       std::string(building.numbers_adjacent),
+       {},
+       ForAnyKey},
+      {"SyntaxErrorWait", palette + completing_keys("#+#+#+#+"), Expression, main_menu_row, main_menu,
        error_bar, ForAnyKey},
-      {"NoValueMessage", no_value, Expression, 22, "０で割ることはできません。", {}, ForAnyKey},
-      {"OutcomeMenu", judged, Outcome, 11, "もう一度行う", {}, ForItsKeys},
-      {"WorkingWait", judged + "{F6}", Outcome, 14, "６＋４＝１０", {}, ForAnyKey},
-      {"ListingPageWait", listed, Outcome, 22, "（（１×２）×３）－４", {}, ForAnyKey},
-      {"NothingFoundWait", nothing_found, Outcome, 15, "式の値が１００になることはありません", {}, ForAnyKey},
-      {"FollowUpMenu", judged + "{F5}", Outcome, 10, "同じ値でやり直す", {}, ForItsKeys},
-      {"FollowUpMenuAfterPages", listed + "x", Outcome, 10, "同じ値でやり直す", {}, ForItsKeys},
+      {"NoValueMessage",
+       no_value,
+       Expression,
+       kMessageRow,
+       std::string(building.division_by_zero),
+       {},
+       ForAnyKey},
+      {"OutcomeMenu",
+       judged,
+       Outcome,
+       menu_row(kOutcomeMenuPlace, 1),
+       std::string(building.again),
+       {},
+       ForItsKeys},
+      {"WorkingWait", judged + "{F6}", Outcome, kListingFirstRow + 2, "６＋４＝１０", {}, ForAnyKey},
+      {"ListingPageWait", listed, Outcome, kListingFirstRow, "（（１＋２）＋３）－４", {}, ForAnyKey},
+      {"NothingFoundWait",
+       nothing_found,
+       Outcome,
+       kNothingReachesRow,
+       filled(texts::kListing.nothing_reaches, {"１００"}),
+       {},
+       ForAnyKey},
+      {"FollowUpMenu",
+       judged + "{F5}" + page_turn_keys({"1", "2", "3", "4"}, "10"),
+       Outcome,
+       menu_row(kFollowUpMenuPlace, 1),
+       std::string(building.same_values_again),
+       {},
+       ForItsKeys},
+      {"FollowUpMenuAfterPages",
+       listed_through,
+       Outcome,
+       menu_row(kFollowUpMenuPlace, 1),
+       std::string(building.same_values_again),
+       {},
+       ForItsKeys},
   };
 }
 
@@ -205,11 +314,28 @@ TEST_P(ModeStorm, EveryKeyInALongStormFromTheMode) {
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
-TEST_P(ModeStorm, BreakEndsTheProgramAtOnce) {
-  ScriptedDevice device(prefix_and(GetParam(), parse_keys("{Break}1")));
-  Program program(device, kPuzzleSeed);
-  run_program(program);
-  EXPECT_EQ(device.keys_left(), 1u);
+// Break (the Pause key) ends the program on the title screen, as "終わり"
+// does, and nowhere else: there it is a key like any other, refused where
+// a mode waits for its own keys and taken where it waits for any key,
+// exactly as a key that no screen knows.
+TEST_P(ModeStorm, BreakEndsTheProgramOnlyOnTheTitleScreen) {
+  const StormCase& c = GetParam();
+  ScriptedDevice device(prefix_and(c, parse_keys("{Break}1")));
+  const Played played = play(device);
+  if (c.screen == ScreenId::Title) {
+    EXPECT_EQ(device.keys_left(), 1u);
+    return;
+  }
+  EXPECT_EQ(device.keys_left(), 0u);
+  ScriptedDevice other_device(prefix_and(c, parse_keys("{Other}1")));
+  const Played other = play(other_device);
+  EXPECT_EQ(played.screen, other.screen);
+  const Screen& screen = played.program->console.screen();
+  EXPECT_TRUE(compose(screen) == compose(other.program->console.screen())) << text_dump(screen);
+  EXPECT_EQ(text_dump(screen), text_dump(other.program->console.screen()));
+  EXPECT_EQ(played.program->console.beep_count(), other.program->console.beep_count());
+  EXPECT_EQ(played.program->exercise, other.program->exercise);
+  EXPECT_EQ(played.program->expression, other.program->expression);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeStorm, ::testing::ValuesIn(storm_cases()),

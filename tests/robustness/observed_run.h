@@ -8,7 +8,7 @@
 namespace tenarika::robustness {
 
 // How a run of the program ended: by "終わり" on the main menu, or inside
-// a key read (the keys ran out, or Break was pressed with the stop key on).
+// a key read (the keys ran out).
 enum class RunEnd { Finished, StoppedInKeyRead };
 
 // Runs the program as run_program does and tells screen_started of every

@@ -16,6 +16,7 @@
 #include <fstream>
 #include <memory>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "robustness/soak_device.h"
 

@@ -49,9 +49,10 @@ void SoakDevice::end_round() {
   if (exercise_ != nullptr &&
       (exercise_->numbers != expected.numbers || exercise_->target != expected.target ||
        exercise_->show_value != expected.show_value)) {
-    fault(round_name(round_) + " left the numbers " + exercise_->numbers[0] + " " + exercise_->numbers[1] +
-          " " + exercise_->numbers[2] + " " + exercise_->numbers[3] + ", the target " + exercise_->target +
-          " and the value " + (exercise_->show_value ? "shown" : "not shown"));
+    fault(round_name(round_) + " left the numbers " + exercise_->numbers[0].text + " " +
+          exercise_->numbers[1].text + " " + exercise_->numbers[2].text + " " + exercise_->numbers[3].text +
+          ", the target " + exercise_->target.text + " and the value " +
+          (exercise_->show_value ? "shown" : "not shown"));
   }
 }
 

@@ -3,7 +3,11 @@
 #include <array>
 #include <vector>
 
+#include "building/outcome_menu.h"
+#include "entry/entry_layout.h"
 #include "evaluation/typed_number.h"
+#include "listing/listing_area.h"
+#include "listing/pages.h"
 #include "search/solution_search.h"
 #include "support/key_scripts.h"
 #include "support/tap_scripts.h"
@@ -12,14 +16,16 @@ namespace tenarika::robustness {
 namespace {
 
 using testing::completing_keys;
+using testing::insert_keys;
 using testing::menu_item_tap;
+using testing::palette_key;
 using testing::tap;
 using testing::tapping_keys;
 
 // One exercise as the soak types it, and expressions for it as
 // patterns of completing_keys ("#" the next number, "+-*/()" the tokens).
 struct SoakCase {
-  std::array<std::string, 4> numbers;
+  TypedNumbers numbers;
   std::string target;
   std::string right;     // reaches the target; empty when nothing does
   std::string wrong;     // does not
@@ -57,20 +63,16 @@ const std::vector<SoakCase>& soak_cases() {
 
 // How many expressions the listing shows for the case.
 std::size_t solution_count(const SoakCase& c) {
-  std::array<Rational, 4> numbers{};
-  for (std::size_t i = 0; i < numbers.size(); ++i) numbers[i] = number_value(c.numbers[i]);
-  return find_solutions(numbers, number_value(c.target)).size();
+  return find_solutions(values_of(c.numbers), number_value(c.target)).size();
 }
 
 // The keys that turn the pages of the listing: any key, or a tap, turns
 // one. A function key would leave its Enter for the menu after the listing.
-std::string page_turns(const SoakCase& c, RoundWay way) {
+std::string page_keys(const SoakCase& c, RoundWay way) {
   static constexpr std::array<std::string_view, 5> kAnyKeys = {" ", "{Enter}", "{Down}", "q", "あ"};
   const std::size_t found = solution_count(c);
-  // A page turns after the 11th expression and after every tenth one more,
-  // as long as more follow; when nothing is found the message waits for a
-  // key instead.
-  const std::size_t turns = found == 0 ? 1 : found <= 11 ? 0 : (found - 11 + 9) / 10;
+  // When nothing is found the message waits for a key instead.
+  const std::size_t turns = found == 0 ? 1 : page_turns(found);
   std::string keys;
   for (std::size_t page = 0; page < turns; ++page)
     keys += way == RoundWay::Taps ? tap(320, 300) : std::string(kAnyKeys[page % kAnyKeys.size()]);
@@ -79,9 +81,9 @@ std::string page_turns(const SoakCase& c, RoundWay way) {
 
 // The items of the entry screens' menus, of the outcome menu and of the
 // menu after the listing, chosen by a tap.
-std::string entry_item(int k) { return menu_item_tap(8, 8, k); }
-std::string outcome_item(int k) { return menu_item_tap(60, 11, k); }
-std::string follow_up_item(int k) { return menu_item_tap(60, 10, k); }
+std::string entry_item(int k) { return menu_item_tap(kEntryMenuPlace, k); }
+std::string outcome_item(int k) { return menu_item_tap(kOutcomeMenuPlace, k); }
+std::string follow_up_item(int k) { return menu_item_tap(kFollowUpMenuPlace, k); }
 
 const SoakCase& round_case(long round) {
   return soak_cases()[round % static_cast<long>(soak_cases().size())];
@@ -95,7 +97,7 @@ std::string typed(std::string_view number) { return std::string(number) + "{Ente
 
 // Delete mode, the highlight moved to element (1-based) and Enter.
 std::string deletion(int element) {
-  std::string keys = "{F7}";
+  std::string keys = palette_key(PaletteChoice::Delete);
   for (int k = 1; k < element; ++k) keys += "{Right}";
   return keys + "{Enter}";
 }
@@ -104,11 +106,11 @@ std::string deletion(int element) {
 // one wrong and then corrects it.
 std::string number_keys(const SoakCase& c, RoundWay way) {
   if (way == RoundWay::Corrections) {
-    return typed(c.numbers[0]) + typed(c.numbers[1]) + typed("99") + typed(c.numbers[3]) + "{F4}" +
-           typed(c.numbers[2]) + "{F1}";
+    return typed(c.numbers[0].text) + typed(c.numbers[1].text) + typed("99") + typed(c.numbers[3].text) +
+           "{F4}" + typed(c.numbers[2].text) + "{F1}";
   }
-  const std::string numbers =
-      typed(c.numbers[0]) + typed(c.numbers[1]) + typed(c.numbers[2]) + typed(c.numbers[3]);
+  const std::string numbers = typed(c.numbers[0].text) + typed(c.numbers[1].text) + typed(c.numbers[2].text) +
+                              typed(c.numbers[3].text);
   switch (way) {
     case RoundWay::Edits:
       return numbers + "1{Enter}";
@@ -148,7 +150,8 @@ std::string first_attempt(const SoakCase& c, RoundWay way) {
     case RoundWay::Edits:
       // Numbers side by side; an insertion given up; × inserted in front and
       // deleted; a number chosen for deletion. Each message waits for a key.
-      return "{F8} {F2}{Right}{Right}{Esc}{F3}{Enter}{F7}{Enter}{F7}{Right}{Enter}q" +
+      return palette_key(PaletteChoice::Complete) + " " + palette_key(Symbol::Minus) + "{Right}{Right}{Esc}" +
+             insert_keys(Symbol::Times, 1) + deletion(1) + deletion(2) + "q" +
              completing_keys(right_or_wrong(c));
     case RoundWay::DivisionByZero:
       // The judged screen says why there is no value and waits for a key.
@@ -168,8 +171,8 @@ std::string second_attempt(const SoakCase& c, RoundWay way) {
 // with its page turns and "同じ値でやり直す"; at the end "最初から行う".
 std::string working(RoundWay way) { return way == RoundWay::Taps ? outcome_item(6) + tap(5, 5) : "{F6}w"; }
 std::string solutions(const SoakCase& c, RoundWay way) {
-  if (way == RoundWay::Taps) return outcome_item(5) + page_turns(c, way) + follow_up_item(1);
-  return "{F5}" + page_turns(c, way) + "{F1}";
+  if (way == RoundWay::Taps) return outcome_item(5) + page_keys(c, way) + follow_up_item(1);
+  return "{F5}" + page_keys(c, way) + "{F1}";
 }
 std::string from_the_start(RoundWay way) { return way == RoundWay::Taps ? outcome_item(3) : "{F3}"; }
 

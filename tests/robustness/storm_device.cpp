@@ -59,7 +59,7 @@ void StormDevice::check_change() {
     fault(where + "the numbers changed outside the number screen and the puzzle's");
   }
   if (target_changed && !ran({Target, Puzzle})) {
-    fault(where + "the target changed from \"" + was.target + "\" to \"" + now.target +
+    fault(where + "the target changed from \"" + was.target.text + "\" to \"" + now.target.text +
           "\" outside the target screen and the puzzle's");
   }
   if (display_changed && !ran({Target, DisplayChoice})) {

@@ -5,7 +5,7 @@
 
 #include "platform/screen.h"
 #include "platform/scripted_device.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika::robustness {
 namespace {

@@ -15,7 +15,7 @@ namespace tenarika::robustness {
 // Beside: those and taps on places of the picture where no screen shows
 // anything. Every: the unknown keys, every key the program knows (digits,
 // signs, Enter, Backspace, Escape, the arrows, F1-F9) and taps anywhere on
-// the picture. Break is in none: it ends the program.
+// the picture. Break is in none: on the title screen it ends the program.
 enum class StormKeys { Unknown, Beside, Every };
 
 // count keys in random order from a fixed seed.

@@ -9,15 +9,13 @@
 namespace tenarika {
 namespace {
 
-using testing::values_of;
-
 constexpr Operator kAdd = Operator::Add;
 constexpr Operator kSubtract = Operator::Subtract;
 constexpr Operator kMultiply = Operator::Multiply;
 
 struct TextCase {
   const char* name;
-  std::array<std::string, 4> numbers;
+  TypedNumbers numbers;
   Solution solution;
   const char* text;
 };

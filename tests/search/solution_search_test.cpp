@@ -19,9 +19,8 @@ using testing::expression_value;
 using testing::for_each_expression;
 using ::testing::Not;
 using testing::solution_texts;
-using testing::values_of;
 
-using Numbers = std::array<std::string, 4>;
+using Numbers = TypedNumbers;
 
 bool listed_negated(const std::string& text) { return text.starts_with("－（") && text.ends_with("）"); }
 

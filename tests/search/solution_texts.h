@@ -1,31 +1,25 @@
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "evaluation/rational.h"
 #include "evaluation/typed_number.h"
+#include "listing/pages.h"
 #include "search/display_text.h"
-#include "search/solution_search.h"
 
 namespace tenarika::testing {
 
-inline std::array<Rational, 4> values_of(const std::array<std::string, 4>& typed) {
-  return number_values(typed);
-}
-
 // The lines that the listing shows for numbers and a target as the pupil
 // typed them, in the order found.
-inline std::vector<std::string> solution_texts(const std::array<std::string, 4>& typed,
-                                               std::string_view target) {
-  const std::array<Rational, 4> numbers = values_of(typed);
-  const DisplayTexts display_texts(numbers);
-  std::vector<std::string> texts;
-  for (const Solution& solution : find_solutions(numbers, number_value(target)))
-    texts.push_back(display_texts.of(solution));
-  return texts;
+inline std::vector<std::string> solution_texts(const TypedNumbers& typed, const TypedNumber& target) {
+  return listing_lines(values_of(typed), target.value);
+}
+
+// The keys that turn every page of the listing of the numbers for the
+// target, a blank for each, so that the menu after the listing reads the
+// keys that follow them.
+inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target) {
+  return std::string(page_turns(solution_texts(typed, target).size()), ' ');
 }
 
 }  // namespace tenarika::testing

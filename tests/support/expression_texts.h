@@ -3,9 +3,16 @@
 #include <array>
 #include <string>
 
+#include "evaluation/typed_number.h"
+
 namespace tenarika::testing {
 
 inline constexpr int kBracketingCount = 5;
+
+// The texts of numbers as the pupil typed them.
+inline std::array<std::string, 4> texts_of(const TypedNumbers& numbers) {
+  return {numbers[0].text, numbers[1].text, numbers[2].text, numbers[3].text};
+}
 
 // Four operands with the operators "+-*/" between them as a half-width
 // text, bracketed in one of the five ways (0 to 4): ((a o b) o c) o d,

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika::testing {
 namespace {

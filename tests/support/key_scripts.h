@@ -3,29 +3,37 @@
 #include <string>
 #include <string_view>
 
+#include "building/palette.h"
+#include "evaluation/operators.h"
+
 namespace tenarika::testing {
 
-// Keys that insert the symbol of palette item 1-6 at position 1 to n + 1 of
-// the expression: the cursor starts before the first element.
-inline std::string insert_keys(int item, int position) {
-  std::string keys = "{F" + std::to_string(item) + "}";
+// The function key of a palette item, which picks and confirms it.
+inline std::string palette_key(Symbol symbol) { return "{F" + std::to_string(palette_number(symbol)) + "}"; }
+inline std::string palette_key(PaletteChoice choice) {
+  return "{F" + std::to_string(palette_number(choice)) + "}";
+}
+
+// Keys that insert the symbol at position 1 to n + 1 of the expression: the
+// cursor starts before the first element.
+inline std::string insert_keys(Symbol symbol, int position) {
+  std::string keys = palette_key(symbol);
   for (int p = 1; p < position; ++p) keys += "{Right}";
   return keys + "{Enter}";
 }
 
 // Keys that build an expression left to right, each symbol inserted after
-// everything so far, then "完成". In the pattern "#" stands for the next
-// number and "+-*/()" for the symbols: "(#+#)*#*#" is （１＋２）×３×４ for the
-// numbers 1, 2, 3, 4.
+// everything so far, then complete it. In the pattern "#" stands for the
+// next number and "+-*/()" for the symbols: "(#+#)*#*#" is （１＋２）×３×４ for
+// the numbers 1, 2, 3, 4.
 inline std::string completing_keys(std::string_view pattern) {
-  constexpr std::string_view kSymbolKeys = "+-*/()";
   std::string keys;
   int position = 1;
   for (const char c : pattern) {
-    if (c != '#') keys += insert_keys(static_cast<int>(kSymbolKeys.find(c)) + 1, position);
+    if (c != '#') keys += insert_keys(symbol_of(c), position);
     ++position;
   }
-  return keys + "{F8}";
+  return keys + palette_key(PaletteChoice::Complete);
 }
 
 }  // namespace tenarika::testing

@@ -18,6 +18,9 @@ struct ScriptedProgram {
     start_up(program);
   }
 
+  EntryScreens entry() { return program.entry_screens(); }
+  BuildingScreens building() { return program.building_screens(); }
+
   std::string line(int row) const { return text_row(program.console.screen(), row); }
   const TextCell& cell(int column, int row) const { return program.console.screen().cell(column, row); }
   std::uint8_t pixel(int x, int y) const { return program.console.screen().graphics[y * kScreenWidth + x]; }

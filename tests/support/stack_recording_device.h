@@ -1,7 +1,5 @@
 #pragma once
 
-#include <malloc.h>
-
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -14,12 +12,13 @@
 
 namespace tenarika::testing {
 
-// A key script that records, at every key read, the stack address and the
-// bytes of heap in use, so that a test can see both stay as they are however
-// often the pupil goes round.
+// A key script that records, at every key read, the stack address and,
+// when it is given a scale, the bytes of heap in use, so that a test can see
+// both stay as they are however often the pupil goes round.
 class StackRecordingDevice final : public Device {
  public:
-  explicit StackRecordingDevice(std::string_view keys) : inner_(parse_keys(keys)) {
+  explicit StackRecordingDevice(std::string_view keys, std::size_t (*heap_scale)() = nullptr)
+      : inner_(parse_keys(keys)), heap_scale_(heap_scale) {
     // Room for every read up front, so that the records do not grow the heap they measure.
     depths.reserve(inner_.keys_left() + 1);
     heap.reserve(inner_.keys_left() + 1);
@@ -27,7 +26,7 @@ class StackRecordingDevice final : public Device {
 
   std::optional<Key> wait_key(const Screen& screen) override {
     depths.push_back(reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)));
-    heap.push_back(mallinfo2().uordblks);
+    if (heap_scale_ != nullptr) heap.push_back(heap_scale_());
     return inner_.wait_key(screen);
   }
   void beep() override {}
@@ -38,6 +37,7 @@ class StackRecordingDevice final : public Device {
 
  private:
   ScriptedDevice inner_;
+  std::size_t (*heap_scale_)();
 };
 
 }  // namespace tenarika::testing

@@ -6,21 +6,31 @@
 
 #include "building/band.h"
 #include "building/expression.h"
+#include "building/palette.h"
 #include "evaluation/operators.h"
+#include "kit/menu.h"
+#include "kit/menu_layout.h"
 
 namespace tenarika::testing {
 
 inline std::string tap(int x, int y) { return "{Tap " + std::to_string(x) + "," + std::to_string(y) + "}"; }
 
 // A tap in the middle of palette box k (1 to 9) at the bottom of the
-// expression screen: the closing parenthesis and the boxes after it stand
-// 10 pixels further right.
-inline std::string palette_box_tap(int k) { return tap((k - 1) * 55 + (k <= 5 ? 0 : 10) + 25, 390); }
+// expression screen.
+inline std::string palette_box_tap(int k) {
+  return tap(palette_box_x(k) + kPaletteBoxWidth / 2, (kPaletteBoxTop + kPaletteBoxBottom) / 2);
+}
 
-// A tap on the middle cell of the text of item k of a menu whose texts
-// stand from column, item 1 on first_row, one row apart.
-inline std::string menu_item_tap(int column, int first_row, int k) {
-  return tap(column * 8 + 4, (first_row + k - 1) * 16 + 8);
+// A tap on the middle of the first cell of the text of item k of a menu.
+inline std::string menu_item_tap(MenuPlace place, int k) {
+  return tap(place.column * kCellWidth + kCellWidth / 2,
+             (place.first_row + (k - 1) * place.row_step) * kCellHeight + kCellHeight / 2);
+}
+
+// A tap on the first cell of the number of item k of a menu.
+inline std::string menu_number_tap(MenuPlace place, int k) {
+  return tap((place.column - kMenuNumberColumns) * kCellWidth,
+             (place.first_row + (k - 1) * place.row_step) * kCellHeight + kCellHeight / 2);
 }
 
 // Taps that build an expression left to right as completing_keys does, but
@@ -30,7 +40,6 @@ inline std::string menu_item_tap(int column, int first_row, int k) {
 // the cursor there and the second inserts), and at the end the box of
 // "完成".
 inline std::string tapping_keys(std::string_view pattern, const TypedNumbers& numbers) {
-  constexpr std::string_view kSymbolKeys = "+-*/()";
   Expression band = bare_expression();
   std::string keys;
   for (std::size_t place = 0; place < pattern.size(); ++place) {
@@ -38,11 +47,11 @@ inline std::string tapping_keys(std::string_view pattern, const TypedNumbers& nu
     if (c == '#') continue;
     const BandLayout layout = lay_out(band, numbers);
     const std::string on_place = tap(layout.gaps ? layout.x[place] - 8 : layout.x[place], kBandMiddle);
-    keys += palette_box_tap(static_cast<int>(kSymbolKeys.find(c)) + 1) + on_place;
+    keys += palette_box_tap(palette_number(symbol_of(c))) + on_place;
     if (place > 0) keys += on_place;
     insert_symbol(band, place, symbol_of(c));
   }
-  return keys + palette_box_tap(8);
+  return keys + palette_box_tap(palette_number(PaletteChoice::Complete));
 }
 
 }  // namespace tenarika::testing

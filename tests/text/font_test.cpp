@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/font/glyph_table.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "platform/font/source_texts.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
@@ -30,6 +34,19 @@ bool ink_in_columns(const Glyph& g, int first, int last) {
     }
   }
   return false;
+}
+
+// The characters of the texts of every room's texts.h, as the generator
+// reads them there, with those the program's own code draws.
+std::u32string program_texts() {
+  std::u32string characters = U"＝＋－×÷（）０１２３４５６７８９￣⊿／";
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(TENARIKA_SOURCE_DIR "/src")) {
+    if (entry.path().filename() != "texts.h") continue;
+    std::ifstream in(entry.path());
+    const std::string source{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    characters += font_build::literal_characters(source);
+  }
+  return characters;
 }
 
 // Whether the glyph is one of the table's, not the box for a missing one.
@@ -78,8 +95,10 @@ TEST(Font, KatakanaIsSixteenWideWithInk) {
 
 // The font draws these 8 wide; here they are full-width, so they stand in
 // the middle of their 16 columns.
+// The ready mark, and the arrows where the texts hold them.
 TEST(Font, NarrowlyDrawnFullWidthSignsAreCentred) {
-  for (char32_t c : {U'↑', U'↓', U'⊿'}) {
+  for (char32_t c : {U'⊿', U'↑', U'↓'}) {
+    if (c != U'⊿' && program_texts().find(c) == std::u32string::npos) continue;
     Glyph g = glyph(c);
     EXPECT_EQ(g.width, 16) << encode_utf8(c);
     EXPECT_TRUE(in_table(g)) << encode_utf8(c);
@@ -122,15 +141,8 @@ TEST(Font, MissingCharacterDrawsAsBox) {
 }
 
 TEST(Font, EveryCharacterOfTheProgramsTextsHasAGlyph) {
-  const std::u32string texts = decode_utf8(
-      "テナリカ終わり勉強することを　↑↓で選び，エンターキーを押しましょう｡"
-      "ユノハ工房作成数値デ－タ入力つ目の数値を入力して下さい。"
-      "これでいいですか？訂正しない１つ目を訂正するメインメニューへ"
-      "再計算結果の値表示式設定４で，となる作って取消完成が続いています。"
-      "不適切になることはありません＝＋－×÷（）０１２３４５６７８９￣⊿"
-      "取り消せれません"
-      "もう一度行う同じ値でやり直す最初から行う解答を見る計算結果の変更／"
-      " 0123456789+-*/()=<>.,:Ver年月日");
+  const std::u32string texts = program_texts();
+  ASSERT_GT(texts.size(), 100u);
   for (char32_t c : texts) {
     Glyph g = glyph(c);
     EXPECT_TRUE(in_table(g)) << encode_utf8(c);

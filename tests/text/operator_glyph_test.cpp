@@ -11,7 +11,7 @@
 #include "platform/font.h"
 #include "platform/graphics.h"
 #include "platform/screen.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika::font_build {
 namespace {

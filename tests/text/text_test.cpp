@@ -1,11 +1,11 @@
-#include "platform/text.h"
+#include "text/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
@@ -101,6 +101,13 @@ const Case kCases[] = {
     CASE(blanks(3), std::string("   ")),
     CASE(blanks(0), std::string()),
     CASE(blanks(-2), std::string()),
+
+    // Patterns: each place takes its value, in the pattern's order.
+    CASE((filled("{1}になる式（{2}通り）", {"１０", "１１"})), std::string("１０になる式（１１通り）")),
+    CASE((filled("{2}, {1}", {"a", "b"})), std::string("b, a")),
+    CASE((filled("{1}{1}", {"x"})), std::string("xx")),
+    CASE((filled("{2} {0} {x} {", {"a"})), std::string("{2} {0} {x} {")),
+    CASE((filled("", {"a"})), std::string()),
 
     // Characters and codes: what is no character becomes U+FFFD.
     CASE(encode_utf8(char32_t{13}), std::string("\r")),

@@ -141,7 +141,11 @@ async function checkBeep(engine, page) {
 async function checkBreak(page) {
   await page.press("c", { control: true });
   await settled(page);
-  check("break: Ctrl+C ends the program", (await programState(page)) === "ended", await programState(page));
+  check("break: Ctrl+C does not end the program", (await programState(page)) !== "ended", await programState(page));
+  await page.press("Pause");
+  await settled(page);
+  check("break: Pause on the title screen ends the program", (await programState(page)) === "ended",
+    await programState(page));
 }
 
 async function cacheNames(page) {

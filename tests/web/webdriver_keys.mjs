@@ -6,6 +6,7 @@
 const SPECIAL = {
   Backspace: "\uE003",
   Enter: "\uE006",
+  Pause: "\uE00B",
   Escape: "\uE00C",
   ArrowLeft: "\uE012",
   ArrowUp: "\uE013",

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "platform/font/glyph_table.h"
-#include "platform/text.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {

@@ -29,8 +29,8 @@
 
 #include "platform/font/own_glyphs.h"
 #include "platform/font/source_texts.h"
-#include "platform/text.h"
-#include "platform/utf8.h"
+#include "text/text.h"
+#include "text/utf8.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika::font_build {
 namespace {

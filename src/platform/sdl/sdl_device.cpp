@@ -10,7 +10,7 @@
 #include "platform/palette.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window.h"
-#include "platform/utf8.h"
+#include "text/utf8.h"
 
 namespace tenarika {
 namespace {
@@ -78,7 +78,7 @@ bool is_full_screen_toggle(const SDL_Keysym& keysym) {
 
 }  // namespace
 
-SdlDevice::SdlDevice() {
+SdlDevice::SdlDevice(std::string_view caption) {
   // The picture reaches the window through the system's own framebuffer (on
   // X11 its shared-memory images). SDL would otherwise start a GPU renderer
   // for it: a tenth of a second at start and a texture upload per key, for a
@@ -90,8 +90,8 @@ SdlDevice::SdlDevice() {
   const Placement size = SDL_GetDisplayUsableBounds(0, &usable) == 0
                              ? first_window(usable.w, usable.h)
                              : Placement{0, 0, kScreenWidth, kScreenHeight};
-  window_ = SDL_CreateWindow("テナリカ", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                             size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(std::string(caption).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             size.width, size.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_ == nullptr) {
     std::string error = SDL_GetError();
     release();
@@ -243,9 +243,10 @@ void SdlDevice::fit(const SDL_Surface* window) {
   across_ = sharp_taps(kScreenWidth, placement_.width);
   down_ = sharp_taps(kScreenHeight, placement_.height);
   row_.resize(static_cast<std::size_t>(placement_.width));
-  for (std::size_t i = 0; i < kPalette.size(); ++i) {
-    colours_[i] = SDL_MapRGB(window->format, static_cast<Uint8>(kPalette[i] >> 16),
-                             static_cast<Uint8>(kPalette[i] >> 8), static_cast<Uint8>(kPalette[i]));
+  for (std::size_t i = 0; i < kColourPalette.size(); ++i) {
+    colours_[i] =
+        SDL_MapRGB(window->format, static_cast<Uint8>(kColourPalette[i] >> 16),
+                   static_cast<Uint8>(kColourPalette[i] >> 8), static_cast<Uint8>(kColourPalette[i]));
   }
 }
 
@@ -310,12 +311,13 @@ void SdlDevice::toggle_full_screen() {
 
 namespace tenarika {
 
-std::unique_ptr<Device> open_window() { return std::make_unique<SdlDevice>(); }
+std::unique_ptr<Device> open_window(std::string_view caption) { return std::make_unique<SdlDevice>(caption); }
 
-void report_fatal(std::string_view message) {
+void report_fatal(std::string_view caption, std::string_view message) {
+  const std::string title(caption);
   const std::string text(message);
-  std::fprintf(stderr, "テナリカ: %s\n", text.c_str());
-  if (display_reached) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "テナリカ", text.c_str(), nullptr);
+  std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+  if (display_reached) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
 }
 
 }  // namespace tenarika

@@ -7,6 +7,7 @@
 #include <deque>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/device.h"
@@ -28,7 +29,7 @@ struct SdlError : std::runtime_error {
 // costs a few thousand pixels, not the whole window.
 class SdlDevice final : public Device {
  public:
-  SdlDevice();  // throws SdlError when there is no window to be had
+  explicit SdlDevice(std::string_view caption);  // throws SdlError when there is no window to be had
   ~SdlDevice() override;
   SdlDevice(const SdlDevice&) = delete;
   SdlDevice& operator=(const SdlDevice&) = delete;

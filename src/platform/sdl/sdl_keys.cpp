@@ -59,7 +59,6 @@ bool arrives_as_text(const SDL_Keysym& keysym) {
 std::optional<Key> key_from_sdl(const SDL_Keysym& keysym) {
   const SDL_Keycode sym = keysym.sym;
   if (is_modifier(sym)) return std::nullopt;
-  if (sym == SDLK_c && (keysym.mod & KMOD_CTRL) != 0) return kBreak;
   if (sym >= SDLK_F1 && sym <= SDLK_F12) return Key::function_key(static_cast<int>(sym - SDLK_F1) + 1);
   switch (sym) {
     case SDLK_RETURN:

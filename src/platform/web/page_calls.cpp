@@ -15,6 +15,7 @@ EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int size),
       { Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, size)); });
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
+EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
 EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
 
@@ -31,6 +32,8 @@ void show(const std::uint8_t* pixels) { tenarika_show(pixels, kScreenWidth * kSc
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void beep() { tenarika_beep(); }
+
+void set_caption(std::string_view caption) { tenarika_set_caption(std::string(caption).c_str()); }
 
 void ended() { tenarika_ended(); }
 

@@ -27,7 +27,10 @@ void read_out(std::string_view text);
 
 void beep();
 
-// The program has ended ("終わり" or Break), or failed with a message.
+// The page's title, as the browser shows it on its tab.
+void set_caption(std::string_view caption);
+
+// The program has ended ("終わり"), or failed with a message.
 void ended();
 void failed(std::string_view message);
 

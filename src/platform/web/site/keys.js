@@ -10,7 +10,7 @@ export const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
-  break: -8,  // Ctrl+C and Pause; the stop key ends the program on it
+  break: -8,  // Pause: on the title screen it chooses "終わり"
   other: -9,  // a key the program has no use for: it beeps
 });
 
@@ -54,7 +54,7 @@ export function programKey(event) {
   const shortcut = !altGraph && (event.ctrlKey || event.altKey || event.metaKey);
   if (shortcut) {
     const isC = event.ctrlKey && !event.altKey && !event.metaKey && event.key.toLowerCase() === "c";
-    return isC ? KEY.break : undefined;
+    return isC ? KEY.other : undefined;
   }
   if (characters.length === 1) return characters[0].codePointAt(0);
   return NAMED.get(event.key);

@@ -1,0 +1,15 @@
+#include "kit/header.h"
+
+namespace tenarika {
+
+void draw_header(Console& console, std::string_view title) {
+  console.set_cell_colour(kOrdinaryCellColour);
+  console.clear_text();
+  console.fill_box(0, 0, kScreenWidth - 1, kHeaderBottom, HeaderColour::Frame);
+  console.fill_box(kHeaderBarInset, kHeaderBarInset, kScreenWidth - 1 - kHeaderBarInset,
+                   kHeaderBottom - kHeaderBarInset, HeaderColour::Bar);
+  console.draw_text(title, kHeaderTitleX, kHeaderTitleY, kHeaderTitleScale, kHeaderTitleScale,
+                    HeaderColour::Title);
+}
+
+}  // namespace tenarika

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "platform/console.h"
+
+namespace tenarika {
+
+// The title bar across the top: a frame around a bar, the title on it.
+inline constexpr int kHeaderBottom = 40;
+inline constexpr int kHeaderBarInset = 4;  // the frame's width around the bar
+inline constexpr int kHeaderTitleX = 20;
+inline constexpr int kHeaderTitleY = 6;
+inline constexpr int kHeaderTitleScale = 2;  // across and down
+enum class HeaderColour : std::uint8_t { Frame = 9, Bar = 3, Title = 15 };
+
+// Starts a data-entry or expression screen: clears the text layer and draws
+// the title bar across the top. The graphics below the bar stay as they are.
+void draw_header(Console& console, std::string_view title);
+
+}  // namespace tenarika

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/console.h"
+
+// Every choice of the program is made in a menu: a numbered list of items
+// on the text layer, each item a text and what choosing it does.
+namespace tenarika {
+
+// Items are chosen by their digit, 1 to 9, and by the function keys F1 to
+// F9, which type it.
+inline constexpr std::size_t kMostMenuItems = 9;
+
+// Where a menu stands on the text layer.
+struct MenuPlace {
+  int column;     // where the item texts start; their numbers stand in the 7 columns before
+  int first_row;  // the row of item 1
+  int row_step;   // rows from one item to the next: 1 or 2
+};
+
+// One item: its text, what it does in the terms of the screen that shows
+// the menu (the next screen, a function, a value), and a key that chooses
+// it at once wherever the highlight stands, where it has one.
+template <typename Action>
+struct MenuItem {
+  std::string_view text;
+  Action action;
+  std::optional<Key> key = std::nullopt;
+};
+
+// The number of an item as it stands before the item's text: "<　３> ",
+// full-width, in the menu's number columns.
+std::string menu_number(int item);
+
+// Shows the texts as a menu and lets the pupil choose one with the arrow
+// keys and Enter, by its digit and Enter, by a tap on it, or by its key
+// (keys[i] for item i + 1, where given); returns its number, 1 to the
+// count. The list stays on the screen, the chosen item in the chosen look,
+// with the cell colour the ordinary one.
+int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
+                  std::span<const std::optional<Key>> keys = {});
+
+// The same for a menu's items, at most kMostMenuItems; returns what the
+// chosen one does.
+template <typename Action>
+Action choose(Console& console, std::span<const MenuItem<Action>> items, MenuPlace place) {
+  std::array<std::string_view, kMostMenuItems> texts{};
+  std::array<std::optional<Key>, kMostMenuItems> keys{};
+  const std::size_t count = std::min(items.size(), kMostMenuItems);
+  for (std::size_t i = 0; i < count; ++i) {
+    texts[i] = items[i].text;
+    keys[i] = items[i].key;
+  }
+  const int chosen =
+      choose_number(console, std::span(texts).first(count), place, std::span(keys).first(count));
+  return items[static_cast<std::size_t>(chosen - 1)].action;
+}
+
+}  // namespace tenarika

@@ -1,0 +1,29 @@
+#pragma once
+
+namespace tenarika {
+
+// The screens between which the program moves. Each screen runs until the
+// pupil leaves it and names the next; no screen calls another, and the
+// program's flow (frame/flow.h) runs the one named.
+enum class ScreenId {
+  Title,          // title screen and main menu
+  Exercise,       // a new exercise on a cleared screen
+  Numbers,        // the four numbers
+  Target,         // the target value and whether the value is shown
+  Puzzle,         // a new exercise from a puzzle, on a cleared screen
+  PuzzleNumbers,  // the puzzle's numbers at their confirmation, as if typed
+  DisplayChoice,  // whether the value is shown, the target kept
+  Expression,     // building the expression from the bare four numbers
+  Outcome,        // the judged expression and its outcome menu
+  Ended,
+};
+
+// What a menu item does that only leads to a screen, as a function of the
+// parts of the program that the screen of the menu works on, like the
+// actions of its other items.
+template <ScreenId next, typename Parts>
+ScreenId go_to(Parts&) {
+  return next;
+}
+
+}  // namespace tenarika

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "kit/menu.h"
+#include "kit/menu_layout.h"
+#include "platform/console.h"
+
+// The area beside the judged expression where the solutions and the
+// working of an expression are listed: a heading on row 11 and lines on
+// rows 12 to 22, right of the palette's menu, which stays readable up to
+// column 23.
+namespace tenarika {
+
+inline constexpr int kListingHeadingRow = 11;
+inline constexpr int kListingFirstRow = 12;
+inline constexpr int kListingLastRow = 22;
+// A page of a listing holds this many lines from the page row; the first
+// page also fills the row under the heading.
+inline constexpr int kListingPageRow = 13;
+inline constexpr int kListingPageLines = 10;
+inline constexpr int kListingPageLastRow = kListingPageRow + kListingPageLines - 1;
+static_assert(kListingPageLastRow <= kListingLastRow, "a page stands in the listing area");
+// The area is blanked from here to the right edge, or from further left
+// where a long line stood.
+inline constexpr int kListingBlankedFrom = 30;
+// The heading stands from column 32, the lines from column 34, or further
+// left where they need the room, down to column 24.
+inline constexpr int kListingHeadingColumn = 32;
+inline constexpr int kListingLineColumn = 34;
+inline constexpr int kListingLeftmostColumn = 24;
+// The menu that follows a listing, beside the outcome menu's column; the
+// heading ends this many columns before its numbers.
+inline constexpr MenuPlace kFollowUpMenuPlace{60, 10, 1};
+inline constexpr int kHeadingGapBeforeMenu = 2;
+// The message that nothing reaches the target.
+inline constexpr int kNothingReachesColumn = 40;
+inline constexpr int kNothingReachesRow = 15;
+enum class ListingColour : std::uint8_t { Heading = 3, Line = 4, Message = 2, Erased = 0 };
+// The page mark stands where a menu shows its ready mark.
+inline constexpr ReadyMarkColour kPageMarkColour = ReadyMarkColour::Mark;
+
+// The heading at its column of the heading row, or as far left as it needs
+// to end before the menu that follows a listing.
+void print_listing_heading(Console& console, std::string_view heading);
+
+// A line on the row: in full-width characters at the line column, or
+// further left when it would not end by the right edge from there; a line
+// too long even from the leftmost column is printed with half-width digits
+// and signs, which take half the columns. Returns the column it starts at.
+int print_listing_line(Console& console, int row, const std::string& line);
+
+// Blanks rows first to last from column leftmost to the right edge.
+void blank_listing_rows(Console& console, int first_row, int last_row, int leftmost);
+
+}  // namespace tenarika

@@ -1,0 +1,43 @@
+#include "listing/pages.h"
+
+#include <algorithm>
+
+#include "listing/listing_area.h"
+#include "platform/font.h"
+#include "text/utf8.h"
+
+namespace tenarika {
+namespace {
+
+constexpr std::size_t kFirstPageLines = kListingPageLastRow - kListingFirstRow + 1;
+constexpr std::size_t kPageLines = kListingPageLines;
+
+// The page mark stands where a menu shows its ready mark; any key turns the
+// page.
+void turn_page(Console& console, int leftmost, std::string_view more_to_come) {
+  console.draw_mark(encode_utf8(kPageMark), kReadyMarkX, kReadyMarkY, kPageMarkColour);
+  console.label(kReadyMarkX, kReadyMarkY, kReadyMarkX + 2 * kCellWidth - 1, kReadyMarkY + kCellHeight - 1,
+                more_to_come);
+  console.read_key();
+  blank_listing_rows(console, kListingFirstRow, kListingLastRow, leftmost);
+  console.fill_box(kReadyMarkX, kReadyMarkY, kReadyMarkRight, kReadyMarkBottom, ReadyMarkColour::Erased);
+}
+
+}  // namespace
+
+void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come) {
+  std::size_t next = 0;
+  for (int first_row = kListingFirstRow;; first_row = kListingPageRow) {
+    int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank
+    for (int row = first_row; row <= kListingPageLastRow && next < lines.size(); ++row, ++next)
+      leftmost = std::min(leftmost, print_listing_line(console, row, lines[next]));
+    if (next == lines.size()) return;
+    turn_page(console, leftmost, more_to_come);
+  }
+}
+
+std::size_t page_turns(std::size_t lines) {
+  return lines <= kFirstPageLines ? 0 : (lines - kFirstPageLines + kPageLines - 1) / kPageLines;
+}
+
+}  // namespace tenarika

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "evaluation/typed_number.h"
+#include "listing/texts.h"
+#include "platform/console.h"
+
+namespace tenarika {
+
+// Lists every expression of the numbers, as typed, that reaches the target
+// beside the judged expression: the heading with their count, then the
+// lines in pages (pages.h). When nothing reaches the target, a message says
+// so until a key is pressed. The search first sounds search_beeps() beeps,
+// one for each pair of operators at its first two places.
+void list_solutions(Console& console, const ListingTexts& texts, const TypedNumbers& numbers,
+                    const TypedNumber& target);
+
+// The beeps of one search.
+int search_beeps();
+
+}  // namespace tenarika

@@ -1,0 +1,74 @@
+#include "support/golden.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "platform/compose.h"
+#include "platform/png.h"
+#include "platform/screen_text.h"
+
+namespace tenarika::testing {
+namespace {
+
+// FNV-1a over the picture's colour indices: one line that changes with any
+// pixel.
+std::string picture_hash(const Image& image) {
+  std::uint64_t hash = 0xcbf29ce484222325u;
+  for (const std::uint8_t pixel : image) hash = (hash ^ pixel) * 0x100000001b3u;
+  std::ostringstream text;
+  text << std::hex << hash;
+  return text.str();
+}
+
+std::filesystem::path golden_path(std::string_view name) {
+  return std::filesystem::path(TENARIKA_GOLDEN_DIR) / (std::string(name) + ".txt");
+}
+
+std::string read_file(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void write_file(const std::filesystem::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+}  // namespace
+
+std::string golden_record(std::string_view keys, int beeps, const Screen& screen) {
+  std::string record = "keys: " + std::string(keys) + "\n";
+  record += "beeps: " + std::to_string(beeps) + "\n";
+  record += "picture: " + picture_hash(compose(screen)) + "\n";
+  record += "text layer:\n";
+  for (int row = 0; row < kTextRows; ++row) record += "|" + text_row(screen, row) + "\n";
+  record += "read out:\n";
+  for (const std::string& line : screen_text(screen)) record += line + "\n";
+  return record;
+}
+
+void expect_golden(std::string_view name, std::string_view keys, int beeps, const Screen& screen) {
+  const std::string record = golden_record(keys, beeps, screen);
+  const std::filesystem::path path = golden_path(name);
+  if (std::getenv("TENARIKA_REWRITE_GOLDEN") != nullptr) {
+    write_file(path, record);
+    return;
+  }
+  const std::string golden = read_file(path);
+  if (golden == record) return;
+  const std::string actual(std::string(name) + ".actual");
+  write_file(actual + ".txt", record);
+  write_png(actual + ".png", compose(screen));
+  ADD_FAILURE() << "the screen differs from its golden file " << path.string()
+                << " (`make golden` rewrites it)\n"
+                << "actual, also in " << actual << ".txt and .png:\n"
+                << record;
+}
+
+}  // namespace tenarika::testing
