@@ -8,16 +8,25 @@
 
 namespace tenarika {
 
+// Whether the menus offer the answers (the solutions and the hints); a
+// teacher keeps them back for a test in class.
+enum class Answers { Shown, KeptBack };
+
+// Whether the outcome menu offers the next of a teacher's puzzles.
+enum class NextPuzzle { NotOffered, Offered };
+
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts and those of the listing they run, the
 // exercise they were given and the pupil's expression, which they build and
-// judge.
+// judge, and what the outcome menu offers.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
   const ListingTexts& listing_texts;
   const Exercise& exercise;
   Expression& expression;
+  Answers answers = Answers::Shown;
+  NextPuzzle next_puzzle = NextPuzzle::NotOffered;
 };
 
 }  // namespace tenarika

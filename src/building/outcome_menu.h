@@ -16,6 +16,8 @@ inline constexpr int kOutcomeMenuBlankedColumns = 28;
 // solutions, "同じ値でやり直す" lead to the expression screen; "計算結果の変更"
 // to the target and "最初から行う" to the numbers; "メインメニューへ" to the
 // title screen; "計算の順番を見る" shows the working and comes back here.
+// "解答を見る" stands only while the answers are shown, "つぎの問題" (the
+// next of a teacher's puzzles) only where it is offered.
 ScreenId outcome_menu(const BuildingScreens& building);
 
 }  // namespace tenarika

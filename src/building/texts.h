@@ -30,6 +30,7 @@ struct BuildingTexts {
   std::string_view from_the_start;
   std::string_view solutions;
   std::string_view working;
+  std::string_view next_puzzle;  // a teacher's next puzzle
   std::string_view same_values_again;
   std::string_view working_heading;
 };
@@ -54,8 +55,33 @@ inline constexpr BuildingTexts kBuilding{
     .from_the_start = "最初から行う",
     .solutions = "解答を見る",
     .working = "計算の順番を見る",
+    .next_puzzle = "つぎの問題",
     .same_values_again = "同じ値でやり直す",
     .working_heading = "計算の順番",
+};
+
+// In easy words: kanji of the first two school years only.
+inline constexpr BuildingTexts kEasyBuilding{
+    .header = "しきを作ろう",
+    .prompt = "４つの数で，{1}になるしきを作ってください。",
+    .delete_symbol = "けす",
+    .complete = "できた",
+    .main_menu = "メインメニューへ",
+    .numbers_adjacent = "数がならんでいます。",
+    .number_not_deleted = "数はけせません｡",
+    .malformed = "しきのかたちがおかしいよ。",
+    .division_by_zero = "０でわることはできません。",
+    .too_large = "数が大きすぎて計算できません。",
+    .right = "せいかい",
+    .wrong = "まちがい",
+    .again = "もう一ど",
+    .change_target = "めざす数をかえる",
+    .from_the_start = "はじめから",
+    .solutions = "こたえを見る",
+    .working = "じゅんばんを見る",
+    .next_puzzle = "つぎのもんだい",
+    .same_values_again = "同じ数でもう一ど",
+    .working_heading = "計算のじゅんばん",
 };
 
 }  // namespace texts

@@ -1,6 +1,6 @@
 #include "entry/puzzle_list.h"
 
-#include "entry/number_rule.h"
+#include "entry/number_field.h"
 #include "text/text.h"
 #include "text/utf8.h"
 
@@ -38,8 +38,6 @@ std::string half_width_number(std::string_view piece) {
   return half;
 }
 
-bool is_number_character(char c) { return (c >= '0' && c <= '9') || c == '+' || c == '-'; }
-
 // Reads one number or target of entry; empty is the fault for an empty one.
 std::optional<ListFault> read_number(std::string_view piece, int entry, ListFault::Kind empty,
                                      TypedNumber& typed) {
@@ -47,9 +45,10 @@ std::optional<ListFault> read_number(std::string_view piece, int entry, ListFaul
   const std::string number = half_width_number(piece);
   for (const char c : number) {
     if (c == ' ') return fault(ListFault::Kind::Blank, entry, number);
-    if (!is_number_character(c)) return fault(ListFault::Kind::NotANumber, entry, number);
+    if (!is_number_character(static_cast<unsigned char>(c)))
+      return fault(ListFault::Kind::NotANumber, entry, number);
   }
-  if (number.size() > kMaxNumberCharacters) return fault(ListFault::Kind::TooLong, entry, number);
+  if (number.size() > kFieldCharacters) return fault(ListFault::Kind::TooLong, entry, number);
   if (!is_number(number)) return fault(ListFault::Kind::NotANumber, entry, number);
   typed = TypedNumber(number);
   return std::nullopt;

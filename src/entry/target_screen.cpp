@@ -41,18 +41,32 @@ ScreenId ask_display_choice(const EntryScreens& entry) {
   return ScreenId::Expression;
 }
 
-}  // namespace
+// Whether the target is to be typed or stands in the exercise, given.
+enum class Target { ToType, Given };
 
-ScreenId target_screen(const EntryScreens& entry) {
+// The target typed, or given as if typed, until the pupil accepts it.
+ScreenId confirm_target(const EntryScreens& entry, Target target) {
   draw_screen(entry);
-  do {
+  for (;; target = Target::ToType) {
     erase_left_part(entry);
     draw_entry_prompt(entry.console, entry.texts.target_prompt);
-    entry.exercise.target = read_number(entry.console);
-  } while (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
-           TargetTyped::ToRetype);
-  return ask_display_choice(entry);
+    if (target == Target::ToType) {
+      entry.exercise.target = read_number(entry.console);
+    } else {
+      draw_typed_number(entry.console, entry.exercise.target.text);
+    }
+    if (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
+        TargetTyped::Accepted) {
+      return ask_display_choice(entry);
+    }
+  }
 }
+
+}  // namespace
+
+ScreenId target_screen(const EntryScreens& entry) { return confirm_target(entry, Target::ToType); }
+
+ScreenId given_target_screen(const EntryScreens& entry) { return confirm_target(entry, Target::Given); }
 
 ScreenId display_choice_screen(const EntryScreens& entry) {
   draw_screen(entry);

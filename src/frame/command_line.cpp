@@ -53,13 +53,14 @@ CommandLine read_command_line(int argc, const char* const* argv, OwnArguments ow
 
 std::optional<int> exit_status(const CommandLine& command_line, std::string_view program,
                                std::string_view usage) {
+  const std::string whole_usage = std::string(usage) + std::string(kSharedUsage);
   if (!command_line.fault.empty()) {
-    std::fprintf(stderr, "%.*s: %s\n%.*s", static_cast<int>(program.size()), program.data(),
-                 command_line.fault.c_str(), static_cast<int>(usage.size()), usage.data());
+    std::fprintf(stderr, "%.*s: %s\n%s", static_cast<int>(program.size()), program.data(),
+                 command_line.fault.c_str(), whole_usage.c_str());
     return 2;
   }
   if (command_line.help) {
-    std::fwrite(usage.data(), 1, usage.size(), stdout);
+    std::fputs(whole_usage.c_str(), stdout);
     return 0;
   }
   return std::nullopt;

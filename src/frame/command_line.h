@@ -34,9 +34,10 @@ struct CommandLine {
 // reading, or refused.
 CommandLine read_command_line(int argc, const char* const* argv, OwnArguments own);
 
-// With --help, prints the usage and gives 0; with a fault, prints it and
-// the usage and gives 2: the status to end with. Otherwise nothing, and the
-// program goes on.
+// With --help, prints the usage (the program's own lines, then those of the
+// shared options) and gives 0; with a fault, prints it and the usage and
+// gives 2: the status to end with. Otherwise nothing, and the program goes
+// on.
 std::optional<int> exit_status(const CommandLine& command_line, std::string_view program,
                                std::string_view usage);
 

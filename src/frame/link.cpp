@@ -112,14 +112,14 @@ std::optional<ListFault> read_words(const Parameters& parameters, RunOptions& op
 
 }  // namespace
 
-LinkReading read_link(std::string_view query) {
+RunOptions read_link(std::string_view query) {
   const Parameters parameters = split_query(query);
-  LinkReading reading;
-  note(reading.fault, parameters.fault);
-  note(reading.fault, read_list(parameters, reading.options));
-  note(reading.fault, read_answers(parameters, reading.options));
-  note(reading.fault, read_words(parameters, reading.options));
-  return reading;
+  RunOptions options;
+  note(options.link_fault, parameters.fault);
+  note(options.link_fault, read_list(parameters, options));
+  note(options.link_fault, read_answers(parameters, options));
+  note(options.link_fault, read_words(parameters, options));
+  return options;
 }
 
 std::string fault_text(const LinkTexts& texts, const ListFault& fault) {

@@ -10,11 +10,6 @@
 
 namespace tenarika {
 
-struct LinkReading {
-  RunOptions options;
-  std::optional<ListFault> fault;  // the first fault, for the title screen
-};
-
 // Reads the query of the page's address ("?q=8,3,8,3&t=24&answers=off"):
 //   q        a list of puzzles (read_puzzle_list), "+" written "%2B";
 //   t        the target of the entries that name none, 10 when not given;
@@ -24,7 +19,7 @@ struct LinkReading {
 // one that cannot be read sets up nothing of itself (answers that cannot be
 // read are kept back, as a teacher who wrote them meant to), and the first
 // fault is kept for the title screen.
-LinkReading read_link(std::string_view query);
+RunOptions read_link(std::string_view query);
 
 // What was wrong, in a few words: where, then what.
 std::string fault_text(const LinkTexts& texts, const ListFault& fault);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "building/building_screens.h"
 #include "building/expression.h"
 #include "entry/entry_screens.h"
 #include "entry/exercise.h"
 #include "entry/puzzle.h"
+#include "frame/lesson.h"
+#include "frame/run_options.h"
 #include "frame/texts.h"
 #include "platform/console.h"
 #include "platform/device.h"
@@ -15,27 +18,57 @@ namespace tenarika {
 
 std::uint32_t seed_from_clock();
 
+// The set of texts of a word set.
+const Texts& texts_in(WordSet words);
+
+// What the title screen says below its menu until the pupil leaves it.
+enum class TitleNotice { None, LinkFault, LessonDone };
+
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
 // The puzzles are drawn from the seed; the program seeds them from the clock.
 struct Program {
-  explicit Program(Device& device, std::uint32_t puzzle_seed = seed_from_clock())
-      : console(device), puzzles(puzzle_seed) {}
+  explicit Program(Device& device, std::uint32_t puzzle_seed = seed_from_clock(), RunOptions options = {})
+      : console(device),
+        words(options.words),
+        texts(texts_in(options.words)),
+        answers(options.answers),
+        link_fault(options.link_fault),
+        notice(options.link_fault ? TitleNotice::LinkFault : TitleNotice::None),
+        puzzles(puzzle_seed),
+        lesson(std::move(options.puzzles)) {
+    console.set_read_out_texts(texts.read_out);
+  }
 
   Console console;
-  Texts texts = texts::kOrdinaryWords;  // the texts of every screen
+  WordSet words;                        // the set of words in force: the title screen
+  Texts texts;                          // the texts of every screen, in those words
+  Answers answers;                      // whether the answers are offered
+  std::optional<ListFault> link_fault;  // what could not be read of the link
+  TitleNotice notice;                   // the title screen's notice: the frame
   Exercise exercise;                    // the numbers and the target: the entry screens
   PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens
+  Lesson lesson;                        // a teacher's puzzles: the frame
+  bool exercise_from_lesson = false;    // the exercise in hand came from them: the frame
   Expression expression;                // the pupil's expression: the expression screen
 
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise}; }
   BuildingScreens building_screens() {
-    return {console, texts.building, texts.listing, exercise, expression};
+    return {console,
+            texts.building,
+            texts.listing,
+            exercise,
+            expression,
+            answers,
+            exercise_from_lesson ? NextPuzzle::Offered : NextPuzzle::NotOffered};
   }
 };
 
 // Runs once when the program starts: F1 to F9 type their digit and Enter.
 void start_up(Program& program);
+
+// Puts the texts of every screen into the words given.
+void use_words(Program& program, WordSet words);
 
 }  // namespace tenarika

@@ -1,14 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "building/building_screens.h"
 #include "entry/puzzle_list.h"
 
 namespace tenarika {
-
-// Whether the menus offer the answers (解答を見る and the hints); a
-// teacher keeps them back for a test in class.
-enum class Answers { Shown, KeptBack };
 
 // The set of words every text is written in: the ordinary one, or the easy
 // one, for pupils of the first two school years.
@@ -19,6 +17,7 @@ struct RunOptions {
   std::vector<Puzzle> puzzles;  // a teacher's list; none when empty
   Answers answers = Answers::Shown;
   WordSet words = WordSet::Ordinary;
+  std::optional<ListFault> link_fault;  // what the title screen says of a link that cannot be read
 
   bool operator==(const RunOptions&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "building/texts.h"
 #include "entry/texts.h"
 #include "listing/texts.h"
+#include "platform/texts.h"
 
 namespace tenarika {
 
@@ -17,6 +18,13 @@ struct TitleTexts {
   std::string_view exercise;
   std::string_view end;
   std::string_view puzzle;
+  std::string_view lesson;          // a teacher's puzzles, while some remain
+  std::string_view easy_words;      // while the ordinary words are in force
+  std::string_view ordinary_words;  // while the easy words are
+  // What the title says once a teacher's puzzles are done: {1} their count,
+  // {2} how many were solved, full-width.
+  std::string_view lesson_done;
+  std::string_view lesson_solved;
   // The credit line: the maker, then the pattern of {1} the date and {2}
   // the version.
   std::string_view maker;
@@ -57,6 +65,7 @@ struct Texts {
   BuildingTexts building;
   ListingTexts listing;
   LinkTexts link;
+  ReadOutTexts read_out;
 };
 
 // The program's version, shown on the title screen: a number, no text of
@@ -71,8 +80,29 @@ inline constexpr TitleTexts kTitle{
     .exercise = "テナリカ",
     .end = "終わり",
     .puzzle = "おまかせ問題",
+    .lesson = "先生の問題",
+    .easy_words = "やさしいことば",
+    .ordinary_words = "ふつうのことば",
+    .lesson_done = "ぜんぶの問題が終わりました",
+    .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
     .made = "{1}作成 Ver{2}",
+    .date = "98年10月15日",
+};
+
+inline constexpr TitleTexts kEasyTitle{
+    .title = "テナリカ",
+    .instruction = "やることを　↑↓でえらんで，エンターキーをおしましょう｡",
+    .exercise = "テナリカ",
+    .end = "おわり",
+    .puzzle = "おまかせもんだい",
+    .lesson = "先生のもんだい",
+    .easy_words = "やさしいことば",
+    .ordinary_words = "ふつうのことば",
+    .lesson_done = "ぜんぶのもんだいがおわりました",
+    .lesson_solved = "{1}もんのうち {2}もんできました",
+    .maker = "ユノハこうぼう ",
+    .made = "{1}に作りました Ver{2}",
     .date = "98年10月15日",
 };
 
@@ -96,8 +126,32 @@ inline constexpr LinkTexts kLink{
     .repeated = "「{1}=」が２つあります",
 };
 
-// The program's texts in its ordinary words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kLink};
+inline constexpr LinkTexts kEasyLink{
+    .fault = "リンクのもんだいが読めませんでした：",
+    .entry = "{1}もんめ",
+    .target_parameter = "t=",
+    .empty_entry = "{1}になにもありません",
+    .number_count = "{1}の数が{2}つあります（４つです）",
+    .empty_number = "{1}の数がぬけています",
+    .not_a_number = "{1}の「{2}」は数ではありません",
+    .too_long = "{1}の「{2}」は長すぎます（３文字まで）",
+    .blank = "{1}にスペースがあります",
+    .empty_target = "{1}の＝のあとになにもありません",
+    .empty_target_parameter = "t= のあとになにもありません",
+    .too_many_puzzles = "もんだいは{1}もんまでです",
+    .plus_in_link = "＋は %2B と書きます",
+    .target_without_list = "t= だけで q= がありません",
+    .answers_value = "answers= には off か on と書きます",
+    .words_value = "words= には easy と書きます",
+    .repeated = "「{1}=」が２つあります",
+};
+
+// The program's texts in its ordinary words, and in easy words for pupils
+// of the first two school years: kanji of those years only (学年別漢字配当表),
+// everything else in kana, and plain words.
+inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kLink, kReadOut};
+inline constexpr Texts kEasyWords{kEasyTitle,   kEasyEntry, kEasyBuilding,
+                                  kEasyListing, kEasyLink,  kEasyReadOut};
 
 }  // namespace texts
 }  // namespace tenarika

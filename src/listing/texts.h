@@ -22,5 +22,12 @@ inline constexpr ListingTexts kListing{
     .more_to_come = "続きがあります。何かキーを押して下さい。",
 };
 
+// In easy words: kanji of the first two school years only.
+inline constexpr ListingTexts kEasyListing{
+    .heading = "{1}になるしき（{2}通り）",
+    .nothing_reaches = "{1}になるしきはありません",
+    .more_to_come = "つづきがあります。なにかキーをおしてください。",
+};
+
 }  // namespace texts
 }  // namespace tenarika

@@ -74,6 +74,8 @@ class Console {
   void fill_area(int x, int y, Colour colour);
   // Says what a drawn shape means, for the screen read out as text.
   void label(int x1, int y1, int x2, int y2, std::string_view text);
+  // The words in which the screen is read out as text.
+  void set_read_out_texts(const ReadOutTexts& texts) { screen_.read_out = texts; }
 
   // Sound and keys.
   void beep();

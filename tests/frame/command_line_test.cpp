@@ -17,7 +17,9 @@ CommandLine read(std::vector<const char*> arguments, OwnArguments own = OwnArgum
 
 struct GoodCase {
   std::vector<const char*> arguments;
-  RunOptions options;
+  std::vector<Puzzle> puzzles;
+  Answers answers;
+  WordSet words;
   bool help;
 };
 
@@ -26,27 +28,34 @@ class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
 TEST_P(GoodCommandLine, SetsUpTheRun) {
   const CommandLine command_line = read(GetParam().arguments);
   EXPECT_EQ(command_line.fault, "");
-  EXPECT_EQ(command_line.options, GetParam().options);
+  EXPECT_EQ(command_line.options.puzzles, GetParam().puzzles);
+  EXPECT_EQ(command_line.options.answers, GetParam().answers);
+  EXPECT_EQ(command_line.options.words, GetParam().words);
   EXPECT_EQ(command_line.help, GetParam().help);
   EXPECT_TRUE(command_line.own.empty());
 }
+
+constexpr Answers kShown = Answers::Shown;
+constexpr Answers kKeptBack = Answers::KeptBack;
+constexpr WordSet kOrdinary = WordSet::Ordinary;
+constexpr WordSet kEasy = WordSet::Easy;
 
 const Puzzle k8383For24{{"8", "3", "8", "3"}, "24"};
 const Puzzle k1199For10{{"1", "1", "9", "9"}, "10"};
 
 INSTANTIATE_TEST_SUITE_P(
     Options, GoodCommandLine,
-    ::testing::Values(GoodCase{{}, {}, false},
-                      GoodCase{{"--puzzles", "8,3,8,3=24;1,1,9,9"}, {{k8383For24, k1199For10}}, false},
-                      GoodCase{{"--puzzles=8,3,8,3=24"}, {{k8383For24}}, false},
-                      // A "+" on the command line is a plus.
-                      GoodCase{{"--puzzles", "+5,1,1,1"}, {{{{"+5", "1", "1", "1"}, "10"}}}, false},
-                      GoodCase{{"--no-answers"}, {{}, Answers::KeptBack, WordSet::Ordinary}, false},
-                      GoodCase{{"--easy-words"}, {{}, Answers::Shown, WordSet::Easy}, false},
-                      GoodCase{{"--easy-words", "--puzzles", "1,1,9,9", "--no-answers"},
-                               {{k1199For10}, Answers::KeptBack, WordSet::Easy},
-                               false},
-                      GoodCase{{"--help"}, {}, true}));
+    ::testing::Values(
+        GoodCase{{}, {}, kShown, kOrdinary, false},
+        GoodCase{{"--puzzles", "8,3,8,3=24;1,1,9,9"}, {k8383For24, k1199For10}, kShown, kOrdinary, false},
+        GoodCase{{"--puzzles=8,3,8,3=24"}, {k8383For24}, kShown, kOrdinary, false},
+        // A "+" on the command line is a plus.
+        GoodCase{{"--puzzles", "+5,1,1,1"}, {{{"+5", "1", "1", "1"}, "10"}}, kShown, kOrdinary, false},
+        GoodCase{{"--no-answers"}, {}, kKeptBack, kOrdinary, false},
+        GoodCase{{"--easy-words"}, {}, kShown, kEasy, false},
+        GoodCase{
+            {"--easy-words", "--puzzles", "1,1,9,9", "--no-answers"}, {k1199For10}, kKeptBack, kEasy, false},
+        GoodCase{{"--help"}, {}, kShown, kOrdinary, true}));
 
 struct BadCase {
   std::vector<const char*> arguments;
@@ -83,13 +92,13 @@ TEST(CommandLine, EndsWithTwoOnAFaultAndZeroAfterHelp) {
   CommandLine fault = read({"--bad"});
   CommandLine help = read({"--help"});
   ::testing::internal::CaptureStderr();
-  EXPECT_EQ(exit_status(fault, "tenarika", kSharedUsage), 2);
+  EXPECT_EQ(exit_status(fault, "tenarika", "usage: tenarika\n"), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "tenarika: unknown argument: --bad\n" + std::string(kSharedUsage));
+            "tenarika: unknown argument: --bad\nusage: tenarika\n" + std::string(kSharedUsage));
   ::testing::internal::CaptureStdout();
-  EXPECT_EQ(exit_status(help, "tenarika", kSharedUsage), 0);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), kSharedUsage);
-  EXPECT_EQ(exit_status(read({"--easy-words"}), "tenarika", kSharedUsage), std::nullopt);
+  EXPECT_EQ(exit_status(help, "tenarika", "usage: tenarika\n"), 0);
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "usage: tenarika\n" + std::string(kSharedUsage));
+  EXPECT_EQ(exit_status(read({"--easy-words"}), "tenarika", ""), std::nullopt);
 }
 
 }  // namespace

@@ -69,4 +69,14 @@ bool is_kanji(char32_t c) {
          (c >= 0x20000 && c <= 0x3FFFF);
 }
 
+std::string later_kanji(std::string_view text) {
+  std::u32string later;
+  for (const char32_t c : decode_utf8(text)) {
+    if (!is_kanji(c) || later.find(c) != std::u32string::npos) continue;
+    const std::optional<int> grade = kanji_grade(c);
+    if (!grade || *grade > 2) later += c;
+  }
+  return encode_utf8(later);
+}
+
 }  // namespace tenarika::testing

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace tenarika::testing {
 
@@ -12,5 +14,9 @@ std::optional<int> kanji_grade(char32_t c);
 
 // Whether c is a kanji: a CJK unified or compatibility ideograph.
 bool is_kanji(char32_t c);
+
+// The kanji of a text that a pupil of the first two school years has not
+// learned (of a later year, or of none), each once, in their order.
+std::string later_kanji(std::string_view text);
 
 }  // namespace tenarika::testing

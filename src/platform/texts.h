@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string_view>
+
+namespace tenarika {
+
+// The words that the screen read out as text adds to what the screen shows
+// (platform/screen_text.h).
+struct ReadOutTexts {
+  std::string_view chosen;  // after the highlighted item of a menu
+};
+
+namespace texts {
+
+inline constexpr ReadOutTexts kReadOut{.chosen = "（選択中）"};
+// In easy words: kanji of the first two school years only.
+inline constexpr ReadOutTexts kEasyReadOut{.chosen = "（えらんでいる）"};
+
+}  // namespace texts
+}  // namespace tenarika
