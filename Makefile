@@ -11,11 +11,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-<<<<<<< ours
-.PHONY: deps build run test test-fast test-sanitize test-window test-window-sanitize test-web web web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
-=======
-.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve soak bench measure fuzz fuzz-short screenshot format clean
->>>>>>> theirs
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
