@@ -1,9 +1,12 @@
 // The program in a web page: runs from the page's load until "終わり" (or
-// Break on the title screen); then the page offers to start again.
+// Break on the title screen); then the page offers to start again. The
+// query of the page's address sets up the run (a teacher's puzzles, answers
+// kept back, easy words).
 #include <exception>
 #include <memory>
 
 #include "frame/flow.h"
+#include "frame/link.h"
 #include "frame/program.h"
 #include "platform/web/page_calls.h"
 #include "platform/web/web_device.h"
@@ -11,7 +14,8 @@
 int main() {
   try {
     tenarika::WebDevice device;
-    auto program = std::make_unique<tenarika::Program>(device);
+    auto program = std::make_unique<tenarika::Program>(device, tenarika::seed_from_clock(),
+                                                       tenarika::read_link(tenarika::page::query()));
     tenarika::page::set_caption(program->texts.title.title);
     tenarika::run_program(*program);
     tenarika::page::ended();

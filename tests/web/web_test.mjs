@@ -9,7 +9,9 @@
 // accessibility tree), the beep, the end by "終わり" and by Break, the page
 // working offline and taking an update, what a tablet needs of it (home
 // screen, safe area, no scrolling, zoom or selection) and its message when
-// opened from a file. Reports the page's size and, for each engine, the
+// opened from a file; a teacher's links (a table of good and bad ones
+// against the headless side, a list played through つぎの問題, the page's
+// own texts in easy words). Reports the page's size and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY [--chromium PATH] [--firefox PATH]
 //     [--webkit-driver PATH --minibrowser PATH]
@@ -44,6 +46,7 @@ import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
+import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
 import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
@@ -261,6 +264,10 @@ async function playEngine(engine, served) {
     await checkBreak(stop);
     await checkNoErrors(stop, "break");
     await stop.close();
+
+    await checkLinks(engine, url, SCALINGS[0]);
+    await checkLinkedLesson(engine, url, SCALINGS[0]);
+    await checkEasyPage(engine, url, TABLET);
 
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 // The page that the program runs in (site/page.js), as the program calls it.
@@ -26,6 +27,14 @@ void show(const std::uint8_t* pixels);
 void read_out(std::string_view text);
 
 void beep();
+
+// The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has
+// none.
+std::string query();
+
+// Shows the page's own texts (its on-screen keys and notices) in the set of
+// words named as index.html names it.
+void use_words(std::string_view words);
 
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);

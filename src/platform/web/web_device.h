@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/device.h"
@@ -28,7 +29,8 @@ class WebDevice final : public Device {
 
   std::vector<std::uint8_t> pixels_;  // the canvas's picture, R, G, B, A per pixel
   std::optional<std::uint64_t> presented_revision_;
-  std::string read_out_;  // the screen as text, as the page has it
+  std::string read_out_;         // the screen as text, as the page has it
+  std::string_view page_words_;  // the words of the page's own texts
 };
 
 }  // namespace tenarika

@@ -25,6 +25,18 @@ function setInput(input) {
 }
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
 
+// The page's own texts in a set of words, as index.html names them: the
+// style sheet shows the texts of <body data-words>, and aria-labels are
+// swapped for their data-easy-label.
+function useWords(words) {
+  document.body.dataset.words = words;
+  for (const element of document.querySelectorAll("[data-easy-label]")) {
+    element.dataset.ordinaryLabel ??= element.getAttribute("aria-label");
+    const label = words === "easy" ? element.dataset.easyLabel : element.dataset.ordinaryLabel;
+    element.setAttribute("aria-label", label);
+  }
+}
+
 const queue = [];
 let wake = null;  // ends the program's wait when a key comes
 
@@ -74,6 +86,7 @@ const page = {
   },
   readOut,
   beep,
+  useWords,
   ended() {
     setState("ended");
     document.querySelector("#ended .again").focus();
@@ -150,5 +163,8 @@ globalThis.Module = {
 };
 const program = document.createElement("script");
 program.src = "tenarika.js";
-program.onerror = () => page.failed("tenarika.js を読み込めません");
+program.onerror = () => {
+  page.failed("");
+  document.getElementById("fault").append(document.getElementById("not-loaded").content.cloneNode(true));
+};
 document.body.append(program);
