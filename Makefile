@@ -4,14 +4,15 @@
 # make measure  the window's figures under a private X server
 # make fuzz   a long fuzzing run of the expression evaluator
 # make test-window  the real window under Xvfb; make soak  10,000 rounds headless
-# make web    the browser program (build-web/site); make web-serve  serves it on 127.0.0.1
+# make web    the browser program (build-web/site), copied to the ready-made page web/
+# make test-kept-web  web/ against a fresh build; make web-serve  serves the page on 127.0.0.1
 # make dist   tenarika-web.zip of the ready-made page
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web test-kept-web web web-build web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -59,10 +60,20 @@ WEB_PORT ?= 8080
 # The ready-made page, kept in the repository for teachers to copy.
 KEPT_SITE = web
 
-# The browser program: build-web/site, a folder of static files for any web server.
-web:
+# The browser program: build-web/site, a folder of static files for any web
+# server, and the ready-made page web/ rewritten as its copy.
+web: web-build
+	rm -rf $(KEPT_SITE)
+	cp -R build-web/site $(KEPT_SITE)
+
+web-build:
 	@scripts/install-deps.sh build web
-	scripts/build-web.sh
+	JOBS=$(JOBS) scripts/build-web.sh
+
+# The ready-made page against a fresh build, byte for byte: fails when web/
+# was not rewritten (make web) and committed after a change of the program.
+test-kept-web: web-build
+	scripts/compare-kept-site.sh build-web/site $(KEPT_SITE)
 
 # The browser program on http://127.0.0.1:$(WEB_PORT)/ (a small Node.js server).
 web-serve: web
