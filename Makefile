@@ -7,12 +7,13 @@
 # make web    the browser program (build-web/site), copied to the ready-made page web/
 # make test-kept-web  web/ against a fresh build; make web-serve  serves the page on 127.0.0.1
 # make dist   tenarika-web.zip of the ready-made page
+# make measure-web  the page's figures against a bare page in three browsers
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web test-kept-web web web-build web-serve dist soak bench measure fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web test-kept-web web web-build web-serve dist soak bench measure measure-web fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -88,6 +89,15 @@ dist:
 # headless side.
 test-web: web
 	tests/web/run.sh
+
+# The page's figures against a bare page, interleaved in one run: key to
+# frame, load to the first title frame, idle CPU after a key, in Chromium
+# (also with its CPU slowed 4 and 6 times, and on slow 3G), Firefox ESR and
+# WebKit. MEASURE_WEB_OPTIONS="--compare DIR" measures another build of the
+# site beside them, "--rounds N" sets the rounds (5).
+MEASURE_WEB_OPTIONS ?=
+measure-web: web
+	tests/web/measure.sh -- $(MEASURE_WEB_OPTIONS)
 
 # 10,000 rounds of a whole exercise on the headless side.
 soak: build

@@ -63,6 +63,7 @@ class ProbeDevice final : public Device {
     return window_.wait_key(screen);
   }
   void beep() override { window_.beep(); }
+  void rising_notes() override { window_.rising_notes(); }
   void pause(const Screen&, std::chrono::milliseconds) override {}  // the confirmation pause is not latency
 
   Clock::duration first_frame{};
@@ -110,6 +111,7 @@ class ChangeRecorder final : public Device {
     return keys_.wait_key(screen);
   }
   void beep() override {}
+  void rising_notes() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
   std::vector<Area> changes;

@@ -6,7 +6,8 @@
 # this machine: the glyph-table generator, and the replay tool that draws
 # the title screen for the icons (the web tests take their reference images
 # from it too). Then the Emscripten build (build-web) with those tools.
-# Needs scripts/install-deps.sh build web.
+# Needs scripts/install-deps.sh build web. JOBS: the parallel jobs (all
+# cores).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 native=${TENARIKA_NATIVE_BUILD:-$root/build-webtest}
@@ -25,9 +26,9 @@ done
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTENARIKA_SDL=OFF -DTENARIKA_TESTS=OFF
 cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_replay
 
-# -Oz: the page is smallest when both the compiler and the linker optimise
-# for size.
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_CXX_FLAGS_MINSIZEREL="-Oz -DNDEBUG" \
+# -O3, in the compiler and the linker: the search's key answers faster than
+# with -Oz for a few kilobytes more of the page.
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
   -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
   -DTENARIKA_TESTS=OFF \
   -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/platform/font/tenarika_make_glyph_table" \

@@ -1,50 +1,80 @@
 // Serves the browser program's folder on 127.0.0.1 only: for trying the page
-// (make web-serve) and for the web tests, which import serve().
+// (make web-serve) and for the web tests, which import serve(). It serves
+// as a well-kept school server does: the right types, a folder's address
+// without its final slash sent on to the folder, compressed where the
+// browser takes it, and each file checked again by the browser at every
+// load but sent anew only when it changed (an ETag).
 //   node scripts/serve-web.mjs [DIR] [PORT]     defaults: build-web/site 8080
-import { createReadStream, statSync } from "node:fs";
+import { createHash } from "node:crypto";
+import { readFileSync, statSync } from "node:fs";
 import { createServer } from "node:http";
 import { extname, join, normalize, resolve, sep } from "node:path";
 import { fileURLToPath } from "node:url";
+import { gzipSync } from "node:zlib";
 
-const TYPES = {
+export const TYPES = {
   ".html": "text/html; charset=utf-8",
   ".js": "text/javascript; charset=utf-8",
   ".mjs": "text/javascript; charset=utf-8",
   ".css": "text/css; charset=utf-8",
-  ".wasm": "application/wasm",  // instantiateStreaming needs it
+  ".wasm": "application/wasm",  // compiled while it arrives
   ".webmanifest": "application/manifest+json",
   ".png": "image/png",
 };
+const COMPRESSED = [".html", ".js", ".mjs", ".css", ".wasm", ".webmanifest"];
 
-// Resolves once the server listens; port 0 takes a free port (server.address().port).
-// The file that a request names, or null: none, or outside the folder.
-function fileFor(root, url) {
+// What a request names: a file, a folder named without its final slash, or
+// nothing (none, or outside the folder).
+function find(root, url) {
   try {
     const path = normalize(decodeURIComponent(new URL(url, "http://localhost").pathname));
     const file = join(root, path.endsWith("/") ? `${path}index.html` : path);
-    return file.startsWith(root + sep) && statSync(file).isFile() ? file : null;
+    if (file !== root && !file.startsWith(root + sep)) return {};
+    const stat = statSync(file);
+    if (stat.isFile()) return { file };
+    if (stat.isDirectory() && !path.endsWith("/")) return { folder: `${path}/` };
   } catch {
-    return null;
+    // No such file.
   }
+  return {};
 }
 
-// Resolves once the server listens; port 0 takes a free port (server.address().port).
-export function serve(dir, port = 0) {
+// Resolves once the server listens; port 0 takes a free port
+// (server.address().port). options.headers are sent with every answer;
+// options.types names the type of a kind of file instead of TYPES.
+export function serve(dir, port = 0, options = {}) {
   const root = resolve(dir);
+  const types = { ...TYPES, ...options.types };
   const server = createServer((request, response) => {
-    const file = fileFor(root, request.url);
-    if (!file || !["GET", "HEAD"].includes(request.method)) {
+    const { file, folder } = find(root, request.url);
+    if (!["GET", "HEAD"].includes(request.method) || (!file && !folder)) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
       return;
     }
-    // "no-cache": the browser asks again each time, so a new build is seen
-    // at once; the service worker serves the page offline.
-    response.writeHead(200, {
-      "Content-Type": TYPES[extname(file)] ?? "application/octet-stream",
+    if (folder) {
+      response.writeHead(301, { Location: folder, ...options.headers }).end();
+      return;
+    }
+    let body = readFileSync(file);
+    const etag = `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`;
+    const headers = {
+      "Content-Type": types[extname(file)] ?? "application/octet-stream",
       "Cache-Control": "no-cache",
-    });
-    if (request.method === "HEAD") response.end();
-    else createReadStream(file).pipe(response);
+      ETag: etag,
+      Vary: "Accept-Encoding",
+      ...options.headers,
+    };
+    if (request.headers["if-none-match"] === etag) {
+      response.writeHead(304, headers).end();
+      return;
+    }
+    if (COMPRESSED.includes(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
+      body = gzipSync(body);
+      headers["Content-Encoding"] = "gzip";
+    }
+    headers["Content-Length"] = body.length;
+    response.writeHead(200, headers);
+    response.end(request.method === "HEAD" ? undefined : body);
   });
   return new Promise((done, failed) => {
     server.once("error", failed);

@@ -1,8 +1,9 @@
 // The program in a web page: runs from the page's load until "終わり" (or
 // Break on the title screen); then the page offers to start again. The
 // query of the page's address sets up the run (a teacher's puzzles, answers
-// kept back, easy words).
-#include <exception>
+// kept back, easy words). The page learns when the title screen shows,
+// where a new build may take over. Nothing here catches: a fault stops the
+// program, and the page says so.
 #include <memory>
 
 #include "frame/flow.h"
@@ -12,16 +13,13 @@
 #include "platform/web/web_device.h"
 
 int main() {
-  try {
-    tenarika::WebDevice device;
-    auto program = std::make_unique<tenarika::Program>(device, tenarika::seed_from_clock(),
-                                                       tenarika::read_link(tenarika::page::query()));
-    tenarika::page::set_caption(program->texts.title.title);
-    tenarika::run_program(*program);
-    tenarika::page::ended();
-  } catch (const std::exception& fault) {
-    tenarika::page::failed(fault.what());
-    return 1;
-  }
+  tenarika::WebDevice device;
+  auto program = std::make_unique<tenarika::Program>(device, tenarika::seed_from_clock(),
+                                                     tenarika::read_link(tenarika::page::query()));
+  tenarika::page::set_caption(program->texts.title.title);
+  tenarika::run_program(*program, [](tenarika::ScreenId screen) {
+    tenarika::page::showing_title_screen(screen == tenarika::ScreenId::Title);
+  });
+  tenarika::page::ended();
   return 0;
 }

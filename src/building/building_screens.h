@@ -3,6 +3,7 @@
 #include "building/expression.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
+#include "listing/found_lines.h"
 #include "listing/texts.h"
 #include "platform/console.h"
 
@@ -12,19 +13,22 @@ namespace tenarika {
 // teacher keeps them back for a test in class.
 enum class Answers { Shown, KeptBack };
 
-// Whether the outcome menu offers the next of a teacher's puzzles.
+// Whether the outcome menu offers a next puzzle: the next of a teacher's
+// puzzles, or another of the same level after a puzzle.
 enum class NextPuzzle { NotOffered, Offered };
 
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts and those of the listing they run, the
-// exercise they were given and the pupil's expression, which they build and
-// judge, and what the outcome menu offers.
+// exercise they were given, the pupil's expression, which they build and
+// judge, the lines the pupil has found for the exercise, and what the
+// outcome menu offers.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
   const ListingTexts& listing_texts;
   const Exercise& exercise;
   Expression& expression;
+  FoundLines& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
 };

@@ -1,11 +1,13 @@
 #include "building/completion.h"
 
+#include <optional>
 #include <string>
 
 #include "building/band.h"
 #include "building/expression_layout.h"
 #include "building/judging.h"
 #include "building/message.h"
+#include "building/right_answer.h"
 #include "evaluation/evaluator.h"
 
 namespace tenarika {
@@ -47,6 +49,8 @@ Completion complete(const BuildingScreens& building) {
     return Completion::Malformed;
   }
   judge(console, building.texts, written, evaluation, building.exercise);
+  if (const std::optional<RightAnswer> answer = right_answer(expression, building.exercise))
+    record_right_answer(building.found, building.exercise, *answer);
   return Completion::Judged;
 }
 

@@ -140,6 +140,8 @@ void delete_mode(const BuildingScreens& building) {
 
 ScreenId expression_screen(const BuildingScreens& building) {
   building.expression = bare_expression();
+  // What was found for other numbers or another target is forgotten.
+  keep_for(building.found, values_of(building.exercise.numbers), building.exercise.target.value);
   draw_screen(building);
   const std::array<MenuItem<PaletteAction>, kPaletteItems> items = palette(building.texts);
   for (;;) {

@@ -78,6 +78,7 @@ void judge(Console& console, const BuildingTexts& texts, const std::string& writ
   draw_band_text(console, line.value, kBandLeft + kCellWidth * column_count(line.expression));
   const int mark = line.end() + kMarkOffset;
   if (right) {
+    console.rising_notes();
     draw_ring(console, texts, mark);
     return;
   }

@@ -1,24 +1,31 @@
 #include "building/outcome_menu.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "building/right_answer.h"
 #include "building/working.h"
 #include "evaluation/evaluator.h"
 #include "kit/menu.h"
+#include "listing/hint.h"
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
+#include "search/solution_search.h"
 
 namespace tenarika {
 namespace {
 
-// What an item of the outcome menu and of the menu after the solutions
+// What an item of the outcome menu and of the menus after the listings
 // does.
 using OutcomeAction = ScreenId (*)(const BuildingScreens& building);
 
 ScreenId solutions(const BuildingScreens& building);
 ScreenId working(const BuildingScreens& building);
+ScreenId hints(const BuildingScreens& building);
+ScreenId plain_solutions(const BuildingScreens& building);
+ScreenId solutions_again(const BuildingScreens& building);
 
 // An item that the outcome menu shows only where it is offered.
 struct OutcomeItem {
@@ -41,6 +48,7 @@ std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& b
       {{texts.main_menu, go_to<ScreenId::Title>}},
       {{texts.solutions, solutions}, answers_shown},
       {{texts.working, working}},
+      {{texts.hints, hints}, answers_shown},
       {{texts.next_puzzle, go_to<ScreenId::NextPuzzle>}, next_puzzle_offered},
   });
   std::vector<MenuItem<OutcomeAction>> items;
@@ -55,22 +63,66 @@ auto follow_up_menu_items(const BuildingTexts& texts) {
   return std::to_array<MenuItem<OutcomeAction>>({
       {texts.same_values_again, go_to<ScreenId::Expression>},
       {texts.main_menu, go_to<ScreenId::Title>},
+      {texts.plain_listing, plain_solutions},
   });
 }
 
-// The outcome menu's rows, where the solutions and the working are listed.
+// The menu after the plain listing.
+auto plain_follow_up_menu_items(const BuildingTexts& texts) {
+  return std::to_array<MenuItem<OutcomeAction>>({
+      {texts.same_values_again, go_to<ScreenId::Expression>},
+      {texts.main_menu, go_to<ScreenId::Title>},
+      {texts.solutions, solutions_again},
+  });
+}
+
+// The outcome menu's rows, where the listings, the working and the hints
+// stand.
 void erase_outcome_menu(const BuildingScreens& building) {
   const int rows = static_cast<int>(outcome_menu_items(building).size());
   for (int row = kOutcomeMenuPlace.first_row; row < kOutcomeMenuPlace.first_row + rows; ++row)
     building.console.print_blanks(kOutcomeMenuBlankedFrom, row, kOutcomeMenuBlankedColumns);
 }
 
+// A listing and the menu after it, for another listing in its place.
+void erase_listing(const BuildingScreens& building, std::size_t menu_rows) {
+  for (int row = kFollowUpMenuPlace.first_row;
+       row < kFollowUpMenuPlace.first_row + static_cast<int>(menu_rows); ++row)
+    building.console.print_blanks(kOutcomeMenuBlankedFrom, row, kOutcomeMenuBlankedColumns);
+  blank_listing(building.console);
+}
+
+std::span<const std::size_t> lines_found(const BuildingScreens& building) {
+  return lines_found_for(building.found, values_of(building.exercise.numbers),
+                         building.exercise.target.value);
+}
+
+ScreenId list_and_follow_up(const BuildingScreens& building) {
+  list_solutions(building.console, building.listing_texts, building.exercise.numbers,
+                 building.exercise.target, lines_found(building));
+  return choose<OutcomeAction>(building.console, follow_up_menu_items(building.texts),
+                               kFollowUpMenuPlace)(building);
+}
+
 // The solutions beside the judged expression, then the menu after them.
 ScreenId solutions(const BuildingScreens& building) {
-  Console& console = building.console;
   erase_outcome_menu(building);
-  list_solutions(console, building.listing_texts, building.exercise.numbers, building.exercise.target);
-  return choose<OutcomeAction>(console, follow_up_menu_items(building.texts), kFollowUpMenuPlace)(building);
+  return list_and_follow_up(building);
+}
+
+// The solutions again in place of the plain listing.
+ScreenId solutions_again(const BuildingScreens& building) {
+  erase_listing(building, plain_follow_up_menu_items(building.texts).size());
+  return list_and_follow_up(building);
+}
+
+// The plain listing in place of the solutions, then the menu after it.
+ScreenId plain_solutions(const BuildingScreens& building) {
+  erase_listing(building, follow_up_menu_items(building.texts).size());
+  list_plain_solutions(building.console, building.listing_texts, building.exercise.numbers,
+                       building.exercise.target, lines_found(building));
+  return choose<OutcomeAction>(building.console, plain_follow_up_menu_items(building.texts),
+                               kFollowUpMenuPlace)(building);
 }
 
 // The working of the pupil's expression, taken from the same evaluation as
@@ -82,9 +134,27 @@ ScreenId working(const BuildingScreens& building) {
   return ScreenId::Outcome;
 }
 
+// One hint more for the numbers and the target where the listing stands;
+// then the outcome menu again.
+ScreenId hints(const BuildingScreens& building) {
+  const Exercise& exercise = building.exercise;
+  erase_outcome_menu(building);
+  keep_for(building.found, values_of(exercise.numbers), exercise.target.value);
+  show_hint(building.console,
+            next_hint(building.found, find_solutions(values_of(exercise.numbers), exercise.target.value),
+                      exercise.target, building.listing_texts));
+  return ScreenId::Outcome;
+}
+
 }  // namespace
 
 ScreenId outcome_menu(const BuildingScreens& building) {
+  // Which line and how many there are speak of the listing, and the count
+  // is the first hint: both kept back with the answers.
+  if (answers_shown(building)) {
+    if (const std::optional<RightAnswer> answer = right_answer(building.expression, building.exercise))
+      show_right_answer(building, *answer);
+  }
   return choose<OutcomeAction>(building.console,
                                std::span<const MenuItem<OutcomeAction>>(outcome_menu_items(building)),
                                kOutcomeMenuPlace)(building);

@@ -30,9 +30,15 @@ struct BuildingTexts {
   std::string_view from_the_start;
   std::string_view solutions;
   std::string_view working;
-  std::string_view next_puzzle;  // a teacher's next puzzle
+  std::string_view hints;
+  std::string_view next_puzzle;  // only where a next puzzle is offered
   std::string_view same_values_again;
+  std::string_view plain_listing;
   std::string_view working_heading;
+  // After a right answer, which line of the listing it is: {1} the line's
+  // number, full-width; or that it is none of them.
+  std::string_view same_as_line;
+  std::string_view not_in_the_listing;
 };
 
 namespace texts {
@@ -55,9 +61,13 @@ inline constexpr BuildingTexts kBuilding{
     .from_the_start = "最初から行う",
     .solutions = "解答を見る",
     .working = "計算の順番を見る",
+    .hints = "ヒントを見る",
     .next_puzzle = "つぎの問題",
     .same_values_again = "同じ値でやり直す",
+    .plain_listing = "同じ式をまとめて見る",
     .working_heading = "計算の順番",
+    .same_as_line = "解答の {1}番目と同じ式です。",
+    .not_in_the_listing = "解答の一覧にない書き方です。",
 };
 
 // In easy words: kanji of the first two school years only.
@@ -79,9 +89,13 @@ inline constexpr BuildingTexts kEasyBuilding{
     .from_the_start = "はじめから",
     .solutions = "こたえを見る",
     .working = "じゅんばんを見る",
+    .hints = "ヒントを見る",
     .next_puzzle = "つぎのもんだい",
     .same_values_again = "同じ数でもう一ど",
+    .plain_listing = "しきをまとめて見る",
     .working_heading = "計算のじゅんばん",
+    .same_as_line = "こたえの {1}番目と同じしきです。",
+    .not_in_the_listing = "こたえの中にない書き方です。",
 };
 
 }  // namespace texts

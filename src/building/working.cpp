@@ -1,7 +1,5 @@
 #include "building/working.h"
 
-#include <algorithm>
-
 #include "building/judging.h"
 #include "listing/listing_area.h"
 
@@ -31,14 +29,13 @@ std::vector<std::string> working_lines(const Evaluation& evaluation, const Build
 
 void show_working(Console& console, const BuildingTexts& texts, const Evaluation& evaluation) {
   print_listing_heading(console, texts.working_heading);
-  int leftmost = kListingBlankedFrom;
   int row = kListingFirstRow;
   for (const std::string& line : working_lines(evaluation, texts)) {
     if (row > kListingLastRow) break;
-    leftmost = std::min(leftmost, print_listing_line(console, row++, line));
+    print_listing_line(console, row++, line);
   }
   console.read_key();
-  blank_listing_rows(console, kListingHeadingRow, kListingLastRow, leftmost);
+  blank_listing(console);
 }
 
 }  // namespace tenarika

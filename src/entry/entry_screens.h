@@ -1,18 +1,22 @@
 #pragma once
 
+#include <optional>
+
 #include "entry/exercise.h"
+#include "entry/puzzle_source.h"
 #include "entry/texts.h"
 #include "platform/console.h"
 
 namespace tenarika {
 
 // What the number and target screens work with: the console they draw
-// through, their texts and the exercise whose numbers and target they ask
-// for.
+// through, their texts, the exercise whose numbers and target they ask
+// for, and where its puzzle came from, none for numbers the pupil typed.
 struct EntryScreens {
   Console& console;
   const EntryTexts& texts;
   Exercise& exercise;
+  std::optional<PuzzleSource>& puzzle_source;
 };
 
 }  // namespace tenarika

@@ -90,6 +90,7 @@ ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
 }  // namespace
 
 ScreenId number_screen(const EntryScreens& entry) {
+  entry.puzzle_source.reset();  // the pupil's own numbers
   draw_entry_screen(entry);
   ask_all_numbers(entry);
   return confirm_numbers(entry, ScreenId::Target);

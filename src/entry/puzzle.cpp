@@ -1,34 +1,33 @@
 #include "entry/puzzle.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
+#include <vector>
 
-#include "evaluation/typed_number.h"
-#include "search/solution_search.h"
 #include "text/text.h"
 
 namespace tenarika {
 namespace {
 
-// The search itself decides, so a puzzle without a solution is never offered.
-bool reaches_the_target_itself(const TypedNumbers& typed) {
-  const std::vector<Solution> solutions = find_solutions(values_of(typed), number_value(kPuzzleTarget));
-  return std::any_of(solutions.begin(), solutions.end(), [](const Solution& s) { return !s.negated; });
+TypedNumbers typed_digits(const Digits& digits) {
+  TypedNumbers numbers;
+  for (std::size_t i = 0; i < digits.size(); ++i) numbers[i] = decimal_text(digits[i]);
+  return numbers;
 }
 
 }  // namespace
 
-TypedNumbers PuzzleMaker::next() {
-  std::uniform_int_distribution<int> digit(1, 9);
+TypedNumbers PuzzleMaker::next(PuzzleLevel level) {
+  if (!by_level_) by_level_ = puzzles_by_level();
+  const std::vector<Digits>& digits = (*by_level_)[static_cast<std::size_t>(level)];
+  std::uniform_int_distribution<std::size_t> pick(0, digits.size() - 1);
   for (;;) {
-    TypedNumbers numbers;
-    for (TypedNumber& number : numbers) number = decimal_text(digit(random_));
-    if (numbers != last_ && reaches_the_target_itself(numbers)) {
+    const TypedNumbers numbers = typed_digits(digits[pick(random_)]);
+    if (numbers != last_) {
       last_ = numbers;
       return numbers;
     }
   }
 }
+
+TypedNumbers next_puzzle(PuzzleMaker& maker, const PuzzleSource& source) { return maker.next(source.level); }
 
 }  // namespace tenarika

@@ -1,28 +1,37 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string_view>
 
 #include "entry/exercise.h"
+#include "entry/puzzle_level.h"
+#include "entry/puzzle_source.h"
 
 namespace tenarika {
 
 // The target of every puzzle.
 inline constexpr std::string_view kPuzzleTarget = "10";
 
-// Makes puzzles at one key press: four digits 1 to 9, drawn at random, whose
-// numbers in that order reach 10 with an expression whose value is 10
-// itself, not only its negation. Two puzzles in a row differ.
+// Makes puzzles at one key press: four digits 1 to 9 of a level, drawn
+// uniformly among the digits of that level, whose numbers in that order
+// reach 10 with an expression whose value is 10 itself, not only its
+// negation. Two puzzles in a row differ. The digits of every level are
+// sorted out at the first puzzle.
 class PuzzleMaker {
  public:
   explicit PuzzleMaker(std::uint32_t seed) : random_(seed) {}
 
-  TypedNumbers next();
+  TypedNumbers next(PuzzleLevel level);
 
  private:
   std::mt19937 random_;
+  std::optional<PuzzlesByLevel> by_level_;
   TypedNumbers last_{};
 };
+
+// The numbers of the next puzzle from where the exercise's puzzle came from.
+TypedNumbers next_puzzle(PuzzleMaker& maker, const PuzzleSource& source);
 
 }  // namespace tenarika

@@ -23,6 +23,11 @@ struct EntryTexts {
   // The display choice's items.
   std::string_view hide_value;
   std::string_view show_value;
+  // Before a puzzle: how hard it is to be, and the levels.
+  std::string_view level_prompt;
+  std::string_view easy;
+  std::string_view medium;
+  std::string_view hard;
 };
 
 namespace texts {
@@ -41,6 +46,10 @@ inline constexpr EntryTexts kEntry{
     .display_prompt = "計算結果を表示しますか？",
     .hide_value = "表示しない",
     .show_value = "表示する",
+    .level_prompt = "問題のむずかしさを選んで下さい。",
+    .easy = "かんたん",
+    .medium = "ふつう",
+    .hard = "むずかしい",
 };
 
 // In easy words: kanji of the first two school years only.
@@ -58,6 +67,10 @@ inline constexpr EntryTexts kEasyEntry{
     .display_prompt = "しきの答えを出しますか？",
     .hide_value = "出さない",
     .show_value = "出す",
+    .level_prompt = "もんだいのむずかしさをえらんでください。",
+    .easy = "かんたん",
+    .medium = "ふつう",
+    .hard = "むずかしい",
 };
 
 }  // namespace texts

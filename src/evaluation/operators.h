@@ -27,6 +27,11 @@ enum class Associativity : std::uint8_t { Left, Right };
 // a sign that keeps the value, or one that negates it.
 enum class AsSign : std::uint8_t { None, Keeps, Negates };
 
+// Whether a part right of the operator whose own operator has the same
+// precedence reads the same without its parentheses: 1 + (2 - 3) is
+// 1 + 2 - 3 and 1 × (2 ÷ 3) is 1 × 2 ÷ 3, but 1 - (2 + 3) is not 1 - 2 + 3.
+enum class RightPart : std::uint8_t { Regroups, StaysWhole };
+
 // Whether an operation has a value when its right operand is 0.
 enum class ByZero : std::uint8_t { Defined, Undefined };
 
@@ -37,6 +42,7 @@ struct OperatorInfo {
   std::string_view full_width;  // on the screen
   int precedence;               // the higher binds the tighter
   Associativity associativity;
+  RightPart right_part;
   AsSign as_sign;
   ByZero by_zero;
   // Exact, for the judge and the working: nullopt for a result beyond the
@@ -52,14 +58,14 @@ struct OperatorInfo {
 // and a menu holds at most nine items (one digit and one function key
 // each), so these nine leave no room for a fifth operator.
 inline constexpr std::array<OperatorInfo, 4> kOperators{{
-    {Operator::Add, Symbol::Plus, '+', "＋", 1, Associativity::Left, AsSign::Keeps, ByZero::Defined, add,
-     add_unreduced},
-    {Operator::Subtract, Symbol::Minus, '-', "－", 1, Associativity::Left, AsSign::Negates, ByZero::Defined,
-     subtract, subtract_unreduced},
-    {Operator::Multiply, Symbol::Times, '*', "×", 2, Associativity::Left, AsSign::None, ByZero::Defined,
-     multiply, multiply_unreduced},
-    {Operator::Divide, Symbol::Divide, '/', "÷", 2, Associativity::Left, AsSign::None, ByZero::Undefined,
-     divide, divide_unreduced},
+    {Operator::Add, Symbol::Plus, '+', "＋", 1, Associativity::Left, RightPart::Regroups, AsSign::Keeps,
+     ByZero::Defined, add, add_unreduced},
+    {Operator::Subtract, Symbol::Minus, '-', "－", 1, Associativity::Left, RightPart::StaysWhole,
+     AsSign::Negates, ByZero::Defined, subtract, subtract_unreduced},
+    {Operator::Multiply, Symbol::Times, '*', "×", 2, Associativity::Left, RightPart::Regroups, AsSign::None,
+     ByZero::Defined, multiply, multiply_unreduced},
+    {Operator::Divide, Symbol::Divide, '/', "÷", 2, Associativity::Left, RightPart::StaysWhole, AsSign::None,
+     ByZero::Undefined, divide, divide_unreduced},
 }};
 
 constexpr const OperatorInfo& info(Operator op) { return kOperators[static_cast<std::size_t>(op)]; }

@@ -4,6 +4,7 @@
 #include "building/judging.h"
 #include "building/outcome_menu.h"
 #include "entry/number_screen.h"
+#include "entry/puzzle_level_screen.h"
 #include "entry/target_screen.h"
 #include "frame/program.h"
 #include "frame/title_screen.h"
@@ -19,11 +20,11 @@ ScreenId new_exercise(Program& program) {
 }
 
 // A puzzle is a new exercise whose numbers and target are chosen for the
-// pupil.
+// pupil, from where the exercise's puzzle came from.
 ScreenId new_puzzle(Program& program) {
   program.console.clear_screen();
   program.exercise_from_lesson = false;
-  program.exercise.numbers = program.puzzles.next();
+  program.exercise.numbers = next_puzzle(program.puzzles, program.puzzle_source.value_or(PuzzleSource{}));
   program.exercise.target = std::string(kPuzzleTarget);
   return ScreenId::PuzzleNumbers;
 }
@@ -33,12 +34,16 @@ ScreenId new_puzzle(Program& program) {
 ScreenId lesson_puzzle(Program& program) {
   program.console.clear_screen();
   program.exercise_from_lesson = true;
+  program.puzzle_source.reset();
   program.exercise.numbers = program.lesson.in_hand().numbers;
   program.exercise.target = program.lesson.in_hand().target;
   return ScreenId::LessonNumbers;
 }
 
-ScreenId next_puzzle(Program& program) {
+// "つぎの問題": the next of a teacher's puzzles, or the title once all are
+// done; after a puzzle of a level, another of the same level.
+ScreenId on_to_next_puzzle(Program& program) {
+  if (!program.exercise_from_lesson) return ScreenId::Puzzle;
   program.lesson.next();
   if (program.lesson.going_on()) return ScreenId::LessonPuzzle;
   program.exercise_from_lesson = false;
@@ -69,10 +74,11 @@ ScreenId first_screen(const Program& program) {
 
 }  // namespace
 
-void run_program(Program& program) {
+void run_program(Program& program, const std::function<void(ScreenId)>& entering) {
   start_up(program);
   try {
     for (ScreenId screen = first_screen(program); screen != ScreenId::Ended;) {
+      if (entering) entering(screen);
       screen = run_screen(program, screen);
     }
   } catch (const ProgramEnd&) {
@@ -92,6 +98,8 @@ ScreenId run_screen(Program& program, ScreenId screen) {
       return number_screen(entry);
     case ScreenId::Target:
       return target_screen(entry);
+    case ScreenId::PuzzleLevel:
+      return puzzle_level_screen(entry);
     case ScreenId::Puzzle:
       return new_puzzle(program);
     case ScreenId::PuzzleNumbers:
@@ -105,7 +113,7 @@ ScreenId run_screen(Program& program, ScreenId screen) {
     case ScreenId::LessonTarget:
       return given_target_screen(entry);
     case ScreenId::NextPuzzle:
-      return next_puzzle(program);
+      return on_to_next_puzzle(program);
     case ScreenId::Expression:
       return expression(program, building);
     case ScreenId::Outcome:

@@ -11,6 +11,7 @@
 #include "frame/lesson.h"
 #include "frame/run_options.h"
 #include "frame/texts.h"
+#include "listing/found_lines.h"
 #include "platform/console.h"
 #include "platform/device.h"
 
@@ -50,18 +51,19 @@ struct Program {
   PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens
   Lesson lesson;                        // a teacher's puzzles: the frame
   bool exercise_from_lesson = false;    // the exercise in hand came from them: the frame
-  Expression expression;                // the pupil's expression: the expression screen
+  // Where the exercise's puzzle came from, and so the next: the entry screens.
+  std::optional<PuzzleSource> puzzle_source;
+  Expression expression;  // the pupil's expression: the expression screen
+  FoundLines found;       // the lines found for the numbers and target: the judge
 
   // The parts that the entry screens and the expression screens work on.
-  EntryScreens entry_screens() { return {console, texts.entry, exercise}; }
+  EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }
   BuildingScreens building_screens() {
-    return {console,
-            texts.building,
-            texts.listing,
-            exercise,
-            expression,
-            answers,
-            exercise_from_lesson ? NextPuzzle::Offered : NextPuzzle::NotOffered};
+    return {
+        console,       texts.building,
+        texts.listing, exercise,
+        expression,    found,
+        answers,       exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered};
   }
 };
 

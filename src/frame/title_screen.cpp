@@ -21,8 +21,9 @@ ScreenId switch_words(Program& program) {
 }
 
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
-// starts an exercise from a puzzle, "先生の問題" goes on with a teacher's
-// puzzles while some remain, and the last item switches the words.
+// asks how hard a puzzle is to be and starts an exercise from one,
+// "先生の問題" goes on with a teacher's puzzles while some remain, and the
+// last item switches the words.
 // Break (the Pause key) chooses "終わり": here, where no work is in hand,
 // and nowhere else.
 std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
@@ -30,7 +31,7 @@ std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
   std::vector<MenuItem<MainMenuAction>> items = {
       {texts.exercise, go_to<ScreenId::Exercise>},
       {texts.end, go_to<ScreenId::Ended>, kBreak},
-      {texts.puzzle, go_to<ScreenId::Puzzle>},
+      {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
   };
   if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
   items.push_back({program.words == WordSet::Easy ? texts.ordinary_words : texts.easy_words, switch_words});

@@ -9,7 +9,6 @@
 namespace tenarika {
 namespace {
 
-constexpr std::size_t kFirstPageLines = kListingPageLastRow - kListingFirstRow + 1;
 constexpr std::size_t kPageLines = kListingPageLines;
 
 // The page mark stands where a menu shows its ready mark; any key turns the
@@ -25,19 +24,25 @@ void turn_page(Console& console, int leftmost, std::string_view more_to_come) {
 
 }  // namespace
 
-void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come) {
+void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
+                   const FoundMarks& found) {
+  // Room for the marks where there are any.
+  const int line_leftmost = kListingLeftmostColumn + (found.lines.empty() ? 0 : kFoundMarkColumns);
   std::size_t next = 0;
-  for (int first_row = kListingFirstRow;; first_row = kListingPageRow) {
+  for (;;) {
     int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank
-    for (int row = first_row; row <= kListingPageLastRow && next < lines.size(); ++row, ++next)
-      leftmost = std::min(leftmost, print_listing_line(console, row, lines[next]));
+    for (int row = kListingPageRow; row <= kListingPageLastRow && next < lines.size(); ++row, ++next) {
+      const int column = print_listing_line(console, row, lines[next], line_leftmost);
+      leftmost = std::min(leftmost, column);
+      if (std::find(found.lines.begin(), found.lines.end(), next) == found.lines.end()) continue;
+      draw_found_mark(console, row, column, found.mark, found.read_out);
+      leftmost = std::min(leftmost, column - kFoundMarkColumns);
+    }
     if (next == lines.size()) return;
     turn_page(console, leftmost, more_to_come);
   }
 }
 
-std::size_t page_turns(std::size_t lines) {
-  return lines <= kFirstPageLines ? 0 : (lines - kFirstPageLines + kPageLines - 1) / kPageLines;
-}
+std::size_t page_turns(std::size_t lines) { return lines <= kPageLines ? 0 : (lines - 1) / kPageLines; }
 
 }  // namespace tenarika

@@ -9,12 +9,22 @@
 
 namespace tenarika {
 
+// The lines of a listing that the pupil has found, by their index, and
+// their mark with how it reads out.
+struct FoundMarks {
+  std::span<const std::size_t> lines;
+  std::string_view mark;
+  std::string_view read_out;
+};
+
 // Lines listed below a heading in the listing area (listing_area.h), page
-// by page: every page its lines from the page row, the first one also on
-// the row under the heading. A page that more
-// lines follow shows the page mark, which reads out as more_to_come, and
-// waits for any key; then its rows are blanked. The last page stays.
-void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come);
+// by page: every page its lines from the page row, so that the row under
+// the heading is left to the menu that follows. A page that more lines
+// follow shows the page mark, which reads out as more_to_come, and
+// waits for any key; then its rows are blanked. The last page stays. The
+// lines found have their mark before them.
+void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
+                   const FoundMarks& found = {});
 
 // How many times a listing of that many lines waits for a key to turn a
 // page.

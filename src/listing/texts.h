@@ -4,14 +4,27 @@
 
 namespace tenarika {
 
-// Every text of the solution listing. In a pattern, {1} stands for the
-// target and {2} for the count of expressions, both full-width
-// (text/text.h, filled).
+// Every text of the solution listing, the plain listing and the hints. In
+// a pattern, {1} stands for the target and {2} for the count of
+// expressions, both full-width (text/text.h, filled), unless said beside it.
 struct ListingTexts {
   std::string_view heading;          // {1} and {2}
   std::string_view nothing_reaches;  // {1}
   // How the page mark is read out.
   std::string_view more_to_come;
+  // Before a line the pupil has found, and how that reads out.
+  std::string_view found_mark;
+  std::string_view found_read_out;
+  // The plain listing: each expression once, with only the parentheses that
+  // matter.
+  std::string_view plain_heading;  // {1} and {2}
+  // {1} the count of lines, {2} how many of them the pupil has found.
+  std::string_view found_count;
+  // The hints: how many lines there are ({1} their count), or that none
+  // reaches the target ({1}); an operator not shown yet.
+  std::string_view answer_count;
+  std::string_view no_answers;
+  std::string_view hidden_operator;
 };
 
 namespace texts {
@@ -20,6 +33,13 @@ inline constexpr ListingTexts kListing{
     .heading = "{1}になる式（{2}通り）",
     .nothing_reaches = "式の値が{1}になることはありません",
     .more_to_come = "続きがあります。何かキーを押して下さい。",
+    .found_mark = "★",
+    .found_read_out = "（見つけた式）",
+    .plain_heading = "{1}になる式（ちがう式 {2}通り）",
+    .found_count = "{1}通りのうち {2}通り見つけました。",
+    .answer_count = "この問題の答えは {1}通りあります。",
+    .no_answers = "この数では {1}になる式はありません。",
+    .hidden_operator = "○",
 };
 
 // In easy words: kanji of the first two school years only.
@@ -27,6 +47,13 @@ inline constexpr ListingTexts kEasyListing{
     .heading = "{1}になるしき（{2}通り）",
     .nothing_reaches = "{1}になるしきはありません",
     .more_to_come = "つづきがあります。なにかキーをおしてください。",
+    .found_mark = "★",
+    .found_read_out = "（見つけたしき）",
+    .plain_heading = "{1}になるしき（ちがうしき {2}通り）",
+    .found_count = "{1}通りのうち {2}通り見つけました。",
+    .answer_count = "このもんだいの答えは {1}通りあります。",
+    .no_answers = "この数では {1}になるしきはありません。",
+    .hidden_operator = "○",
 };
 
 }  // namespace texts

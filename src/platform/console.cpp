@@ -220,6 +220,11 @@ void Console::beep() {
   device_.beep();
 }
 
+void Console::rising_notes() {
+  ++rising_notes_count_;
+  device_.rising_notes();
+}
+
 // The key of the zone tapped, or the tap itself.
 Key Console::zone_key(const Key& key) const {
   if (key.kind != Key::Kind::Tap) return key;

@@ -79,6 +79,7 @@ class Console {
 
   // Sound and keys.
   void beep();
+  void rising_notes();  // a right answer
   // Waits for the next key. A function key given keys types them one per
   // read; one without (F10 to F12) reads as itself. A tap in a tap zone
   // reads as the zone's key. Throws ProgramEnd when the device has no more
@@ -94,6 +95,7 @@ class Console {
 
   const Screen& screen() const { return screen_; }
   int beep_count() const { return beep_count_; }
+  int rising_notes_count() const { return rising_notes_count_; }
   // Characters printed or drawn that the glyph table lacks: each showed as a box.
   int glyphless_count() const { return glyphless_count_; }
 
@@ -117,6 +119,7 @@ class Console {
   std::size_t next_typed_ = 0;
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
+  int rising_notes_count_ = 0;
   int glyphless_count_ = 0;
 };
 

@@ -17,6 +17,8 @@ class Device {
   // run: the window was closed, or the script is used up.
   virtual std::optional<Key> wait_key(const Screen& screen) = 0;
   virtual void beep() = 0;
+  // Two short notes, the second higher: the sound of a right answer.
+  virtual void rising_notes() = 0;
   // Shows the screen and lets it stand for a moment.
   virtual void pause(const Screen& screen, std::chrono::milliseconds duration) = 0;
 };

@@ -16,6 +16,7 @@ struct Piece {
   int x;
   std::string text;
   int row = -1;                 // -1 for a label of the graphics layer
+  int x_end = -1;               // a label's right edge
   std::pair<int, int> place{};  // where it is read: the place of its list
 };
 
@@ -74,7 +75,7 @@ void add_runs(const Screen& screen, int row, std::vector<Piece>& pieces) {
 
 std::vector<std::string> screen_text(const Screen& screen) {
   std::vector<Piece> pieces;
-  for (const Label& label : screen.labels) pieces.push_back({label.y1, label.x1, label.text});
+  for (const Label& label : screen.labels) pieces.push_back({label.y1, label.x1, label.text, -1, label.x2});
   for (int row = 0; row < kTextRows; ++row) add_runs(screen, row, pieces);
   // A run that starts in the column of a run on the row above belongs to
   // the same list, which is read as one, where its first row stands.
@@ -83,6 +84,13 @@ std::vector<std::string> screen_text(const Screen& screen) {
     for (std::size_t j = 0; j < i; ++j)
       if (pieces[i].row >= 0 && pieces[j].row == pieces[i].row - 1 && pieces[j].x == pieces[i].x)
         pieces[i].place = pieces[j].place;
+  }
+  // A label that ends right before a run of its row, as a mark before a
+  // line, is read with the run, just before it: the labels come first.
+  for (Piece& label : pieces) {
+    if (label.row >= 0) continue;
+    for (const Piece& run : pieces)
+      if (run.row >= 0 && run.y == label.y && run.x == label.x_end + 1) label.place = run.place;
   }
   // Each piece after those read before it; the pieces are few, so one pass
   // of insertion keeps the order of equal ones without more machinery.

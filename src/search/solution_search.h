@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,6 +22,14 @@ enum class Bracketing : std::uint8_t {
 
 inline constexpr int kBracketings = 5;
 
+// The places of the operators between four numbers.
+inline constexpr int kOperatorPlaces = 3;
+
+// The expressions that the search tries: every operator at each place,
+// each bracketing.
+inline constexpr std::size_t kCandidates =
+    kOperators.size() * kOperators.size() * kOperators.size() * kBracketings;
+
 // The numbers and the target are typed in at most three characters, so
 // they are whole numbers no larger than this in magnitude. The search's
 // exact arithmetic is sized for them.
@@ -36,7 +45,7 @@ constexpr bool is_typed_number(Rational value) {
 // second and third, third and fourth number.
 struct Solution {
   Bracketing bracketing;
-  std::array<Operator, 3> operators;
+  std::array<Operator, kOperatorPlaces> operators;
   // Its value is the negation of the target (or the target is 0), so it is
   // listed negated, inside －（ and ）, which makes it equal the target.
   bool negated;

@@ -71,13 +71,21 @@ play() {
   checkpoint target "{F1}10{Enter}{F1}{Down}{Enter}"
   checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
   checkpoint right-with-ring "{F8}"
-  checkpoint solutions-one-page "{F5}"
+  checkpoint solutions-first-page "{F5}"
+  checkpoint solutions-last-page "x"
   checkpoint wrong-with-value "{F1}{F3}{Right}{Enter}{F3}{Right}{Right}{Right}{Enter}{F3}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
   checkpoint syntax-error "{F1}{F1}{Enter}{F2}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
   checkpoint expression-as-it-stood "{Enter}"
   checkpoint mended "{F7}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
   checkpoint working "{F6}"
-  checkpoint main-menu "x{F4}"
+  checkpoint hint "x{F7}"
+  checkpoint second-hint "x{F7}"
+  checkpoint judged-after-the-hints "x"
+  checkpoint plain-listing "{F5}x{F3}"
+  checkpoint puzzle-levels "{F2}{F3}"
+  # The window draws its puzzles from the clock: a puzzle of ふつう, not
+  # compared, and back to the main menu.
+  checkpoint main-menu "{F2}{F6}"
   # On the title screen the Pause key chooses 終わり.
   xdotool key Pause
   for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -97,7 +105,7 @@ play() {
   checkpoint lesson-target "{F1}"
   checkpoint lesson-expression "{F1}{F1}"
   checkpoint lesson-judged "{F4}{Right}{Enter}{F5}{Right}{Right}{Enter}{F2}{Right}{Right}{Right}{Right}{Enter}{F4}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F6}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
-  checkpoint lesson-next-puzzle "{F7}"
+  checkpoint lesson-next-puzzle "{F8}"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"

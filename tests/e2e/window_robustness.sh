@@ -280,7 +280,7 @@ exercise() {
   local listed="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}2{Enter}{F1}{F1}$building{F5}"
   local screens=(main-menu "" numbers "{F1}1{Enter}2" target "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}1"
     palette "$palette" insertion-mode "$palette{F1}{Right}" outcome-menu "$judged" working "$judged{F6}"
-    listing-page-wait "$listed" follow-up-menu "$judged{F5}")
+    listing-page-wait "$listed" follow-up-menu "$judged{F5}x")
   local i how
   for ((i = 0; i < ${#screens[@]}; i += 2)); do
     for how in close-request sigterm; do

@@ -60,7 +60,7 @@ TEST(PuzzleMaker, DrawsDigitsThatReachTenItselfNeverTheSameTwiceInARow) {
     PuzzleMaker maker(seed);
     TypedNumbers last{};
     for (int draw = 0; draw < 250; ++draw) {
-      const TypedNumbers puzzle = maker.next();
+      const TypedNumbers puzzle = maker.next(static_cast<PuzzleLevel>(seed % kPuzzleLevels));
       SCOPED_TRACE("seed " + std::to_string(seed) + ", draw " + std::to_string(draw) + ": " + shown(puzzle));
       for (std::size_t i = 0; i < 4; ++i) {
         ASSERT_EQ(puzzle[i].text.size(), 1u);
@@ -80,26 +80,29 @@ TEST(PuzzleMaker, ASeedGivesItsOwnSequence) {
   PuzzleMaker one(5), same(5), other(6);
   bool differs = false;
   for (int draw = 0; draw < 20; ++draw) {
-    const TypedNumbers puzzle = one.next();
-    EXPECT_EQ(same.next(), puzzle);
-    differs = differs || other.next() != puzzle;
+    const TypedNumbers puzzle = one.next(PuzzleLevel::Medium);
+    EXPECT_EQ(same.next(PuzzleLevel::Medium), puzzle);
+    differs = differs || other.next(PuzzleLevel::Medium) != puzzle;
   }
   EXPECT_TRUE(differs);
 }
 
 constexpr std::uint32_t kSeed = 5;
 
+// "おまかせ問題", then "かんたん".
+const std::string kEasyPuzzle = "{F3}{F1}";
+
 // The puzzles of the program, drawn as the program draws them.
 TypedNumbers puzzle(int draw) {
   PuzzleMaker maker(kSeed);
-  TypedNumbers numbers = maker.next();
-  for (int i = 1; i < draw; ++i) numbers = maker.next();
+  TypedNumbers numbers = maker.next(PuzzleLevel::Easy);
+  for (int i = 1; i < draw; ++i) numbers = maker.next(PuzzleLevel::Easy);
   return numbers;
 }
 
 // "おまかせ問題" shows the numbers at their confirmation as if typed.
 TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
-  ScriptedProgram p("{F3}", kSeed);
+  ScriptedProgram p(kEasyPuzzle, kSeed);
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, numbers);
@@ -116,7 +119,7 @@ TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
 }
 
 TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
-  ScriptedProgram p("{F3}{F1}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + "{F1}", kSeed);
   run_program(p.program);
   EXPECT_TRUE(prompt_shows(p, texts::kEntry.display_prompt));
   EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.hide_value));
@@ -127,7 +130,7 @@ TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
 }
 
 TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
-  ScriptedProgram p("{F3}{F1}{F2}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + "{F1}{F2}", kSeed);
   run_program(p.program);
   EXPECT_TRUE(p.program.exercise.show_value);
   EXPECT_EQ(p.program.expression, bare_expression());
@@ -141,7 +144,7 @@ TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
 }
 
 TEST(Puzzle, ItsNumbersCanBeCorrected) {
-  ScriptedProgram p("{F3}{F2}7{Enter}{F5}-12{Enter}{F1}{F1}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + "{F2}7{Enter}{F5}-12{Enter}{F1}{F1}", kSeed);
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"7", numbers[1], numbers[2], "-12"}));
@@ -151,7 +154,7 @@ TEST(Puzzle, ItsNumbersCanBeCorrected) {
 }
 
 TEST(Puzzle, TwoInARowDiffer) {
-  ScriptedProgram p("{F3}{F6}{F3}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + "{F6}" + kEasyPuzzle, kSeed);
   run_program(p.program);
   EXPECT_EQ(p.program.exercise.numbers, puzzle(2));
   EXPECT_NE(puzzle(2), puzzle(1));
@@ -171,7 +174,7 @@ class PuzzleOutcome : public ::testing::TestWithParam<MenuCase> {};
 // leads for typed numbers.
 TEST_P(PuzzleOutcome, EveryMenuWorksAsForTypedNumbers) {
   const MenuCase& c = GetParam();
-  ScriptedProgram p("{F3}{F1}{F1}" + completing_keys("#+#+#+#") + c.keys, kSeed);
+  ScriptedProgram p(kEasyPuzzle + "{F1}{F1}" + completing_keys("#+#+#+#") + c.keys, kSeed);
   run_program(p.program);
   const std::vector<std::string> read = screen_text(p.program.console.screen());
   ASSERT_GE(read.size(), 2u) << text_dump(p.program.console.screen());
@@ -197,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleOutcome, TheSolutionsReachTen) {
-  ScriptedProgram p("{F3}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + "{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}", kSeed);
   run_program(p.program);
   const std::vector<std::string> read = screen_text(p.program.console.screen());
   const std::size_t count = testing::solution_texts(puzzle(1), std::string(kPuzzleTarget)).size();

@@ -7,16 +7,24 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "building/outcome_menu.h"
+#include "building/right_answer.h"
+#include "building/texts.h"
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "support/key_scripts.h"
+#include "support/menu_lines.h"
 #include "support/scripted_program.h"
 
 namespace tenarika {
 namespace {
 
 using testing::completing_keys;
+using testing::menu_line;
+using testing::menu_row;
 using testing::ScriptedProgram;
 
 // 8 3 8 3 for 24, then 1 1 9 9 for 10.
@@ -27,11 +35,11 @@ const std::string kFirstSolved = kAccepted + completing_keys("#/(#-#/#)");
 const std::string kSecondSolved = kAccepted + completing_keys("(#+#/#)*#");
 const std::string kWrong = kAccepted + completing_keys("#+#+#+#");
 // The outcome menu's items: もう一度行う, 計算結果の変更, メインメニューへ
-// and つぎの問題, the last of seven.
+// and つぎの問題, the last of eight.
 const std::string kAgain = "{F1}";
 const std::string kChangeTarget = "{F2}";
 const std::string kMainMenu = "{F4}";
-const std::string kNext = "{F7}";
+const std::string kNext = "{F8}";
 // On the title, 先生の問題 stands after おまかせ問題.
 const std::string kLessonOnTheTitle = "{F4}";
 
@@ -91,6 +99,107 @@ TEST(Lesson, EndsOnTheTitleWithoutItsItemAndWithoutTheNextPuzzle) {
   run_program(p.program);
   EXPECT_FALSE(p.program.exercise_from_lesson);
   EXPECT_EQ(p.program.notice, TitleNotice::None);  // gone once the pupil left the title
+}
+
+// The outcome menu has one つぎの問題, after a teacher's puzzle and after a
+// puzzle of a level alike; answers kept back take out 解答を見る and
+// ヒントを見る, and the right answer's line and count with them.
+struct OutcomeMenuCase {
+  const char* name;
+  const char* link;
+  std::string keys;  // up to a wrong answer
+  std::vector<std::string_view> items;
+};
+
+void PrintTo(const OutcomeMenuCase& c, std::ostream* os) { *os << c.name; }
+
+constexpr const BuildingTexts& kB = texts::kBuilding;
+const std::string kOwnJudged =
+    "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + completing_keys("#*#*#*#");
+const std::string kPuzzleJudged = "{F3}{F1}{F1}{F1}" + completing_keys("#-#-#-#");
+
+class OutcomeMenuItems : public ::testing::TestWithParam<OutcomeMenuCase> {};
+
+TEST_P(OutcomeMenuItems, StandAsTheExerciseAndTheAnswersAllow) {
+  const OutcomeMenuCase& c = GetParam();
+  ScriptedProgram p(c.keys, 1, read_link(c.link));
+  run_program(p.program);
+  // The palette's menu shares the rows, on their left: an item of the
+  // outcome menu is the last "<" of its row, past the palette's.
+  const auto item_at = [&](int k) {
+    const std::string line = p.line(menu_row(kOutcomeMenuPlace, k));
+    const std::size_t at = line.rfind('<');
+    return at == std::string::npos || at < static_cast<std::size_t>(kOutcomeMenuBlankedFrom)
+               ? std::string()
+               : line.substr(at);
+  };
+  const int count = static_cast<int>(c.items.size());
+  for (int k = 1; k <= count; ++k) {
+    const std::string item = menu_line(kOutcomeMenuPlace, k, c.items[k - 1]);
+    EXPECT_EQ(item_at(k), item.substr(item.find('<')));
+  }
+  EXPECT_EQ(item_at(count + 1), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Exercises, OutcomeMenuItems,
+    ::testing::Values(OutcomeMenuCase{"OwnNumbers",
+                                      "",
+                                      kOwnJudged,
+                                      {kB.again, kB.change_target, kB.from_the_start, kB.main_menu,
+                                       kB.solutions, kB.working, kB.hints}},
+                      OutcomeMenuCase{
+                          "OwnNumbersAnswersKeptBack",
+                          "?answers=off",
+                          kOwnJudged,
+                          {kB.again, kB.change_target, kB.from_the_start, kB.main_menu, kB.working}},
+                      OutcomeMenuCase{"Puzzle",
+                                      "",
+                                      kPuzzleJudged,
+                                      {kB.again, kB.change_target, kB.from_the_start, kB.main_menu,
+                                       kB.solutions, kB.working, kB.hints, kB.next_puzzle}},
+                      OutcomeMenuCase{"PuzzleAnswersKeptBack",
+                                      "?answers=off",
+                                      kPuzzleJudged,
+                                      {kB.again, kB.change_target, kB.from_the_start, kB.main_menu,
+                                       kB.working, kB.next_puzzle}},
+                      OutcomeMenuCase{"Lesson",
+                                      kLink,
+                                      kWrong,
+                                      {kB.again, kB.change_target, kB.from_the_start, kB.main_menu,
+                                       kB.solutions, kB.working, kB.hints, kB.next_puzzle}},
+                      OutcomeMenuCase{"LessonAnswersKeptBack",
+                                      "?q=8,3,8,3=24;1,1,9,9&answers=off",
+                                      kWrong,
+                                      {kB.again, kB.change_target, kB.from_the_start, kB.main_menu,
+                                       kB.working, kB.next_puzzle}}));
+
+TEST(NextPuzzle, FollowsWhereTheExerciseCameFrom) {
+  // A puzzle of a level between a teacher's: its つぎの問題 draws another,
+  // and leaves the teacher's list where it stood.
+  ScriptedProgram puzzle(kWrong + kMainMenu + kPuzzleJudged + "{F8}", 1, read_link(kLink));
+  run_program(puzzle.program);
+  EXPECT_FALSE(puzzle.program.exercise_from_lesson);
+  EXPECT_TRUE(puzzle.program.puzzle_source.has_value());
+  EXPECT_EQ(puzzle.program.lesson.in_hand().numbers, (TypedNumbers{"8", "3", "8", "3"}));
+  // Back to the teacher's puzzles after one of a level: the list goes on.
+  ScriptedProgram lesson("{F6}" + kPuzzleJudged + kMainMenu + kLessonOnTheTitle + kWrong + kNext, 1,
+                         read_link(kLink));
+  run_program(lesson.program);
+  EXPECT_TRUE(lesson.program.exercise_from_lesson);
+  EXPECT_FALSE(lesson.program.puzzle_source.has_value());
+  EXPECT_EQ(lesson.program.exercise.numbers, (TypedNumbers{"1", "1", "9", "9"}));
+}
+
+TEST(AnswersKeptBack, LeaveOutTheRightAnswersLineAndCount) {
+  for (const char* link : {"?q=8,3,8,3=24", "?q=8,3,8,3=24&answers=off"}) {
+    SCOPED_TRACE(link);
+    ScriptedProgram p(kFirstSolved, 1, read_link(link));
+    run_program(p.program);
+    const bool shown = std::string_view(link).find("answers") == std::string_view::npos;
+    EXPECT_EQ(p.line(kRightAnswerLineRow).empty(), !shown);
+    EXPECT_EQ(p.line(kRightAnswerFoundRow).empty(), !shown);
+  }
 }
 
 TEST(Lesson, NeedsAList) {

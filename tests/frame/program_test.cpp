@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "frame/flow.h"
 #include "frame/texts.h"
@@ -45,6 +46,17 @@ INSTANTIATE_TEST_SUITE_P(Keys, ProgramEnds,
                                            EndCase{"ByBreak", "{Break}1", 1},
                                            EndCase{"WhenTheKeysRunOut", "{Down}", 0}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each screen is announced before it runs: the road of an exercise back to
+// the title screen, where "終わり" ends it.
+TEST(Program, AnnouncesEachScreen) {
+  ScriptedDevice device(parse_keys("{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F9}{F2}"));
+  Program program(device, 1);
+  std::vector<ScreenId> entered;
+  run_program(program, [&](ScreenId screen) { entered.push_back(screen); });
+  EXPECT_EQ(entered, (std::vector<ScreenId>{ScreenId::Title, ScreenId::Exercise, ScreenId::Numbers,
+                                            ScreenId::Target, ScreenId::Expression, ScreenId::Title}));
+}
 
 // The palette's boxes act as function keys only while they stand: once the
 // title screen has cleared them away, a tap there is no key.

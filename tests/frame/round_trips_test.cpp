@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{"ByTaps", kToTheOutcomeMenu,
                   menu_item_tap(kOutcomeMenuPlace, 1) + tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
         // A new puzzle each round, judged right or wrong.
-        RoundCase{"Puzzles", "", "{F3}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
+        RoundCase{"Puzzles", "", "{F3}{F1}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -38,9 +38,9 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"F1StartsTheExercise", "{F1}", ScreenId::Exercise},
         TitleCase{"F2Ends", "{F2}", ScreenId::Ended},
         TitleCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
-        TitleCase{"F3ChoosesThePuzzle", "{F3}", ScreenId::Puzzle},
-        TitleCase{"DownDownChoosesThePuzzle", "{Down}{Down}{Enter}", ScreenId::Puzzle},
-        TitleCase{"UpUpChoosesThePuzzle", "{Up}{Up}{Enter}", ScreenId::Puzzle},
+        TitleCase{"F3ChoosesThePuzzle", "{F3}", ScreenId::PuzzleLevel},
+        TitleCase{"DownDownChoosesThePuzzle", "{Down}{Down}{Enter}", ScreenId::PuzzleLevel},
+        TitleCase{"UpUpChoosesThePuzzle", "{Up}{Up}{Enter}", ScreenId::PuzzleLevel},
         // The last item switches the words and shows the title again.
         TitleCase{"UpSwitchesTheWords", "{Up}{Enter}", ScreenId::Title},
         TitleCase{"F4SwitchesTheWords", "{F4}", ScreenId::Title},
@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"BreakAfterADigitEnds", "3{Break}", ScreenId::Ended},
         // The items stand on rows 8, 10 and 12 from column 18.
         TitleCase{"TapOnTheText", "{Tap 200,168}", ScreenId::Ended},
-        TitleCase{"TapOnTheNumber", "{Tap 150,200}", ScreenId::Puzzle},
+        TitleCase{"TapOnTheNumber", "{Tap 150,200}", ScreenId::PuzzleLevel},
         TitleCase{"TapBetweenTheItemsPasses", "{Tap 200,184}{Tap 400,136}{F1}", ScreenId::Exercise}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -40,7 +40,7 @@ const std::string kDelete = palette_key(PaletteChoice::Delete);
 constexpr const char* kLesson = "?q=8,3,8,3=24;1,1,1,1";
 const std::string kLessonJudged = "{F1}{F1}{F1}" + completing_keys("#/(#-#/#)");
 // つぎの問題, the last item of the outcome menu here.
-const std::string kNextPuzzle = "{F7}";
+const std::string kNextPuzzle = "{F8}";
 
 std::vector<ScreenCase> screen_cases() {
   const std::string palette = palette_for("10");
@@ -81,12 +81,21 @@ std::vector<ScreenCase> screen_cases() {
       {"OutcomeMenuAfterTheWorking", judged + "{F6}x"},
       {"ListingWaitingForAKey", palette_for("2") + completing_keys("#+#+#+#") + "{F5}"},
       {"ListingLastPage", palette_for("2") + completing_keys("#+#+#+#") + "{F5}x"},
-      {"FollowUpMenu", judged + "{F5}"},
+      {"FollowUpMenu", judged + "{F5}x"},
       {"NothingReaches",
        "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}"},
-      {"PuzzleConfirmation", "{F3}"},
-      {"PuzzleDisplayChoice", "{F3}{F1}"},
-      {"PuzzleExpression", "{F3}{F1}{F1}", 2},
+      {"JudgedRightNotInTheListing", palette + completing_keys("#-(-#)+#+#")},
+      {"FirstHint", judged + "{F7}"},
+      {"SecondHint", judged + "{F7}x{F7}"},
+      {"OutcomeMenuAfterAHint", judged + "{F7}x"},
+      {"PlainListing", judged + "{F5}x{F3}"},
+      {"ListingAfterThePlainListing", judged + "{F5}x{F3}{F3}x"},
+      {"PuzzleLevels", "{F3}"},
+      {"PuzzleConfirmation", "{F3}{F1}"},
+      {"PuzzleDisplayChoice", "{F3}{F1}{F1}"},
+      {"PuzzleExpression", "{F3}{F1}{F1}{F1}", 2},
+      {"PuzzleJudged", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#")},
+      {"NextPuzzle", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#") + "{F8}"},
       // A teacher's puzzles by link.
       {"LinkFault", "", 1, "?q=1,1,9,a"},
       {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=2444"},

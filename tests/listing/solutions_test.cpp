@@ -23,14 +23,10 @@ const Numbers kOneToFour{"1", "2", "3", "4"};
 const Numbers kFourOnes{"1", "1", "1", "1"};
 const ListingTexts& kTexts = texts::kListing;
 
-// The pages as the listing area lays them out: the first page from the row
-// under the heading, every later one from the page row, each down to the
-// page's last row.
-constexpr int kFirstPageLines = kListingPageLastRow - kListingFirstRow + 1;
-int first_row_of_page(std::size_t page) { return page == 0 ? kListingFirstRow : kListingPageRow; }
-std::size_t first_line_of_page(std::size_t page) {
-  return page == 0 ? 0 : kFirstPageLines + (page - 1) * kListingPageLines;
-}
+// The pages as the listing area lays them out: every page from the page
+// row down to the page's last row, the row under the heading left to the
+// menu that follows.
+std::size_t first_line_of_page(std::size_t page) { return page * kListingPageLines; }
 
 std::string at_column(int column, const std::string& text) { return std::string(column, ' ') + text; }
 
@@ -47,7 +43,7 @@ std::string heading(std::string_view target, std::size_t count) {
 // as the leftmost.
 int heading_column(const std::string& text) {
   const int menu_numbers = kFollowUpMenuPlace.column - kMenuNumberColumns;
-  return std::clamp(menu_numbers - kHeadingGapBeforeMenu - column_count(text), kListingLeftmostColumn,
+  return std::clamp(menu_numbers - kHeadingGapBeforeMenu - column_count(text), kListingHeadingLeftmostColumn,
                     kListingHeadingColumn);
 }
 
@@ -79,7 +75,7 @@ bool page_mark_area_blank(const Harness& h) {
 // one stay empty down to the area's last row.
 void expect_page(const Harness& h, const std::vector<std::string>& lines, std::size_t page) {
   std::size_t line = first_line_of_page(page);
-  int row = first_row_of_page(page);
+  int row = kListingPageRow;
   for (; row <= kListingPageLastRow && line < lines.size(); ++row, ++line)
     EXPECT_EQ(h.line(row), placed(lines[line])) << "row " << row;
   for (; row <= kListingLastRow; ++row) EXPECT_EQ(h.line(row), "") << "row " << row;
@@ -97,7 +93,7 @@ TEST(Listing, TheFirstPageStandsUnderTheHeadingAndWaitsWithThePageMark) {
   EXPECT_EQ(h.console.screen().labels.back().text, kTexts.more_to_come);
   EXPECT_EQ(h.cell(heading_column(title), kListingHeadingRow).character_colour,
             static_cast<int>(ListingColour::Heading));
-  EXPECT_EQ(h.cell(kListingLineColumn, kListingFirstRow).character_colour,
+  EXPECT_EQ(h.cell(kListingLineColumn, kListingPageRow).character_colour,
             static_cast<int>(ListingColour::Line));
   EXPECT_EQ(h.console.beep_count(), search_beeps());  // every beep before the first page
 }
@@ -181,7 +177,7 @@ TEST(Listing, LongLinesLeaveThePaletteMenuReadable) {
     }
     EXPECT_THROW(list_solutions(h.console, kTexts, nines, "0"), ProgramEnd);
     std::size_t line = first_line_of_page(turns);
-    for (int row = first_row_of_page(turns); row <= kListingPageLastRow; ++row, ++line)
+    for (int row = kListingPageRow; row <= kListingPageLastRow; ++row, ++line)
       EXPECT_EQ(h.line(row), menu_item + placed(texts[line]).substr(kListingLeftmostColumn)) << "row " << row;
   }
 }
@@ -225,15 +221,14 @@ INSTANTIATE_TEST_SUITE_P(Searches, ListingPages,
                                            PagesCase{"HundredFortySix", {"0", "0", "1", "1"}, "0"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The first page fills the rows from under the heading to the page's last
-// row, every later page kListingPageLines; a page turns only when a line
+// Every page holds kListingPageLines; a page turns only when a line
 // follows it.
 TEST(Listing, PageTurnsFollowThePages) {
   EXPECT_EQ(page_turns(0), 0u);
-  EXPECT_EQ(page_turns(kFirstPageLines), 0u);
-  EXPECT_EQ(page_turns(kFirstPageLines + 1), 1u);
-  EXPECT_EQ(page_turns(kFirstPageLines + kListingPageLines), 1u);
-  EXPECT_EQ(page_turns(kFirstPageLines + kListingPageLines + 1), 2u);
+  EXPECT_EQ(page_turns(kListingPageLines), 0u);
+  EXPECT_EQ(page_turns(kListingPageLines + 1), 1u);
+  EXPECT_EQ(page_turns(2 * kListingPageLines), 1u);
+  EXPECT_EQ(page_turns(2 * kListingPageLines + 1), 2u);
 }
 
 TEST(Listing, NothingFoundBeepsAndSaysSoUntilAKey) {

@@ -101,6 +101,7 @@ class WatchingDevice : public Device {
     return Key::typed('k');
   }
   void beep() override { ++beeps; }
+  void rising_notes() override {}
   void pause(const Screen& screen, std::chrono::milliseconds duration) override {
     shown.push_back(text_row(screen, 0) + " for " + std::to_string(duration.count()));
   }

@@ -39,6 +39,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenText,
                                            ReadCase{"RunsOfARow",
                                                     [](Console& c) { print_at(c, 2, 3, "a b  c　d　　e"); },
                                                     {"a b", "c　d", "e"}},
+                                           // A mark's label just left of a line of a list is read
+                                           // with that line, the lines still as one list.
+                                           ReadCase{"LabelBeforeALineOfAList",
+                                                    [](Console& c) {
+                                                      print_at(c, 34, 13, "one");
+                                                      print_at(c, 34, 14, "two");
+                                                      print_at(c, 34, 15, "three");
+                                                      c.label(32 * 8, 14 * 16, 34 * 8 - 1, 15 * 16 - 1,
+                                                              "marked");
+                                                      c.label(0, 14 * 16, 15, 15 * 16 - 1, "apart");
+                                                    },
+                                                    {"one", "marked", "two", "three", "apart"}},
                                            ReadCase{"MenuItems",
                                                     [](Console& c) {
                                                       print_at(c, 1, 8, "<　１> 訂正しない");

@@ -32,6 +32,7 @@ class SoakDevice final : public Device {
 
   std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override { ++beeps_; }
+  void rising_notes() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
   long rounds_played() const { return round_; }

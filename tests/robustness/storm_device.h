@@ -32,6 +32,7 @@ class StormDevice final : public Device {
 
   std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override {}
+  void rising_notes() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
   std::size_t keys_left() const { return keys_.size() - next_; }

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "evaluation/operators.h"
 #include "evaluation/typed_number.h"
 #include "listing/pages.h"
 #include "search/display_text.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 
@@ -20,6 +22,15 @@ inline std::vector<std::string> solution_texts(const TypedNumbers& typed, const 
 // keys that follow them.
 inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target) {
   return std::string(page_turns(solution_texts(typed, target).size()), ' ');
+}
+
+// A line as the evaluator reads it: half-width, "*" and "/" for × and ÷.
+inline std::string evaluated_text(std::string_view line) {
+  std::string text(line);
+  for (const OperatorInfo& o : kOperators)
+    for (std::size_t at = text.find(o.full_width); at != std::string::npos; at = text.find(o.full_width, at))
+      text.replace(at, o.full_width.size(), 1, o.half_width);
+  return to_half_width(text);
 }
 
 }  // namespace tenarika::testing

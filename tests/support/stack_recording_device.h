@@ -30,6 +30,7 @@ class StackRecordingDevice final : public Device {
     return inner_.wait_key(screen);
   }
   void beep() override {}
+  void rising_notes() override {}
   void pause(const Screen&, std::chrono::milliseconds) override {}
 
   std::vector<std::uintptr_t> depths;

@@ -5,16 +5,19 @@
 import { check } from "./report.mjs";
 import { parseKeys, withoutFunctionKeys } from "./key_scripts.mjs";
 import { showKeyRow } from "./key_row.mjs";
-import { compareScreen, programState, settled } from "./screens.mjs";
+import { checkRedrawn, compareScreen, programState, settled } from "./screens.mjs";
 import { checkAccessibilityTree, checkNews } from "./screen_text.mjs";
 
 const RIGHT_7 = "{Right}".repeat(7);
 
 // The exercise 1, 2, 3, 4 -> 10 with every key the program uses, from the
 // title to "終わり": a syntax error (a closing parenthesis too many), kept
-// for mending and mended in delete mode, the working and the solutions.
+// for mending and mended in delete mode, the working, a hint, the solutions
+// over two pages and the plain listing; then the puzzle levels, and back
+// to the title from a puzzle, which the page draws from the clock.
 // keypad: digits, signs and Enter typed on the keypad; readOut: the news
-// and the accessibility tree checked.
+// and the accessibility tree checked; redrawn: the shown picture, drawn a
+// changed rectangle at a time, checked against the picture drawn whole.
 const EXERCISE = [
   { name: "title", keys: "" },
   { name: "menu-by-arrows", keys: "{Down}{Down}{Up}", readOut: true },
@@ -29,11 +32,17 @@ const EXERCISE = [
   { name: "syntax-error", keys: `{F6}${RIGHT_7}{Enter}{F8}` },
   { name: "syntax-error-kept", keys: "{Enter}" },
   { name: "deleted", keys: `{F7}${RIGHT_7}{Enter}` },
-  { name: "right-with-ring", keys: "{F8}", readOut: true },
+  { name: "right-with-ring", keys: "{F8}", readOut: true, redrawn: true },
   { name: "working", keys: "{F6}" },
   { name: "working-done", keys: "{Enter}" },
-  { name: "solutions", keys: "{F5}", readOut: true },
+  { name: "hint", keys: "{F7}", readOut: true },
+  { name: "hint-done", keys: "{Enter}" },
+  { name: "solutions", keys: "{F5}", readOut: true, redrawn: true },
+  { name: "solutions-last-page", keys: "{Enter}" },
+  { name: "plain-listing", keys: "{F3}", readOut: true },
   { name: "main-menu", keys: "{F2}" },
+  { name: "puzzle-levels", keys: "{F3}", readOut: true },
+  { name: "main-menu-from-a-puzzle", keys: "{F2}{F6}" },
 ];
 const END = "{F2}";  // "終わり"
 
@@ -51,11 +60,12 @@ export async function playByKeyboard(page) {
     window.addEventListener("keydown", (event) => event.defaultPrevented || keysLeftToTheBrowser.push(event.key));
   });
   let played = "";
-  for (const { name, keys, keypad, readOut } of EXERCISE) {
+  for (const { name, keys, keypad, readOut, redrawn } of EXERCISE) {
     for (const key of parseKeys(keys)) await page.press(key, { keypad });
     played += keys;
     await compareScreen(page, `keyboard: ${name}`, played);
     if (readOut) await checkReadOut(page, `keyboard: ${name}`, played);
+    if (redrawn) await checkRedrawn(page, `keyboard: ${name}`);
   }
   for (const key of parseKeys(END)) await page.press(key);
   await settled(page);

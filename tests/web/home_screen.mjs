@@ -3,6 +3,7 @@
 // zooming, selecting or callouts; opened from a file it says how to open it.
 import { pathToFileURL } from "node:url";
 import { check } from "./report.mjs";
+import { waitForNotice } from "./notices.mjs";
 import { eventually } from "./screens.mjs";
 
 const FROM_FILE = "このページはウェブサーバーから開いてください（ファイルから直接開くと動きません）。";
@@ -75,16 +76,14 @@ export async function checkSafeArea(page) {
   await page.emulateSafeArea({ top: 0, right: 0, bottom: 0, left: 0 });
 }
 
-// index.html opened as a file: the message, and not the program.
+// index.html opened as a file: the message, from the page's script where
+// the engine runs it from a file, else from the page itself a moment
+// later; and not the program.
 export async function checkFromFile(engine, siteDir, viewport) {
   const page = await engine.open(pathToFileURL(`${siteDir}/index.html`).href, viewport);
-  const shown = await page.evaluate(() => {
-    const notice = document.getElementById("from-file");
-    const program = typeof globalThis.Module;  // page.js sets it to load the program
-    return { state: document.body.dataset.program, display: getComputedStyle(notice).display, text: notice.innerText, program };
-  });
-  check("from a file: says to open the page from a web server",
-    shown.state === "from-file" && shown.display !== "none" && shown.text.includes(FROM_FILE), JSON.stringify(shown));
-  check("from a file: the program is not started", shown.program === "undefined", `Module is ${shown.program}`);
+  const notice = await waitForNotice(page, 15);
+  check("from a file: says to open the page from a web server", notice?.includes(FROM_FILE), `shown: ${notice}`);
+  const program = await page.evaluate(() => typeof globalThis.Module);  // page.js sets it to load the program
+  check("from a file: the program is not started", program === "undefined", `Module is ${program}`);
   await page.close();
 }

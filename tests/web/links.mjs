@@ -2,7 +2,8 @@
 // the headless side does with the same query (tenarika_replay --link),
 // whether the link can be read or not; one linked list is played through
 // つぎの問題; in easy words the page's own texts (the on-screen keys, the
-// screen's name) are easy too, and follow the title screen's switch.
+// screen's name, the notices) are easy too, and follow the title screen's
+// switch.
 import { parseKeys } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
 import { compareScreen, eventually, programState } from "./screens.mjs";
@@ -36,7 +37,7 @@ const LESSON_STEPS = [
     name: "judged",
     keys: "{F1}{F1}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}",
   },
-  { name: "the next puzzle", keys: "{F7}" },
+  { name: "the next puzzle", keys: "{F8}" },
 ];
 
 export async function checkLinks(engine, url, viewport) {
@@ -61,8 +62,9 @@ export async function checkLinkedLesson(engine, url, viewport) {
   await page.close();
 }
 
-// In the page: the texts of the on-screen keys as they show, and the name
-// of the screen as text.
+// In the page: the texts of the on-screen keys as they show, the name of
+// the screen as text, and the first lines of two notices (the end, and the
+// program that could not be loaded) as they would show.
 function pageTexts() {
   const shown = (element) =>
     [...element.childNodes]
@@ -72,11 +74,20 @@ function pageTexts() {
   return {
     keys: ["Enter", "Backspace", "Escape"].map((key) => shown(document.querySelector(`#keys [data-key="${key}"]`))),
     screen: document.getElementById("screen-text").getAttribute("aria-label"),
+    notices: ["ended", "not-loaded"].map((id) => shown(document.querySelector(`#${id} p`))),
   };
 }
 
-const EASY_PAGE = { keys: ["きめる", "もどる", "けす"], screen: "テナリカのがめん" };
-const ORDINARY_PAGE = { keys: ["決定", "戻る", "取消"], screen: "テナリカの画面" };
+const EASY_PAGE = {
+  keys: ["きめる", "もどる", "けす"],
+  screen: "テナリカのがめん",
+  notices: ["テナリカをおわりました。", "テナリカをよみこめませんでした。"],
+};
+const ORDINARY_PAGE = {
+  keys: ["決定", "戻る", "取消"],
+  screen: "テナリカの画面",
+  notices: ["テナリカを終わりました。", "テナリカを読み込めませんでした。"],
+};
 const SWITCH_WORDS = "{F4}";  // the title screen's last item
 
 export async function checkEasyPage(engine, url, viewport) {

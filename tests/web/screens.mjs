@@ -9,7 +9,9 @@ import { check, fail, keepImage, ok, work } from "./report.mjs";
 
 export const WIDTH = 640;
 export const HEIGHT = 400;
-const SETTLED = ["waiting", "ended", "failed"];
+// The states of a page that waits for the pupil: the program waits for a
+// key or has ended, or a notice says why it stopped or cannot start.
+const SETTLED = ["waiting", "ended", "failed", "not-loaded", "from-file", "no-webassembly"];
 
 let replay = "";
 const composed = new Map();  // the headless screen by key script
@@ -84,15 +86,26 @@ export function linesDiffer(shown, expected) {
   return `shown ${JSON.stringify(shown)}, headless ${JSON.stringify(expected)}`;
 }
 
+function differingPixels(shown, expected) {
+  let differing = 0;
+  for (let i = 0; i < shown.length; i += 4) {
+    if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;
+  }
+  return differing;
+}
+
+// Whether the program waits for a key with the screen of the script, pixel
+// for pixel.
+export async function showsScreen(page, script) {
+  return (await settled(page)) === "waiting" && differingPixels(await picturePixels(page), headless(script).pixels) === 0;
+}
+
 // The picture pixel for pixel and the screen as text line for line.
 export async function compareScreen(page, name, script, link = "") {
   await settled(page);
   const shown = await picturePixels(page);
   const { pixels: expected, lines } = headless(script, link);
-  let differing = 0;
-  for (let i = 0; i < shown.length; i += 4) {
-    if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;
-  }
+  const differing = differingPixels(shown, expected);
   if (differing === 0) {
     ok(name);
   } else {
@@ -166,3 +179,33 @@ export async function checkPicture(page, label, { width, height }) {
     `(${keepImage(label, "screenshot", shot)} in ${work})`);
 }
 
+
+// The shown canvas as the page keeps it, a changed rectangle at a time,
+// against the same picture drawn whole: the page draws it whole when the
+// screen area changes size, here by a pixel across and back, which leaves
+// the picture's size as it is. A smooth reduction may blend a pixel a
+// sixteenth of a pixel's width differently when it is drawn clipped (the
+// engines' bilinear filters place their samples in sixteenths): a pixel
+// differs when a colour channel is more than a sixteenth of its range off.
+const BLEND_TOLERANCE = 16;
+
+export async function checkRedrawn(page, name) {
+  await settled(page);
+  const kept = await page.screenshot("#shown");
+  const { width, height } = await page.evaluate(() => ({ width: innerWidth, height: innerHeight }));
+  const redrawn = () => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done))));
+  await page.resize(width + 1, height);
+  await redrawn();
+  await page.resize(width, height);
+  await redrawn();
+  const whole = await page.screenshot("#shown");
+  const [a, b] = [decodePng(kept), decodePng(whole)];
+  let differing = 0;
+  for (let i = 0; i < a.pixels.length; i += 4) {
+    if ([0, 1, 2].some((c) => Math.abs(a.pixels[i + c] - b.pixels[i + c]) > BLEND_TOLERANCE)) differing += 1;
+  }
+  const check = `${name}: drawn by rectangles as drawn whole`;
+  if (a.width === b.width && a.height === b.height && differing === 0) return ok(check);
+  fail(check, `${a.width} x ${a.height} and ${b.width} x ${b.height}, ${differing} pixels differ ` +
+    `(${keepImage(name, "rectangles", a)} and ${keepImage(name, "whole", b)} in ${work})`);
+}

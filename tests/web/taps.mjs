@@ -46,8 +46,14 @@ const EXERCISE = [
   { name: "right-with-ring", keys: paletteBox(8) },
   { name: "working", keys: outcomeItem(6) },
   { name: "working-done", keys: anywhere },
+  { name: "hint", keys: outcomeItem(7) },
+  { name: "hint-done", keys: anywhere },
   { name: "solutions", keys: outcomeItem(5) },
+  { name: "solutions-last-page", keys: anywhere },
+  { name: "plain-listing", keys: followUpItem(3) },
   { name: "main-menu", keys: followUpItem(2) },
+  { name: "puzzle-levels", keys: titleItem(3) },
+  { name: "main-menu-from-a-puzzle", keys: entryItem(2) + entryItem(6) },
 ];
 const END = titleItem(2);  // "終わり"
 

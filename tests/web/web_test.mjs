@@ -7,32 +7,38 @@
 // size), the on-screen keys showing only where touch is the input, the
 // screen as text for assistive technology (its news, and in Chromium its
 // accessibility tree), the beep, the end by "終わり" and by Break, the page
-// working offline and taking an update, what a tablet needs of it (home
-// screen, safe area, no scrolling, zoom or selection) and its message when
-// opened from a file; a teacher's links (a table of good and bad ones
+// working offline and taking an update at the title screen, what a tablet
+// needs of it (home screen, safe area, no scrolling, zoom or selection),
+// its message when opened from a file, the page as a school deploys it
+// (deployment.mjs), and a teacher's links (a table of good and bad ones
 // against the headless side, a list played through つぎの問題, the page's
 // own texts in easy words). Reports the page's size and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
-//   node web_test.mjs SITE_DIR REPLAY [--chromium PATH] [--firefox PATH]
-//     [--webkit-driver PATH --minibrowser PATH]
+//   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
+//     [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
+// FILE: the inputs of the site's build (build-web/site-inputs.txt), from
+// which the deployment checks assemble a second build.
 // Each engine named is played; WebKit needs a display.
 //
 // Each engine is a module of engines/ whose launch() gives
-//   { name, deviceScaleFactors, sound, touch, coarsePointer,
+//   { name, deviceScaleFactors, sound, touch, coarsePointer, separateBrowsers,
 //     open(url, { width, height, deviceScaleFactor, touch }), close() }
 // (deviceScaleFactors: whether a page may have more device pixels than CSS
 // pixels; sound: whether the engine has an audio output here; touch:
 // whether its taps are touches; coarsePointer: whether a page with touch
-// has a tablet's coarse pointer)
+// has a tablet's coarse pointer; separateBrowsers: whether each page opened
+// is a browser of its own, with its own cache and service workers, and
+// stays open beside the others)
 // and whose pages have
 //   evaluate(fn, arg)       fn run in the page and awaited there; its result
-//   press(key, { keypad, control })   one real key press by event.key name
+//   press(key, { keypad, control, shift })   one real key press by event.key name
 //   tap(selector)           a touch on the element, or a click where the
 //                           engine cannot touch
 //   tapAt(x, y)             the same at a point of the viewport, CSS pixels
 //   resize(width, height)   the viewport in CSS pixels
 //   screenshot(selector)    the element as PNG, in device pixels
-//   reload(), errors() (the page's errors since the last call), close()
+//   reload(), goto(url) (in the same browser), errors() (the page's errors
+//   since the last call), close()
 //   mainThreadTime()        (Chromium only) the renderer's task and script time
 //   emulateSafeArea(insets) (Chromium only) a screen's safe area
 //   setPixelRatio(ratio)    (Firefox only) device pixels to the CSS pixel,
@@ -44,6 +50,8 @@ import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
+import { parseKeys } from "./key_scripts.mjs";
+import { checkDeployment, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
@@ -64,6 +72,7 @@ const SCALINGS = [
   { label: "resized to 1920 x 1200", width: 1920, height: 1200, picture: { width: 1920, height: 1200 } },
   { label: "resized to 1366 x 768", width: 1366, height: 768, picture: { width: 1228, height: 768 } },
 ];
+const CHROMEBOOK = SCALINGS[3];
 // The first viewport moved to a screen of two device pixels to the CSS
 // pixel, where the engine can do that (setPixelRatio), and back.
 const SHARPER_SCREEN = {
@@ -124,15 +133,20 @@ function recordSound() {
 // sound from the end of a touch or a click, and the key acts at its start:
 // the first touch's beep is silent, the second's sounds where the engine
 // has an audio output. Where the on-screen keys show only once the screen
-// is touched, that touch is the first.
+// is touched, that touch is the first, and lets the page play sound where
+// the engine's touches do.
 async function checkBeep(engine, page) {
   await page.evaluate(recordSound);
   const sound = () => page.evaluate(() => ({ tones: tonesStarted, allowed: soundAllowed }));
   await showKeyRow(page);
+  await new Promise((done) => setTimeout(done, 200));  // the audio context comes a moment after a touch
+  const before = await sound();
   await tapKey(page, "5");
   await settled(page);
-  const first = await sound();
-  check("beep: silent before the page may play sound", first.tones.length === 0, `tones ${first.tones}`);
+  const first = await eventually(sound, ({ allowed }) => allowed);
+  if (!before.allowed) {
+    check("beep: silent before the page may play sound", first.tones.length === 0, `tones ${first.tones}`);
+  }
   check("beep: the first touch lets the page play sound", first.allowed, "no audio context started in the touch");
   if (!engine.sound) return;
   await tapKey(page, "5");
@@ -141,35 +155,81 @@ async function checkBeep(engine, page) {
   check("beep: a 2 kHz tone", second.tones.join() === "2000", `tones ${JSON.stringify(second.tones)}`);
 }
 
-async function checkBreak(page) {
-  await page.press("c", { control: true });
-  await settled(page);
-  check("break: Ctrl+C does not end the program", (await programState(page)) !== "ended", await programState(page));
+// Ctrl+C and Ctrl+Shift+C, which pupils press by habit to copy, end
+// nothing: on the title screen and in the middle of an exercise the screen
+// and the pupil's numbers stay. Pause ends the program on the title screen.
+async function checkStopKeys(page) {
+  const pressAll = async (script) => {
+    for (const key of parseKeys(script)) await page.press(key);
+  };
+  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", "{F1}1{Enter}2"]]) {
+    await pressAll(script);
+    await page.press("c", { control: true });
+    await page.press("C", { control: true, shift: true });
+    await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, script);
+  }
+  await pressAll("{Enter}3{Enter}4{Enter}{F6}");
+  await compareScreen(page, "back on the title screen", "");
   await page.press("Pause");
   await settled(page);
-  check("break: Pause on the title screen ends the program", (await programState(page)) === "ended",
-    await programState(page));
+  check("break: Pause ends the program on the title screen", (await programState(page)) === "ended", await programState(page));
 }
 
-async function cacheNames(page) {
-  return page.evaluate(() => caches.keys());
+// In the page: the caches of the origin and the number of files in each.
+function cacheCounts() {
+  return (async () => {
+    const counts = {};
+    for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
+    return counts;
+  })();
 }
 
-// Offline: the service worker controls the page after its first load; a
-// new build (another cache version) replaces the old cache; without the
-// server the page still starts.
+// The page keeps its build (every file but the worker) in one cache named
+// after its folder and the build.
+async function cachedBuild(page, url, files) {
+  return eventually(() => page.evaluate(cacheCounts).catch(() => ({})), (counts) => {
+    const names = Object.keys(counts);
+    return names.length === 1 && names[0].startsWith(`tenarika ${url} `) && counts[names[0]] === files;
+  });
+}
+
+// Offline: the service worker controls the page after its first load and
+// keeps the build. A new build (another version of the worker) waits while
+// the pupil is in the middle of an exercise, then takes over on the title
+// screen, where the page starts again by itself with it, and its cache
+// replaces the old one. Without the server the page still starts.
 async function checkOffline(engine, url, served, server) {
+  const files = readdirSync(served).length - 1;
   const page = await openSettled(engine, url, SCALINGS[0]);
   await eventually(() => page.evaluate(() => navigator.serviceWorker.controller !== null), (controlled) => controlled);
-  const [first] = await cacheNames(page);
-  check("offline: the files are cached", first?.startsWith("tenarika-"), JSON.stringify(await cacheNames(page)));
+  const first = await cachedBuild(page, url, files);
+  check("offline: the build is cached", Object.keys(first).length === 1, JSON.stringify(first));
 
   const worker = join(served, "sw.js");
   const original = readFileSync(worker, "utf8");
-  writeFileSync(worker, original.replace(first, `${first}-update`));
-  await page.evaluate(async () => (await navigator.serviceWorker.ready).update());
-  const after = await eventually(() => cacheNames(page), (names) => names.join() === `${first}-update`);
-  check("offline: an update replaces the cache", after.join() === `${first}-update`, JSON.stringify(after));
+  const [version] = /(?<=const VERSION = ")[^"]+/.exec(original);
+  writeFileSync(worker, original.replace(version, `${version}-update`));
+  const midExercise = "{F1}1{Enter}2";
+  for (const key of parseKeys(midExercise)) await page.press(key);
+  await page.evaluate(() => {
+    window.beforeUpdate = true;
+    return navigator.serviceWorker.ready.then((registration) => registration.update());
+  });
+  await eventually(() => page.evaluate(async () => (await navigator.serviceWorker.ready).waiting !== null).catch(() => false),
+    (waiting) => waiting);
+  await new Promise((done) => setTimeout(done, 1000));
+  const kept = await page.evaluate(() => window.beforeUpdate === true);
+  check("offline: a new build waits while the pupil works", kept, "the page started again");
+  await compareScreen(page, "offline: the pupil's work stays", midExercise);
+  for (const key of parseKeys("{Enter}3{Enter}4{Enter}{F6}")) await page.press(key);
+  const restarted = await eventually(() => page.evaluate(() => window.beforeUpdate === undefined).catch(() => false),
+    (started) => started);
+  check("offline: on the title screen the new build takes over", restarted, "the page did not start again");
+  await compareScreen(page, "offline: the title screen of the new build", "");
+  const after = await cachedBuild(page, url, files);
+  const names = Object.keys(after);
+  check("offline: the new build's cache replaces the old", names.length === 1 && names[0].endsWith(`${version}-update`),
+    JSON.stringify(after));
 
   server.closeAllConnections();
   await new Promise((done) => server.close(done));
@@ -216,7 +276,7 @@ function reportSize(dir) {
   figure(`page size (HTML + JS + WASM, gzip -9 each): ${compressed} bytes (${(compressed / 1024).toFixed(0)} KiB)`);
 }
 
-async function playEngine(engine, served) {
+async function playEngine(engine, served, sites) {
   const server = await serve(served, 0);
   const url = `http://127.0.0.1:${server.address().port}/`;
   try {
@@ -238,6 +298,9 @@ async function playEngine(engine, served) {
     }
     await checkScreenTextRegions(keyboard);
     await measureIdle(keyboard);
+    // The exercise on the most common Chromebook screen, where the picture
+    // is smoothly reduced.
+    await keyboard.resize(CHROMEBOOK.width, CHROMEBOOK.height);
     await playByKeyboard(keyboard);
     await checkNoErrors(keyboard, "keyboard");
     await keyboard.close();
@@ -261,7 +324,7 @@ async function playEngine(engine, served) {
     await checkSafeArea(stop);
     await checkBeep(engine, stop);
     await checkKeyRowFollowsInput(engine, stop);
-    await checkBreak(stop);
+    await checkStopKeys(stop);
     await checkNoErrors(stop, "break");
     await stop.close();
 
@@ -271,6 +334,7 @@ async function playEngine(engine, served) {
 
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);
+    await checkDeployment(engine, sites.first, sites.second);
   } finally {
     server.closeAllConnections();
     server.close();
@@ -286,10 +350,13 @@ const ENGINES = [
 async function main() {
   const { values: options, positionals } = parseArgs({
     allowPositionals: true,
-    options: Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser"].map((name) => [name, { type: "string" }])),
+    options: Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "site-inputs"]
+      .map((name) => [name, { type: "string" }])),
   });
   const [siteDir, replay] = positionals;
   useReplay(replay);
+  const secondSite = join(work, "second-site");
+  makeSecondBuild(options["site-inputs"], secondSite);
   // A copy of the site, so the update check can change it.
   const served = join(work, "site");
   cpSync(siteDir, served, { recursive: true });
@@ -302,7 +369,7 @@ async function main() {
     let engine = null;
     try {
       engine = await launch(paths);
-      await playEngine(engine, served);
+      await playEngine(engine, served, { first: siteDir, second: secondSite });
     } catch (error) {
       fail("web test", error.stack ?? error);
     } finally {

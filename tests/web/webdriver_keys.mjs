@@ -12,7 +12,9 @@ const SPECIAL = {
   ArrowUp: "\uE013",
   ArrowRight: "\uE014",
   ArrowDown: "\uE015",
+  Shift: "\uE008",
   Control: "\uE009",
+  Pause: "\uE00B",
   ...Object.fromEntries(Array.from({ length: 12 }, (_, n) => [`F${n + 1}`, String.fromCharCode(0xe031 + n)])),
 };
 
@@ -30,10 +32,11 @@ function webDriverKey(key, { keypad = false } = {}) {
   return (keypad && KEYPAD[key]) || SPECIAL[key] || key;
 }
 
-// The key actions of one press, with Control held for control.
-export function pressActions(key, { keypad = false, control = false } = {}) {
+// The key actions of one press, with Control held for control and Shift
+// for shift.
+export function pressActions(key, { keypad = false, control = false, shift = false } = {}) {
   const value = webDriverKey(key, { keypad });
-  const press = [{ type: "keyDown", value }, { type: "keyUp", value }];
-  if (!control) return press;
-  return [{ type: "keyDown", value: SPECIAL.Control }, ...press, { type: "keyUp", value: SPECIAL.Control }];
+  const held = [control && SPECIAL.Control, shift && SPECIAL.Shift].filter(Boolean);
+  return [...held.map((modifier) => ({ type: "keyDown", value: modifier })), { type: "keyDown", value },
+    { type: "keyUp", value }, ...held.reverse().map((modifier) => ({ type: "keyUp", value: modifier }))];
 }

@@ -8,10 +8,28 @@ namespace {
 constexpr int kSampleRate = 48000;
 constexpr int kToneHz = 2000;       // a classic computer beep
 constexpr int kToneSamples = 3600;  // 75 ms
-constexpr int kToneMs = kToneSamples * 1000 / kSampleRate;
-constexpr int kDeviceMs = 20;      // what the device still plays once the queue is empty
-constexpr int kFadeSamples = 240;  // 5 ms in and out, so the tone does not click
+constexpr int kDeviceMs = 20;       // what the device still plays once the queue is empty
+constexpr int kFadeSamples = 240;   // 5 ms in and out, so the tone does not click
 constexpr Sint16 kAmplitude = 6000;
+// A right answer: two notes a fifth apart, the higher one longer.
+constexpr int kLowNoteHz = 880;
+constexpr int kLowNoteSamples = 4320;  // 90 ms
+constexpr int kHighNoteHz = 1320;
+constexpr int kHighNoteSamples = 7200;  // 150 ms
+
+// A square tone of so many samples, faded in and out, after the samples.
+void append_tone(std::vector<Sint16>& samples, int hz, int count) {
+  const int period = kSampleRate / hz;
+  for (int i = 0; i < count; ++i) {
+    const int envelope = std::min({i, count - 1 - i, kFadeSamples});
+    const auto level = static_cast<Sint16>(kAmplitude * envelope / kFadeSamples);
+    samples.push_back((i % period) < period / 2 ? level : static_cast<Sint16>(-level));
+  }
+}
+
+int milliseconds(const std::vector<Sint16>& samples) {
+  return static_cast<int>(samples.size() * 1000 / kSampleRate);
+}
 
 }  // namespace
 
@@ -25,13 +43,9 @@ SdlBeep::SdlBeep() {
     audio_ = false;
   }
   if (!audio_) return;
-  const int period = kSampleRate / kToneHz;
-  tone_.resize(kToneSamples);
-  for (int i = 0; i < kToneSamples; ++i) {
-    int envelope = std::min({i, kToneSamples - 1 - i, kFadeSamples});
-    Sint16 level = static_cast<Sint16>(kAmplitude * envelope / kFadeSamples);
-    tone_[i] = (i % period) < period / 2 ? level : static_cast<Sint16>(-level);
-  }
+  append_tone(tone_, kToneHz, kToneSamples);
+  append_tone(rising_notes_, kLowNoteHz, kLowNoteSamples);
+  append_tone(rising_notes_, kHighNoteHz, kHighNoteSamples);
 }
 
 SdlBeep::~SdlBeep() {
@@ -39,7 +53,11 @@ SdlBeep::~SdlBeep() {
   if (audio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlBeep::play() {
+void SdlBeep::play() { queue(tone_); }
+
+void SdlBeep::play_rising_notes() { queue(rising_notes_); }
+
+void SdlBeep::queue(const std::vector<Sint16>& samples) {
   if (!audio_) return;
   if (device_ == 0) {
     SDL_AudioSpec want{};
@@ -50,12 +68,12 @@ void SdlBeep::play() {
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
     if (device_ == 0) return;
   }
-  // Beeps in quick succession run together instead of piling up.
-  const auto bytes = static_cast<Uint32>(tone_.size() * sizeof(Sint16));
+  // Sounds in quick succession run together instead of piling up.
+  const auto bytes = static_cast<Uint32>(samples.size() * sizeof(Sint16));
   if (SDL_GetQueuedAudioSize(device_) > bytes / 2) return;
-  SDL_QueueAudio(device_, tone_.data(), bytes);
+  SDL_QueueAudio(device_, samples.data(), bytes);
   SDL_PauseAudioDevice(device_, 0);
-  sounding_until_ = SDL_GetTicks64() + kToneMs + kDeviceMs;
+  sounding_until_ = SDL_GetTicks64() + milliseconds(samples) + kDeviceMs;
 }
 
 int SdlBeep::sounding_ms() const {

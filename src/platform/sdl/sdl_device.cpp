@@ -140,6 +140,10 @@ void SdlDevice::beep() {
   if (beep_) beep_->play();
 }
 
+void SdlDevice::rising_notes() {
+  if (beep_) beep_->play_rising_notes();
+}
+
 void SdlDevice::pause(const Screen& screen, std::chrono::milliseconds duration) {
   // Keys typed ahead cut the pause short: a quick pupil never waits for it.
   present(screen);

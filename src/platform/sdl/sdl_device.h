@@ -36,6 +36,7 @@ class SdlDevice final : public Device {
 
   std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override;
+  void rising_notes() override;
   void pause(const Screen& screen, std::chrono::milliseconds duration) override;
 
  private:

@@ -4,23 +4,23 @@
 
 #include <string>
 
-#include "platform/screen.h"
-
 // The page's functions hang off Module.page, which page.js sets up before it
 // loads the program.
 EM_ASYNC_JS(int, tenarika_next_key, (), { return await Module.page.nextKey(); });
 EM_ASYNC_JS(void, tenarika_wait_for_key, (int milliseconds),
             { await Module.page.keyOrTimeout(milliseconds); });
-EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int size),
-      { Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, size)); });
+EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int x, int y, int width, int height), {
+  Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, width * height * 4), x, y, width, height);
+});
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
+EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
+EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
 EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
 EM_JS(void, tenarika_use_words, (const char* words), { Module.page.useWords(UTF8ToString(words)); });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
-EM_JS(void, tenarika_failed, (const char* message), { Module.page.failed(UTF8ToString(message)); });
 
 namespace tenarika::page {
 
@@ -30,11 +30,17 @@ void wait_for_key(std::chrono::milliseconds longest) {
   tenarika_wait_for_key(static_cast<int>(longest.count()));
 }
 
-void show(const std::uint8_t* pixels) { tenarika_show(pixels, kScreenWidth * kScreenHeight * 4); }
+void show(const std::uint8_t* pixels, const Area& area) {
+  tenarika_show(pixels, area.left, area.top, area.right - area.left, area.bottom - area.top);
+}
 
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void beep() { tenarika_beep(); }
+
+void rising_notes() { tenarika_rising_notes(); }
+
+void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
 
 std::string query() {
   std::string query(static_cast<std::size_t>(tenarika_query_size()), '\0');
@@ -47,7 +53,5 @@ void use_words(std::string_view words) { tenarika_use_words(std::string(words).c
 void set_caption(std::string_view caption) { tenarika_set_caption(std::string(caption).c_str()); }
 
 void ended() { tenarika_ended(); }
-
-void failed(std::string_view message) { tenarika_failed(std::string(message).c_str()); }
 
 }  // namespace tenarika::page

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/screen.h"
+
 // The page that the program runs in (site/page.js), as the program calls it.
 // Only the first two wait, and they wait through Asyncify: the page goes on
 // handling its events while the program stands still.
@@ -19,14 +21,19 @@ int next_key();
 // is queued already.
 void wait_for_key(std::chrono::milliseconds longest);
 
-// Puts a picture of kScreenWidth x kScreenHeight pixels on the canvas, each
-// pixel the bytes R, G, B, A.
-void show(const std::uint8_t* pixels);
+// Puts the pixels of an area of the picture on the canvas: the area's rows
+// one after the other, each pixel the bytes R, G, B, A.
+void show(const std::uint8_t* pixels, const Area& area);
 
 // The screen as text, a line for each piece, for assistive technology.
 void read_out(std::string_view text);
 
 void beep();
+void rising_notes();
+
+// Whether the program shows the title screen, where the pupil has no work
+// in hand: there the page may start again with a new build.
+void showing_title_screen(bool showing);
 
 // The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has
 // none.
@@ -39,8 +46,7 @@ void use_words(std::string_view words);
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);
 
-// The program has ended ("終わり"), or failed with a message.
+// The program has ended ("終わり"); the page offers to start again.
 void ended();
-void failed(std::string_view message);
 
 }  // namespace tenarika::page

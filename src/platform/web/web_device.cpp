@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -32,7 +33,9 @@ Key key_from_page(int code) {
 
 }  // namespace
 
-WebDevice::WebDevice() : pixels_(static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4) {}
+WebDevice::WebDevice()
+    : picture_(std::make_unique<Image>()),
+      pixels_(new std::uint8_t[static_cast<std::size_t>(kScreenWidth) * kScreenHeight * 4]) {}
 
 std::optional<Key> WebDevice::wait_key(const Screen& screen) {
   present(screen);
@@ -41,6 +44,8 @@ std::optional<Key> WebDevice::wait_key(const Screen& screen) {
 
 void WebDevice::beep() { page::beep(); }
 
+void WebDevice::rising_notes() { page::rising_notes(); }
+
 void WebDevice::pause(const Screen& screen, std::chrono::milliseconds duration) {
   present(screen);
   page::wait_for_key(duration);
@@ -48,17 +53,23 @@ void WebDevice::pause(const Screen& screen, std::chrono::milliseconds duration) 
 
 void WebDevice::present(const Screen& screen) {
   if (presented_revision_ == screen.revision) return;
-  const Image image = compose(screen);
-  std::uint8_t* out = pixels_.data();
-  for (std::uint8_t index : image) {
-    const std::uint32_t rgb = palette_rgb(index);
-    *out++ = static_cast<std::uint8_t>(rgb >> 16);
-    *out++ = static_cast<std::uint8_t>(rgb >> 8);
-    *out++ = static_cast<std::uint8_t>(rgb);
-    *out++ = 0xFF;
-  }
-  page::show(pixels_.data());
+  const Area area = presented_revision_ ? screen.changed : kWholePicture;
   presented_revision_ = screen.revision;
+  if (!area.empty()) {
+    compose_area(screen, area, *picture_);
+    std::uint8_t* out = pixels_.get();
+    for (int y = area.top; y < area.bottom; ++y) {
+      const std::uint8_t* row = picture_->data() + y * kScreenWidth;
+      for (int x = area.left; x < area.right; ++x) {
+        const std::uint32_t rgb = palette_rgb(row[x]);
+        *out++ = static_cast<std::uint8_t>(rgb >> 16);
+        *out++ = static_cast<std::uint8_t>(rgb >> 8);
+        *out++ = static_cast<std::uint8_t>(rgb);
+        *out++ = 0xFF;
+      }
+    }
+    page::show(pixels_.get(), area);
+  }
   if (screen.read_out.words != page_words_) {
     page_words_ = screen.read_out.words;
     page::use_words(page_words_);

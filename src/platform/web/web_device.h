@@ -1,10 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/device.h"
 
@@ -13,7 +13,9 @@ namespace tenarika {
 // The program in a web page: the screen on the page's canvas and as text
 // for assistive technology, the keys from the page's queue (keyboard,
 // on-screen keys and taps), the beep through the page. It presents only
-// when the screen's revision changed.
+// when the screen's revision changed, and then only the rectangle that
+// changed: composed, converted to the canvas's pixels and put on the
+// canvas, as the window does.
 class WebDevice final : public Device {
  public:
   WebDevice();
@@ -21,13 +23,17 @@ class WebDevice final : public Device {
   // The page never closes the run: a key always comes, however long it takes.
   std::optional<Key> wait_key(const Screen& screen) override;
   void beep() override;
+  void rising_notes() override;
   // Keys typed ahead cut the pause short.
   void pause(const Screen& screen, std::chrono::milliseconds duration) override;
 
  private:
   void present(const Screen& screen);
 
-  std::vector<std::uint8_t> pixels_;  // the canvas's picture, R, G, B, A per pixel
+  std::unique_ptr<Image> picture_;  // the picture that the canvas shows, colour indices
+  // The changed rectangle's pixels, R, G, B, A, row by row: room for the
+  // whole picture, left uninitialised (each present writes what it shows).
+  std::unique_ptr<std::uint8_t[]> pixels_;
   std::optional<std::uint64_t> presented_revision_;
   std::string read_out_;         // the screen as text, as the page has it
   std::string_view page_words_;  // the words of the page's own texts

@@ -1,7 +1,9 @@
 // Chromium (Debian's), driven by playwright-core over the DevTools protocol.
 // Only here: the keypad's keys sent as the system sends them, a screen's
-// safe area emulated, the accessibility tree, and the renderer's own
-// main-thread time for the idle figure. A page with touch is a mobile
+// safe area emulated, the accessibility tree, the renderer's own
+// main-thread time for the idle figure, and a slower CPU or network for the
+// measurements (open's cpuSlowdown, a factor, and network, the DevTools
+// protocol's conditions). A page with touch is a mobile
 // viewport: a tablet's coarse pointer, and its zoom, were the page to allow
 // it.
 import { chromium } from "playwright-core";
@@ -17,7 +19,7 @@ function keypadKey(key) {
   return { key, code, text, unmodifiedText: text, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, location: 3 };
 }
 
-async function openPage(browser, url, { width, height, deviceScaleFactor = 1, touch = false }) {
+async function openPage(browser, url, { width, height, deviceScaleFactor = 1, touch = false, cpuSlowdown, network }) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor,
@@ -35,12 +37,18 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
     if (message.text().includes("willReadFrequently")) return;
     if (["error", "warning"].includes(message.type())) errors.push(`console ${message.type()}: ${message.text()}`);
   });
-  await page.goto(url);
+  // For the measurements: a slower machine, a slower network.
+  if (cpuSlowdown > 1) await session.send("Emulation.setCPUThrottlingRate", { rate: cpuSlowdown });
+  if (network) {
+    await session.send("Network.enable");
+    await session.send("Network.emulateNetworkConditions", { offline: false, ...network });
+  }
+  await page.goto(url, { timeout: network ? 120000 : undefined });
   return {
     evaluate: (fn, arg) => page.evaluate(fn, arg),
-    async press(key, { keypad = false, control = false } = {}) {
+    async press(key, { keypad = false, control = false, shift = false } = {}) {
       const pad = keypad && keypadKey(key);
-      if (!pad) return page.keyboard.press(control ? `Control+${key}` : key);
+      if (!pad) return page.keyboard.press([control && "Control", shift && "Shift", key].filter(Boolean).join("+"));
       await session.send("Input.dispatchKeyEvent", { type: "keyDown", ...pad });
       await session.send("Input.dispatchKeyEvent", { type: "keyUp", ...pad, text: undefined });
     },
@@ -49,6 +57,7 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
     resize: (width, height) => page.setViewportSize({ width, height }),
     screenshot: (selector) => page.locator(selector).screenshot({ scale: "device" }),
     reload: () => page.reload(),
+    goto: (address) => page.goto(address),
     errors: () => errors.splice(0),
     // The renderer's main-thread task and script time so far, in seconds.
     async mainThreadTime() {
@@ -83,6 +92,7 @@ export async function launch({ browser: executablePath }) {
     deviceScaleFactors: true,
     touch: true,
     coarsePointer: true,
+    separateBrowsers: true,
     open: (url, options) => openPage(browser, url, options),
     close: () => browser.close(),
   };

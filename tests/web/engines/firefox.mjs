@@ -33,6 +33,7 @@ async function openPage(browser, url, { width, height, deviceScaleFactor = 1, to
     setPixelRatio: (ratio) => page.setViewport(Object.assign(viewport, { deviceScaleFactor: ratio })),
     screenshot: async (selector) => Buffer.from(await (await page.$(selector)).screenshot()),
     reload: () => page.reload(),
+    goto: (address) => page.goto(address),
     errors: () => errors.splice(0),
     close: () => context.close(),
   };
@@ -51,6 +52,7 @@ export async function launch({ browser: executablePath }) {
     deviceScaleFactors: true,
     touch: true,
     coarsePointer: false,
+    separateBrowsers: true,
     open: (url, options) => openPage(browser, url, options),
     close: () => browser.close(),
   };

@@ -87,6 +87,10 @@ function pageOf(session) {
       await session.command("POST", "/refresh");
       await page.evaluate(recordErrors);
     },
+    async goto(address) {
+      await session.command("POST", "/url", { url: address });
+      await page.evaluate(recordErrors);
+    },
     errors: () => page.evaluate(() => window.pageErrors.splice(0)),
     close: async () => {},
   };
@@ -113,8 +117,7 @@ export async function launch({ driver: driverBinary, browser }) {
     coarsePointer: false,
     async open(url, { width, height, touch = false }) {
       await page.resize(width, height);
-      await session.command("POST", "/url", { url });
-      await page.evaluate(recordErrors);
+      await page.goto(url);
       if (touch) await page.evaluate(touchScreen);
       return page;
     },

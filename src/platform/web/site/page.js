@@ -1,19 +1,38 @@
 // The page around the program: the picture, fitted to the window; the
 // queue of keys that the keyboard, the on-screen keys and taps on the
 // picture fill and the program empties; the screen as text; the beep; the
-// service worker that keeps the page for use offline. Then it loads the
-// program (tenarika.js), which calls Module.page.
-import { allowSound, beep } from "./beep.js";
+// service worker that keeps the page for use offline. It starts the
+// program (tenarika.js, which has run before it, and its WebAssembly, which
+// index.html has the browser fetch at once; both checked against their
+// hashes), which calls Module.page, and says in plain words whatever keeps
+// the program from starting or stops it.
+import { allowSound, beep, risingNotes } from "./beep.js";
 import { programKey, tapKey } from "./keys.js";
+import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { readOut } from "./read_out.js";
 
+// Seconds between two tries to load a program that could not be loaded
+// (its files missing or half there while a new build is copied to the
+// server), and how many tries one tab makes.
+const RETRY_SECONDS = 5;
+const RETRIES = 24;
+const RETRIES_KEY = "tenarika retries";
+
 // The state on <body data-program>: "loading", "running", "waiting" (for a
-// key, with none queued), "ended" or "failed". The style sheet shows the
-// end and the failure by it; the tests read it.
-function setState(state) {
-  document.body.dataset.program = state;
+// key, with none queued), "ended" or "failed"; or, when the program cannot
+// start, "from-file", "no-webassembly" or "not-loaded". Before this script
+// runs there is none. The tests read it. The style sheet shows the notices
+// by data-notice, which names the notice that the state shows ("none"
+// while the program runs), so that a key, which changes the state twice,
+// leaves the page's style alone.
+const state = () => document.body.dataset.program;
+function setState(next) {
+  document.body.dataset.program = next;
+  const notice = ["running", "waiting"].includes(next) ? "none" : next;
+  if (document.body.dataset.notice !== notice) document.body.dataset.notice = notice;
 }
+const active = () => ["loading", "running", "waiting"].includes(state());
 
 // The on-screen keys show where touch is the input: on a device whose
 // pointer is coarse, or once the screen is touched; a key typed on a
@@ -23,7 +42,6 @@ function setInput(input) {
   document.body.dataset.input = input;
   fit();
 }
-setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
 
 // The page's own texts in a set of words, as index.html names them: the
 // style sheet shows the texts of <body data-words>, and aria-labels are
@@ -40,11 +58,9 @@ function useWords(words) {
 const queue = [];
 let wake = null;  // ends the program's wait when a key comes
 
-const finished = () => ["ended", "failed"].includes(document.body.dataset.program);
-
 function press(key) {
   queue.push(key);
-  setState("running");
+  if (state() === "waiting") setState("running");
   wake?.();
 }
 
@@ -57,11 +73,89 @@ function waitForKey() {
   });
 }
 
+function showNotice(next) {
+  setState(next);
+  document.querySelector(`#${next} .again`)?.focus();
+}
+
+function retries() {
+  try {
+    return Number(sessionStorage.getItem(RETRIES_KEY) ?? 0);
+  } catch {
+    return RETRIES;  // no storage: no tries without end
+  }
+}
+
+function countRetry(count) {
+  try {
+    if (count === 0) sessionStorage.removeItem(RETRIES_KEY);
+    else sessionStorage.setItem(RETRIES_KEY, String(count));
+  } catch {
+    // As above.
+  }
+}
+
+// The program's files could not be loaded, or are not of one build: they
+// are fetched afresh from the server, past the browser's own cache, and
+// the page loads anew, a few seconds later and a number of times.
+function notLoaded() {
+  if (!active()) return;
+  showNotice("not-loaded");
+  const tries = retries();
+  if (tries >= RETRIES) return;
+  countRetry(tries + 1);
+  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
+  setTimeout(() => {
+    Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
+  }, RETRY_SECONDS * 1000);
+}
+
+function failed(message) {
+  if (!active()) return;
+  document.getElementById("fault").textContent = message;
+  showNotice("failed");
+}
+
+// Runs once the browser has made the next frame.
+function afterFrame(run) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = run;
+    channel.port2.postMessage(null);
+  });
+}
+
+// The screen as text follows the frame that shows its picture: laying out
+// text takes the browser a while (Japanese text the first time longer
+// still), and the picture does not wait for it. The state "waiting" tells
+// that the program waits with both out.
+let firstFrameShown = false;
+const textsToRead = [];
+let readingKey = false;  // the program waits in nextKey
+
+function waitingIfIdle() {
+  if (readingKey && textsToRead.length === 0 && firstFrameShown && ["loading", "running"].includes(state())) {
+    setState("waiting");
+  }
+}
+
+function readOutAfterFrame(text) {
+  if (textsToRead.length === 0) {
+    afterFrame(() => {
+      for (const next of textsToRead.splice(0)) readOut(next);
+      waitingIfIdle();
+    });
+  }
+  textsToRead.push(text);
+}
+
 const page = {
   async nextKey() {
     if (queue.length === 0) {
-      setState("waiting");
+      readingKey = true;
+      waitingIfIdle();
       await waitForKey();
+      readingKey = false;
     }
     return queue.shift();
   },
@@ -78,32 +172,86 @@ const page = {
       });
     });
   },
-  show(pixels) {
-    show(pixels);
-    if (performance.getEntriesByName("tenarika-first-frame").length === 0) {
-      performance.mark("tenarika-first-frame");
-    }
+  show(pixels, x, y, width, height) {
+    show(pixels, x, y, width, height);
+    if (firstFrameShown) return;
+    afterFrame(() => {
+      firstFrameShown = true;
+      performance.mark("tenarika-first-frame");  // for the tests and measurements
+      waitingIfIdle();
+      countRetry(0);
+      keepForOffline();
+    });
   },
-  readOut,
+  readOut: readOutAfterFrame,
   beep,
   useWords,
+  risingNotes,
+  showingTitleScreen,
   ended() {
-    setState("ended");
-    document.querySelector("#ended .again").focus();
-  },
-  failed(message) {
-    document.getElementById("fault").textContent = message;
-    setState("failed");
-    document.querySelector("#failed .again").focus();
+    showNotice("ended");
   },
 };
+
+// The SHA-256 hash of the bytes as an integrity value, or undefined where
+// the browser offers no hashing (on plain http).
+async function integrityOf(bytes) {
+  if (!globalThis.crypto?.subtle) return undefined;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return `sha256-${btoa(String.fromCharCode(...digest))}`;
+}
+
+// The program's WebAssembly, as index.html has it fetched: compiled while
+// it arrives where the server names it application/wasm, else once it is
+// all there; and started only when its bytes are the build's (on plain
+// http, where they cannot be hashed, a file cut short still fails to
+// compile).
+function instantiateProgram(imports, receive) {
+  const code = document.getElementById("program-code");
+  fetch(code.href, { credentials: "same-origin" })
+    .then((response) => {
+      if (!response.ok) throw new Error(`${code.href}: ${response.status}`);
+      const type = response.headers.get("Content-Type")?.split(";")[0].trim();
+      const compiled = type === "application/wasm"
+        ? WebAssembly.instantiateStreaming(response.clone(), imports)
+        : response.clone().arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      const hashed = response.arrayBuffer().then(integrityOf);
+      return Promise.all([compiled, hashed]);
+    })
+    .then(([{ instance }, integrity]) => {
+      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${code.href}: not of this build`);
+      receive(instance);
+    })
+    .catch(notLoaded);
+  return {};  // the program's exports come through receive
+}
+
+// tenarika.js ran before this script, unless it could not be loaded.
+// The program's module object, Module, stays at hand for the tests.
+function startProgram() {
+  if (typeof globalThis.createTenarika !== "function") {
+    notLoaded();
+    return;
+  }
+  globalThis.Module = {
+    page,
+    instantiateWasm: instantiateProgram,
+    onAbort: (what) => failed(String(what)),
+  };
+  globalThis.createTenarika(globalThis.Module);
+}
+
+// A fault of the program or of one of the page's calls that it makes (a
+// drawing, the beep) stops it: the page says so and offers to start again.
+addEventListener("error", (event) => failed(String(event.error ?? event.message)));
+addEventListener("unhandledrejection", (event) => failed(String(event.reason)));
 
 window.addEventListener("keydown", (event) => {
   allowSound();
   const key = programKey(event);
   if (key !== undefined) setInput("keys");
   // After the end the keys are the page's again: Enter presses "もう一度始める".
-  if (key === undefined || finished()) return;
+  if (key === undefined || !active()) return;
   // The browser's own meaning of the key (F5 reload, F1 help, Backspace
   // back, arrows and space scrolling) does not happen.
   event.preventDefault();
@@ -115,7 +263,7 @@ window.addEventListener("keydown", (event) => {
 for (const button of document.querySelectorAll("#keys button")) {
   button.addEventListener("pointerdown", (event) => {
     event.preventDefault();
-    if (!finished()) press(programKey({ key: button.dataset.key }));
+    if (active()) press(programKey({ key: button.dataset.key }));
   });
 }
 // Sound may start at the end of a touch or a click: Safari on an iPad
@@ -130,12 +278,12 @@ document.addEventListener("pointerdown", (event) => {
 // tapped. It selects nothing, zooms nothing and scrolls nothing.
 shownCanvas.addEventListener("pointerdown", (event) => {
   event.preventDefault();
-  if (finished() || event.button > 0) return;
+  if (!active() || event.button > 0) return;
   const { x, y } = pixelAt(event);
   press(tapKey(x, y));
 });
 
-for (const button of document.querySelectorAll(".again")) {
+for (const button of document.querySelectorAll("button.again")) {
   button.addEventListener("click", () => location.reload());
 }
 
@@ -151,20 +299,17 @@ function refitOnPixelRatioChange() {
   }, { once: true });
 }
 refitOnPixelRatioChange();
-fit();
+setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
+// The words of the page's own texts, until the program says them.
+if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
 
-if ("serviceWorker" in navigator) {
-  navigator.serviceWorker.register("sw.js").catch(() => {});  // without it the page works, only not offline
+// Opened from a file, the page cannot run the program: browsers load
+// WebAssembly only from a web server.
+if (location.protocol === "file:") {
+  setState("from-file");
+} else if (typeof WebAssembly !== "object") {
+  setState("no-webassembly");
+} else {
+  setState("loading");
+  startProgram();
 }
-
-globalThis.Module = {
-  page,
-  onAbort: (what) => page.failed(String(what)),
-};
-const program = document.createElement("script");
-program.src = "tenarika.js";
-program.onerror = () => {
-  page.failed("");
-  document.getElementById("fault").append(document.getElementById("not-loaded").content.cloneNode(true));
-};
-document.body.append(program);

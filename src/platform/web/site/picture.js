@@ -1,13 +1,16 @@
 // The program's picture on the page. The program puts its 640 x 400
-// picture on a canvas of that size, which is not shown; the canvas that is
-// shown holds it at the largest size that fits the screen area, in device
-// pixels, and stays sharp: a whole multiple where it fits exactly,
-// otherwise scaled up by the next whole factor without smoothing and then
-// smoothly reduced to the size that fits, so that no pixel row is doubled
-// unevenly. Taps and clicks on it become taps on the picture's pixels.
+// picture on a canvas of that size, which is not shown, a changed
+// rectangle at a time; the canvas that is shown holds it at the largest
+// size that fits the screen area, in device pixels, and stays sharp: a
+// whole multiple where it fits exactly, otherwise scaled up by the next
+// whole factor without smoothing and then smoothly reduced to the size
+// that fits, so that no pixel row is doubled unevenly. Only the device
+// pixels that a changed rectangle reaches are drawn anew. Taps and clicks
+// on it become taps on the picture's pixels.
 
 export const WIDTH = 640;
 export const HEIGHT = 400;
+const WHOLE_PICTURE = { x: 0, y: 0, width: WIDTH, height: HEIGHT };
 
 const picture = document.getElementById("picture");
 const pictureContext = picture.getContext("2d", { alpha: false });
@@ -23,25 +26,46 @@ export function fittingSize(areaWidth, areaHeight) {
   return { width: Math.max(1, Math.floor(WIDTH * scale)), height: Math.max(1, Math.floor(HEIGHT * scale)) };
 }
 
-function draw() {
+// A rectangle of picture pixels at a whole factor: block for pixel.
+function copyScaled(context, source, { x, y, width, height }, factor) {
+  context.imageSmoothingEnabled = false;
+  context.drawImage(source, x, y, width, height, x * factor, y * factor, width * factor, height * factor);
+}
+
+// The span of the shown canvas's pixels along one side whose smooth
+// reduction takes any of the enlarged pixels from..to: a pixel's blend
+// reaches half a pixel of the enlarged canvas to either side of its middle.
+function reducedSpan(from, to, ratio, size) {
+  return [Math.max(0, Math.floor(from * ratio - 1)), Math.min(size, Math.ceil(to * ratio + 1))];
+}
+
+// Brings the shown canvas up to date with the rectangle of the picture.
+function draw(rectangle) {
   const { width, height } = shown;
   const whole = width % WIDTH === 0 && height % HEIGHT === 0 && width / WIDTH === height / HEIGHT;
   if (whole) {
-    shownContext.imageSmoothingEnabled = false;
-    shownContext.drawImage(picture, 0, 0, width, height);
+    copyScaled(shownContext, picture, rectangle, width / WIDTH);
     return;
   }
   const factor = Math.max(1, Math.ceil(Math.max(width / WIDTH, height / HEIGHT)));
-  if (enlarged.width !== WIDTH * factor) {
-    enlarged.width = WIDTH * factor;
-    enlarged.height = HEIGHT * factor;
-  }
-  enlargedContext.imageSmoothingEnabled = false;
-  enlargedContext.drawImage(picture, 0, 0, enlarged.width, enlarged.height);
+  copyScaled(enlargedContext, picture, rectangle, factor);
+  const [left, right] = reducedSpan(rectangle.x * factor, (rectangle.x + rectangle.width) * factor,
+    width / enlarged.width, width);
+  const [top, bottom] = reducedSpan(rectangle.y * factor, (rectangle.y + rectangle.height) * factor,
+    height / enlarged.height, height);
+  // The whole enlarged canvas reduced, clipped to the pixels that change:
+  // each is the pixel that reducing it all would give.
+  shownContext.save();
+  shownContext.beginPath();
+  shownContext.rect(left, top, right - left, bottom - top);
+  shownContext.clip();
   shownContext.imageSmoothingEnabled = true;
   shownContext.imageSmoothingQuality = "low";  // bilinear
   shownContext.drawImage(enlarged, 0, 0, width, height);
+  shownContext.restore();
 }
+
+let drawn = false;  // whether the picture has had a first rectangle
 
 export function fit() {
   const ratio = window.devicePixelRatio || 1;
@@ -50,14 +74,22 @@ export function fit() {
     shown.width = width;
     shown.height = height;
   }
+  const factor = Math.max(1, Math.ceil(Math.max(width / WIDTH, height / HEIGHT)));
+  if (enlarged.width !== WIDTH * factor) {
+    enlarged.width = WIDTH * factor;
+    enlarged.height = HEIGHT * factor;
+  }
   shown.style.width = `${width / ratio}px`;
   shown.style.height = `${height / ratio}px`;
-  draw();
+  if (drawn) draw(WHOLE_PICTURE);
 }
 
-export function show(pixels) {
-  pictureContext.putImageData(new ImageData(pixels, WIDTH, HEIGHT), 0, 0);
-  draw();
+// Puts the pixels of a rectangle of the picture (R, G, B, A, row by row) on
+// the page.
+export function show(pixels, x, y, width, height) {
+  pictureContext.putImageData(new ImageData(pixels, width, height), x, y);
+  drawn = true;
+  draw({ x, y, width, height });
 }
 
 // The pixel of the picture under a pointer event.

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// How hard a puzzle is: four digits 1 to 9 for the target 10, judged by
+// their lines, the listed solutions whose value is 10 itself (not only its
+// negation), with the plain forms of those lines and their steps.
+namespace tenarika {
+
+enum class PuzzleLevel : std::uint8_t {
+  Easy,    // at least kEasyPlainForms plain forms, and a line of whole steps of at least 0
+  Medium,  // fewer plain forms, and a line of whole steps of at least 0
+  Hard,    // every line has a step that is a fraction or below 0
+};
+
+inline constexpr std::size_t kPuzzleLevels = 3;
+inline constexpr std::size_t kEasyPlainForms = 4;
+
+using Digits = std::array<int, 4>;
+
+// nullopt when no line of the digits reaches 10 itself.
+std::optional<PuzzleLevel> level_of(const Digits& digits);
+
+// Every four digits 1 to 9 of each level, in the order of their decimal
+// texts (1111 first).
+using PuzzlesByLevel = std::array<std::vector<Digits>, kPuzzleLevels>;
+PuzzlesByLevel puzzles_by_level();
+
+}  // namespace tenarika

@@ -1,0 +1,330 @@
+// The page as a school puts it on a server and a pupil's browser meets it:
+// a new build copied over the old one file by file in name order while the
+// pupil loads the page again and again, and then online and offline; the
+// server's strict security policy and wrong types of file; two copies of
+// the page on one server, and the folder's address without its final
+// slash; the browser's cache cleared under the service worker; a fault in
+// one of the page's calls. Each check is on what the pupil sees: the title
+// screen, pixel for pixel, or a notice in plain words.
+import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { serve } from "../../scripts/serve-web.mjs";
+import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
+import { noticeShown, waitForNotice } from "./notices.mjs";
+import { check, work } from "./report.mjs";
+import { compareScreen, settled, showsScreen } from "./screens.mjs";
+
+const VIEWPORT = { width: 1280, height: 800 };
+const UPLOAD_PAUSE_MS = 700;  // between the halves of a file and between files
+const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+const STOPPED = "テナリカが止まりました。";
+const NOT_STARTED = "テナリカを始められませんでした。";
+const NOT_LOADED = "テナリカを読み込めませんでした。";
+
+// A second build of the site: the same page with another program, as the
+// next release would have (its loader and its WebAssembly differ by a
+// comment and a custom section).
+export function makeSecondBuild(inputsFile, outDir) {
+  const [title, ...inputs] = readFileSync(inputsFile, "utf8").split("\n").filter((line) => line !== "");
+  const changed = join(work, "second-build");
+  mkdirSync(changed, { recursive: true });
+  const replaced = inputs.map((input) => {
+    if (input.endsWith("tenarika.js")) {
+      writeFileSync(join(changed, "tenarika.js"), `${readFileSync(input, "utf8")}\n// the second build\n`);
+      return join(changed, "tenarika.js");
+    }
+    if (input.endsWith("tenarika.wasm")) {
+      const name = Buffer.from("second build");
+      const section = Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]);
+      writeFileSync(join(changed, "tenarika.wasm"), Buffer.concat([readFileSync(input), section]));
+      return join(changed, "tenarika.wasm");
+    }
+    return input;
+  });
+  makeSite(outDir, title, replaced);
+}
+
+// The program's files that the page names (its loader and WebAssembly).
+const programFiles = (page) =>
+  page.evaluate(() => ["program", "program-code"].map((id) => {
+    const element = document.getElementById(id);
+    return element?.getAttribute("src") ?? element?.getAttribute("href");
+  }));
+
+const filesOf = (dir) => readdirSync(dir);
+
+// In the page: the number of files in each cache of the origin.
+function cacheCounts() {
+  return (async () => {
+    const counts = {};
+    for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
+    return counts;
+  })();
+}
+
+// The probe's value once accept takes it, or its last after the seconds
+// given.
+async function within(seconds, probe, accept) {
+  const until = Date.now() + seconds * 1000;
+  for (;;) {
+    const value = await probe();
+    if (accept(value) || Date.now() > until) return value;
+    await sleep(200);
+  }
+}
+
+// The caches once the page's cache holds the site's files (all but the
+// worker), in each of the copies given.
+async function cachedSite(page, dir, copies = 1) {
+  const files = filesOf(dir).length - 1;
+  return within(15, () => page.evaluate(cacheCounts).catch(() => ({})), (counts) =>
+    Object.keys(counts).length === copies && Object.values(counts).every((count) => count === files));
+}
+
+// What the pupil sees once the page has settled: the title screen of one
+// build (named by its program's files), a notice, or neither. The page may
+// be starting again by itself (a new build taking over): then once more.
+async function seen(page, builds) {
+  let failure = null;
+  for (let tries = 0; tries < 5; ++tries) {
+    try {
+      await settled(page);
+      if (await showsScreen(page, "")) {
+        const files = await programFiles(page);
+        const build = Object.keys(builds).find((name) => files.every((file) => builds[name].includes(file)));
+        return build ? `title of ${build}` : `title with a mixed set ${files}`;
+      }
+      return (await noticeShown(page)) ?? "neither the title nor a notice";
+    } catch (error) {
+      failure = error;
+      await sleep(500);
+    }
+  }
+  return `no page (${failure.message})`;
+}
+
+// The pupil loads the page again. The page may be starting again by itself
+// at that moment (a new build taking over), which cuts one of the two
+// loads short: then once more.
+async function reload(page) {
+  try {
+    await page.reload();
+  } catch {
+    await sleep(500);
+    await page.reload();
+  }
+}
+
+async function served(dir, options) {
+  const server = await serve(dir, 0, options);
+  return { server, url: `http://127.0.0.1:${server.address().port}/` };
+}
+
+function stop(server) {
+  server.closeAllConnections();
+  return new Promise((done) => server.close(done));
+}
+
+// Build B copied over build A in name order, each file in two halves with
+// a pause between; meanwhile the pupil who has used A loads the page again
+// after every write, and a new pupil (where the engine has separate
+// browsers) loads it at the worst moments. Then online, B; offline, B.
+async function checkUpload(engine, siteA, siteB) {
+  const dir = join(work, "upload");
+  cpSync(siteA, dir, { recursive: true });
+  const builds = { A: filesOf(siteA), B: filesOf(siteB) };
+  const { server, url } = await served(dir);
+  const pupil = await engine.open(url, VIEWPORT);
+  await cachedSite(pupil, dir);
+  const during = [];
+  const newcomers = [];
+  for (const name of filesOf(siteB).sort()) {
+    const bytes = readFileSync(join(siteB, name));
+    for (const [part, end] of [["half", bytes.length >> 1], ["all", bytes.length]]) {
+      writeFileSync(join(dir, name), bytes.subarray(0, end));
+      await sleep(UPLOAD_PAUSE_MS);
+      await reload(pupil);
+      during.push(`${name} ${part}: ${await seen(pupil, builds)}`);
+      if (engine.separateBrowsers && ["index.html all", "sw.js all", `${builds.B.find((file) => file.endsWith(".wasm"))} half`].includes(`${name} ${part}`)) {
+        const newcomer = await engine.open(url, VIEWPORT);
+        const notice = await waitForNotice(newcomer, 12);
+        newcomers.push({ page: newcomer, when: `${name} ${part}`, seen: notice ?? (await seen(newcomer, builds)) });
+      }
+    }
+  }
+  const unseen = during.filter((line) => !/: title of [AB]$/.test(line));
+  check("upload: every load while build B is copied over A shows the title screen of one build", unseen.length === 0,
+    unseen.join("; "));
+  for (const { when, seen: shown } of newcomers) {
+    check(`upload: a new pupil loading when ${when} sees the title or a notice`, /^title of [AB]$/.test(shown) ||
+      [NOT_LOADED, NOT_STARTED].some((text) => shown.includes(text)), shown);
+  }
+  // A new pupil shown that the page could not be loaded has it once the
+  // copying is done, by the page's own next try.
+  for (const { page, when } of newcomers) {
+    const healed = await within(30, () => seen(page, builds), (shown) => shown === "title of B");
+    check(`upload: the new pupil of ${when} has build B by itself once it is all there`, healed === "title of B", healed);
+    await page.close();
+  }
+  await reload(pupil);
+  const online = await within(20, () => seen(pupil, builds), (shown) => shown === "title of B");
+  check("upload: online after the copying, build B (taking over at the title screen)", online === "title of B", online);
+  await cachedSite(pupil, siteB);
+  await stop(server);
+  await reload(pupil);
+  const offline = await seen(pupil, builds);
+  check("upload: offline, build B", offline === "title of B", offline);
+  const counts = await pupil.evaluate(cacheCounts);
+  check("upload: only build B's cache is kept", Object.keys(counts).length === 1, JSON.stringify(counts));
+  await pupil.close();
+}
+
+// The strict policy: the page runs and takes keys, and reads a teacher's
+// link; the service worker too.
+// The same policy without 'wasm-unsafe-eval' keeps the WebAssembly from
+// compiling: the page says it cannot load the program. .js as text/plain
+// with nosniff keeps every script from running: the page says it cannot
+// start. .js as text/plain alone, and .wasm as any other type, are taken.
+const STRICT_POLICY_LINK = "?q=8,3,8,3=24&words=easy";
+
+async function checkServerSettings(engine, site) {
+  {
+    const { server, url } = await served(site, { headers: { "Content-Security-Policy": POLICY } });
+    const page = await engine.open(url, VIEWPORT);
+    await page.evaluate(() => {
+      window.policyViolations = [];
+      document.addEventListener("securitypolicyviolation", (event) => policyViolations.push(event.violatedDirective));
+    });
+    await compareScreen(page, "strict policy: the title screen", "");
+    await page.press("ArrowDown");
+    await compareScreen(page, "strict policy: a key moves the menu", "{Down}");
+    await cachedSite(page, site);
+    const errors = await page.errors();
+    check("strict policy: no page error", errors.length === 0, errors.join("; "));
+    const { violations, controlled } = await page.evaluate(() => ({
+      violations: policyViolations,
+      controlled: navigator.serviceWorker.controller !== null,
+    }));
+    check("strict policy: nothing refused, the service worker at work", violations.length === 0 && controlled,
+      `refused ${violations}, controlled ${controlled}`);
+    await page.close();
+    // A teacher's link reads the same under the policy.
+    const linked = await engine.open(url + STRICT_POLICY_LINK, VIEWPORT);
+    await compareScreen(linked, "strict policy: a linked puzzle in easy words", "", STRICT_POLICY_LINK);
+    const linkErrors = await linked.errors();
+    check("strict policy: the linked puzzle, no page error", linkErrors.length === 0, linkErrors.join("; "));
+    await linked.close();
+    await stop(server);
+  }
+  const cases = [
+    ["policy without 'wasm-unsafe-eval'", { headers: { "Content-Security-Policy": POLICY.replace(" 'wasm-unsafe-eval'", "") } }, NOT_LOADED],
+    [".js as text/plain with nosniff", { types: { ".js": "text/plain" }, headers: { "X-Content-Type-Options": "nosniff" } }, NOT_STARTED],
+  ];
+  for (const [label, options, notice] of cases) {
+    const { server, url } = await served(site, options);
+    const page = await engine.open(url, VIEWPORT);
+    const shown = await waitForNotice(page, 12);
+    check(`${label}: the page says so`, shown?.includes(notice) ?? false, `shown: ${shown}`);
+    await page.close();
+    await stop(server);
+  }
+  for (const [label, options] of [
+    [".js as text/plain", { types: { ".js": "text/plain" } }],
+    [".wasm as application/octet-stream", { types: { ".wasm": "application/octet-stream" } }],
+  ]) {
+    const { server, url } = await served(site, options);
+    const page = await engine.open(url, VIEWPORT);
+    await compareScreen(page, `${label}: the title screen`, "");
+    await page.close();
+    await stop(server);
+  }
+}
+
+// Two copies in two folders of one server: each keeps its own cache, and
+// both start offline after one visit each; the folder's address without
+// its final slash reaches the page too.
+async function checkTwoCopies(engine, siteA, siteB) {
+  const root = join(work, "two-copies");
+  cpSync(siteA, join(root, "a"), { recursive: true });
+  cpSync(siteB, join(root, "b"), { recursive: true });
+  const { server, url } = await served(root);
+  const builds = { A: filesOf(siteA), B: filesOf(siteB) };
+  const copies = [["a", "A"], ["b", "B"]];
+  const page = await engine.open(`${url}a`, VIEWPORT);
+  for (const [folder, build] of copies) {
+    if (folder !== "a") await page.goto(`${url}${folder}`);
+    const shown = await seen(page, builds);
+    check(`two copies: /${folder} without its slash shows the title of its copy`, shown === `title of ${build}`, shown);
+    await cachedSite(page, siteA, folder === "a" ? 1 : 2);
+  }
+  await stop(server);
+  for (const [folder, build] of copies) {
+    await page.goto(`${url}${folder}/`);
+    const shown = await seen(page, builds);
+    check(`two copies: /${folder}/ offline shows the title of its copy`, shown === `title of ${build}`, shown);
+  }
+  await page.close();
+}
+
+// The cache cleared while the service worker stays: the next online load
+// fills it again, and the page starts offline after.
+async function checkClearedCache(engine, site) {
+  const { server, url } = await served(site);
+  const page = await engine.open(url, VIEWPORT);
+  await cachedSite(page, site);
+  await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+  await page.reload();
+  await compareScreen(page, "cleared cache: online, the title screen", "");
+  const counts = await cachedSite(page, site);
+  check("cleared cache: filled again", Object.values(counts)[0] === filesOf(site).length - 1, JSON.stringify(counts));
+  await stop(server);
+  await page.reload();
+  await compareScreen(page, "cleared cache: offline, the title screen", "");
+  await page.close();
+}
+
+// In the page: a drawing call or the beep's oscillator that throws.
+function breakDrawing() {
+  CanvasRenderingContext2D.prototype.putImageData = () => {
+    throw new Error("a drawing call failed");
+  };
+}
+function breakOscillator() {
+  window.OscillatorNode = class {
+    constructor() {
+      throw new Error("no oscillator");
+    }
+  };
+}
+
+// A call of the page's that throws stops the program with the notice and
+// its button; the button starts the page again. The beep makes its
+// oscillator only where the engine has an audio output.
+async function checkThrowingCalls(engine, site) {
+  const { server, url } = await served(site);
+  const faults = [["a drawing call", breakDrawing, "ArrowDown"]];
+  if (engine.sound) faults.push(["the beep's oscillator", breakOscillator, "5"]);
+  for (const [label, breakIt, key] of faults) {
+    const page = await engine.open(url, VIEWPORT);
+    await settled(page);
+    await page.evaluate(breakIt);
+    await page.press(key);
+    const shown = await waitForNotice(page, 5);
+    const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
+    check(`${label} that throws: テナリカが止まりました with its button`, (shown?.includes(STOPPED) ?? false) &&
+      focused === "もう一度始める", `shown: ${shown}; focused: ${focused}`);
+    await page.tap("#failed .again");
+    await compareScreen(page, `${label} that throws: the button starts again`, "");
+    await page.close();
+  }
+  await stop(server);
+}
+
+export async function checkDeployment(engine, siteA, siteB) {
+  await checkUpload(engine, siteA, siteB);
+  await checkServerSettings(engine, siteA);
+  await checkTwoCopies(engine, siteA, siteB);
+  await checkClearedCache(engine, siteA);
+  await checkThrowingCalls(engine, siteA);
+}

@@ -1,0 +1,300 @@
+// The page's figures against a bare page (bare/) that shows the same
+// pictures at the same size with the least work a page can do, in one run,
+// the two (and a build to compare, when one is named) taking turns: each
+// measurement is made of rounds, and each round measures every page once,
+// in an order that turns with the round.
+//   - key to frame: from a key's event (its timeStamp) until the browser has
+//     made the next frame, which shows the key's effect (the end of that
+//     frame's rendering on the main thread: a message posted from its
+//     animation frame callback). Menu moves on the title screen, the page
+//     1366 x 768 CSS pixels (a Chromebook's screen), the picture 1228 x 768.
+//     Chromium also with its CPU slowed 4 and 6 times. And the key that
+//     lists the solutions of 1, 2, 3, 4 for 10 (the search and the
+//     listing): the page alone, and the build compared.
+//   - load to the first title frame, cold (nothing cached, no service
+//     worker): the page's mark tenarika-first-frame from the start of the
+//     navigation. Chromium also with its CPU slowed 4 times, and on a slow
+//     3G network (DevTools' preset: 2 s latency, 50 KB/s each way).
+//   - idle CPU after the first key (a refused key, which beeps): all the
+//     engine's processes, over IDLE_SECONDS.
+// Figures are medians over the rounds. Prints a table in Markdown.
+//   node measure.mjs SITE_DIR REPLAY [--compare DIR] [--rounds N]
+//     [--chromium PATH] [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
+// The site is served as make web-serve serves it (compressed).
+import { execFileSync } from "node:child_process";
+import { cpSync, mkdirSync, rmSync, symlinkSync } from "node:fs";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { fileURLToPath } from "node:url";
+import { parseArgs } from "node:util";
+import { serve } from "../../scripts/serve-web.mjs";
+import { readPng, writePng } from "../../src/platform/web/tools/png.mjs";
+import { descendantsCpuSeconds } from "./process_cpu.mjs";
+import { work } from "./report.mjs";
+import { parseKeys } from "./key_scripts.mjs";
+import { eventually } from "./screens.mjs";
+
+const VIEWPORT = { width: 1366, height: 768 };
+const KEYS_PER_ROUND = 30;
+const IDLE_SECONDS = 10;
+const SLOW_3G = { latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000 };
+const BARE = fileURLToPath(new URL("bare/", import.meta.url));
+
+const median = (values) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+};
+
+// In the page: notes, for each key, the time from its event to the end of
+// the next frame's rendering.
+function recordKeyToFrame() {
+  window.keyToFrame = [];
+  addEventListener("keydown", (event) => {
+    const start = event.timeStamp;
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => keyToFrame.push(performance.now() - start);
+      channel.port2.postMessage(null);
+    });
+  }, true);
+}
+
+const firstFrame = (page) =>
+  page.evaluate(() => performance.getEntriesByName("tenarika-first-frame")[0]?.startTime ?? null);
+
+// The pages measured, each served under a folder of its own; a cold load
+// takes a folder never used before (a link to the same files), where the
+// browser has nothing cached and no service worker.
+class Pages {
+  constructor(root, url, names) {
+    Object.assign(this, { root, url, names, loads: 0 });
+  }
+
+  address(name) {
+    return `${this.url}${name}/`;
+  }
+
+  coldAddress(name) {
+    this.loads += 1;
+    const folder = `${name}-cold-${this.loads}`;
+    symlinkSync(join(this.root, name), join(this.root, folder));
+    return `${this.url}${folder}/`;
+  }
+}
+
+// Round after round, each page once, the order turning with the round.
+async function rounds(count, pages, measure) {
+  const results = Object.fromEntries(pages.names.map((name) => [name, []]));
+  for (let round = 0; round < count; ++round) {
+    for (let at = 0; at < pages.names.length; ++at) {
+      const name = pages.names[(round + at) % pages.names.length];
+      results[name].push(...[await measure(name)].flat());
+    }
+  }
+  return Object.fromEntries(Object.entries(results).map(([name, values]) => [name, median(values)]));
+}
+
+// The page once it has shown its first frame (up to a minute on a slow
+// network). The first look waits a second: the driver's first script in a
+// page (Playwright's own, some 10 ms in Chromium) would otherwise run in the
+// middle of the load measured, after the load event and before the first
+// frame of a page that starts a program.
+async function opened(engine, address, options) {
+  const page = await engine.open(address, { ...VIEWPORT, ...options });
+  await sleep(1000);
+  for (let tries = 0; (await firstFrame(page)) === null; ++tries) {
+    if (tries === 600) throw new Error(`${address}: no first frame`);
+    await sleep(100);
+  }
+  return page;
+}
+
+// The keys to the expression screen of 1, 2, 3, 4 for 10; then, again and
+// again, 1＋2＋3＋4 built and judged, the solutions listed (the key
+// measured) and back to the expression screen.
+const TO_EXPRESSION = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}";
+const JUDGED = "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}";
+const SOLUTIONS = "{F5}";
+const BACK = "{F1}";
+
+const ready = (page) => eventually(() => page.evaluate(() => document.body.dataset.program ??
+  ("ready" in document.body.dataset ? "waiting" : "")), (state) => state === "waiting");
+
+async function pressAll(page, script, pause) {
+  for (const key of parseKeys(script)) {
+    await page.press(key);
+    await sleep(pause);
+  }
+}
+
+// The time of each key of the script measured, the first left out (it also
+// makes the audio context).
+async function timesOfKeys(page, play, measured) {
+  await page.evaluate(recordKeyToFrame);
+  await play();
+  const times = await eventually(() => page.evaluate(() => keyToFrame), (found) => found.length >= measured);
+  await page.close();
+  return times.slice(1);
+}
+
+async function keyToFrame(engine, pages, count, cpuSlowdown) {
+  return rounds(count, pages, async (name) => {
+    const page = await opened(engine, pages.address(name), { cpuSlowdown });
+    await ready(page);
+    return timesOfKeys(page, async () => {
+      for (let key = 0; key < KEYS_PER_ROUND; ++key) {
+        await page.press(key % 2 === 0 ? "ArrowDown" : "ArrowUp");
+        await sleep(60 + 15 * cpuSlowdown + Math.random() * 40);
+      }
+    }, KEYS_PER_ROUND);
+  });
+}
+
+async function solutionsToFrame(engine, pages, count) {
+  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => name !== "bare"));
+  return rounds(count, programs, async (name) => {
+    const page = await opened(engine, programs.address(name), {});
+    await ready(page);
+    await pressAll(page, TO_EXPRESSION, 30);
+    const timed = [];
+    await page.evaluate(() => {
+      window.solutionTimes = [];
+      addEventListener("keydown", (event) => {
+        if (event.key !== "F5") return;
+        const start = event.timeStamp;
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => solutionTimes.push(performance.now() - start);
+          channel.port2.postMessage(null);
+        });
+      }, true);
+    });
+    for (let round = 0; round < 6; ++round) {
+      await pressAll(page, JUDGED, 30);
+      await sleep(400);  // the confirmation of the judgement
+      await pressAll(page, SOLUTIONS, 150);
+      await pressAll(page, BACK, 30);
+    }
+    timed.push(...await eventually(() => page.evaluate(() => solutionTimes), (found) => found.length === 6));
+    await page.close();
+    return timed;
+  });
+}
+
+async function coldLoad(engine, pages, count, options) {
+  return rounds(count, pages, async (name) => {
+    const page = await opened(engine, pages.coldAddress(name), options);
+    const time = await firstFrame(page);
+    await page.close();
+    return time;
+  });
+}
+
+async function idleAfterKey(engine, pages, count) {
+  return rounds(count, pages, async (name) => {
+    const page = await opened(engine, pages.address(name), {});
+    await page.press("5");
+    await sleep(2000);
+    const before = descendantsCpuSeconds();
+    await sleep(IDLE_SECONDS * 1000);
+    const percent = (100 * (descendantsCpuSeconds() - before)) / IDLE_SECONDS;
+    await page.close();
+    return percent;
+  });
+}
+
+const ENGINES = [
+  ["chromium", (options) => ({ browser: options.chromium })],
+  ["firefox", (options) => ({ browser: options.firefox })],
+  ["webkit", (options) => ({ driver: options["webkit-driver"], browser: options.minibrowser })],
+];
+
+// The measurements of each engine: [what, unit, measure].
+function measurementsOf(engine, count) {
+  const keys = (slowdown) => (pages) => keyToFrame(engine, pages, count, slowdown);
+  const load = (options) => (pages) => coldLoad(engine, pages, count, options);
+  const idle = (pages) => idleAfterKey(engine, pages, Math.max(2, count >> 1));
+  if (engine.name === "chromium") {
+    return [
+      ["key → frame, 1228 × 768", "ms", keys(1)],
+      ["the solutions key → frame (search and listing)", "ms", (pages) => solutionsToFrame(engine, pages, count)],
+      ["same, CPU slowed 4×", "ms", keys(4)],
+      ["same, CPU slowed 6×", "ms", keys(6)],
+      ["load to the first title frame, cold", "ms", load({})],
+      ["same, CPU slowed 4×", "ms", load({ cpuSlowdown: 4 })],
+      ["same, slow 3G", "ms", load({ network: SLOW_3G })],
+      ["idle CPU after the first key, all processes", "%", idle],
+    ];
+  }
+  return [
+    ["key → frame, 1228 × 768", "ms", keys(1)],
+    ["load to the first title frame, cold", "ms", load({})],
+    ["idle CPU after the first key, all processes", "%", idle],
+  ];
+}
+
+async function main() {
+  const { values: options, positionals } = parseArgs({
+    allowPositionals: true,
+    options: {
+      ...Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "compare"].map((name) => [name, { type: "string" }])),
+      rounds: { type: "string", default: "5" },
+    },
+  });
+  const [siteDir, replay] = positionals;
+  const count = Number(options.rounds);
+  const root = join(work, "measured");
+  cpSync(siteDir, join(root, "page"), { recursive: true });
+  cpSync(BARE, join(root, "bare"), { recursive: true });
+  // The replay tool's pictures, compressed as a web server would hold them.
+  for (const [file, script] of [["title.png", ""], ["title-down.png", "{Down}"]]) {
+    const path = join(root, "bare", file);
+    execFileSync(replay, ["--png", path, script], { stdio: "ignore" });
+    writePng(path, readPng(path));
+  }
+  const names = ["page", "bare"];
+  if (options.compare) {
+    cpSync(options.compare, join(root, "before"), { recursive: true });
+    names.push("before");
+  }
+  mkdirSync(root, { recursive: true });
+  const server = await serve(root, 0);
+  const pages = new Pages(root, `http://127.0.0.1:${server.address().port}/`, names);
+  const rows = [];
+  try {
+    for (const [name, binaries] of ENGINES) {
+      const paths = binaries(options);
+      if (Object.values(paths).some((path) => !path)) continue;
+      const { launch } = await import(`./engines/${name}.mjs`);
+      const engine = await launch(paths);
+      try {
+        for (const [what, unit, measure] of measurementsOf(engine, count)) {
+          const result = await measure(pages);
+          rows.push({ engine: name, what, unit, ...result });
+          console.error(`${name}: ${what}: ${JSON.stringify(result)}`);
+        }
+      } finally {
+        await engine.close();
+      }
+    }
+  } finally {
+    server.closeAllConnections();
+    server.close();
+  }
+  const figure = (value, unit) => (unit === "%" ? `${value.toFixed(2)} %` : `${value.toFixed(1)} ms`);
+  const header = ["Engine", "What", "The page", "Bare page", "Ratio", ...(options.compare ? ["Before", "Ratio before"] : [])];
+  console.log(`| ${header.join(" | ")} |`);
+  console.log(`|${header.map(() => "---").join("|")}|`);
+  const ratio = (value, base) => (base === undefined ? "—" : `${(value / base).toFixed(2)} ×`);
+  for (const row of rows) {
+    const cells = [row.engine, row.what, figure(row.page, row.unit), row.bare === undefined ? "—" : figure(row.bare, row.unit),
+      ratio(row.page, row.bare)];
+    if (options.compare) cells.push(figure(row.before, row.unit), ratio(row.before, row.bare));
+    console.log(`| ${cells.join(" | ")} |`);
+  }
+  console.log(`(medians of ${count} rounds)`);
+  rmSync(work, { recursive: true, force: true });
+}
+
+await main();
