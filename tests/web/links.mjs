@@ -92,7 +92,9 @@ const SWITCH_WORDS = "{F4}";  // the title screen's last item
 
 export async function checkEasyPage(engine, url, viewport) {
   const page = await engine.open(`${url}?words=easy`, viewport);
-  const same = (expected) => (found) => JSON.stringify(found) === JSON.stringify(expected);
+  // Compared part by part: an engine may hand the parts back in another order.
+  const same = (expected) => (found) =>
+    Object.keys(expected).every((part) => JSON.stringify(found?.[part]) === JSON.stringify(expected[part]));
   const easy = await eventually(() => page.evaluate(pageTexts), same(EASY_PAGE));
   check("easy words: the page's own texts", same(EASY_PAGE)(easy), JSON.stringify(easy));
   for (const key of parseKeys(SWITCH_WORDS)) await page.press(key);

@@ -130,6 +130,7 @@ function afterFrame(run) {
 // still), and the picture does not wait for it. The state "waiting" tells
 // that the program waits with both out.
 let firstFrameShown = false;
+let firstFrameAwaited = false;
 const textsToRead = [];
 let readingKey = false;  // the program waits in nextKey
 
@@ -174,7 +175,9 @@ const page = {
   },
   show(pixels, x, y, width, height) {
     show(pixels, x, y, width, height);
-    if (firstFrameShown) return;
+    // Once for the first frame, however many pictures come before it shows.
+    if (firstFrameAwaited) return;
+    firstFrameAwaited = true;
     afterFrame(() => {
       firstFrameShown = true;
       performance.mark("tenarika-first-frame");  // for the tests and measurements
