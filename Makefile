@@ -4,14 +4,16 @@
 # make measure  the window's figures under a private X server
 # make fuzz   a long fuzzing run of the expression evaluator
 # make test-window  the real window under Xvfb; make soak  10,000 rounds headless
-# make web    the browser program (build-web/site); make web-serve  serves it on 127.0.0.1
+# make web    the browser program (build-web/site), copied to the ready-made page web/
+# make test-kept-web  web/ against a fresh build; make web-serve  serves the page on 127.0.0.1
+# make dist   tenarika-web.zip of the ready-made page
 # make measure-web  the page's figures against a bare page in three browsers
 
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web web web-serve soak bench measure measure-web fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web test-kept-web web web-build web-serve dist soak bench measure measure-web fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -56,15 +58,32 @@ test-window-sanitize: deps
 	tests/e2e/window_robustness.sh $(SANITIZE_BUILD)-window
 
 WEB_PORT ?= 8080
+# The ready-made page, kept in the repository for teachers to copy.
+KEPT_SITE = web
 
-# The browser program: build-web/site, a folder of static files for any web server.
-web:
+# The browser program: build-web/site, a folder of static files for any web
+# server, and the ready-made page web/ rewritten as its copy.
+web: web-build
+	rm -rf $(KEPT_SITE)
+	cp -R build-web/site $(KEPT_SITE)
+
+web-build:
 	@scripts/install-deps.sh build web
 	JOBS=$(JOBS) scripts/build-web.sh
+
+# The ready-made page against a fresh build, byte for byte: fails when web/
+# was not rewritten (make web) and committed after a change of the program.
+test-kept-web: web-build
+	scripts/compare-kept-site.sh build-web/site $(KEPT_SITE)
 
 # The browser program on http://127.0.0.1:$(WEB_PORT)/ (a small Node.js server).
 web-serve: web
 	node scripts/serve-web.mjs build-web/site $(WEB_PORT)
+
+# tenarika-web.zip: the ready-made page, the same zip whenever the page is.
+dist:
+	@scripts/install-deps.sh dist
+	node scripts/make-zip.mjs tenarika-web.zip $(KEPT_SITE) tenarika-web
 
 # The browser program in Chromium, Firefox ESR and WebKit, compared with the
 # headless side.

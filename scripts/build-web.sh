@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the browser program into build-web/site, a folder of static files
 # (HTML, JS, WASM) that any web server can serve.
-#   scripts/build-web.sh
+#   scripts/build-web.sh        (JOBS=N: build with N jobs; all cores when not given)
 # First a native build (build-webtest) of the tools that the build runs on
 # this machine: the glyph-table generator, and the replay tool that draws
 # the title screen for the icons (the web tests take their reference images

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/install-deps.sh [group ...]   groups: build (default), e2e, web
+# Usage: scripts/install-deps.sh [group ...]   groups: build (default), e2e, web, dist
 # Each missing package is named; a failed install stops with its name.
 set -euo pipefail
 
+# The tests of the easy words read each kanji's school year from
+# kanjidic-xml, a gzip file read with zlib.
 build_packages=(cmake make g++ clang libclang-rt-14-dev clang-format pkg-config
-  libsdl2-dev unifont libgtest-dev libbenchmark-dev)
+  libsdl2-dev unifont libgtest-dev libbenchmark-dev kanjidic-xml zlib1g-dev)
 e2e_packages=(xvfb xdotool imagemagick libx11-dev)
 # The browser check plays the page in three engines: Chromium, Firefox ESR
 # (through its own WebDriver BiDi) and WebKit (WebKitWebDriver driving the
@@ -14,6 +16,8 @@ e2e_packages=(xvfb xdotool imagemagick libx11-dev)
 # Debian's npm package.
 web_packages=(emscripten nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 command -v npm >/dev/null || web_packages+=(npm)
+# make dist zips the kept page with a Node.js script.
+dist_packages=(nodejs)
 
 groups=("$@")
 [ ${#groups[@]} -gt 0 ] || groups=(build)
@@ -24,6 +28,7 @@ for group in "${groups[@]}"; do
     build) wanted+=("${build_packages[@]}") ;;
     e2e) wanted+=("${e2e_packages[@]}") ;;
     web) wanted+=("${web_packages[@]}") ;;
+    dist) wanted+=("${dist_packages[@]}") ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

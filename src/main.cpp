@@ -4,6 +4,7 @@
 #include <random>
 #include <string_view>
 
+#include "frame/command_line.h"
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/sdl/window.h"
@@ -23,11 +24,17 @@ std::uint32_t puzzle_seed() {
 
 }  // namespace
 
-int main() {
+constexpr std::string_view kUsage = "usage: tenarika [OPTION]...\n";
+
+int main(int argc, char** argv) {
+  tenarika::CommandLine command_line =
+      tenarika::read_command_line(argc, argv, tenarika::OwnArguments::Refused);
+  if (const auto status = tenarika::exit_status(command_line, "tenarika", kUsage)) return *status;
   const std::string_view caption = tenarika::texts::kOrdinaryWords.title.title;
   try {
     std::unique_ptr<tenarika::Device> window = tenarika::open_window(caption);
-    auto program = std::make_unique<tenarika::Program>(*window, puzzle_seed());
+    auto program =
+        std::make_unique<tenarika::Program>(*window, puzzle_seed(), std::move(command_line.options));
     tenarika::run_program(*program);
   } catch (const std::exception& fault) {
     tenarika::report_fatal(caption, fault.what());

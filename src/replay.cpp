@@ -2,51 +2,70 @@
 // what the screen shows at the end, as a PNG, as the text layer, or as the
 // screen read out as text.
 //
-//   tenarika_replay [--png FILE] [--text] [--read-out] [--seed N] KEYS
+//   tenarika_replay [--png FILE] [--text] [--read-out] [--seed N]
+//                   [--link QUERY | --puzzles LIST --no-answers --easy-words] KEYS
 //
 // KEYS is a key script: every character one key, {Enter}, {BS}, {Esc},
 // {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys.
-// The puzzles are drawn from the seed, 1 unless given.
+// The puzzles are drawn from the seed, 1 unless given. --link starts the
+// program as the page starts with that query of its address.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "frame/command_line.h"
 #include "frame/flow.h"
+#include "frame/link.h"
 #include "frame/program.h"
 #include "platform/compose.h"
 #include "platform/png.h"
 #include "platform/screen_text.h"
 #include "platform/scripted_device.h"
 
+constexpr std::string_view kUsage =
+    "usage: tenarika_replay [OPTION]... KEYS\n"
+    "  --png FILE      writes the last screen as a PNG\n"
+    "  --text          prints its text layer\n"
+    "  --read-out      prints it as a screen reader reads it\n"
+    "  --seed N        draws the puzzles from N (1 when not given)\n"
+    "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n";
+
 int main(int argc, char** argv) {
+  tenarika::CommandLine command_line = tenarika::read_command_line(argc, argv, tenarika::OwnArguments::Kept);
   std::string png_path;
   bool print_text = false;
   bool read_out = false;
   std::uint32_t seed = 1;
   std::string keys;
-  for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    if (arg == "--png" && i + 1 < argc) {
-      png_path = argv[++i];
-    } else if (arg == "--seed" && i + 1 < argc) {
-      seed = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+  const std::vector<std::string>& own = command_line.own;
+  for (std::size_t i = 0; i < own.size() && command_line.fault.empty(); ++i) {
+    const std::string_view arg = own[i];
+    const bool valued = i + 1 < own.size();
+    if (arg == "--png" && valued) {
+      png_path = own[++i];
+    } else if (arg == "--seed" && valued) {
+      seed = static_cast<std::uint32_t>(std::strtoul(own[++i].c_str(), nullptr, 10));
+    } else if (arg == "--link" && valued) {
+      if (command_line.options != tenarika::RunOptions{}) command_line.fault = "--link with other options";
+      command_line.options = tenarika::read_link(own[++i]);
     } else if (arg == "--text") {
       print_text = true;
     } else if (arg == "--read-out") {
       read_out = true;
     } else if (arg.starts_with("--")) {
-      std::fprintf(stderr, "usage: tenarika_replay [--png FILE] [--text] [--read-out] [--seed N] KEYS\n");
-      return 2;
+      command_line.fault = "unknown option: " + std::string(arg);
     } else {
       keys += arg;
     }
   }
+  if (const auto status = tenarika::exit_status(command_line, "tenarika_replay", kUsage)) return *status;
   try {
     tenarika::ScriptedDevice device(tenarika::parse_keys(keys));
-    auto program = std::make_unique<tenarika::Program>(device, seed);
+    auto program = std::make_unique<tenarika::Program>(device, seed, std::move(command_line.options));
     tenarika::run_program(*program);
     const tenarika::Screen& screen = program->console.screen();
     if (print_text) std::printf("%s\n", tenarika::text_dump(screen).c_str());

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "building/expression.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
-#include "entry/puzzle_source.h"
 #include "kit/texts.h"
 #include "listing/found_lines.h"
 #include "listing/texts.h"
@@ -13,20 +10,29 @@
 
 namespace tenarika {
 
+// Whether the menus offer the answers (the solutions and the hints); a
+// teacher keeps them back for a test in class.
+enum class Answers { Shown, KeptBack };
+
+// Whether the outcome menu offers a next puzzle: the next of a teacher's
+// puzzles, or another of the same level after a puzzle.
+enum class NextPuzzle { NotOffered, Offered };
+
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts, those of the listing they run and of the
-// kit, the exercise they were given and where its puzzle came from, the
-// pupil's expression, which they build and judge, and the lines the pupil
-// has found for the exercise.
+// kit, the exercise they were given, the pupil's expression, which they
+// build and judge, the lines the pupil has found for the exercise, and what
+// the outcome menu offers.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
   const ListingTexts& listing_texts;
   const KitTexts& kit_texts;
   const Exercise& exercise;
-  const std::optional<PuzzleSource>& puzzle_source;
   Expression& expression;
   FoundLines& found;
+  Answers answers = Answers::Shown;
+  NextPuzzle next_puzzle = NextPuzzle::NotOffered;
 };
 
 }  // namespace tenarika

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "building/right_answer.h"
 #include "building/working.h"
@@ -26,24 +27,35 @@ ScreenId hints(const BuildingScreens& building);
 ScreenId plain_solutions(const BuildingScreens& building);
 ScreenId solutions_again(const BuildingScreens& building);
 
-// The last item, "つぎの問題", stands only after a puzzle.
-auto outcome_menu_items(const BuildingTexts& texts) {
-  return std::to_array<MenuItem<OutcomeAction>>({
-      {texts.again, go_to<ScreenId::Expression>},
-      {texts.change_target, go_to<ScreenId::Target>},
-      {texts.from_the_start, go_to<ScreenId::Numbers>},
-      {texts.main_menu, go_to<ScreenId::Title>},
-      {texts.solutions, solutions},
-      {texts.working, working},
-      {texts.hints, hints},
-      {texts.next_puzzle, go_to<ScreenId::Puzzle>},
-  });
+// An item that the outcome menu shows only where it is offered.
+struct OutcomeItem {
+  MenuItem<OutcomeAction> item;
+  bool (*offered)(const BuildingScreens& building) = nullptr;
+};
+
+bool answers_shown(const BuildingScreens& building) { return building.answers == Answers::Shown; }
+bool next_puzzle_offered(const BuildingScreens& building) {
+  return building.next_puzzle == NextPuzzle::Offered;
 }
 
-// The items of the outcome menu for the exercise.
-std::size_t outcome_menu_count(const BuildingScreens& building) {
-  const std::size_t all = outcome_menu_items(building.texts).size();
-  return building.puzzle_source ? all : all - 1;
+// The outcome menu's items, those offered here.
+std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& building) {
+  const BuildingTexts& texts = building.texts;
+  const auto table = std::to_array<OutcomeItem>({
+      {{texts.again, go_to<ScreenId::Expression>}},
+      {{texts.change_target, go_to<ScreenId::Target>}},
+      {{texts.from_the_start, go_to<ScreenId::Numbers>}},
+      {{texts.main_menu, go_to<ScreenId::Title>}},
+      {{texts.solutions, solutions}, answers_shown},
+      {{texts.working, working}},
+      {{texts.hints, hints}, answers_shown},
+      {{texts.next_puzzle, go_to<ScreenId::NextPuzzle>}, next_puzzle_offered},
+  });
+  std::vector<MenuItem<OutcomeAction>> items;
+  for (const OutcomeItem& row : table) {
+    if (row.offered == nullptr || row.offered(building)) items.push_back(row.item);
+  }
+  return items;
 }
 
 // The menu after the solutions.
@@ -67,7 +79,7 @@ auto plain_follow_up_menu_items(const BuildingTexts& texts) {
 // The outcome menu's rows, where the listings, the working and the hints
 // stand.
 void erase_outcome_menu(const BuildingScreens& building) {
-  const int rows = static_cast<int>(outcome_menu_count(building));
+  const int rows = static_cast<int>(outcome_menu_items(building).size());
   for (int row = kOutcomeMenuPlace.first_row; row < kOutcomeMenuPlace.first_row + rows; ++row)
     building.console.print_blanks(kOutcomeMenuBlankedFrom, row, kOutcomeMenuBlankedColumns);
 }
@@ -138,10 +150,14 @@ ScreenId hints(const BuildingScreens& building) {
 }  // namespace
 
 ScreenId outcome_menu(const BuildingScreens& building) {
-  if (const std::optional<RightAnswer> answer = right_answer(building.expression, building.exercise))
-    show_right_answer(building, *answer);
-  const auto items = outcome_menu_items(building.texts);
-  return choose<OutcomeAction>(building.console, std::span(items).first(outcome_menu_count(building)),
+  // Which line and how many there are speak of the listing, and the count
+  // is the first hint: both kept back with the answers.
+  if (answers_shown(building)) {
+    if (const std::optional<RightAnswer> answer = right_answer(building.expression, building.exercise))
+      show_right_answer(building, *answer);
+  }
+  return choose<OutcomeAction>(building.console,
+                               std::span<const MenuItem<OutcomeAction>>(outcome_menu_items(building)),
                                kOutcomeMenuPlace)(building);
 }
 

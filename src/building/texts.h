@@ -38,7 +38,7 @@ struct BuildingTexts {
   std::string_view solutions;
   std::string_view working;
   std::string_view hints;
-  std::string_view next_puzzle;  // only after a puzzle
+  std::string_view next_puzzle;  // only where a next puzzle is offered
   std::string_view same_values_again;
   std::string_view plain_listing;
   std::string_view working_heading;
@@ -79,6 +79,38 @@ inline constexpr BuildingTexts kBuilding{
     .working_heading = "計算の順番",
     .same_as_line = "解答の {1}番目と同じ式です。",
     .not_in_the_listing = "解答の一覧にない書き方です。",
+};
+
+// In easy words: kanji of the first two school years only.
+inline constexpr BuildingTexts kEasyBuilding{
+    .header = "しきを作ろう",
+    .prompt = "４つの数で，{1}になるしきを作ってください。",
+    .placing_prompt = "← → でばしょをえらんでエンター、エスケープでやめる",
+    .deleting_prompt = "けすきごうを ← → でえらんでエンター",
+    .delete_symbol = "けす",
+    .complete = "できた",
+    .main_menu = "メインメニューへ",
+    .numbers_adjacent = "数がならんでいます。",
+    .number_not_deleted = "数はけせません｡",
+    .no_symbol_to_delete = "けせるきごうがありません",
+    .malformed = "しきのかたちがおかしいよ。",
+    .error_under = "「{1}」のところです",
+    .division_by_zero = "０でわることはできません。",
+    .too_large = "数が大きすぎて計算できません。",
+    .right = "せいかい",
+    .wrong = "まちがい",
+    .again = "もう一ど",
+    .change_target = "めざす数をかえる",
+    .from_the_start = "はじめから",
+    .solutions = "こたえを見る",
+    .working = "じゅんばんを見る",
+    .hints = "ヒントを見る",
+    .next_puzzle = "つぎのもんだい",
+    .same_values_again = "同じ数でもう一ど",
+    .plain_listing = "しきをまとめて見る",
+    .working_heading = "計算のじゅんばん",
+    .same_as_line = "こたえの {1}番目と同じしきです。",
+    .not_in_the_listing = "こたえの中にない書き方です。",
 };
 
 }  // namespace texts

@@ -5,20 +5,7 @@
 namespace tenarika {
 namespace {
 
-bool is_number_character(const Key& key) {
-  return key.kind == Key::Kind::Character &&
-         ((key.character >= U'0' && key.character <= U'9') || key.character == U'+' || key.character == U'-');
-}
-
-// A number is an optional sign followed by digits: a lone sign, two signs
-// and a sign after a digit are no number.
-bool is_number(std::string_view text) {
-  const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-  if (digits == text.size()) return false;
-  for (std::size_t i = digits; i < text.size(); ++i)
-    if (text[i] < '0' || text[i] > '9') return false;
-  return true;
-}
+bool takes(const Key& key) { return key.kind == Key::Kind::Character && is_number_character(key.character); }
 
 // The field as typed so far; x is where the next character goes.
 struct Field {
@@ -95,11 +82,14 @@ void take_back_last_character(Console& console, Field& field) {
   label_field(console, field);
 }
 
+void draw_character(Console& console, int x, std::string_view character) {
+  console.draw_text(to_full_width(character), x, kFieldY, kFieldScale, kFieldScale, FieldColour::Character);
+}
+
 void type_character(Console& console, Field& field, char32_t c) {
   const std::string character(1, static_cast<char>(c));
   erase_cursor(console, field);
-  console.draw_text(to_full_width(character), field.x, kFieldY, kFieldScale, kFieldScale,
-                    FieldColour::Character);
+  draw_character(console, field.x, character);
   field.x += kFieldCharacterSize;
   field.text += character;
   // A fourth character shows for a moment and is taken back without a beep.
@@ -112,6 +102,22 @@ void type_character(Console& console, Field& field, char32_t c) {
 }
 
 }  // namespace
+
+bool is_number_character(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-'; }
+
+bool is_number(std::string_view text) {
+  const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
+  if (digits == text.size() || text.size() > kFieldCharacters) return false;
+  for (std::size_t i = digits; i < text.size(); ++i)
+    if (text[i] < '0' || text[i] > '9') return false;
+  return true;
+}
+
+void draw_typed_number(Console& console, std::string_view number) {
+  for (std::size_t i = 0; i < number.size(); ++i) {
+    draw_character(console, kFieldX + static_cast<int>(i) * kFieldCharacterSize, number.substr(i, 1));
+  }
+}
 
 TypedNumber read_number(Console& console, const EntryTexts& texts) {
   Field field;
@@ -128,7 +134,7 @@ TypedNumber read_number(Console& console, const EntryTexts& texts) {
       const char taken_back = field.text.back();
       take_back_last_character(console, field);
       announce_taken_back(console, texts, field, taken_back);
-    } else if (is_number_character(key)) {
+    } else if (takes(key)) {
       type_character(console, field, key.character);
     } else if (key == kEnter && !field.text.empty()) {
       // A sign alone, two signs or a sign after a digit.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "entry/texts.h"
 #include "evaluation/typed_number.h"
@@ -36,6 +37,18 @@ enum class FieldColour : std::uint8_t {
   Explanation = 2,  // the colour of messages
   Erased = 0,
 };
+
+// The characters the field takes: the digits and the two signs.
+bool is_number_character(char32_t c);
+
+// A number as the field takes it: an optional sign followed by digits, at
+// most kFieldCharacters in all. A lone sign, two signs and a sign after a
+// digit are no number.
+bool is_number(std::string_view text);
+
+// The number drawn in the field as the field leaves it when it is typed and
+// accepted, for a number that the pupil is given as if typed.
+void draw_typed_number(Console& console, std::string_view number);
 
 // Lets the pupil type up to three characters from "0" to "9", "+" and "-"
 // into the field and returns the number on Enter once it is one: an

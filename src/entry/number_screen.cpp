@@ -96,10 +96,10 @@ ScreenId number_screen(const EntryScreens& entry) {
   return confirm_numbers(entry, ScreenId::Target);
 }
 
-ScreenId puzzle_number_screen(const EntryScreens& entry) {
+ScreenId puzzle_number_screen(const EntryScreens& entry, ScreenId next) {
   draw_entry_screen(entry);
   for (int k = 1; k <= 4; ++k) draw_list_line(entry, k);
-  return confirm_numbers(entry, ScreenId::DisplayChoice);
+  return confirm_numbers(entry, next);
 }
 
 }  // namespace tenarika

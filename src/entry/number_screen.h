@@ -12,7 +12,8 @@ ScreenId number_screen(const EntryScreens& entry);
 
 // The numbers of a puzzle listed as if typed, at their confirmation, where
 // they can be corrected like typed ones; once accepted, the target stays
-// and the display choice follows (DisplayChoice).
-ScreenId puzzle_number_screen(const EntryScreens& entry);
+// and the screen next follows: the display choice (DisplayChoice), or the
+// target's own confirmation (LessonTarget).
+ScreenId puzzle_number_screen(const EntryScreens& entry, ScreenId next);
 
 }  // namespace tenarika

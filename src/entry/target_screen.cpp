@@ -41,24 +41,35 @@ ScreenId ask_display_choice(const EntryScreens& entry) {
   return ScreenId::Expression;
 }
 
-// The target typed, then "これでいいですか？" as for the four numbers, its
-// characters still in sight.
-TargetTyped type_target(const EntryScreens& entry) {
-  erase_left_part(entry);
-  draw_entry_prompt(entry.console, entry.texts.target_prompt);
-  entry.exercise.target = read_number(entry.console, entry.texts);
-  erase_entry_prompt(entry.console);
-  draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
-  return choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace);
+// Whether the target is to be typed or stands in the exercise, given.
+enum class Target { ToType, Given };
+
+// The target typed, or given as if typed, until the pupil accepts it.
+ScreenId confirm_target(const EntryScreens& entry, Target target) {
+  draw_screen(entry);
+  for (;; target = Target::ToType) {
+    erase_left_part(entry);
+    draw_entry_prompt(entry.console, entry.texts.target_prompt);
+    if (target == Target::ToType) {
+      entry.exercise.target = read_number(entry.console, entry.texts);
+    } else {
+      draw_typed_number(entry.console, entry.exercise.target.text);
+    }
+    // "これでいいですか？" as for the four numbers, the target still in sight.
+    erase_entry_prompt(entry.console);
+    draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
+    if (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
+        TargetTyped::Accepted) {
+      return ask_display_choice(entry);
+    }
+  }
 }
 
 }  // namespace
 
-ScreenId target_screen(const EntryScreens& entry) {
-  draw_screen(entry);
-  for (TargetTyped typed = type_target(entry); typed == TargetTyped::ToRetype;) typed = type_target(entry);
-  return ask_display_choice(entry);
-}
+ScreenId target_screen(const EntryScreens& entry) { return confirm_target(entry, Target::ToType); }
+
+ScreenId given_target_screen(const EntryScreens& entry) { return confirm_target(entry, Target::Given); }
 
 ScreenId display_choice_screen(const EntryScreens& entry) {
   draw_screen(entry);

@@ -11,6 +11,10 @@ namespace tenarika {
 // the right. Goes on to the expression screen.
 ScreenId target_screen(const EntryScreens& entry);
 
+// The same with the target given, as if typed, at its confirmation, where
+// it can be typed again.
+ScreenId given_target_screen(const EntryScreens& entry);
+
 // Only whether the value is shown, the target as it is.
 ScreenId display_choice_screen(const EntryScreens& entry);
 

@@ -58,5 +58,28 @@ inline constexpr EntryTexts kEntry{
     .taken_back = "{1}を消しました",
 };
 
+// In easy words: kanji of the first two school years only.
+inline constexpr EntryTexts kEasyEntry{
+    .header = "数を入れよう",
+    .number_prompt = "{1}つ目の数を入れてください。",
+    .retype_prompt = "{1}つ目の数をもう一ど入れてください。",
+    .listed_number = "{1}つ目の数＝{2}",
+    .confirm_prompt = "これでいいですか？",
+    .accept = "これでいい",
+    .correct_number = "{1}つ目をなおす",
+    .main_menu = "メインメニューへ",
+    .retype = "なおす",
+    .target_prompt = "めざす数を入れてください。",
+    .display_prompt = "しきの答えを出しますか？",
+    .hide_value = "出さない",
+    .show_value = "出す",
+    .level_prompt = "もんだいのむずかしさをえらんでください。",
+    .easy = "かんたん",
+    .medium = "ふつう",
+    .hard = "むずかしい",
+    .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、3文字まで",
+    .taken_back = "{1}をけしました",
+};
+
 }  // namespace texts
 }  // namespace tenarika

@@ -1,6 +1,7 @@
 #include "frame/flow.h"
 
 #include "building/expression_screen.h"
+#include "building/judging.h"
 #include "building/outcome_menu.h"
 #include "entry/number_screen.h"
 #include "entry/puzzle_level_screen.h"
@@ -14,6 +15,7 @@ namespace {
 // A new exercise starts on a cleared screen.
 ScreenId new_exercise(Program& program) {
   program.console.clear_screen();
+  program.exercise_from_lesson = false;
   return ScreenId::Numbers;
 }
 
@@ -21,9 +23,53 @@ ScreenId new_exercise(Program& program) {
 // pupil, from where the exercise's puzzle came from.
 ScreenId new_puzzle(Program& program) {
   program.console.clear_screen();
+  program.exercise_from_lesson = false;
   program.exercise.numbers = next_puzzle(program.puzzles, program.puzzle_source.value_or(PuzzleSource{}));
   program.exercise.target = std::string(kPuzzleTarget);
   return ScreenId::PuzzleNumbers;
+}
+
+// A teacher's puzzle is a new exercise of the numbers and the target they
+// chose, each given as if typed.
+ScreenId lesson_puzzle(Program& program) {
+  program.console.clear_screen();
+  program.exercise_from_lesson = true;
+  program.puzzle_source.reset();
+  program.exercise.numbers = program.lesson.in_hand().numbers;
+  program.exercise.target = program.lesson.in_hand().target;
+  return ScreenId::LessonNumbers;
+}
+
+// "つぎの問題": the next of a teacher's puzzles, or the title once all are
+// done; after a puzzle of a level, another of the same level.
+ScreenId on_to_next_puzzle(Program& program) {
+  if (!program.exercise_from_lesson) return ScreenId::Puzzle;
+  program.lesson.next();
+  if (program.lesson.going_on()) return ScreenId::LessonPuzzle;
+  program.exercise_from_lesson = false;
+  program.notice = TitleNotice::LessonDone;
+  return ScreenId::Title;
+}
+
+// A teacher's puzzle is solved by a right answer to its own numbers and
+// target, not to those the pupil changed them to.
+void note_judgement(Program& program) {
+  if (!program.exercise_from_lesson) return;
+  const Puzzle& puzzle = program.lesson.in_hand();
+  if (program.exercise.numbers != puzzle.numbers || program.exercise.target != puzzle.target) return;
+  const Evaluation evaluation = evaluate(expression_tokens(program.expression, program.exercise.numbers));
+  if (reaches_target(evaluation, program.exercise.target)) program.lesson.solved();
+}
+
+ScreenId expression(Program& program, const BuildingScreens& building) {
+  const ScreenId next = expression_screen(building);
+  if (next == ScreenId::Outcome) note_judgement(program);
+  return next;
+}
+
+// A teacher's puzzles start at once; otherwise the title screen.
+ScreenId first_screen(const Program& program) {
+  return program.lesson.given() ? ScreenId::LessonPuzzle : ScreenId::Title;
 }
 
 }  // namespace
@@ -31,7 +77,7 @@ ScreenId new_puzzle(Program& program) {
 void run_program(Program& program, const std::function<void(ScreenId)>& entering) {
   start_up(program);
   try {
-    for (ScreenId screen = ScreenId::Title; screen != ScreenId::Ended;) {
+    for (ScreenId screen = first_screen(program); screen != ScreenId::Ended;) {
       if (entering) entering(screen);
       screen = run_screen(program, screen);
     }
@@ -57,11 +103,19 @@ ScreenId run_screen(Program& program, ScreenId screen) {
     case ScreenId::Puzzle:
       return new_puzzle(program);
     case ScreenId::PuzzleNumbers:
-      return puzzle_number_screen(entry);
+      return puzzle_number_screen(entry, ScreenId::DisplayChoice);
     case ScreenId::DisplayChoice:
       return display_choice_screen(entry);
+    case ScreenId::LessonPuzzle:
+      return lesson_puzzle(program);
+    case ScreenId::LessonNumbers:
+      return puzzle_number_screen(entry, ScreenId::LessonTarget);
+    case ScreenId::LessonTarget:
+      return given_target_screen(entry);
+    case ScreenId::NextPuzzle:
+      return on_to_next_puzzle(program);
     case ScreenId::Expression:
-      return expression_screen(building);
+      return expression(program, building);
     case ScreenId::Outcome:
       return outcome_menu(building);
     case ScreenId::Ended:

@@ -8,6 +8,16 @@ namespace tenarika {
 // exception that would bring printf into the browser program.
 std::uint32_t seed_from_clock() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
+const Texts& texts_in(WordSet words) {
+  return words == WordSet::Easy ? texts::kEasyWords : texts::kOrdinaryWords;
+}
+
+void use_words(Program& program, WordSet words) {
+  program.words = words;
+  program.texts = texts_in(words);
+  program.console.set_read_out_texts(program.texts.read_out);
+}
+
 void start_up(Program& program) {
   for (int key = 1; key <= 9; ++key) {
     program.console.set_function_key(key, {Key::typed(static_cast<char32_t>(U'0' + key)), kEnter});

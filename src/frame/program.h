@@ -8,6 +8,8 @@
 #include "entry/entry_screens.h"
 #include "entry/exercise.h"
 #include "entry/puzzle.h"
+#include "frame/lesson.h"
+#include "frame/run_options.h"
 #include "frame/texts.h"
 #include "listing/found_lines.h"
 #include "platform/console.h"
@@ -18,17 +20,39 @@ namespace tenarika {
 // A seed from the clock, in whole seconds.
 std::uint32_t seed_from_clock();
 
+// The set of texts of a word set.
+const Texts& texts_in(WordSet words);
+
+// What the title screen says below its menu until the pupil leaves it.
+enum class TitleNotice { None, LinkFault, LessonDone };
+
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
 // The puzzles are drawn from the seed: the window's and the page's from the
 // system's entropy, the tests' a fixed one.
 struct Program {
-  Program(Device& device, std::uint32_t puzzle_seed) : console(device), puzzles(puzzle_seed) {}
+  Program(Device& device, std::uint32_t puzzle_seed, RunOptions options = {})
+      : console(device),
+        words(options.words),
+        texts(texts_in(options.words)),
+        answers(options.answers),
+        link_fault(options.link_fault),
+        notice(options.link_fault ? TitleNotice::LinkFault : TitleNotice::None),
+        puzzles(puzzle_seed),
+        lesson(std::move(options.puzzles)) {
+    console.set_read_out_texts(texts.read_out);
+  }
 
   Console console;
-  Texts texts = texts::kOrdinaryWords;  // the texts of every screen
+  WordSet words;                        // the set of words in force: the title screen
+  Texts texts;                          // the texts of every screen, in those words
+  Answers answers;                      // whether the answers are offered
+  std::optional<ListFault> link_fault;  // what could not be read of the link
+  TitleNotice notice;                   // the title screen's notice: the frame
   Exercise exercise;                    // the numbers and the target: the entry screens
   PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens
+  Lesson lesson;                        // a teacher's puzzles: the frame
+  bool exercise_from_lesson = false;    // the exercise in hand came from them: the frame
   // Where the exercise's puzzle came from, and so the next: the entry screens.
   std::optional<PuzzleSource> puzzle_source;
   Expression expression;  // the pupil's expression: the expression screen
@@ -37,11 +61,22 @@ struct Program {
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }
   BuildingScreens building_screens() {
-    return {console, texts.building, texts.listing, texts.kit, exercise, puzzle_source, expression, found};
+    return {console,
+            texts.building,
+            texts.listing,
+            texts.kit,
+            exercise,
+            expression,
+            found,
+            answers,
+            exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered};
   }
 };
 
 // Runs once when the program starts: F1 to F9 type their digit and Enter.
 void start_up(Program& program);
+
+// Puts the texts of every screen into the words given.
+void use_words(Program& program, WordSet words);
 
 }  // namespace tenarika

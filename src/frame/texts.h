@@ -6,6 +6,7 @@
 #include "entry/texts.h"
 #include "kit/texts.h"
 #include "listing/texts.h"
+#include "platform/texts.h"
 
 namespace tenarika {
 
@@ -18,11 +19,42 @@ struct TitleTexts {
   std::string_view exercise;
   std::string_view end;
   std::string_view puzzle;
+  std::string_view lesson;          // a teacher's puzzles, while some remain
+  std::string_view easy_words;      // while the ordinary words are in force
+  std::string_view ordinary_words;  // while the easy words are
+  // What the title says once a teacher's puzzles are done: {1} their count,
+  // {2} how many were solved, full-width.
+  std::string_view lesson_done;
+  std::string_view lesson_solved;
   // The credit line: the maker, then the pattern of {1} the date and {2}
   // the version.
   std::string_view maker;
   std::string_view made;
   std::string_view date;
+};
+
+// What the title screen says of a link (or the command line's list) that
+// cannot be read: the line's start, then one of the faults. In a fault,
+// {1} stands for where it was found (the entry, or the target's parameter)
+// and {2} for the piece it was found in or the count of numbers.
+struct LinkTexts {
+  std::string_view fault;
+  std::string_view entry;             // {1}: the entry's number, from 1
+  std::string_view target_parameter;  // where for the link's own target
+  std::string_view empty_entry;
+  std::string_view number_count;
+  std::string_view empty_number;
+  std::string_view not_a_number;
+  std::string_view too_long;
+  std::string_view blank;
+  std::string_view empty_target;
+  std::string_view empty_target_parameter;
+  std::string_view too_many_puzzles;  // {1}: the most a list holds
+  std::string_view plus_in_link;
+  std::string_view target_without_list;
+  std::string_view answers_value;
+  std::string_view words_value;
+  std::string_view repeated;  // {1}: the parameter's name
 };
 
 // Every text that the program shows, a set for each room that shows texts.
@@ -34,6 +66,8 @@ struct Texts {
   BuildingTexts building;
   ListingTexts listing;
   KitTexts kit;
+  LinkTexts link;
+  ReadOutTexts read_out;
 };
 
 // The program's version, shown on the title screen: a number, no text of
@@ -48,13 +82,78 @@ inline constexpr TitleTexts kTitle{
     .exercise = "テナリカ",
     .end = "終わり",
     .puzzle = "おまかせ問題",
+    .lesson = "先生の問題",
+    .easy_words = "やさしいことば",
+    .ordinary_words = "ふつうのことば",
+    .lesson_done = "ぜんぶの問題が終わりました",
+    .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
     .made = "{1}作成 Ver{2}",
     .date = "98年10月15日",
 };
 
-// The program's texts in its ordinary words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit};
+inline constexpr TitleTexts kEasyTitle{
+    .title = "テナリカ",
+    .instruction = "やることを　↑↓でえらんで，エンターキーをおしましょう｡",
+    .exercise = "テナリカ",
+    .end = "おわり",
+    .puzzle = "おまかせもんだい",
+    .lesson = "先生のもんだい",
+    .easy_words = "やさしいことば",
+    .ordinary_words = "ふつうのことば",
+    .lesson_done = "ぜんぶのもんだいがおわりました",
+    .lesson_solved = "{1}もんのうち {2}もんできました",
+    .maker = "ユノハこうぼう ",
+    .made = "{1}に作りました Ver{2}",
+    .date = "98年10月15日",
+};
+
+inline constexpr LinkTexts kLink{
+    .fault = "リンクの問題が読めませんでした：",
+    .entry = "{1}問目",
+    .target_parameter = "t=",
+    .empty_entry = "{1}が空です",
+    .number_count = "{1}の数が{2}つあります（４つです）",
+    .empty_number = "{1}の数がぬけています",
+    .not_a_number = "{1}の「{2}」は数ではありません",
+    .too_long = "{1}の「{2}」は長すぎます（３文字まで）",
+    .blank = "{1}に空白があります",
+    .empty_target = "{1}の＝のあとが空です",
+    .empty_target_parameter = "t= が空です",
+    .too_many_puzzles = "問題は{1}問までです",
+    .plus_in_link = "＋は %2B と書きます",
+    .target_without_list = "t= だけで q= がありません",
+    .answers_value = "answers= には off か on と書きます",
+    .words_value = "words= には easy と書きます",
+    .repeated = "「{1}=」が２つあります",
+};
+
+inline constexpr LinkTexts kEasyLink{
+    .fault = "リンクのもんだいが読めませんでした：",
+    .entry = "{1}もんめ",
+    .target_parameter = "t=",
+    .empty_entry = "{1}になにもありません",
+    .number_count = "{1}の数が{2}つあります（４つです）",
+    .empty_number = "{1}の数がぬけています",
+    .not_a_number = "{1}の「{2}」は数ではありません",
+    .too_long = "{1}の「{2}」は長すぎます（３文字まで）",
+    .blank = "{1}にスペースがあります",
+    .empty_target = "{1}の＝のあとになにもありません",
+    .empty_target_parameter = "t= のあとになにもありません",
+    .too_many_puzzles = "もんだいは{1}もんまでです",
+    .plus_in_link = "＋は %2B と書きます",
+    .target_without_list = "t= だけで q= がありません",
+    .answers_value = "answers= には off か on と書きます",
+    .words_value = "words= には easy と書きます",
+    .repeated = "「{1}=」が２つあります",
+};
+
+// The program's texts in its ordinary words, and in easy words for pupils
+// of the first two school years: kanji of those years only (学年別漢字配当表),
+// everything else in kana, and plain words.
+inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit, kLink, kReadOut};
+inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry, kEasyBuilding, kEasyListing,
+                                  kEasyKit,   kEasyLink,  kEasyReadOut};
 
 }  // namespace texts
 }  // namespace tenarika

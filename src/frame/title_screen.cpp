@@ -1,7 +1,10 @@
 #include "frame/title_screen.h"
 
-#include <array>
+#include <span>
+#include <string>
+#include <vector>
 
+#include "frame/link.h"
 #include "frame/program.h"
 #include "kit/menu.h"
 #include "text/text.h"
@@ -11,15 +14,54 @@ namespace {
 
 using MainMenuAction = ScreenId (*)(Program&);
 
+// The other set of words, for the rest of the run; the title again.
+ScreenId switch_words(Program& program) {
+  use_words(program, program.words == WordSet::Easy ? WordSet::Ordinary : WordSet::Easy);
+  return ScreenId::Title;
+}
+
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
-// asks how hard a puzzle is to be and starts an exercise from one. Break (the Pause key) chooses "終わり":
-// here, where no work is in hand, and nowhere else.
-auto main_menu(const TitleTexts& texts) {
-  return std::to_array<MenuItem<MainMenuAction>>({
+// asks how hard a puzzle is to be and starts an exercise from one,
+// "先生の問題" goes on with a teacher's puzzles while some remain, and the
+// last item switches the words.
+// Break (the Pause key) chooses "終わり": here, where no work is in hand,
+// and nowhere else.
+std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
+  const TitleTexts& texts = program.texts.title;
+  std::vector<MenuItem<MainMenuAction>> items = {
       {texts.exercise, go_to<ScreenId::Exercise>},
       {texts.end, go_to<ScreenId::Ended>, kBreak},
       {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
-  });
+  };
+  if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
+  items.push_back({program.words == WordSet::Easy ? texts.ordinary_words : texts.easy_words, switch_words});
+  return items;
+}
+
+// What the title says of the link, or of a teacher's puzzles once done, in
+// two lines.
+void draw_notice(Console& console, const Program& program) {
+  const TitleTexts& texts = program.texts.title;
+  std::string first, second;
+  switch (program.notice) {
+    case TitleNotice::None:
+      return;
+    case TitleNotice::LinkFault:
+      console.set_character_colour(TitleColour::LinkFault);
+      first = program.texts.link.fault;
+      second = fault_text(program.texts.link, *program.link_fault);
+      break;
+    case TitleNotice::LessonDone:
+      console.set_character_colour(TitleColour::LessonDone);
+      first = texts.lesson_done;
+      second = filled(texts.lesson_solved, {to_full_width(decimal_text(program.lesson.count())),
+                                            to_full_width(decimal_text(program.lesson.solved_count()))});
+      break;
+  }
+  console.move_to(kNoticeColumn, kNoticeRow);
+  console.print_line(first);
+  console.move_to(kNoticeColumn, kNoticeRow + 1);
+  console.print_line(second);
 }
 
 // A row of stars across the screen, their colours alternating.
@@ -55,9 +97,12 @@ void draw_title(Console& console, const TitleTexts& texts) {
 }  // namespace
 
 ScreenId title_screen(Program& program) {
-  const TitleTexts& texts = program.texts.title;
-  draw_title(program.console, texts);
-  return choose<MainMenuAction>(program.console, main_menu(texts), kMainMenuPlace)(program);
+  draw_title(program.console, program.texts.title);
+  draw_notice(program.console, program);
+  const MainMenuAction action = choose<MainMenuAction>(
+      program.console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)), kMainMenuPlace);
+  if (action != switch_words) program.notice = TitleNotice::None;
+  return action(program);
 }
 
 }  // namespace tenarika

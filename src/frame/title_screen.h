@@ -21,6 +21,10 @@ inline constexpr int kTitleScaleX = 3;
 inline constexpr int kTitleScaleY = 2;
 inline constexpr int kInstructionRow = 5;
 inline constexpr MenuPlace kMainMenuPlace{25, 8, 2};
+// The notice, two lines: what could not be read of the link, or that a
+// teacher's puzzles are done.
+inline constexpr int kNoticeColumn = 4;
+inline constexpr int kNoticeRow = 19;
 inline constexpr int kCreditRow = 23;
 enum class TitleColour : std::uint8_t {
   Star = 4,  // and every second star
@@ -30,11 +34,15 @@ enum class TitleColour : std::uint8_t {
   Instruction = 5,
   Maker = 5,
   Made = 4,
+  LinkFault = 2,
+  LessonDone = 13,
 };
 
-// The title screen on a cleared screen, with the main menu: "テナリカ"
-// starts an exercise, "終わり" (also Break) ends the program, "おまかせ問題"
-// starts an exercise from a puzzle.
+// The title screen on a cleared screen, with its notice and the main menu:
+// "テナリカ" starts an exercise, "終わり" (also Break) ends the program,
+// "おまかせ問題" starts an exercise from a puzzle, "先生の問題" goes on with
+// a teacher's puzzles, "やさしいことば" or "ふつうのことば" switches the
+// words for the rest of the run.
 ScreenId title_screen(Program& program);
 
 }  // namespace tenarika

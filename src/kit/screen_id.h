@@ -14,6 +14,10 @@ enum class ScreenId {
   Puzzle,         // a new exercise from the next puzzle of the exercise's source, on a cleared screen
   PuzzleNumbers,  // the puzzle's numbers at their confirmation, as if typed
   DisplayChoice,  // whether the value is shown, the target kept
+  LessonPuzzle,   // a teacher's puzzle in hand, as a new exercise on a cleared screen
+  LessonNumbers,  // its numbers at their confirmation, as if typed
+  LessonTarget,   // its target at its confirmation, as if typed
+  NextPuzzle,     // on to a teacher's next puzzle (the title once all are done), or to another puzzle
   Expression,     // building the expression from the bare four numbers
   Outcome,        // the judged expression and its outcome menu
   Ended,

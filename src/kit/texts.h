@@ -16,5 +16,9 @@ inline constexpr KitTexts kKit{
     .any_key = "キーを押して下さい",
 };
 
+inline constexpr KitTexts kEasyKit{
+    .any_key = "キーをおしてください",
+};
+
 }  // namespace texts
 }  // namespace tenarika

@@ -42,5 +42,19 @@ inline constexpr ListingTexts kListing{
     .hidden_operator = "○",
 };
 
+// In easy words: kanji of the first two school years only.
+inline constexpr ListingTexts kEasyListing{
+    .heading = "{1}になるしき（{2}通り）",
+    .nothing_reaches = "{1}になるしきはありません",
+    .more_to_come = "つづきがあります。",
+    .found_mark = "★",
+    .found_read_out = "（見つけたしき）",
+    .plain_heading = "{1}になるしき（ちがうしき {2}通り）",
+    .found_count = "{1}通りのうち {2}通り見つけました。",
+    .answer_count = "このもんだいの答えは {1}通りあります。",
+    .no_answers = "この数では {1}になるしきはありません。",
+    .hidden_operator = "○",
+};
+
 }  // namespace texts
 }  // namespace tenarika

@@ -77,6 +77,8 @@ class Console {
   // What is drawn over the middle of the area is no longer read out: it
   // repeats what the text layer says, or a label given anew says it.
   void remove_labels(int x1, int y1, int x2, int y2);
+  // The words in which the screen is read out as text.
+  void set_read_out_texts(const ReadOutTexts& texts) { screen_.read_out = texts; }
 
   // Sound and keys.
   void beep();

@@ -7,6 +7,8 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/texts.h"
+
 namespace tenarika {
 
 inline constexpr int kScreenWidth = 640;
@@ -90,6 +92,7 @@ struct Screen {
   Image graphics{};
   std::array<TextCell, kTextColumns * kTextRows> text{};
   std::vector<Label> labels;
+  ReadOutTexts read_out = texts::kReadOut;  // the words of the screen read out as text
   std::uint64_t revision = 0;
   Area changed{};
 

@@ -45,8 +45,10 @@ void add_runs(const Screen& screen, int row, std::vector<Piece>& pieces) {
   const auto finish = [&] {
     while (!run.empty() && is_blank(run.back())) run.pop_back();
     if (!run.empty() && !is_decoration(run)) {
-      pieces.push_back({row * kCellHeight, run_column * kCellWidth,
-                        encode_utf8(without_number_brackets(run)) + (highlighted ? "（選択中）" : ""), row});
+      pieces.push_back(
+          {row * kCellHeight, run_column * kCellWidth,
+           encode_utf8(without_number_brackets(run)) + std::string(highlighted ? screen.read_out.chosen : ""),
+           row});
     }
     run.clear();
     highlighted = false;

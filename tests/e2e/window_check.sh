@@ -24,15 +24,20 @@ trap 'rm -rf "$work"' EXIT
 
 play() {
   set -euo pipefail
-  LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$work/program.log" &
-  pid=$!
-  trap 'kill "$pid" 2>/dev/null || true' EXIT
-  window=$(xdotool search --sync --class tenarika | head -n 1)
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
-  sleep 0.5
+  # The options of the window in play, which the headless side takes too.
+  window_options=()
+  start_window() {
+    LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" "${window_options[@]}" 2>>"$work/program.log" &
+    pid=$!
+    trap 'kill "$pid" 2>/dev/null || true' EXIT
+    window=$(xdotool search --sync --pid "$pid" --class tenarika | head -n 1)
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    sleep 0.5
+    played=""
+  }
+  start_window
 
   failures=0
-  played=""
   checkpoint() {
     local name=$1 keys=$2
     played+=$keys
@@ -47,7 +52,7 @@ play() {
         sleep 0.03
       fi
     done
-    "$replay" --png "$work/$name.headless.png" "$played" 2>/dev/null
+    "$replay" "${window_options[@]}" --png "$work/$name.headless.png" "$played" 2>/dev/null
     # The window is looked at until it shows the same image, for up to 5 s:
     # on a busy machine, or under the sanitizers, a key's screen can take a
     # while.
@@ -109,6 +114,18 @@ play() {
   fi
   taps_and_clicks || failures=$((failures + 1))
   seeded_apart || failures=$((failures + 1))
+
+  # A teacher's puzzles in easy words: the first at its numbers, the target
+  # as if typed, judged, and on to the next.
+  window_options=(--puzzles "8,3,8,3=24;1,1,9,9" --easy-words)
+  start_window
+  checkpoint lesson-numbers ""
+  checkpoint lesson-target "{F1}"
+  checkpoint lesson-expression "{F1}{F1}"
+  checkpoint lesson-judged "{F4}{Right}{Enter}{F5}{Right}{Right}{Enter}{F2}{Right}{Right}{Right}{Right}{Enter}{F4}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F6}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  checkpoint lesson-next-puzzle "{F8}"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
   [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
   return "$failures"
 }
@@ -211,4 +228,17 @@ seeded_apart() {
   echo "ok   seeded-apart (three windows started together, not all the same puzzle)"
 }
 export -f seeded_apart
-"$root/scripts/with-xvfb.sh" bash -c play
+# A puzzle or an option that cannot be read: what is wrong, and status 2.
+status=0
+for options in "--puzzles 1,1,9,a" "--puzzles" "--answers" "extra"; do
+  # shellcheck disable=SC2086
+  if "$program" $options 2>"$work/options.log"; then code=0; else code=$?; fi
+  if [ "$code" = 2 ] && [ -s "$work/options.log" ]; then
+    echo "ok   refused: $options ($(head -n 1 "$work/options.log"))"
+  else
+    echo "FAIL refused: $options gave status $code"
+    status=1
+  fi
+done
+"$root/scripts/with-xvfb.sh" bash -c play || status=1
+exit $status

@@ -40,8 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
         TitleCase{"F3ChoosesThePuzzle", "{F3}", ScreenId::PuzzleLevel},
         TitleCase{"DownDownChoosesThePuzzle", "{Down}{Down}{Enter}", ScreenId::PuzzleLevel},
-        TitleCase{"UpChoosesThePuzzle", "{Up}{Enter}", ScreenId::PuzzleLevel},
-        TitleCase{"ThreeDownsWrapToTheExercise", "{Down}{Down}{Down}{Enter}", ScreenId::Exercise},
+        TitleCase{"UpUpChoosesThePuzzle", "{Up}{Up}{Enter}", ScreenId::PuzzleLevel},
+        // The last item switches the words and shows the title again.
+        TitleCase{"UpSwitchesTheWords", "{Up}{Enter}", ScreenId::Title},
+        TitleCase{"F4SwitchesTheWords", "{F4}", ScreenId::Title},
+        TitleCase{"FourDownsWrapToTheExercise", "{Down}{Down}{Down}{Down}{Enter}", ScreenId::Exercise},
         TitleCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
         TitleCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise},
         // Break (the Pause key) chooses "終わり" wherever the highlight stands.
@@ -66,6 +69,7 @@ TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
   EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 1) + 1), "");
   EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 2)), menu_line(kMainMenuPlace, 2, texts.end));
   EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 3)), menu_line(kMainMenuPlace, 3, texts.puzzle));
+  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 4)), menu_line(kMainMenuPlace, 4, texts.easy_words));
   EXPECT_EQ(p.line(kCreditRow), std::string(texts.maker) + filled(texts.made, {texts.date, kVersion}));
   EXPECT_EQ(p.cell(0, kStarRows[0]).character_colour, static_cast<int>(TitleColour::Star));
   EXPECT_EQ(p.cell(1, kStarRows[0]).character_colour, static_cast<int>(TitleColour::OtherStar));

@@ -7,7 +7,10 @@
 #include <string>
 
 #include "frame/flow.h"
+#include "frame/link.h"
+#include "platform/screen_text.h"
 #include "support/golden.h"
+#include "support/kanji_grades.h"
 #include "support/key_scripts.h"
 #include "support/scripted_program.h"
 
@@ -18,6 +21,7 @@ struct ScreenCase {
   const char* name;
   std::string keys;
   std::uint32_t puzzle_seed = 1;
+  std::string link = "";  // the page's query the program starts with
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
@@ -31,6 +35,12 @@ std::string palette_for(const char* target, bool shown = false) {
 }
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
+
+// Two puzzles of a teacher's, the first solved: ８÷（３－８÷３）＝２４.
+constexpr const char* kLesson = "?q=8,3,8,3=24;1,1,1,1";
+const std::string kLessonJudged = "{F1}{F1}{F1}" + completing_keys("#/(#-#/#)");
+// つぎの問題, the last item of the outcome menu here.
+const std::string kNextPuzzle = "{F8}";
 
 std::vector<ScreenCase> screen_cases() {
   const std::string palette = palette_for("10");
@@ -126,20 +136,61 @@ std::vector<ScreenCase> screen_cases() {
       {"OperatorsInTheBand", palette + insert_keys(Symbol::Times, 2) + insert_keys(Symbol::Plus, 4) +
                                  insert_keys(Symbol::Divide, 6)},
       {"OperatorsJudged", palette + completing_keys("#*#+#/#")},
+      // A teacher's puzzles by link.
+      {"LinkFault", "", 1, "?q=1,1,9,a"},
+      {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=2444"},
+      {"LessonNumbers", "", 1, kLesson},
+      {"LessonTarget", "{F1}", 1, kLesson},
+      {"LessonTargetRetyped", "{F1}{F2}", 1, kLesson},
+      {"LessonDisplayChoice", "{F1}{F1}", 1, kLesson},
+      {"LessonJudged", kLessonJudged, 1, kLesson},
+      {"LessonNextPuzzle", kLessonJudged + kNextPuzzle, 1, kLesson},
+      {"LessonDone", kLessonJudged + kNextPuzzle + "{F1}{F1}{F1}" + completing_keys("#+#+#+#") + kNextPuzzle,
+       1, kLesson},
+      {"LessonOnTheTitle", "{F1}{F1}{F1}" + palette_key(PaletteChoice::MainMenu), 1, kLesson},
+      {"AnswersKeptBack", judged, 1, "?answers=off"},
+      {"LessonAnswersKeptBack", kLessonJudged, 1, std::string(kLesson) + "&answers=off"},
   };
+}
+
+// The link with the easy words chosen too.
+std::string easy_words_link(const std::string& link) {
+  return (link.empty() ? "?" : link + "&") + "words=easy";
 }
 
 class Screens : public ::testing::TestWithParam<ScreenCase> {};
 
 TEST_P(Screens, AreAsTheirGoldenFilesKeepThem) {
   const ScreenCase& c = GetParam();
-  ScriptedProgram p(c.keys, c.puzzle_seed);
+  ScriptedProgram p(c.keys, c.puzzle_seed, read_link(c.link));
   run_program(p.program);
-  expect_golden(c.name, c.keys, p.program.console.beep_count(), p.program.console.screen());
+  expect_golden(c.name, c.link, c.keys, p.program.console.beep_count(), p.program.console.screen());
+  EXPECT_EQ(p.program.console.glyphless_count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Screens, ::testing::ValuesIn(screen_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every screen again in easy words, kept in easy/. Its layout fits them:
+// they are read out in as many lines as the ordinary words, none running
+// on to another row.
+TEST_P(Screens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
+  const ScreenCase& c = GetParam();
+  const std::string link = easy_words_link(c.link);
+  ScriptedProgram p(c.keys, c.puzzle_seed, read_link(link));
+  run_program(p.program);
+  const Screen& screen = p.program.console.screen();
+  ScriptedProgram ordinary(c.keys, c.puzzle_seed, read_link(c.link));
+  run_program(ordinary.program);
+  EXPECT_EQ(screen_text(screen).size(), screen_text(ordinary.program.console.screen()).size());
+  expect_golden("easy/" + std::string(c.name), link, c.keys, p.program.console.beep_count(), screen);
+  EXPECT_EQ(p.program.console.glyphless_count(), 0);
+  // Kanji of the first two school years only, on the screen and read out,
+  // unless the pupil switched to the ordinary words.
+  if (p.program.words != WordSet::Easy) return;
+  const std::string later = later_kanji(golden_record(link, "", 0, screen));
+  EXPECT_TRUE(later.empty()) << "kanji of a later school year: " << later;
+}
 
 }  // namespace
 }  // namespace tenarika::testing

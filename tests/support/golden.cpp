@@ -36,14 +36,16 @@ std::string read_file(const std::filesystem::path& path) {
 }
 
 void write_file(const std::filesystem::path& path, const std::string& text) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
   out << text;
 }
 
 }  // namespace
 
-std::string golden_record(std::string_view keys, int beeps, const Screen& screen) {
-  std::string record = "keys: " + std::string(keys) + "\n";
+std::string golden_record(std::string_view link, std::string_view keys, int beeps, const Screen& screen) {
+  std::string record = link.empty() ? "" : "link: " + std::string(link) + "\n";
+  record += "keys: " + std::string(keys) + "\n";
   record += "beeps: " + std::to_string(beeps) + "\n";
   record += "picture: " + picture_hash(compose(screen)) + "\n";
   record += "text layer:\n";
@@ -53,8 +55,9 @@ std::string golden_record(std::string_view keys, int beeps, const Screen& screen
   return record;
 }
 
-void expect_golden(std::string_view name, std::string_view keys, int beeps, const Screen& screen) {
-  const std::string record = golden_record(keys, beeps, screen);
+void expect_golden(std::string_view name, std::string_view link, std::string_view keys, int beeps,
+                   const Screen& screen) {
+  const std::string record = golden_record(link, keys, beeps, screen);
   const std::filesystem::path path = golden_path(name);
   if (std::getenv("TENARIKA_REWRITE_GOLDEN") != nullptr) {
     write_file(path, record);

@@ -15,10 +15,11 @@ namespace tenarika::testing {
 inline constexpr std::uint32_t kPuzzleSeed = 1;
 
 // A program on a key script, started as the real one starts, its puzzles
-// drawn from a fixed seed.
+// drawn from a fixed seed, with the options given.
 struct ScriptedProgram {
-  explicit ScriptedProgram(std::string_view keys, std::uint32_t puzzle_seed = kPuzzleSeed)
-      : device(parse_keys(keys)), program(device, puzzle_seed) {
+  explicit ScriptedProgram(std::string_view keys, std::uint32_t puzzle_seed = kPuzzleSeed,
+                           RunOptions options = {})
+      : device(parse_keys(keys)), program(device, puzzle_seed, std::move(options)) {
     start_up(program);
   }
 

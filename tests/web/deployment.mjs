@@ -180,11 +180,14 @@ async function checkUpload(engine, siteA, siteB) {
   await pupil.close();
 }
 
-// The strict policy: the page runs and takes keys; the service worker too.
+// The strict policy: the page runs and takes keys, and reads a teacher's
+// link; the service worker too.
 // The same policy without 'wasm-unsafe-eval' keeps the WebAssembly from
 // compiling: the page says it cannot load the program. .js as text/plain
 // with nosniff keeps every script from running: the page says it cannot
 // start. .js as text/plain alone, and .wasm as any other type, are taken.
+const STRICT_POLICY_LINK = "?q=8,3,8,3=24&words=easy";
+
 async function checkServerSettings(engine, site) {
   {
     const { server, url } = await served(site, { headers: { "Content-Security-Policy": POLICY } });
@@ -206,6 +209,12 @@ async function checkServerSettings(engine, site) {
     check("strict policy: nothing refused, the service worker at work", violations.length === 0 && controlled,
       `refused ${violations}, controlled ${controlled}`);
     await page.close();
+    // A teacher's link reads the same under the policy.
+    const linked = await engine.open(url + STRICT_POLICY_LINK, VIEWPORT);
+    await compareScreen(linked, "strict policy: a linked puzzle in easy words", "", STRICT_POLICY_LINK);
+    const linkErrors = await linked.errors();
+    check("strict policy: the linked puzzle, no page error", linkErrors.length === 0, linkErrors.join("; "));
+    await linked.close();
     await stop(server);
   }
   const cases = [
@@ -302,7 +311,7 @@ async function checkThrowingCalls(engine, site) {
     await page.evaluate(breakIt);
     await page.press(key);
     const shown = await waitForNotice(page, 5);
-    const focused = await page.evaluate(() => document.activeElement?.textContent);
+    const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
     check(`${label} that throws: テナリカが止まりました with its button`, (shown?.includes(STOPPED) ?? false) &&
       focused === "もう一度始める", `shown: ${shown}; focused: ${focused}`);
     await page.tap("#failed .again");

@@ -79,7 +79,7 @@ export async function checkKeyNames(page) {
   const keys = await page.evaluate(() =>
     [...document.querySelectorAll("#keys button")].map((button) => ({
       key: button.dataset.key,
-      name: button.getAttribute("aria-label") ?? button.textContent,
+      name: button.getAttribute("aria-label") ?? button.innerText.trim(),
     })));
   let names = keys.map(({ name }) => name);
   if (page.accessibilityTree) {

@@ -21,6 +21,7 @@ cd "$here"
 . ./browsers.sh
 status=0
 node keys_test.mjs || status=1
+node zip_test.mjs "$site" || status=1
 "$root/scripts/with-xvfb.sh" --screen 2800x1600x24 node web_test.mjs "$site" "$replay" \
   --site-inputs "$web_build/site-inputs.txt" "${browser_options[@]}" || status=1
 exit $status

@@ -58,7 +58,8 @@ export async function checkAccessibilityTree(page, name, script) {
 export async function checkEndAnnounced(page, name) {
   const facts = () => page.evaluate(() => ({
     news: document.getElementById("screen-news").textContent,
-    notice: document.querySelector("#ended p").textContent,
+    notice: document.querySelector(`#ended p [data-words="${document.body.dataset.words === "easy" ? "easy" : "ordinary"}"]`)
+      .textContent,
   }));
   const { news, notice } = await eventually(facts, (found) => found.news === found.notice);
   check(`${name}: the live region says that the program ended`, notice !== "" && news === notice,

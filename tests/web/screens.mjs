@@ -20,16 +20,18 @@ export function useReplay(tool) {
   replay = tool;
 }
 
-// The screen that the headless side composes for a key script: its
-// picture as RGBA and its lines read out as text.
-export function headless(script) {
-  if (!composed.has(script)) {
+// The screen that the headless side composes for a key script, started as
+// the page is with the query of its address (link): its picture as RGBA
+// and its lines read out as text.
+export function headless(script, link = "") {
+  const name = `${link} ${script}`;
+  if (!composed.has(name)) {
     const file = join(work, "reference.png");
-    const text = execFileSync(replay, ["--png", file, "--read-out", script],
+    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, script],
       { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
-    composed.set(script, { pixels: readPng(file).pixels, lines: text.split("\n").filter((line) => line !== "") });
+    composed.set(name, { pixels: readPng(file).pixels, lines: text.split("\n").filter((line) => line !== "") });
   }
-  return composed.get(script);
+  return composed.get(name);
 }
 
 // The program's own picture, 640 x 400, on the page's hidden canvas.
@@ -99,10 +101,10 @@ export async function showsScreen(page, script) {
 }
 
 // The picture pixel for pixel and the screen as text line for line.
-export async function compareScreen(page, name, script) {
+export async function compareScreen(page, name, script, link = "") {
   await settled(page);
   const shown = await picturePixels(page);
-  const { pixels: expected, lines } = headless(script);
+  const { pixels: expected, lines } = headless(script, link);
   const differing = differingPixels(shown, expected);
   if (differing === 0) {
     ok(name);

@@ -11,7 +11,10 @@
 // apart in pages started together, the page working offline and taking an
 // update at the title screen, what a tablet needs of it (home screen, safe
 // area, no scrolling, zoom or selection), its message when opened from a
-// file, and the page as a school deploys it (deployment.mjs). Reports the page's size and, for each engine, the
+// file, the page as a school deploys it (deployment.mjs), and a teacher's
+// links (a table of good and bad ones against the headless side, a list
+// played through つぎの問題, the page's own texts in easy words). Reports the
+// page's size and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
 //     [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
@@ -53,6 +56,7 @@ import { parseKeys } from "./key_scripts.mjs";
 import { checkDeployment, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
+import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
 import { checkPicture, compareScreen, eventually, programState, screenText, settled, useReplay } from "./screens.mjs";
@@ -350,6 +354,10 @@ async function playEngine(engine, served, sites) {
     await stop.close();
 
     await checkSeededApart(engine, url);
+    await checkLinks(engine, url, SCALINGS[0]);
+    await checkLinkedLesson(engine, url, SCALINGS[0]);
+    await checkEasyPage(engine, url, TABLET);
+
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);
     await checkDeployment(engine, sites.first, sites.second);

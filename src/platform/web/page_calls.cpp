@@ -17,6 +17,9 @@ EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
 EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
 EM_JS(std::uint32_t, tenarika_puzzle_seed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
+EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
+EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
+EM_JS(void, tenarika_use_words, (const char* words), { Module.page.useWords(UTF8ToString(words)); });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
 
@@ -41,6 +44,14 @@ void rising_notes() { tenarika_rising_notes(); }
 void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
 
 std::uint32_t puzzle_seed() { return tenarika_puzzle_seed(); }
+
+std::string query() {
+  std::string query(static_cast<std::size_t>(tenarika_query_size()), '\0');
+  tenarika_query(query.data(), static_cast<int>(query.size()) + 1);
+  return query;
+}
+
+void use_words(std::string_view words) { tenarika_use_words(std::string(words).c_str()); }
 
 void set_caption(std::string_view caption) { tenarika_set_caption(std::string(caption).c_str()); }
 

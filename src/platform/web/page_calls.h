@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/screen.h"
@@ -38,6 +39,14 @@ void showing_title_screen(bool showing);
 // (crypto.getRandomValues), so that two pages started in the same second
 // draw different puzzles.
 std::uint32_t puzzle_seed();
+
+// The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has
+// none.
+std::string query();
+
+// Shows the page's own texts (its on-screen keys and notices) in the set of
+// words named as index.html names it.
+void use_words(std::string_view words);
 
 // The page's title, as the browser shows it on its tab.
 void set_caption(std::string_view caption);

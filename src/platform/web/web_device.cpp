@@ -70,6 +70,10 @@ void WebDevice::present(const Screen& screen) {
     }
     page::show(pixels_.get(), area);
   }
+  if (screen.read_out.words != page_words_) {
+    page_words_ = screen.read_out.words;
+    page::use_words(page_words_);
+  }
   std::string text;
   for (const std::string& line : screen_text(screen)) text += line + "\n";
   if (text != read_out_) page::read_out(text);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/device.h"
 
@@ -34,7 +35,8 @@ class WebDevice final : public Device {
   // whole picture, left uninitialised (each present writes what it shows).
   std::unique_ptr<std::uint8_t[]> pixels_;
   std::optional<std::uint64_t> presented_revision_;
-  std::string read_out_;  // the screen as text, as the page has it
+  std::string read_out_;         // the screen as text, as the page has it
+  std::string_view page_words_;  // the words of the page's own texts
 };
 
 }  // namespace tenarika

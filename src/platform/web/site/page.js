@@ -43,6 +43,24 @@ function setInput(input) {
   fit();
 }
 
+// The page's own texts in a set of words, as index.html names them: the
+// style sheet shows the texts of <body data-words>, and aria-labels are
+// swapped for their data-easy-label.
+function useWords(words) {
+  document.body.dataset.words = words;
+  for (const element of document.querySelectorAll("[data-easy-label]")) {
+    element.dataset.ordinaryLabel ??= element.getAttribute("aria-label");
+    const label = words === "easy" ? element.dataset.easyLabel : element.dataset.ordinaryLabel;
+    element.setAttribute("aria-label", label);
+  }
+}
+
+// The text of an element in the words the page shows.
+function shownText(element) {
+  const words = document.body.dataset.words === "easy" ? "easy" : "ordinary";
+  return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
+}
+
 const queue = [];
 let wake = null;  // ends the program's wait when a key comes
 
@@ -118,6 +136,7 @@ function afterFrame(run) {
 // still), and the picture does not wait for it. The state "waiting" tells
 // that the program waits with both out.
 let firstFrameShown = false;
+let firstFrameAwaited = false;
 const textsToRead = [];
 let readingKey = false;  // the program waits in nextKey
 
@@ -162,7 +181,9 @@ const page = {
   },
   show(pixels, x, y, width, height) {
     show(pixels, x, y, width, height);
-    if (firstFrameShown) return;
+    // Once for the first frame, however many pictures come before it shows.
+    if (firstFrameAwaited) return;
+    firstFrameAwaited = true;
     afterFrame(() => {
       firstFrameShown = true;
       performance.mark("tenarika-first-frame");  // for the tests and measurements
@@ -173,13 +194,14 @@ const page = {
   },
   readOut: readOutAfterFrame,
   beep,
+  useWords,
   risingNotes,
   showingTitleScreen,
   // The live region says that the program ended, after the screen's last
   // news.
   ended() {
     showNotice("ended");
-    afterFrame(() => announce(document.querySelector("#ended p").textContent));
+    afterFrame(() => announce(shownText(document.querySelector("#ended p"))));
   },
 };
 
@@ -301,6 +323,8 @@ function refitOnPixelRatioChange() {
 }
 refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
+// The words of the page's own texts, until the program says them.
+if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
 
 // Opened from a file, the page cannot run the program: browsers load
 // WebAssembly only from a web server.

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry/exercise.h"
+#include "entry/puzzle.h"
+
+namespace tenarika {
+
+// One puzzle of a teacher's list: four numbers and a target, each as a
+// pupil could have typed it.
+struct Puzzle {
+  TypedNumbers numbers;
+  TypedNumber target;
+
+  bool operator==(const Puzzle&) const = default;
+};
+
+// The longest list a link or an option can carry.
+inline constexpr int kMaxListedPuzzles = 99;
+
+// What was wrong with a list of puzzles or with the link that carried it,
+// so that the line that says so can be written in either set of words.
+struct ListFault {
+  enum class Kind {
+    EmptyEntry,         // nothing between two ";"
+    NumberCount,        // not four numbers: piece is the count
+    EmptyNumber,        // nothing between two ","
+    NotANumber,         // piece is no optional sign followed by digits
+    TooLong,            // piece has more than three characters
+    Blank,              // a blank in the entry
+    EmptyTarget,        // nothing after "=" (or after "t=")
+    TooManyPuzzles,     // more than kMaxListedPuzzles entries
+    PlusInLink,         // a "+" that a link reads as a blank
+    TargetWithoutList,  // "t=" without "q="
+    AnswersValue,       // "answers=" with another value than "off" or "on"
+    WordsValue,         // "words=" with another value than "easy"
+    Repeated,           // piece names a parameter given twice
+  };
+  // The entry it was found in, from 1; 0 for the link's "t=" or the link
+  // as a whole.
+  Kind kind;
+  int entry = 0;
+  // The piece it was found in, cut short and with every character that is
+  // not printable ASCII as "?", so that any screen can show it.
+  std::string piece;
+
+  bool operator==(const ListFault&) const = default;
+};
+
+struct PuzzleListReading {
+  std::vector<Puzzle> puzzles;     // empty when a fault was found
+  std::optional<ListFault> fault;  // the first fault found
+};
+
+// Reads a list of puzzles: entries separated by ";", each four numbers
+// separated by "," and optionally "=" and its own target; an entry without
+// one takes default_target (a fault in it is one of entry 0). A number or
+// target is what a pupil could type: up to three characters, digits after
+// at most one leading sign; full-width digits and signs, and ー for a minus,
+// count as the half-width ones. The first fault found stops the reading,
+// and no puzzle is kept.
+PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target = kPuzzleTarget);
+
+// A piece of a link or option as a fault shows it.
+std::string shown_piece(std::string_view piece);
+
+}  // namespace tenarika

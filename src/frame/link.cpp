@@ -1,0 +1,161 @@
+#include "frame/link.h"
+
+#include <array>
+#include <string>
+
+#include "text/text.h"
+
+namespace tenarika {
+namespace {
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// A part of a query as a browser reads it: "+" is a blank and "%XX" the byte
+// XX; a "%" without two hexadecimal digits stays as it is.
+std::string decoded(std::string_view part) {
+  std::string text;
+  for (std::size_t i = 0; i < part.size(); ++i) {
+    if (part[i] == '+') {
+      text += ' ';
+    } else if (part[i] == '%' && i + 2 < part.size() && hex_digit(part[i + 1]) >= 0 &&
+               hex_digit(part[i + 2]) >= 0) {
+      text += static_cast<char>(hex_digit(part[i + 1]) * 16 + hex_digit(part[i + 2]));
+      i += 2;
+    } else {
+      text += part[i];
+    }
+  }
+  return text;
+}
+
+// The parameters this program reads, each at most once.
+enum Parameter { kList, kTarget, kAnswers, kWords, kParameterCount };
+constexpr std::array<std::string_view, kParameterCount> kParameterNames = {"q", "t", "answers", "words"};
+
+// The values of the parameters as written, before decoding; a parameter
+// given twice has none and is named in the fault.
+struct Parameters {
+  std::array<std::optional<std::string_view>, kParameterCount> raw;
+  std::array<bool, kParameterCount> repeated{};
+  std::optional<ListFault> fault;
+
+  bool given(int p) const { return raw[p] || repeated[p]; }
+};
+
+Parameters split_query(std::string_view query) {
+  if (query.starts_with('?')) query.remove_prefix(1);
+  Parameters parameters;
+  while (!query.empty()) {
+    const std::size_t end = query.find('&');
+    const std::string_view pair = query.substr(0, end);
+    query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
+    const std::size_t equals = pair.find('=');
+    const std::string name = decoded(pair.substr(0, equals));
+    const std::string_view value =
+        equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
+    for (int p = 0; p < kParameterCount; ++p) {
+      if (name != kParameterNames[p]) continue;
+      if (parameters.given(p)) {
+        parameters.repeated[p] = true;
+        parameters.raw[p].reset();
+        if (!parameters.fault) parameters.fault = ListFault{ListFault::Kind::Repeated, 0, name};
+      } else {
+        parameters.raw[p] = value;
+      }
+    }
+  }
+  return parameters;
+}
+
+// Keeps the first fault of a link.
+void note(std::optional<ListFault>& first, std::optional<ListFault> fault) {
+  if (!first) first = std::move(fault);
+}
+
+std::optional<ListFault> read_list(const Parameters& parameters, RunOptions& options) {
+  if (parameters.repeated[kList] || parameters.repeated[kTarget]) return std::nullopt;
+  const std::optional<std::string_view>& list = parameters.raw[kList];
+  const std::optional<std::string_view>& target = parameters.raw[kTarget];
+  if (!list) {
+    if (target) return ListFault{ListFault::Kind::TargetWithoutList, 0, ""};
+    return std::nullopt;
+  }
+  if (list->find('+') != std::string_view::npos || (target && target->find('+') != std::string_view::npos)) {
+    return ListFault{ListFault::Kind::PlusInLink, 0, ""};
+  }
+  PuzzleListReading reading =
+      read_puzzle_list(decoded(*list), target ? decoded(*target) : std::string(kPuzzleTarget));
+  options.puzzles = std::move(reading.puzzles);
+  return reading.fault;
+}
+
+// Answers that cannot be read are kept back.
+std::optional<ListFault> read_answers(const Parameters& parameters, RunOptions& options) {
+  if (!parameters.given(kAnswers)) return std::nullopt;
+  const std::string value = parameters.raw[kAnswers] ? decoded(*parameters.raw[kAnswers]) : "";
+  options.answers = value == "on" ? Answers::Shown : Answers::KeptBack;
+  if (value == "on" || value == "off" || parameters.repeated[kAnswers]) return std::nullopt;
+  return ListFault{ListFault::Kind::AnswersValue, 0, ""};
+}
+
+std::optional<ListFault> read_words(const Parameters& parameters, RunOptions& options) {
+  if (!parameters.raw[kWords]) return std::nullopt;
+  if (decoded(*parameters.raw[kWords]) != "easy") return ListFault{ListFault::Kind::WordsValue, 0, ""};
+  options.words = WordSet::Easy;
+  return std::nullopt;
+}
+
+}  // namespace
+
+RunOptions read_link(std::string_view query) {
+  const Parameters parameters = split_query(query);
+  RunOptions options;
+  note(options.link_fault, parameters.fault);
+  note(options.link_fault, read_list(parameters, options));
+  note(options.link_fault, read_answers(parameters, options));
+  note(options.link_fault, read_words(parameters, options));
+  return options;
+}
+
+std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
+  using Kind = ListFault::Kind;
+  const std::string where = fault.entry > 0 ? filled(texts.entry, {to_full_width(decimal_text(fault.entry))})
+                                            : std::string(texts.target_parameter);
+  const auto with = [&](std::string_view pattern) { return filled(pattern, {where, fault.piece}); };
+  switch (fault.kind) {
+    case Kind::EmptyEntry:
+      return with(texts.empty_entry);
+    case Kind::NumberCount:
+      return filled(texts.number_count, {where, to_full_width(fault.piece)});
+    case Kind::EmptyNumber:
+      return with(texts.empty_number);
+    case Kind::NotANumber:
+      return with(texts.not_a_number);
+    case Kind::TooLong:
+      return with(texts.too_long);
+    case Kind::Blank:
+      return with(texts.blank);
+    case Kind::EmptyTarget:
+      return fault.entry > 0 ? with(texts.empty_target) : std::string(texts.empty_target_parameter);
+    case Kind::TooManyPuzzles:
+      return filled(texts.too_many_puzzles, {to_full_width(decimal_text(kMaxListedPuzzles))});
+    case Kind::PlusInLink:
+      return std::string(texts.plus_in_link);
+    case Kind::TargetWithoutList:
+      return std::string(texts.target_without_list);
+    case Kind::AnswersValue:
+      return std::string(texts.answers_value);
+    case Kind::WordsValue:
+      return std::string(texts.words_value);
+    case Kind::Repeated:
+      return filled(texts.repeated, {fault.piece});
+  }
+  return {};
+}
+
+}  // namespace tenarika

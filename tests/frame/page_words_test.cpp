@@ -1,0 +1,102 @@
+// The page's own texts (its on-screen keys and notices, in index.html)
+// stand in both sets of words, and in easy words have kanji of the first
+// two school years only: the page as it shows in easy words leaves out
+// every element of data-words="ordinary" and names with data-easy-label
+// where an element has one instead of its aria-label.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "platform/texts.h"
+#include "support/kanji_grades.h"
+
+namespace tenarika {
+namespace {
+
+using testing::later_kanji;
+
+std::string page_source() {
+  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/index.html", std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::size_t count(std::string_view text, std::string_view part) {
+  std::size_t found = 0;
+  for (std::size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++found;
+  return found;
+}
+
+// The text from open up to the end of the next close, taken out.
+void cut(std::string& html, std::string_view open, std::string_view close) {
+  for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+    const std::size_t end = html.find(close, at);
+    html.erase(at, end == std::string::npos ? std::string::npos : end + close.size() - at);
+  }
+}
+
+// The value of an attribute of a tag ("name=\"...\""), or nothing.
+std::string attribute(std::string_view tag, std::string_view name) {
+  const std::string written = " " + std::string(name) + "=\"";
+  const std::size_t at = tag.find(written);
+  if (at == std::string_view::npos) return "";
+  const std::size_t start = at + written.size();
+  return std::string(tag.substr(start, tag.find('"', start) - start));
+}
+
+// The page's body without its comments and scripts.
+std::string page_body() {
+  std::string html = page_source();
+  html.erase(0, html.find("<body"));
+  cut(html, "<!--", "-->");
+  cut(html, "<script>", "</script>");
+  return html;
+}
+
+// The body's texts and names as the page shows them in the words given,
+// each on a line.
+std::string shown_texts(std::string_view words) {
+  std::string html = page_body();
+  const std::string other = words == "easy" ? "ordinary" : "easy";
+  const std::string marked = " data-words=\"" + other + "\"";
+  for (std::size_t at = html.find(marked); at != std::string::npos; at = html.find(marked)) {
+    const std::size_t open = html.rfind('<', at);
+    const std::string name = html.substr(open + 1, html.find_first_of(" >", open) - open - 1);
+    const std::size_t close = html.find("</" + name + ">", at);
+    html.erase(open, close + name.size() + 3 - open);
+  }
+  std::string shown;
+  for (std::size_t at = html.find('<'); at != std::string::npos;) {
+    const std::size_t end = html.find('>', at);
+    const std::string_view tag(html.data() + at, end - at);
+    const std::string easy_label = attribute(tag, "data-easy-label");
+    shown += (words == "easy" && !easy_label.empty() ? easy_label : attribute(tag, "aria-label")) + "\n";
+    at = html.find('<', end);
+    shown += html.substr(end + 1, (at == std::string::npos ? html.size() : at) - end - 1) + "\n";
+  }
+  return shown;
+}
+
+TEST(PageWords, EveryTextStandsInBothSets) {
+  const std::string html = page_body();
+  EXPECT_GT(count(html, " data-words=\"ordinary\""), 0u);
+  EXPECT_EQ(count(html, " data-words=\"ordinary\""), count(html, " data-words=\"easy\""));
+  // The set names are those the program gives the page.
+  EXPECT_NE(shown_texts(texts::kReadOut.words).find("決定"), std::string::npos);
+  EXPECT_NE(shown_texts(texts::kEasyReadOut.words).find("きめる"), std::string::npos);
+}
+
+TEST(PageWords, TheEasyOnesHaveKanjiOfTheFirstTwoSchoolYearsOnly) {
+  const std::string shown = shown_texts(texts::kEasyReadOut.words);
+  EXPECT_NE(shown.find("もどる"), std::string::npos) << shown;
+  EXPECT_EQ(later_kanji(shown), "") << shown;
+  // Without them the check would see the ordinary texts.
+  EXPECT_NE(later_kanji(shown_texts(texts::kReadOut.words)), "");
+}
+
+}  // namespace
+}  // namespace tenarika
