@@ -198,6 +198,12 @@ export -f taps_and_clicks
 # their own: the first puzzle ("おまかせ問題", F3 on the main menu) is not the
 # same in all three. (Seeded from the clock they were; two different seeds
 # give the same first puzzle about once in four thousand.)
+# The prompt's rows of a window's image, at the picture's size.
+prompt_of() {
+  convert "$1" -sample 640x400\! -crop 640x40+0+76 +repage "$2"
+}
+export -f prompt_of
+
 seeded_apart() {
   set -euo pipefail
   local pids=() i window
@@ -211,9 +217,22 @@ seeded_apart() {
     xdotool windowraise "$window"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.5
-    # おまかせ問題, then かんたん.
-    xdotool key --delay 100 F3 F1
+    # おまかせ問題, then かんたん. The first puzzle comes once the levels are
+    # sorted, which takes a while under the sanitizers: the window is looked
+    # at until its prompt is no longer the levels' question.
+    xdotool key F3
     sleep 0.6
+    import -window "$window" "$work/levels$i.png"
+    prompt_of "$work/levels$i.png" "$work/levels-prompt$i.png"
+    xdotool key F1
+    local tries
+    for tries in $(seq 40); do
+      sleep 0.25
+      import -window "$window" "$work/seeded$i.png"
+      prompt_of "$work/seeded$i.png" "$work/seeded-prompt$i.png"
+      [ "$(compare -metric AE "$work/seeded-prompt$i.png" "$work/levels-prompt$i.png" null: 2>&1 || true)" != "0" ] && break
+    done
+    sleep 0.3
     import -window "$window" "$work/seeded$i.png"
   done
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
