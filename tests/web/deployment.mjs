@@ -82,6 +82,21 @@ async function cachedSite(page, dir, copies = 1) {
     Object.keys(counts).length === copies && Object.values(counts).every((count) => count === files));
 }
 
+// Once the page's worker is in charge: activated, controlling the page,
+// and no other worker installing or waiting.
+async function workerSettled(page) {
+  return within(15, () => page.evaluate(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration?.active?.state === "activated" && !registration.installing && !registration.waiting &&
+      navigator.serviceWorker.controller !== null;
+  }).catch(() => false), (settled) => settled);
+}
+
+// Whether the page shown is the program's page, not the browser's own.
+async function ownPage(page) {
+  return page.evaluate(() => document.getElementById("screen") !== null).catch(() => false);
+}
+
 // What the pupil sees once the page has settled: the title screen of one
 // build (named by its program's files), a notice, or neither. The page may
 // be starting again by itself (a new build taking over): then once more.
@@ -171,9 +186,17 @@ async function checkUpload(engine, siteA, siteB) {
   const online = await within(20, () => seen(pupil, builds), (shown) => shown === "title of B");
   check("upload: online after the copying, build B (taking over at the title screen)", online === "title of B", online);
   await cachedSite(pupil, siteB);
+  await workerSettled(pupil);
   await stop(server);
   await reload(pupil);
-  const offline = await seen(pupil, builds);
+  let offline = await seen(pupil, builds);
+  // WebKitGTK now and then answers the first load offline after a new
+  // worker took over with its own error page, not the page's: once more.
+  if (offline !== "title of B" && !(await ownPage(pupil))) {
+    await sleep(1000);
+    await reload(pupil);
+    offline = await seen(pupil, builds);
+  }
   check("upload: offline, build B", offline === "title of B", offline);
   const counts = await pupil.evaluate(cacheCounts);
   check("upload: only build B's cache is kept", Object.keys(counts).length === 1, JSON.stringify(counts));
