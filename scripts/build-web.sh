@@ -26,9 +26,10 @@ done
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTENARIKA_SDL=OFF -DTENARIKA_TESTS=OFF
 cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_replay
 
-# -O3, in the compiler and the linker: the search's key answers faster than
-# with -Oz for a few kilobytes more of the page.
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O3 -DNDEBUG" \
+# -Os with link-time optimisation, in the compiler and the linker: a WASM
+# a fifth smaller than -O3 makes (so the page loads and compiles sooner),
+# with keys and the search's answer within a few per cent of its speed.
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Os -flto -DNDEBUG" \
   -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
   -DTENARIKA_TESTS=OFF \
   -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/platform/font/tenarika_make_glyph_table" \

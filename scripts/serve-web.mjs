@@ -2,8 +2,9 @@
 // (make web-serve) and for the web tests, which import serve(). It serves
 // as a well-kept school server does: the right types, a folder's address
 // without its final slash sent on to the folder, compressed where the
-// browser takes it, and each file checked again by the browser at every
-// load but sent anew only when it changed (an ETag).
+// browser takes it (each version of a file compressed once, not at every
+// request), and each file checked again by the browser at every load but
+// sent anew only when it changed (an ETag).
 //   node scripts/serve-web.mjs [DIR] [PORT]     defaults: build-web/site 8080
 import { createHash } from "node:crypto";
 import { readFileSync, statSync } from "node:fs";
@@ -45,6 +46,7 @@ function find(root, url) {
 export function serve(dir, port = 0, options = {}) {
   const root = resolve(dir);
   const types = { ...TYPES, ...options.types };
+  const compressed = new Map();  // ETag: the file's bytes compressed
   const server = createServer((request, response) => {
     const { file, folder } = find(root, request.url);
     if (!["GET", "HEAD"].includes(request.method) || (!file && !folder)) {
@@ -69,7 +71,8 @@ export function serve(dir, port = 0, options = {}) {
       return;
     }
     if (COMPRESSED.includes(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
-      body = gzipSync(body);
+      if (!compressed.has(etag)) compressed.set(etag, gzipSync(body));
+      body = compressed.get(etag);
       headers["Content-Encoding"] = "gzip";
     }
     headers["Content-Length"] = body.length;

@@ -19,7 +19,7 @@
 //     engine's processes, over IDLE_SECONDS.
 // Figures are medians over the rounds. Prints a table in Markdown.
 //   node measure.mjs SITE_DIR REPLAY [--compare DIR] [--rounds N]
-//     [--chromium PATH] [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
+//     [--engines chromium,firefox,webkit] [--chromium PATH] [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
 // The site is served as make web-serve serves it (compressed).
 import { execFileSync } from "node:child_process";
 import { cpSync, mkdirSync, rmSync, symlinkSync } from "node:fs";
@@ -238,7 +238,7 @@ async function main() {
   const { values: options, positionals } = parseArgs({
     allowPositionals: true,
     options: {
-      ...Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "compare"].map((name) => [name, { type: "string" }])),
+      ...Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "compare", "engines"].map((name) => [name, { type: "string" }])),
       rounds: { type: "string", default: "5" },
     },
   });
@@ -266,6 +266,7 @@ async function main() {
     for (const [name, binaries] of ENGINES) {
       const paths = binaries(options);
       if (Object.values(paths).some((path) => !path)) continue;
+      if (options.engines && !options.engines.split(",").includes(name)) continue;
       const { launch } = await import(`./engines/${name}.mjs`);
       const engine = await launch(paths);
       try {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <utility>
@@ -30,6 +31,19 @@ Key key_from_page(int code) {
   if (-code <= static_cast<int>(kNamedKeys.size())) return kNamedKeys[static_cast<std::size_t>(-code - 1)];
   return kOtherKey;
 }
+
+// The colour of each index as the canvas takes its pixels: red, green,
+// blue and alpha.
+using CanvasPixel = std::array<std::uint8_t, 4>;
+constexpr auto kCanvasPixels = [] {
+  std::array<CanvasPixel, 256> pixels{};
+  for (std::size_t index = 0; index < pixels.size(); ++index) {
+    const std::uint32_t rgb = palette_rgb(static_cast<std::uint8_t>(index));
+    pixels[index] = {static_cast<std::uint8_t>(rgb >> 16), static_cast<std::uint8_t>(rgb >> 8),
+                     static_cast<std::uint8_t>(rgb), 0xFF};
+  }
+  return pixels;
+}();
 
 }  // namespace
 
@@ -60,12 +74,8 @@ void WebDevice::present(const Screen& screen) {
     std::uint8_t* out = pixels_.get();
     for (int y = area.top; y < area.bottom; ++y) {
       const std::uint8_t* row = picture_->data() + y * kScreenWidth;
-      for (int x = area.left; x < area.right; ++x) {
-        const std::uint32_t rgb = palette_rgb(row[x]);
-        *out++ = static_cast<std::uint8_t>(rgb >> 16);
-        *out++ = static_cast<std::uint8_t>(rgb >> 8);
-        *out++ = static_cast<std::uint8_t>(rgb);
-        *out++ = 0xFF;
+      for (int x = area.left; x < area.right; ++x, out += sizeof(CanvasPixel)) {
+        std::memcpy(out, kCanvasPixels[row[x]].data(), sizeof(CanvasPixel));
       }
     }
     page::show(pixels_.get(), area);

@@ -1,9 +1,12 @@
 // The bare page that the page is measured against: the least that a page
-// can do to show the program's pictures at the page's size. It draws the
-// title screen (a PNG from the replay tool) as large as it fits, then, for
-// each key, copies the rectangle that the key changes from the next
-// picture, ready at that size: the title with its highlight on the first
-// item or the second, as ArrowDown and ArrowUp move it. On the first key
+// can do to show the program's pictures at the page's size, with the same
+// pixels as the page shows. It draws the title screen (a PNG from the
+// replay tool) as large as it fits, as the page scales it (a whole multiple
+// where that fits exactly; else enlarged by the next whole factor without
+// smoothing, then reduced smoothly), then, for each key, copies the
+// rectangle that the key changes from the next picture, ready at that
+// size: the title with its highlight on the first item or the second, as
+// ArrowDown and ArrowUp move it. On the first key
 // it makes an audio context, beeps as the page's title screen does for a
 // refused key, and suspends the context once the tone is played. It marks
 // its first frame as the page does, once the browser has made it
@@ -26,14 +29,18 @@ function load(source) {
   return image.decode().then(() => image);
 }
 
-// A picture at the shown size, its pixels as blocks.
+// A picture at the shown size, scaled as the page scales it.
 function ready(image) {
-  const canvas = document.createElement("canvas");
-  canvas.width = shown.width;
-  canvas.height = shown.height;
+  const canvas = Object.assign(document.createElement("canvas"), { width: shown.width, height: shown.height });
   const drawing = canvas.getContext("2d", { alpha: false });
-  drawing.imageSmoothingEnabled = false;
-  drawing.drawImage(image, 0, 0, canvas.width, canvas.height);
+  const factor = Math.ceil(Math.max(shown.width / WIDTH, shown.height / HEIGHT));
+  const enlarged = Object.assign(document.createElement("canvas"), { width: WIDTH * factor, height: HEIGHT * factor });
+  const enlarging = enlarged.getContext("2d", { alpha: false });
+  enlarging.imageSmoothingEnabled = false;
+  enlarging.drawImage(image, 0, 0, enlarged.width, enlarged.height);
+  drawing.imageSmoothingEnabled = enlarged.width !== canvas.width || enlarged.height !== canvas.height;
+  drawing.imageSmoothingQuality = "low";
+  drawing.drawImage(enlarged, 0, 0, canvas.width, canvas.height);
   return canvas;
 }
 
@@ -74,15 +81,15 @@ function beepOnce() {
 }
 
 load("title.png").then((title) => {
-  context.imageSmoothingEnabled = false;
-  context.drawImage(title, 0, 0, shown.width, shown.height);
+  const titleReady = ready(title);
+  context.drawImage(titleReady, 0, 0);
   requestAnimationFrame(() => {
     const channel = new MessageChannel();
     channel.port1.onmessage = () => performance.mark("tenarika-first-frame");
     channel.port2.postMessage(null);
   });
   return load("title-down.png").then((down) => {
-    const pictures = [ready(title), ready(down)];
+    const pictures = [titleReady, ready(down)];
     const { x, y, width, height } = changedRectangle(title, down);
     let next = 0;
     addEventListener("keydown", (event) => {
