@@ -75,11 +75,13 @@ async function within(seconds, probe, accept) {
 }
 
 // The caches once the page's cache holds the site's files (all but the
-// worker), in each of the copies given.
+// worker), in each of the copies given, and whether they came to.
 async function cachedSite(page, dir, copies = 1) {
   const files = filesOf(dir).length - 1;
-  return within(15, () => page.evaluate(cacheCounts).catch(() => ({})), (counts) =>
-    Object.keys(counts).length === copies && Object.values(counts).every((count) => count === files));
+  const complete = (counts) =>
+    Object.keys(counts).length === copies && Object.values(counts).every((count) => count === files);
+  const counts = await within(15, () => page.evaluate(cacheCounts).catch(() => ({})), complete);
+  return { counts, complete: complete(counts) };
 }
 
 // Once the page's worker is in charge: activated, controlling the page,
@@ -90,11 +92,6 @@ async function workerSettled(page) {
     return registration?.active?.state === "activated" && !registration.installing && !registration.waiting &&
       navigator.serviceWorker.controller !== null;
   }).catch(() => false), (settled) => settled);
-}
-
-// Whether the page shown is the program's page, not the browser's own.
-async function ownPage(page) {
-  return page.evaluate(() => document.getElementById("screen") !== null).catch(() => false);
 }
 
 // What the pupil sees once the page has settled: the title screen of one
@@ -185,18 +182,14 @@ async function checkUpload(engine, siteA, siteB) {
   await reload(pupil);
   const online = await within(20, () => seen(pupil, builds), (shown) => shown === "title of B");
   check("upload: online after the copying, build B (taking over at the title screen)", online === "title of B", online);
-  await cachedSite(pupil, siteB);
+  // Installs that failed while B was incomplete came first: the one that
+  // took over has all of B kept, whatever the earlier ones left.
+  const kept = await cachedSite(pupil, siteB);
+  check("upload: build B's worker took over with every file of B kept", kept.complete, JSON.stringify(kept.counts));
   await workerSettled(pupil);
   await stop(server);
   await reload(pupil);
-  let offline = await seen(pupil, builds);
-  // WebKitGTK now and then answers the first load offline after a new
-  // worker took over with its own error page, not the page's: once more.
-  if (offline !== "title of B" && !(await ownPage(pupil))) {
-    await sleep(1000);
-    await reload(pupil);
-    offline = await seen(pupil, builds);
-  }
+  const offline = await seen(pupil, builds);
   check("upload: offline, build B", offline === "title of B", offline);
   const counts = await pupil.evaluate(cacheCounts);
   check("upload: only build B's cache is kept", Object.keys(counts).length === 1, JSON.stringify(counts));
@@ -299,8 +292,8 @@ async function checkClearedCache(engine, site) {
   await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
   await page.reload();
   await compareScreen(page, "cleared cache: online, the title screen", "");
-  const counts = await cachedSite(page, site);
-  check("cleared cache: filled again", Object.values(counts)[0] === filesOf(site).length - 1, JSON.stringify(counts));
+  const refilled = await cachedSite(page, site);
+  check("cleared cache: filled again", refilled.complete, JSON.stringify(refilled.counts));
   await stop(server);
   await page.reload();
   await compareScreen(page, "cleared cache: offline, the title screen", "");

@@ -1,9 +1,11 @@
 // Keeps the page's files for use without a network. The build lists them
 // below, each with the hash of its contents; a cache holds one build of
 // one copy of the page (the folder this worker serves), and holds only
-// files that match their hashes. The install fills it and fails unless
-// every file is there and right, so a build copied onto the server file by
-// file installs only once it is all there, and never mixed with another.
+// files that match their hashes. Each install fills the build's cache
+// afresh, throwing away what an earlier, failed try left, and fails unless
+// every file is then in it and right, so a build copied onto the server
+// file by file installs only once it is all there, never mixed with
+// another, and never with a file that the browser failed to keep.
 // Every request for a listed file is answered from the cache; one that
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
@@ -49,8 +51,16 @@ async function fill() {
     .map(async (file) => cache.put(file.url, await fetchChecked(file))));
 }
 
+// Fails unless the cache holds every file of the build.
+async function checkFilled() {
+  const cache = await caches.open(CACHE);
+  for (const file of FILES) {
+    if (!(await cache.match(file.url))) throw new Error(`${file.url} was not kept`);
+  }
+}
+
 self.addEventListener("install", (event) => {
-  event.waitUntil(fill());
+  event.waitUntil(caches.delete(CACHE).then(fill).then(checkFilled));
 });
 
 // A cache of this copy: named with its scope, or of the old scheme and

@@ -154,10 +154,14 @@ export function makeSite(outDir, titlePng, inputs) {
   site.add("index.html", renamePage(read("index.html").toString("utf8"), site));
 
   const listed = [...site.files.values()].sort((a, b) => (a.served < b.served ? -1 : 1));
-  const version = sha256(listed.map((file) => `${file.served} ${file.integrity}\n`).join("")).digest("hex").slice(0, 16);
+  // The build's version names its cache: it changes with any listed file
+  // and with the worker itself, so that two workers never share a cache.
+  const template = read("sw.js").toString("utf8");
+  const version = sha256(listed.map((file) => `${file.served} ${file.integrity}\n`).join("") + template)
+    .digest("hex").slice(0, 16);
   // The page itself is cached as the folder's address, "./".
   const entries = listed.map((file) => [file.served === "index.html" ? "./" : file.served, file.integrity]);
-  const worker = read("sw.js").toString("utf8")
+  const worker = template
     .replace("@VERSION@", version)
     .replace("/* @FILES@ */", entries.map((entry) => `\n  ${JSON.stringify(entry)},`).join("") + "\n");
   site.add("sw.js", worker);
