@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/compose.h"
-#include "platform/graphics.h"
-#include "platform/text_layer.h"
+#include "picture/compose.h"
+#include "picture/graphics.h"
+#include "picture/text_layer.h"
 #include "text/text.h"
 
 namespace tenarika {

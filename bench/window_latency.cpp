@@ -22,8 +22,8 @@
 
 #include "frame/flow.h"
 #include "frame/program.h"
-#include "platform/compose.h"
-#include "platform/scaling.h"
+#include "picture/compose.h"
+#include "picture/scaling.h"
 #include "platform/scripted_device.h"
 #include "platform/sdl/window.h"
 

@@ -32,6 +32,6 @@ cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_r
 emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Os -flto -DNDEBUG" \
   -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
   -DTENARIKA_TESTS=OFF \
-  -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/platform/font/tenarika_make_glyph_table" \
+  -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/picture/font/tenarika_make_glyph_table" \
   -DTENARIKA_HOST_REPLAY="$native/src/tenarika_replay"
 cmake --build "$web" -j "$jobs" --target tenarika_site

@@ -21,9 +21,9 @@
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/program.h"
-#include "platform/compose.h"
-#include "platform/png.h"
-#include "platform/screen_text.h"
+#include "picture/compose.h"
+#include "picture/png.h"
+#include "picture/screen_text.h"
 #include "platform/scripted_device.h"
 
 constexpr std::string_view kUsage =

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "building/judging.h"
-#include "platform/screen.h"
+#include "picture/screen.h"
 #include "text/text.h"
 #include "text/utf8.h"
 

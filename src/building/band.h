@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "building/expression.h"
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "kit/console.h"
+#include "picture/screen.h"
 
 // The expression band of the expression screen: y 120 to 168, the
 // expression drawn at magnification 1 across and 3 down in colour 13, so a

@@ -3,10 +3,10 @@
 #include "building/expression.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
+#include "kit/console.h"
 #include "kit/texts.h"
 #include "listing/found_lines.h"
 #include "listing/texts.h"
-#include "platform/console.h"
 
 namespace tenarika {
 

@@ -5,7 +5,7 @@
 
 #include "building/band.h"
 #include "building/message.h"
-#include "platform/screen.h"
+#include "picture/screen.h"
 #include "text/text.h"
 
 namespace tenarika {

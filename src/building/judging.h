@@ -8,8 +8,8 @@
 #include "entry/exercise.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/rational.h"
+#include "kit/console.h"
 #include "kit/texts.h"
-#include "platform/console.h"
 
 namespace tenarika {
 

@@ -7,9 +7,9 @@
 #include "building/texts.h"
 #include "evaluation/operators.h"
 #include "evaluation/symbol.h"
+#include "kit/console.h"
 #include "kit/menu.h"
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "picture/screen.h"
 
 // The palette of the expression screen: its symbols, the operators in the
 // order of their table and then the parentheses, followed by its own three

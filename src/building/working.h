@@ -5,8 +5,8 @@
 
 #include "building/texts.h"
 #include "evaluation/evaluator.h"
+#include "kit/console.h"
 #include "kit/texts.h"
-#include "platform/console.h"
 
 namespace tenarika {
 

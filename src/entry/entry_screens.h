@@ -5,7 +5,7 @@
 #include "entry/exercise.h"
 #include "entry/puzzle_source.h"
 #include "entry/texts.h"
-#include "platform/console.h"
+#include "kit/console.h"
 
 namespace tenarika {
 

@@ -6,8 +6,8 @@
 
 #include "entry/texts.h"
 #include "evaluation/typed_number.h"
-#include "platform/console.h"
-#include "platform/screen.h"
+#include "kit/console.h"
+#include "picture/screen.h"
 
 namespace tenarika {
 

@@ -11,8 +11,8 @@
 #include "frame/lesson.h"
 #include "frame/run_options.h"
 #include "frame/texts.h"
+#include "kit/console.h"
 #include "listing/found_lines.h"
-#include "platform/console.h"
 #include "platform/device.h"
 
 namespace tenarika {

@@ -6,7 +6,7 @@
 #include "entry/texts.h"
 #include "kit/texts.h"
 #include "listing/texts.h"
-#include "platform/texts.h"
+#include "picture/texts.h"
 
 namespace tenarika {
 

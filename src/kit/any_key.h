@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/console.h"
+#include "kit/console.h"
 
 // Where a screen waits for any key (a message, a syntax error, the working,
 // a page of a listing), it says so on the screen, not only to the screen

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "platform/console.h"
+#include "kit/console.h"
 
 namespace tenarika {
 

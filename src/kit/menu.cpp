@@ -5,7 +5,7 @@
 #include <string>
 
 #include "kit/menu_layout.h"
-#include "platform/screen.h"
+#include "picture/screen.h"
 #include "text/text.h"
 
 namespace tenarika {

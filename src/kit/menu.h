@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/console.h"
+#include "kit/console.h"
 
 // Every choice of the program is made in a menu: a numbered list of items
 // on the text layer, each item a text and what choosing it does.

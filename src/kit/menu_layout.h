@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/screen.h"
+#include "picture/screen.h"
 
 // How a menu looks on the text layer, and its ready mark on the graphics
 // layer.

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "evaluation/typed_number.h"
+#include "kit/console.h"
 #include "listing/found_lines.h"
 #include "listing/texts.h"
-#include "platform/console.h"
 #include "search/solution_search.h"
 
 namespace tenarika {

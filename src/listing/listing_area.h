@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
+#include "kit/console.h"
 #include "kit/menu.h"
 #include "kit/menu_layout.h"
-#include "platform/console.h"
 
 // The area beside the judged expression where the solutions and the
 // working of an expression are listed: a heading on row 11 and lines on

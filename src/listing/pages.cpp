@@ -4,7 +4,7 @@
 
 #include "kit/any_key.h"
 #include "listing/listing_area.h"
-#include "platform/font.h"
+#include "picture/font.h"
 #include "text/utf8.h"
 
 namespace tenarika {

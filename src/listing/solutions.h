@@ -4,9 +4,9 @@
 #include <span>
 
 #include "evaluation/typed_number.h"
+#include "kit/console.h"
 #include "kit/texts.h"
 #include "listing/texts.h"
-#include "platform/console.h"
 
 namespace tenarika {
 

@@ -3,8 +3,8 @@
 #include <chrono>
 #include <optional>
 
+#include "picture/screen.h"
 #include "platform/keys.h"
-#include "platform/screen.h"
 
 namespace tenarika {
 

@@ -17,7 +17,7 @@
 #include "building/expression.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
-#include "platform/screen_text.h"
+#include "picture/screen_text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 #include "text/text.h"

@@ -12,8 +12,8 @@
 #include "entry/puzzle_level.h"
 #include "frame/flow.h"
 #include "listing/listing_area.h"
-#include "platform/compose.h"
-#include "platform/screen_text.h"
+#include "picture/compose.h"
+#include "picture/screen_text.h"
 #include "search/solution_texts.h"
 #include "support/tap_scripts.h"
 

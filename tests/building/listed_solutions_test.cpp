@@ -16,7 +16,7 @@
 #include "building/judging.h"
 #include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
-#include "platform/screen_text.h"
+#include "picture/screen_text.h"
 #include "search/display_text.h"
 #include "search/solution_search.h"
 #include "support/expression_texts.h"

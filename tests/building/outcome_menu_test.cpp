@@ -15,7 +15,7 @@
 #include "evaluation/evaluator.h"
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
-#include "platform/screen_text.h"
+#include "picture/screen_text.h"
 #include "search/solution_texts.h"
 #include "support/stack_recording_device.h"
 #include "support/tap_scripts.h"

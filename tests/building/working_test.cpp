@@ -8,7 +8,7 @@
 #include "building/building_fixture.h"
 #include "evaluation/evaluator.h"
 #include "listing/listing_area.h"
-#include "platform/screen_text.h"
+#include "picture/screen_text.h"
 #include "text/text.h"
 
 namespace tenarika::testing {

@@ -100,7 +100,7 @@ exercise() {
   }
 
   # Where the program places its picture in a window of WIDTH x HEIGHT
-  # (platform/scaling.h): the largest size that fits, its other side rounded,
+  # (picture/scaling.h): the largest size that fits, its other side rounded,
   # centred. Prints the picture's width, height, left and top.
   placement() {
     local width=$1 height=$2 picture_width picture_height

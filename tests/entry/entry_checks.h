@@ -8,7 +8,7 @@
 
 #include "entry/entry_layout.h"
 #include "entry/texts.h"
-#include "platform/screen.h"
+#include "picture/screen.h"
 #include "support/harness.h"
 #include "support/scripted_program.h"
 #include "text/text.h"

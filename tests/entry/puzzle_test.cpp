@@ -16,7 +16,7 @@
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "frame/texts.h"
-#include "platform/screen_text.h"
+#include "picture/screen_text.h"
 #include "search/solution_texts.h"
 #include "support/expression_texts.h"
 #include "support/key_scripts.h"

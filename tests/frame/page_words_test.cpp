@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/texts.h"
+#include "picture/texts.h"
 #include "support/kanji_grades.h"
 
 namespace tenarika {

@@ -9,7 +9,7 @@
 #include "frame/flow.h"
 #include "frame/texts.h"
 #include "frame/title_screen.h"
-#include "platform/compose.h"
+#include "picture/compose.h"
 #include "platform/scripted_device.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"

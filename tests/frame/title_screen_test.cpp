@@ -6,7 +6,7 @@
 
 #include "frame/program.h"
 #include "frame/texts.h"
-#include "platform/compose.h"
+#include "picture/compose.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
 #include "text/text.h"

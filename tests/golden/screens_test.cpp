@@ -8,7 +8,7 @@
 
 #include "frame/flow.h"
 #include "frame/link.h"
-#include "platform/screen_text.h"
+#include "picture/screen_text.h"
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"

@@ -12,7 +12,7 @@
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "frame/texts.h"
-#include "platform/compose.h"
+#include "picture/compose.h"
 #include "platform/scripted_device.h"
 #include "robustness/soak_rounds.h"
 #include "search/solution_texts.h"

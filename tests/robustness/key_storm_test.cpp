@@ -20,7 +20,7 @@
 #include "frame/texts.h"
 #include "frame/title_screen.h"
 #include "listing/listing_area.h"
-#include "platform/compose.h"
+#include "picture/compose.h"
 #include "platform/scripted_device.h"
 #include "robustness/observed_run.h"
 #include "robustness/storm_device.h"

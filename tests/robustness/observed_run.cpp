@@ -1,6 +1,6 @@
 #include "robustness/observed_run.h"
 
-#include "platform/console.h"
+#include "kit/console.h"
 
 namespace tenarika::robustness {
 

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/compose.h"
+#include "picture/compose.h"
 #include "platform/scripted_device.h"
 #include "robustness/soak_rounds.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "entry/exercise.h"
+#include "picture/screen.h"
 #include "platform/device.h"
-#include "platform/screen.h"
 
 namespace tenarika::robustness {
 

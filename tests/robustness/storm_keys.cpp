@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <random>
 
-#include "platform/screen.h"
+#include "picture/screen.h"
 #include "platform/scripted_device.h"
 #include "text/utf8.h"
 

@@ -9,9 +9,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "platform/compose.h"
-#include "platform/png.h"
-#include "platform/screen_text.h"
+#include "picture/compose.h"
+#include "picture/png.h"
+#include "picture/screen_text.h"
 
 namespace tenarika::testing {
 namespace {

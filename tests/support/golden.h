@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "picture/screen.h"
 
 // Whole screens kept as golden files: tests/golden/NAME.txt holds the link
 // the program started with, where it had one, the keys that lead to the

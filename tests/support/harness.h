@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/compose.h"
-#include "platform/console.h"
+#include "kit/console.h"
+#include "picture/compose.h"
 #include "platform/scripted_device.h"
 
 namespace tenarika::testing {

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "frame/program.h"
-#include "platform/compose.h"
+#include "picture/compose.h"
 #include "platform/scripted_device.h"
 
 namespace tenarika::testing {

@@ -1,4 +1,4 @@
-#include "platform/font.h"
+#include "picture/font.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <iterator>
 #include <string>
 
-#include "platform/font/glyph_table.h"
-#include "platform/font/source_texts.h"
+#include "picture/font/glyph_table.h"
+#include "picture/font/source_texts.h"
 #include "text/text.h"
 #include "text/utf8.h"
 

@@ -8,9 +8,9 @@
 #include <ostream>
 #include <string>
 
-#include "platform/font.h"
-#include "platform/graphics.h"
-#include "platform/screen.h"
+#include "picture/font.h"
+#include "picture/graphics.h"
+#include "picture/screen.h"
 #include "text/utf8.h"
 
 namespace tenarika {

@@ -1,6 +1,6 @@
 // The glyph-table generator keeps the characters of the literals of the
 // program's sources: what it reads as a literal decides which glyphs exist.
-#include "platform/font/source_texts.h"
+#include "picture/font/source_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +37,7 @@ const LiteralCase kLiteralCases[] = {
     {"BlockComment", R"(/* "注" it's */ f("本");)", U"本"},
     {"QuotesInsideALiteralOpenNoComment", R"("// 本" "/* 文 */")", U"// 本/* 文 */"},
     {"DigitSeparators", R"(int n = 1'000'000; f("本"); int m = 0x1'F;)", U"本"},
-    {"IncludeNames", R"(#include "platform/font.h")", U"platform/font.h"},
+    {"IncludeNames", R"(#include "picture/font.h")", U"picture/font.h"},
     {"UnclosedLiteral", R"(f("本)", U"本"},
 };
 

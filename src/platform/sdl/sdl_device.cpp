@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
-#include "platform/compose.h"
-#include "platform/palette.h"
+#include "picture/compose.h"
+#include "picture/palette.h"
 #include "platform/sdl/sdl_keys.h"
 #include "platform/sdl/window.h"
 #include "text/utf8.h"
@@ -208,7 +208,7 @@ void SdlDevice::handle(const SDL_Event& event) {
 }
 
 void SdlDevice::tap(int x, int y) {
-  if (auto key = tap_at(placement_, x, y)) keys_.push_back(*key);
+  if (auto point = picture_point_at(placement_, x, y)) keys_.push_back(Key::tap(point->x, point->y));
 }
 
 void SdlDevice::take(const Screen& screen) {

@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "picture/scaling.h"
 #include "platform/device.h"
-#include "platform/scaling.h"
 #include "platform/sdl/sdl_beep.h"
 
 namespace tenarika {
@@ -21,7 +21,7 @@ struct SdlError : std::runtime_error {
 };
 
 // The program's window: shows the composed screen as large as the window
-// allows, sharply scaled (platform/scaling.h) and letterboxed, and turns
+// allows, sharply scaled (picture/scaling.h) and letterboxed, and turns
 // SDL's key events, clicks and touches into the program's keys. It waits in
 // SDL_WaitEvent and presents only when the picture changed or the window
 // needs it; a change is composed, scaled and copied to the window within the

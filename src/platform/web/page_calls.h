@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/screen.h"
+#include "picture/screen.h"
 
 // The page that the program runs in (site/page.js), as the program calls it.
 // Only the first two wait, and they wait through Asyncify: the page goes on

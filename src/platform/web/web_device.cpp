@@ -7,9 +7,9 @@
 #include <string>
 #include <utility>
 
-#include "platform/compose.h"
-#include "platform/palette.h"
-#include "platform/screen_text.h"
+#include "picture/compose.h"
+#include "picture/palette.h"
+#include "picture/screen_text.h"
 #include "platform/web/page_calls.h"
 
 namespace tenarika {
