@@ -9,13 +9,6 @@
 #include "text/text.h"
 
 namespace tenarika {
-namespace {
-
-std::string full_width_count(std::size_t count) {
-  return to_full_width(decimal_text(static_cast<std::int64_t>(count)));
-}
-
-}  // namespace
 
 std::optional<RightAnswer> right_answer(const Expression& expression, const Exercise& exercise) {
   const std::vector<Token> tokens = expression_tokens(expression, exercise.numbers);

@@ -14,10 +14,6 @@ namespace {
 constexpr int kShapeStage = 2;
 constexpr int kWholeLineStage = kShapeStage + kOperatorPlaces;
 
-std::string full_width_count(std::size_t count) {
-  return to_full_width(decimal_text(static_cast<std::int64_t>(count)));
-}
-
 bool plain_form_found(const std::vector<Solution>& lines, const FoundLines& found, std::size_t line) {
   const WrittenForm form = written_form(lines[line], Parentheses::ThatMatter);
   const std::span<const std::size_t> found_lines = found.lines();

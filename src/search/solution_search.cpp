@@ -36,8 +36,6 @@ constexpr auto kStride = [] {
   for (int place = 2; place >= 0; --place, next *= kOperatorCount) stride[place] = next;
   return stride;
 }();
-constexpr int kCandidates = kStride[0] * kOperatorCount;
-
 // A set of candidates, one bit for each by its number.
 using Candidates = std::array<std::uint64_t, (kCandidates + 63) / 64>;
 

@@ -33,8 +33,9 @@ void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
   EXPECT_TRUE(prompt_shows(p, texts::kEntry.confirm_prompt));
   EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.accept));
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, k + 1)),
-              menu_line(kEntryMenuPlace, k + 1, filled(texts::kEntry.correct_number, {full_width_digit(k)})));
+    EXPECT_EQ(
+        p.line(menu_row(kEntryMenuPlace, k + 1)),
+        menu_line(kEntryMenuPlace, k + 1, filled(texts::kEntry.correct_number, {full_width_decimal(k)})));
   }
   EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 6)), menu_line(kEntryMenuPlace, 6, texts::kEntry.main_menu));
   EXPECT_EQ(p.cell(8, 8).cell_colour, 5);  // the highlight
