@@ -72,7 +72,7 @@ inline ::testing::AssertionResult prompt_shows(const ScriptedProgram& p, std::st
 // full-width, over the places a character may take, a fourth among them.
 inline ::testing::AssertionResult field_shows(const Screen& screen, std::string_view typed) {
   return area_shows(screen,
-                    {kFieldX, kFieldY, kFieldX + (kFieldCharacters + 1) * kFieldCharacterSize - 1,
+                    {kFieldX, kFieldY, kFieldX + (kNumberCharacters + 1) * kFieldCharacterSize - 1,
                      kFieldY + kFieldCharacterSize - 1},
                     {to_full_width(typed), kFieldX, kFieldY, kFieldScale, kFieldScale});
 }

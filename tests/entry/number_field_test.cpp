@@ -120,7 +120,7 @@ TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
   EXPECT_THROW(read_number(refused.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(refused.console.beep_count(), 1);
   EXPECT_TRUE(field_shows(refused.console.screen(), typed));
-  EXPECT_EQ(refused.line(kExplanationRow), texts::kEntry.what_a_number_is);
+  EXPECT_EQ(refused.line(kExplanationRow), what_a_number_is(texts::kEntry));
   EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, 2);
 
   Harness next(typed + "{Enter}{BS}");
