@@ -12,6 +12,7 @@
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"
+#include "support/number_length.h"
 #include "support/scripted_program.h"
 
 namespace tenarika::testing {
@@ -53,7 +54,7 @@ std::vector<ScreenCase> screen_cases() {
       {"TitleDigitChosen", "2"},
       {"NumberEntry", "{F1}"},
       {"NumberEntryTyped", "{F1}-1"},
-      {"NumberEntryRefusedFourth", "{F1}1234"},
+      {"NumberEntryRefusedOneTooMany", "{F1}" + kOneCharacterTooMany},
       {"NumberConfirmation", kNumbers},
       {"NumberCorrection", kNumbers + "{F3}"},
       {"NumberCorrected", kNumbers + "{F3}9{Enter}"},
@@ -138,7 +139,7 @@ std::vector<ScreenCase> screen_cases() {
       {"OperatorsJudged", palette + completing_keys("#*#+#/#")},
       // A teacher's puzzles by link.
       {"LinkFault", "", 1, "?q=1,1,9,a"},
-      {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=2444"},
+      {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=" + kOneCharacterTooMany},
       {"LessonNumbers", "", 1, kLesson},
       {"LessonTarget", "{F1}", 1, kLesson},
       {"LessonTargetRetyped", "{F1}{F2}", 1, kLesson},
