@@ -7,7 +7,8 @@
 // hashes), which calls Module.page, and says in plain words whatever keeps
 // the program from starting or stops it.
 import { allowSound, beep, risingNotes } from "./beep.js";
-import { inputMethodKeys, programKey, tapKey } from "./keys.js";
+import { tapKey } from "./key_codes.js";
+import { inputMethodKeys, programKey } from "./keys.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";

@@ -99,8 +99,8 @@ function risingNotes() {
 return { allowSound, beep, risingNotes };
 })();
 
-// keys.js
-const module_keys = (() => {
+// key_codes.js
+const module_key_codes = (() => {
 const KEY = Object.freeze({
   enter: -1,
   backspace: -2,
@@ -109,13 +109,20 @@ const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
-  break: -8,  // Pause: on the title screen it chooses "終わり"
-  other: -9,  // a key the program has no use for: it beeps
+  break: -8,
+  other: -9,
 });
 
 const functionKey = (n) => -100 - n;
 
 const tapKey = (x, y) => -1000000 - (y * 640 + x);
+
+return { KEY, functionKey, tapKey };
+})();
+
+// keys.js
+const module_keys = (() => {
+const { functionKey, KEY } = module_key_codes;
 
 const NAMED = new Map([
   ["Enter", KEY.enter],
@@ -185,7 +192,7 @@ function inputMethodKeys() {
   };
 }
 
-return { KEY, functionKey, tapKey, programKey, inputMethodKeys };
+return { programKey, inputMethodKeys };
 })();
 
 // offline.js
@@ -361,7 +368,8 @@ return { readOut, announce };
 // page.js
 (() => {
 const { allowSound, beep, risingNotes } = module_beep;
-const { inputMethodKeys, programKey, tapKey } = module_keys;
+const { tapKey } = module_key_codes;
+const { inputMethodKeys, programKey } = module_keys;
 const { keepForOffline, showingTitleScreen } = module_offline;
 const { fit, pixelAt, show, shownCanvas } = module_picture;
 const { announce, readOut } = module_read_out;
