@@ -10,13 +10,13 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "42164e56eb43058f";
+const VERSION = "8c8762b6b7ba2a1a";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-VQOAZmwqcBvOOncn4dtN+Zao3N8FjMDIHDEYFZahwuo="],
+  ["./","sha256-psGzz8xHeJFG7wrrBDhe+GuaTbU8ZbU7i8JG93WOPxM="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.1f3ca1cb8862.js","sha256-Hzyhy4hi7sxS/SzktajWo0nVu+CVeJleFCwGM4vMSqQ="],
+  ["page.f6ea8693c07c.js","sha256-9uqGk8B89sLxiyou/TCmluiDCvOzZR0OKcL5gbeXzoE="],
   ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
   ["tenarika.3ef3a70b8137.js","sha256-PvOnC4E3XpbtAnCwoOqxyF2Dw9OTHqDcL00mtYwC3eg="],
   ["tenarika.862f0e648262.wasm","sha256-hi8OZIJivU4VM2yRiZ5+hMBD8bNwcvfidQkd4dhD3fs="],

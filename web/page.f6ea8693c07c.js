@@ -420,7 +420,7 @@ function pixelAt(event) {
 
 const shownCanvas = shown;
 
-return { WIDTH, HEIGHT, fittingSize, fit, show, pixelAt, shownCanvas };
+return { fit, show, pixelAt, shownCanvas };
 })();
 
 // read_out.js
