@@ -1,9 +1,10 @@
 // The page around the program: the picture, fitted to the window; the
 // queue of keys that the keyboard, the on-screen keys and taps on the
 // picture fill and the program empties; the screen as text; the beep; the
-// service worker that keeps the page for use offline. It has the program
-// loaded (load.js), which calls the page's functions (Module.page), and
-// says in plain words whatever keeps the program from starting or stops it.
+// service worker that keeps the page for use offline. It has load.js load
+// and start the program, which calls the page's functions (Module.page),
+// and says in plain words whatever keeps the program from starting or
+// stops it.
 import { allowSound, beep, risingNotes } from "./beep.js";
 import { tapKey } from "./key_codes.js";
 import { inputMethodKeys, programKey } from "./keys.js";
