@@ -1,8 +1,8 @@
 // The program's keys for the page's key events, the same as the window
 // gives: a character as typed is its code point; every other key is one of
 // the negative codes of key_codes.js, which the build writes from the web
-// device's table of them (platform/web/page_keys.h), by which it turns them
-// into the program's own keys (platform/keys.h).
+// device's table of them (platform/web/page_keys.h); the device reads them
+// back as the program's own keys (platform/keys.h).
 import { functionKey, KEY } from "./key_codes.js";
 
 // Keys by their event.key name. F11 stays the browser's full-screen key, as
