@@ -11,8 +11,9 @@
 //
 //   node make_site.mjs OUT_DIR TITLE_PNG FILE...
 //
-// FILE: index.html, the style sheet, page.js (its imports are found by
-// themselves), the web app manifest, sw.js, tenarika.js and tenarika.wasm.
+// FILE: index.html, the style sheet, page.js (the modules it imports are
+// found beside it, or among the FILEs: key_codes.js, which the build
+// writes), the web app manifest, sw.js, tenarika.js and tenarika.wasm.
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join } from "node:path";
@@ -58,10 +59,23 @@ const EXPORT = /^export\s+((?:async\s+)?function\*?|const|let|class)\s+([A-Za-z_
 // behind: each module a function run once, before the modules that import
 // it, that returns what it exports. Lines that hold only a comment are
 // left out (the sources keep them). Knows the forms the page's modules use: `import { a, b } from
-// "./file.js"` and `export` before a declaration; anything else is refused.
-function bundle(entry) {
+// "./file.js"` and `export` before a declaration; anything else is refused,
+// and so is the import of a name that the module does not export. A module
+// is the file of its name among the inputs (made by the build), else the
+// one beside the module that imports it.
+function bundle(entry, inputs) {
   const variables = new Map();  // module file -> the variable holding its exports
+  const exportedBy = new Map();  // module file -> the names it exports
   const parts = [];
+  function imported(names, path, importer) {
+    const file = inputs.get(basename(path)) ?? join(dirname(importer), path);
+    const variable = add(file, importer);
+    const pairs = names.trim().split(/\s*,\s*/).filter((pair) => pair !== "");
+    for (const name of pairs.map((pair) => pair.split(/\s+as\s+/)[0])) {
+      if (!exportedBy.get(file).includes(name)) throw new Error(`${importer}: imports ${name}, which ${file} does not export`);
+    }
+    return `const { ${pairs.map((pair) => pair.replace(/\s+as\s+/, ": ")).join(", ")} } = ${variable};`;
+  }
   function add(file, importer) {
     if (variables.has(file)) {
       if (variables.get(file) === null) throw new Error(`${file}: imported in a cycle (from ${importer})`);
@@ -70,8 +84,7 @@ function bundle(entry) {
     variables.set(file, null);
     const exported = [];
     let body = readFileSync(file, "utf8")
-      .replace(IMPORT, (_, names, path) =>
-        `const { ${names.trim().replace(/\s+as\s+/g, ": ")} } = ${add(join(dirname(file), path), file)};`)
+      .replace(IMPORT, (_, names, path) => imported(names, path, file))
       .replace(EXPORT, (_, kind, name) => {
         exported.push(name);
         return `${kind} ${name}`;
@@ -82,6 +95,7 @@ function bundle(entry) {
     if (importer) body += `\nreturn { ${exported.join(", ")} };\n`;
     parts.push(`// ${basename(file)}\n${importer ? `const ${variable} = ` : ""}(() => {\n${body}})();\n`);
     variables.set(file, variable);
+    exportedBy.set(file, exported);
     return variable;
   }
   add(entry, null);
@@ -149,7 +163,7 @@ export function makeSite(outDir, titlePng, inputs) {
   site.add("tenarika.wasm", read("tenarika.wasm"));
   site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
   site.add("style.css", read("style.css"));
-  site.add("page.js", bundle(input.get("page.js")));
+  site.add("page.js", bundle(input.get("page.js"), input));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
   site.add("index.html", renamePage(read("index.html").toString("utf8"), site));
 
