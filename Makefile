@@ -81,10 +81,12 @@ test-kept-web: web-build
 web-serve: web
 	node scripts/serve-web.mjs build-web/site $(WEB_PORT)
 
-# tenarika-web.zip: the ready-made page, the same zip whenever the page is.
+# tenarika-web.zip: the ready-made page, its files stamped with the time of
+# its last commit: the same zip whenever the page is.
 dist:
 	@scripts/install-deps.sh dist
-	node scripts/make-zip.mjs tenarika-web.zip $(KEPT_SITE) tenarika-web
+	node scripts/make-zip.mjs tenarika-web.zip $(KEPT_SITE) tenarika-web \
+	  $$(git log -1 --format=%ct -- $(KEPT_SITE) 2>/dev/null || echo 0)
 
 # The browser program in Chromium, Firefox ESR and WebKit, compared with the
 # headless side.

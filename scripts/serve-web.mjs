@@ -40,13 +40,34 @@ function find(root, url) {
   return {};
 }
 
+// The validators of a server that knows a file by its time and size, as
+// many do by default: an ETag made of them and the Last-Modified time, and
+// no Cache-Control, so that a browser may keep a copy as long as it likes.
+function timeAndSize(file, request) {
+  const { mtime, size } = statSync(file);
+  const etag = `"${Math.floor(mtime.getTime() / 1000).toString(16)}-${size.toString(16)}"`;
+  const modified = new Date(Math.floor(mtime.getTime() / 1000) * 1000).toUTCString();
+  const unchanged = request.headers["if-none-match"] === etag ||
+    (request.headers["if-none-match"] === undefined && request.headers["if-modified-since"] === modified);
+  return { headers: { ETag: etag, "Last-Modified": modified }, unchanged };
+}
+
+// The validators of a well-kept server: an ETag of the contents, and each
+// file checked again at every load.
+function contents(body, request) {
+  const etag = `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`;
+  return { headers: { "Cache-Control": "no-cache", ETag: etag }, unchanged: request.headers["if-none-match"] === etag };
+}
+
 // Resolves once the server listens; port 0 takes a free port
 // (server.address().port). options.headers are sent with every answer;
-// options.types names the type of a kind of file instead of TYPES.
+// options.types names the type of a kind of file instead of TYPES;
+// options.validators "time and size" makes the validators of the file's
+// time and size instead of its contents.
 export function serve(dir, port = 0, options = {}) {
   const root = resolve(dir);
   const types = { ...TYPES, ...options.types };
-  const compressed = new Map();  // ETag: the file's bytes compressed
+  const compressed = new Map();  // the hash of a file's bytes: those bytes compressed
   const server = createServer((request, response) => {
     const { file, folder } = find(root, request.url);
     if (!["GET", "HEAD"].includes(request.method) || (!file && !folder)) {
@@ -58,21 +79,21 @@ export function serve(dir, port = 0, options = {}) {
       return;
     }
     let body = readFileSync(file);
-    const etag = `"${createHash("sha256").update(body).digest("base64url").slice(0, 22)}"`;
+    const validators = options.validators === "time and size" ? timeAndSize(file, request) : contents(body, request);
     const headers = {
       "Content-Type": types[extname(file)] ?? "application/octet-stream",
-      "Cache-Control": "no-cache",
-      ETag: etag,
+      ...validators.headers,
       Vary: "Accept-Encoding",
       ...options.headers,
     };
-    if (request.headers["if-none-match"] === etag) {
+    if (validators.unchanged) {
       response.writeHead(304, headers).end();
       return;
     }
     if (COMPRESSED.includes(extname(file)) && /\bgzip\b/.test(request.headers["accept-encoding"] ?? "")) {
-      if (!compressed.has(etag)) compressed.set(etag, gzipSync(body));
-      body = compressed.get(etag);
+      const key = createHash("sha256").update(body).digest("base64url");
+      if (!compressed.has(key)) compressed.set(key, gzipSync(body));
+      body = compressed.get(key);
       headers["Content-Encoding"] = "gzip";
     }
     headers["Content-Length"] = body.length;

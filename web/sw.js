@@ -8,18 +8,21 @@
 // another, and never with a file that the browser failed to keep.
 // Every request for a listed file is answered from the cache; one that
 // the cache lacks (cleared or evicted) comes from the network and is kept
-// again. A new build waits until the page, on its title screen, asks it to
+// again. A fetch of the page's own that asks for the server's copy
+// (cache: "reload": its check for a new build, its fresh copies before it
+// loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "001d796f1e2b490c";
+const VERSION = "cf0ec8630a7b1733";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-M4kr2w/P1PjRr7jqCFdynffEVJk3AuJ0Wm2aeIOWDQM="],
+  ["./","sha256-WY1G3onTn3XhZeIYXA/RGrnuvJYib+jpwuoQPareIb0="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.f6ea8693c07c.js","sha256-9uqGk8B89sLxiyou/TCmluiDCvOzZR0OKcL5gbeXzoE="],
+  ["page.3a1b3b133012.js","sha256-Ohs7EzASPmkpanDpM1oMqboif0oIfUiB4Ss04/D4elg="],
+  ["start.abe11853ff2c.js","sha256-q+EYU/8sXh9XXjdNsgjMHB2wRrJW7El7XXojkTN3B70="],
   ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.2a3b6e61c2f4.wasm","sha256-KjtuYcL0mB72kM+lMni7gZwBdP5c8a9ySF+iSwt2oaE="],
-  ["tenarika.2eb47202f542.js","sha256-LrRyAvVC49MuyW51tQYdP0Tia1Mhzty6OXGJcsTDXuU="],
+  ["tenarika.0ec514002a40.js","sha256-DsUUACpAsRkdajkG7Lgn5kMoV+kifJMH7vvS940DPeQ="],
+  ["tenarika.2c5d00c0aafc.wasm","sha256-LF0AwKr8WaXTcUZR/us46+fznUr8+1H6P9422ttQ5Kw="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;
@@ -39,9 +42,11 @@ function fileFor(url) {
 
 // The file from the network, checked against its hash: from the browser's
 // own cache where it has it (the page has just loaded most of them), and
-// once more from the server when that copy is not the build's.
+// once more from the server when that copy is not the build's, past the
+// browser's copy: a server whose validators come from a file's time and
+// size would call the old copy of index.html current.
 async function fetchChecked(file) {
-  for (const cache of ["default", "no-cache"]) {
+  for (const cache of ["default", "reload"]) {
     try {
       const response = await fetch(new Request(file.url, { integrity: file.integrity, cache }));
       if (response.ok) return response;
@@ -111,6 +116,7 @@ async function answer(file, request) {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  if (event.request.cache === "reload" && event.request.mode !== "navigate") return;
   const file = fileFor(event.request.url);
   if (file) event.respondWith(answer(file, event.request));
 });

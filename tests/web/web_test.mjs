@@ -25,13 +25,15 @@
 //
 // Each engine is a module of engines/ whose launch() gives
 //   { name, deviceScaleFactors, sound, touch, coarsePointer, separateBrowsers,
-//     open(url, { width, height, deviceScaleFactor, touch }), close() }
+//     withoutServiceWorkers,
+//     open(url, { width, height, deviceScaleFactor, touch, serviceWorkers }), close() }
 // (deviceScaleFactors: whether a page may have more device pixels than CSS
 // pixels; sound: whether the engine has an audio output here; touch:
 // whether its taps are touches; coarsePointer: whether a page with touch
 // has a tablet's coarse pointer; separateBrowsers: whether each page opened
 // is a browser of its own, with its own cache and service workers, and
-// stays open beside the others)
+// stays open beside the others; withoutServiceWorkers: whether open's
+// serviceWorkers false opens a page that has none, as on plain http)
 // and whose pages have
 //   evaluate(fn, arg)       fn run in the page and awaited there; its result
 //   press(key, { keypad, control, shift })   one real key press by event.key name

@@ -31,8 +31,9 @@ void read_out(std::string_view text);
 void beep();
 void rising_notes();
 
-// Whether the program shows the title screen, where the pupil has no work
-// in hand: there the page may start again with a new build.
+// Whether the program shows the title screen where the pupil has no work
+// in hand (no teacher's lesson given): there the page may start again with
+// a new build.
 void showing_title_screen(bool showing);
 
 // A seed for the puzzles from the browser's entropy

@@ -5,47 +5,12 @@
 // from a fault of the program once it has started: the first the page
 // retries, the second stops the program.
 
-// Seconds between two tries to load a program that could not be loaded
-// (its files missing or half there while a new build is copied to the
-// server), and how many tries one tab makes.
-const RETRY_SECONDS = 5;
-const RETRIES = 24;
-const RETRIES_KEY = "tenarika retries";
+import { loadAgainLater as loadPageAgainLater } from "./retry.js";
 
-function retries() {
-  try {
-    return Number(sessionStorage.getItem(RETRIES_KEY) ?? 0);
-  } catch {
-    return RETRIES;  // no storage: no tries without end
-  }
-}
-
-function countRetry(count) {
-  try {
-    if (count === 0) sessionStorage.removeItem(RETRIES_KEY);
-    else sessionStorage.setItem(RETRIES_KEY, String(count));
-  } catch {
-    // As above.
-  }
-}
-
-// The program has shown its first frame: a later failure to load tries
-// afresh as many times.
-export function loaded() {
-  countRetry(0);
-}
-
-// The program's files could not be loaded, or are not of one build: they
-// are fetched afresh from the server, past the browser's own cache, and
-// the page loads anew, a few seconds later and a number of times.
+// The program's files could not be loaded, or are not of one build: the
+// page loads again later with them fetched afresh.
 export function loadAgainLater() {
-  const tries = retries();
-  if (tries >= RETRIES) return;
-  countRetry(tries + 1);
-  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
-  setTimeout(() => {
-    Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
-  }, RETRY_SECONDS * 1000);
+  loadPageAgainLater([document.getElementById("program").src, document.getElementById("program-code").href]);
 }
 
 // The SHA-256 hash of the bytes as an integrity value, or undefined where

@@ -8,10 +8,11 @@
 import { allowSound, beep, risingNotes } from "./beep.js";
 import { tapKey } from "./key_codes.js";
 import { inputMethodKeys, programKey } from "./keys.js";
-import { loadAgainLater, loaded, loadProgram } from "./load.js";
+import { loadAgainLater, loadProgram } from "./load.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
+import { loaded } from "./retry.js";
 
 // The state on <body data-program>: "loading", "running", "waiting" (for a
 // key, with none queued), "ended" or "failed"; or, when the program cannot
@@ -177,7 +178,13 @@ const page = {
 
 // A fault of the program or of one of the page's calls that it makes (a
 // drawing, the beep) stops it: the page says so and offers to start again.
-addEventListener("error", (event) => failed(String(event.error ?? event.message)));
+// A fault is a thrown error; the browser's own notices that come as error
+// events carry none (ResizeObserver's "loop completed with undelivered
+// notifications", which a page without its style sheet meets as it fits
+// the picture) and stop nothing.
+addEventListener("error", (event) => {
+  if (event.error !== null && event.error !== undefined) failed(String(event.error));
+});
 addEventListener("unhandledrejection", (event) => failed(String(event.reason)));
 
 const inputMethod = inputMethodKeys();
@@ -247,6 +254,10 @@ refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
 // The words of the page's own texts, until the program says them.
 if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
+
+// The notice for a page whose script never runs, which shows without the
+// style sheet too.
+document.getElementById("not-started").hidden = true;
 
 // Opened from a file, the page cannot run the program: browsers load
 // WebAssembly only from a web server.

@@ -3,17 +3,19 @@
 // (style.3f2a9c1b0d4e.css), so that the files of two builds can stand side
 // by side on a server while a new build is copied over an old one, and a
 // name always means the same bytes; index.html names them, with the hashes
-// that the browser checks them against (integrity), and sw.js lists them
-// with their hashes for its cache. The page's script modules are joined
-// into one script, the icons are made from the title screen, and the
-// program's loader is given the name of its WebAssembly. The same inputs
+// that the browser checks them against (integrity) and the build that they
+// make, and sw.js lists them with their hashes for its cache. Each of the
+// page's two scripts (start.js, page.js) is its modules joined into one,
+// the icons are made from the title screen, and the program's loader is
+// given the name of its WebAssembly. The same inputs
 // give the same folder, byte for byte.
 //
 //   node make_site.mjs OUT_DIR TITLE_PNG FILE...
 //
-// FILE: index.html, the style sheet, page.js (the modules it imports are
-// found beside it, or among the FILEs: key_codes.js, which the build
-// writes), the web app manifest, sw.js, tenarika.js and tenarika.wasm.
+// FILE: index.html, the style sheet, start.js and page.js (the modules
+// they import are found beside them, or among the FILEs: key_codes.js,
+// which the build writes), the web app manifest, sw.js, tenarika.js and
+// tenarika.wasm.
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join } from "node:path";
@@ -35,6 +37,8 @@ const FIXED_NAMES = ["index.html", "sw.js"];
 // browser does not where it is fetched ahead (preload as="fetch").
 const CHECKED = [".js", ".css"];
 const HASH_DIGITS = 12;
+// Where index.html names its build.
+const BUILD_PLACE = '<meta name="tenarika-build" content="">';
 
 function icon(title, size) {
   const scale = size / ICON_SQUARE.size;
@@ -163,14 +167,21 @@ export function makeSite(outDir, titlePng, inputs) {
   site.add("tenarika.wasm", read("tenarika.wasm"));
   site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
   site.add("style.css", read("style.css"));
+  site.add("start.js", bundle(input.get("start.js"), input));
   site.add("page.js", bundle(input.get("page.js"), input));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
-  site.add("index.html", renamePage(read("index.html").toString("utf8"), site));
+  // The build, which the page compares with the one the server names: it
+  // changes with any file of the site and with the page and the worker.
+  const page = read("index.html").toString("utf8");
+  const template = read("sw.js").toString("utf8");
+  const build = sha256([...site.files.values()].map((file) => `${file.served} ${file.integrity}\n`).join("") +
+    page + template).digest("hex").slice(0, 16);
+  if (!page.includes(BUILD_PLACE)) throw new Error(`index.html has no ${BUILD_PLACE}`);
+  site.add("index.html", renamePage(page.replace(BUILD_PLACE, `<meta name="tenarika-build" content="${build}">`), site));
 
   const listed = [...site.files.values()].sort((a, b) => (a.served < b.served ? -1 : 1));
   // The build's version names its cache: it changes with any listed file
   // and with the worker itself, so that two workers never share a cache.
-  const template = read("sw.js").toString("utf8");
   const version = sha256(listed.map((file) => `${file.served} ${file.integrity}\n`).join("") + template)
     .digest("hex").slice(0, 16);
   // The page itself is cached as the folder's address, "./".

@@ -195,8 +195,8 @@ function inputMethodKeys() {
 return { programKey, inputMethodKeys };
 })();
 
-// load.js
-const module_load = (() => {
+// retry.js
+const module_retry = (() => {
 
 const RETRY_SECONDS = 5;
 const RETRIES = 24;
@@ -222,14 +222,26 @@ function loaded() {
   countRetry(0);
 }
 
-function loadAgainLater() {
+function loadAgainLater(files) {
   const tries = retries();
-  if (tries >= RETRIES) return;
+  if (tries >= RETRIES) return false;
   countRetry(tries + 1);
-  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
   setTimeout(() => {
     Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
   }, RETRY_SECONDS * 1000);
+  return true;
+}
+
+return { loaded, loadAgainLater };
+})();
+
+// load.js
+const module_load = (() => {
+
+const { loadAgainLater: loadPageAgainLater } = module_retry;
+
+function loadAgainLater() {
+  loadPageAgainLater([document.getElementById("program").src, document.getElementById("program-code").href]);
 }
 
 async function integrityOf(bytes) {
@@ -277,7 +289,7 @@ function loadProgram(page, { notLoaded, failed }) {
   globalThis.createTenarika(globalThis.Module);
 }
 
-return { loaded, loadAgainLater, loadProgram };
+return { loadAgainLater, loadProgram };
 })();
 
 // offline.js
@@ -285,26 +297,71 @@ const module_offline = (() => {
 
 const CHECK_EVERY = 60 * 60 * 1000;  // ms: how often an open page asks the server for a new build
 const CHECK_AT_TITLE_AFTER = 5 * 60 * 1000;  // ms: the least time between two asks at the title
+const BUILD = document.querySelector('meta[name="tenarika-build"]')?.content ?? "";
+const RELOADED_FOR_KEY = "tenarika reloaded for build";
+const WORKER = "sw.js";
 
 let registration = null;
-let onTitleScreen = false;
+let safeToTakeOver = false;
 let controlled = false;  // a worker controlled the page
 let replaced = false;  // another build's worker controls the page now
-let lastCheck = 0;
+let serverBuild = BUILD;  // the build the server has, as last asked
+let lastCheck = -Infinity;
 
-function checkForUpdate() {
-  lastCheck = performance.now();
-  registration?.update().catch(() => {});  // offline: the next time
+const pageAddress = () => location.href.replace(/#.*$/, "");
+
+const buildOf = (html) => /<meta name="tenarika-build" content="([^"]*)">/.exec(html)?.[1] ?? "";
+
+function reloadedFor() {
+  try {
+    return sessionStorage.getItem(RELOADED_FOR_KEY);
+  } catch {
+    return null;
+  }
+}
+
+function reloadFor(build) {
+  if (reloadedFor() === build) return;
+  try {
+    sessionStorage.setItem(RELOADED_FOR_KEY, build);
+  } catch {
+    return;  // no storage: no reloads that cannot be counted
+  }
+  location.reload();
 }
 
 function takeOverIfSafe() {
-  if (!onTitleScreen) return;
+  if (!safeToTakeOver) return;
   if (replaced) location.reload();
   else if (registration?.waiting && controlled) registration.waiting.postMessage("take over");
+  else if (!registration && serverBuild !== BUILD) reloadFor(serverBuild);
+}
+
+async function checkForUpdate() {
+  lastCheck = performance.now();
+  try {
+    const response = await fetch(pageAddress(), { cache: "reload", credentials: "same-origin" });
+    if (!response.ok) return;
+    serverBuild = buildOf(await response.text());
+    if (serverBuild === "" || serverBuild === BUILD) {
+      serverBuild = BUILD;
+      return;
+    }
+    if (registration) {
+      await fetch(WORKER, { cache: "reload" });
+      await registration.update();
+    }
+    takeOverIfSafe();
+  } catch {
+  }
 }
 
 function keepForOffline() {
-  if (!("serviceWorker" in navigator)) return;
+  setInterval(checkForUpdate, CHECK_EVERY);
+  if (!("serviceWorker" in navigator)) {
+    checkForUpdate();
+    return;
+  }
   const workers = navigator.serviceWorker;
   controlled = workers.controller !== null;
   workers.addEventListener("controllerchange", () => {
@@ -312,22 +369,22 @@ function keepForOffline() {
     controlled = true;
     takeOverIfSafe();
   });
-  workers.register("sw.js").then((found) => {
+  workers.register(WORKER, { updateViaCache: "none" }).then((found) => {
+    if (!found) return;  // service workers turned off
     registration = found;
-    lastCheck = performance.now();
     workers.controller?.postMessage("fill");
     const watch = (worker) => worker?.addEventListener("statechange", takeOverIfSafe);
     watch(found.installing);
     found.addEventListener("updatefound", () => watch(found.installing));
-    setInterval(checkForUpdate, CHECK_EVERY);
     takeOverIfSafe();
-  }, () => {});  // without it the page works, only not offline
+  }, () => {}).finally(checkForUpdate);  // without a worker the page works, only not offline
 }
 
-function showingTitleScreen(showing) {
-  onTitleScreen = showing;
-  if (!showing) return;
-  if (registration && performance.now() - lastCheck > CHECK_AT_TITLE_AFTER) checkForUpdate();
+function showingTitleScreen(safe) {
+  safeToTakeOver = safe;
+  if (!safe) return;
+  navigator.serviceWorker?.controller?.postMessage("fill");
+  if (performance.now() - lastCheck > CHECK_AT_TITLE_AFTER) checkForUpdate();
   takeOverIfSafe();
 }
 
@@ -455,10 +512,11 @@ return { readOut, announce };
 const { allowSound, beep, risingNotes } = module_beep;
 const { tapKey } = module_key_codes;
 const { inputMethodKeys, programKey } = module_keys;
-const { loadAgainLater, loaded, loadProgram } = module_load;
+const { loadAgainLater, loadProgram } = module_load;
 const { keepForOffline, showingTitleScreen } = module_offline;
 const { fit, pixelAt, show, shownCanvas } = module_picture;
 const { announce, readOut } = module_read_out;
+const { loaded } = module_retry;
 
 const state = () => document.body.dataset.program;
 function setState(next) {
@@ -598,7 +656,9 @@ const page = {
   },
 };
 
-addEventListener("error", (event) => failed(String(event.error ?? event.message)));
+addEventListener("error", (event) => {
+  if (event.error !== null && event.error !== undefined) failed(String(event.error));
+});
 addEventListener("unhandledrejection", (event) => failed(String(event.reason)));
 
 const inputMethod = inputMethodKeys();
@@ -653,6 +713,8 @@ function refitOnPixelRatioChange() {
 refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
 if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
+
+document.getElementById("not-started").hidden = true;
 
 if (location.protocol === "file:") {
   setState("from-file");
