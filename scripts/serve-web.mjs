@@ -63,12 +63,20 @@ function contents(body, request) {
 // (server.address().port). options.headers are sent with every answer;
 // options.types names the type of a kind of file instead of TYPES;
 // options.validators "time and size" makes the validators of the file's
-// time and size instead of its contents.
+// time and size instead of its contents; options.heard(request) hears of
+// every request; options.delays holds back the answers for a kind of file
+// by the milliseconds given ({ ".wasm": 3000 }).
 export function serve(dir, port = 0, options = {}) {
   const root = resolve(dir);
   const types = { ...TYPES, ...options.types };
   const compressed = new Map();  // the hash of a file's bytes: those bytes compressed
   const server = createServer((request, response) => {
+    options.heard?.(request);
+    const delay = options.delays?.[extname(new URL(request.url, "http://localhost").pathname)];
+    if (delay) setTimeout(() => answer(request, response), delay);
+    else answer(request, response);
+  });
+  function answer(request, response) {
     const { file, folder } = find(root, request.url);
     if (!["GET", "HEAD"].includes(request.method) || (!file && !folder)) {
       response.writeHead(404, { "Content-Type": "text/plain" }).end("not found\n");
@@ -99,7 +107,7 @@ export function serve(dir, port = 0, options = {}) {
     headers["Content-Length"] = body.length;
     response.writeHead(200, headers);
     response.end(request.method === "HEAD" ? undefined : body);
-  });
+  }
   return new Promise((done, failed) => {
     server.once("error", failed);
     server.listen(port, "127.0.0.1", () => done(server));

@@ -12,17 +12,19 @@
 // (cache: "reload": its check for a new build, its fresh copies before it
 // loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "cf0ec8630a7b1733";
+const VERSION = "f3f4357842288cf8";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-WY1G3onTn3XhZeIYXA/RGrnuvJYib+jpwuoQPareIb0="],
+  ["./","sha256-po14lOIY+1C/GSoJjFQ5hOqoZRIMVjuL7Y08dMfN+E0="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.3a1b3b133012.js","sha256-Ohs7EzASPmkpanDpM1oMqboif0oIfUiB4Ss04/D4elg="],
-  ["start.abe11853ff2c.js","sha256-q+EYU/8sXh9XXjdNsgjMHB2wRrJW7El7XXojkTN3B70="],
+  ["page.c60f49eee0bb.js","sha256-xg9J7uC7Y4sJSHImidheDOOnYERygU9LqTxnTVNDc/A="],
+  ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
   ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
   ["tenarika.0ec514002a40.js","sha256-DsUUACpAsRkdajkG7Lgn5kMoV+kifJMH7vvS940DPeQ="],
   ["tenarika.2c5d00c0aafc.wasm","sha256-LF0AwKr8WaXTcUZR/us46+fznUr8+1H6P9422ttQ5Kw="],
+  ["title-easy.2b89529a7f08.png","sha256-K4lSmn8IU7YVj1qsIjJEjmdr+Sumr3ggDwmVM+X4hZE="],
+  ["title.bb7b3ce03785.png","sha256-u3s84DeF9VEzU+mfNeBLwtl1cmlhuaYk4Mqal0OGAIo="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

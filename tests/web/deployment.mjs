@@ -71,7 +71,7 @@ export function makeFailingStart(inputsFile, outDir) {
 const programFiles = (page) =>
   page.evaluate(() => ["program", "program-code"].map((id) => {
     const element = document.getElementById(id);
-    return element?.getAttribute("src") ?? element?.getAttribute("href");
+    return element?.getAttribute("src") ?? element?.getAttribute("href") ?? element?.getAttribute("content");
   }));
 
 const filesOf = (dir) => readdirSync(dir);

@@ -35,7 +35,7 @@ export function headless(script, link = "") {
 }
 
 // The program's own picture, 640 x 400, on the page's hidden canvas.
-async function picturePixels(page) {
+export async function picturePixels(page) {
   const base64 = await page.evaluate(() => {
     const data = document.getElementById("picture").getContext("2d").getImageData(0, 0, 640, 400).data;
     let text = "";
@@ -86,7 +86,7 @@ export function linesDiffer(shown, expected) {
   return `shown ${JSON.stringify(shown)}, headless ${JSON.stringify(expected)}`;
 }
 
-function differingPixels(shown, expected) {
+export function differingPixels(shown, expected) {
   let differing = 0;
   for (let i = 0; i < shown.length; i += 4) {
     if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;

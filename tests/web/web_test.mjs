@@ -13,7 +13,8 @@
 // area, no scrolling, zoom or selection), its message when opened from a
 // file, the page as a school deploys it (deployment.mjs), and a teacher's
 // links (a table of good and bad ones against the headless side, a list
-// played through つぎの問題, the page's own texts in easy words). Reports the
+// played through つぎの問題, the page's own texts in easy words), and its
+// first frame, the title before the program (first_frame.mjs). Reports the
 // page's size and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
@@ -59,6 +60,7 @@ import { parseKeys } from "./key_scripts.mjs";
 import { checkDeployment, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
+import { checkTitleAhead } from "./first_frame.mjs";
 import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
@@ -357,6 +359,7 @@ async function playEngine(engine, served, sites) {
     await stop.close();
 
     await checkSeededApart(engine, url);
+    await checkTitleAhead(engine, served, SCALINGS[0]);
     await checkLinks(engine, url, SCALINGS[0]);
     await checkLinkedLesson(engine, url, SCALINGS[0]);
     await checkEasyPage(engine, url, TABLET);

@@ -10,7 +10,7 @@ import { tapKey } from "./key_codes.js";
 import { inputMethodKeys, programKey } from "./keys.js";
 import { loadAgainLater, loadProgram } from "./load.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
-import { fit, pixelAt, show, shownCanvas } from "./picture.js";
+import { fit, pixelAt, show, showImage, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
 import { loaded } from "./retry.js";
 
@@ -102,6 +102,38 @@ function afterFrame(run) {
   });
 }
 
+// The first frame of the page, of the title before the program or of the
+// program's own first picture: for the tests and measurements.
+let firstFrameMarked = false;
+function markFirstFrame() {
+  if (!firstFrameMarked) performance.mark("tenarika-first-frame");
+  firstFrameMarked = true;
+}
+
+// The title before the program: the picture of the title screen that the
+// first script had fetched (where the first screen is the title), shown
+// as the first frame; the program starts after it, and its own first
+// picture, the same pixels, then replaces it. A picture that does not come
+// within a moment is left out, and the program starts all the same.
+const TITLE_WAIT_MS = 1000;
+function showTitleAhead() {
+  const title = document.getElementById("title-ahead");
+  if (!title.getAttribute("src")) return Promise.resolve();
+  let late = false;
+  const shown = title.decode().then(() => {
+    if (late) return undefined;
+    showImage(title);
+    return new Promise((done) => afterFrame(() => {
+      markFirstFrame();
+      done();
+    }));
+  }, () => {});
+  const timeout = new Promise((done) => setTimeout(done, TITLE_WAIT_MS)).then(() => {
+    late = true;
+  });
+  return Promise.race([shown, timeout]);
+}
+
 // The screen as text follows the frame that shows its picture: laying out
 // text takes the browser a while (Japanese text the first time longer
 // still), and the picture does not wait for it. The state "waiting" tells
@@ -157,7 +189,7 @@ const page = {
     firstFrameAwaited = true;
     afterFrame(() => {
       firstFrameShown = true;
-      performance.mark("tenarika-first-frame");  // for the tests and measurements
+      markFirstFrame();
       waitingIfIdle();
       loaded();
       keepForOffline();
@@ -267,5 +299,5 @@ if (location.protocol === "file:") {
   setState("no-webassembly");
 } else {
   setState("loading");
-  loadProgram(page, { notLoaded, failed });
+  loadProgram(page, { notLoaded, failed }, showTitleAhead());
 }

@@ -1,5 +1,13 @@
 // The first of the page's scripts, before the program's loader and the
-// page's own script: if the page's script could not run (missing, or
+// page's own script. It fetches the program's WebAssembly, once, and
+// leaves the response to come on its element (#program-code) for the
+// compile (load.js): a fetch ahead that the page then fetches again, as a
+// preload would be in some browsers, would cost it twice on a slow link.
+// It has the picture of the title screen fetched for
+// the first frame, where the link's first screen is the title (page.js
+// shows it before the program starts): in the words of the link, and for
+// no link that sets up more than the words. And if the page's script
+// could not run (missing, or
 // half-written while a new build is copied to the server, and so refused
 // by its hash), nothing of the page would ever try again. Once the
 // document's scripts have run, this one looks whether the page's script
@@ -8,6 +16,12 @@
 // says that it is loading, and after the last try that it could not start,
 // with a link to open it again.
 import { loadAgainLater } from "./retry.js";
+
+const code = document.getElementById("program-code");
+code.response = fetch(code.content, { credentials: "same-origin" });
+
+const TITLES = { "": "title.png", "?words=easy": "title-easy.png" };
+if (TITLES[location.search]) document.getElementById("title-ahead").src = TITLES[location.search];
 
 document.addEventListener("DOMContentLoaded", () => {
   if (document.body.dataset.program !== undefined) return;  // the page's script runs

@@ -6,21 +6,23 @@
 // that the browser checks them against (integrity) and the build that they
 // make, and sw.js lists them with their hashes for its cache. Each of the
 // page's two scripts (start.js, page.js) is its modules joined into one,
-// the icons are made from the title screen, and the program's loader is
-// given the name of its WebAssembly. The same inputs
+// the icons and the pictures of the title screen for the first frame are
+// made from the title screen (TITLE_PNG, and title-easy.png in easy words),
+// and the program's loader and the first script are given the names of
+// their files. The same inputs
 // give the same folder, byte for byte.
 //
 //   node make_site.mjs OUT_DIR TITLE_PNG FILE...
 //
 // FILE: index.html, the style sheet, start.js and page.js (the modules
 // they import are found beside them, or among the FILEs: key_codes.js,
-// which the build writes), the web app manifest, sw.js, tenarika.js and
-// tenarika.wasm.
+// which the build writes), the web app manifest, sw.js, title-easy.png,
+// tenarika.js and tenarika.wasm.
 import { createHash } from "node:crypto";
 import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { encodePng, readPng } from "./png.mjs";
+import { decodePng, encodeIndexedPng, encodePng, readPng } from "./png.mjs";
 
 // The icon is the title's first glyph with the rows of asterisks above and
 // below it: a square of the title screen, the edge of the next glyph left
@@ -33,8 +35,8 @@ const ICON_SIZES = [192, 512];
 // service worker must stay the same from one build to the next.
 const FIXED_NAMES = ["index.html", "sw.js"];
 // The kinds of file that the browser checks against their hashes as it
-// loads them (integrity); the page checks its WebAssembly itself, as the
-// browser does not where it is fetched ahead (preload as="fetch").
+// loads them (integrity); the page checks its WebAssembly itself, which
+// its first script fetches.
 const CHECKED = [".js", ".css"];
 const HASH_DIGITS = 12;
 // Where index.html names its build.
@@ -140,12 +142,12 @@ class Site {
   }
 }
 
-// The page: each file that a script or link element names is renamed, and
-// given its hash: as integrity where the browser checks it, else as
-// data-integrity for the page's script.
+// The page: each file that a script or link element names, or a meta
+// element's content, is renamed, and given its hash: as integrity where the
+// browser checks it, else as data-integrity for the page's script.
 function renamePage(html, site) {
-  return html.replace(/<(?:script|link)\b[^>]*>/g, (tag) =>
-    tag.replace(/\b(src|href)="([^"]+)"/, (attribute, kind, name) => {
+  return html.replace(/<(?:script\b|link\b|meta name="program-code")[^>]*>/g, (tag) =>
+    tag.replace(/\b(src|href|content)="([^"]+)"/, (attribute, kind, name) => {
       const file = site.files.get(name);
       if (!file) throw new Error(`index.html names ${name}, which is not among the site's files`);
       const integrity = CHECKED.includes(extname(name)) ? "integrity" : "data-integrity";
@@ -163,11 +165,14 @@ export function makeSite(outDir, titlePng, inputs) {
   const site = new Site();
   const title = readPng(titlePng);
   for (const size of ICON_SIZES) site.add(`icon-${size}.png`, encodePng(icon(title, size)));
+  // The title screen in both sets of words, for the page's first frame.
+  site.add("title.png", encodeIndexedPng(title));
+  site.add("title-easy.png", encodeIndexedPng(decodePng(read("title-easy.png"))));
   // Those that others name first.
   site.add("tenarika.wasm", read("tenarika.wasm"));
   site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
   site.add("style.css", read("style.css"));
-  site.add("start.js", bundle(input.get("start.js"), input));
+  site.add("start.js", site.rename(bundle(input.get("start.js"), input)));
   site.add("page.js", bundle(input.get("page.js"), input));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
   // The build, which the page compares with the one the server names: it

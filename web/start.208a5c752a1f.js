@@ -45,6 +45,12 @@ return { loaded, loadAgainLater };
 (() => {
 const { loadAgainLater } = module_retry;
 
+const code = document.getElementById("program-code");
+code.response = fetch(code.content, { credentials: "same-origin" });
+
+const TITLES = { "": "title.bb7b3ce03785.png", "?words=easy": "title-easy.2b89529a7f08.png" };
+if (TITLES[location.search]) document.getElementById("title-ahead").src = TITLES[location.search];
+
 document.addEventListener("DOMContentLoaded", () => {
   if (document.body.dataset.program !== undefined) return;  // the page's script runs
   const script = document.getElementById("page-script");

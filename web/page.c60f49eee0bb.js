@@ -241,8 +241,10 @@ const module_load = (() => {
 const { loadAgainLater: loadPageAgainLater } = module_retry;
 
 function loadAgainLater() {
-  loadPageAgainLater([document.getElementById("program").src, document.getElementById("program-code").href]);
+  loadPageAgainLater([document.getElementById("program").src, codeAddress()]);
 }
+
+const codeAddress = () => new URL(document.getElementById("program-code").content, location.href).href;
 
 async function integrityOf(bytes) {
   if (!globalThis.crypto?.subtle) return undefined;
@@ -250,20 +252,20 @@ async function integrityOf(bytes) {
   return `sha256-${btoa(String.fromCharCode(...digest))}`;
 }
 
-function instantiate(imports, receive, { notLoaded, failed }) {
+function instantiate(imports, receive, { notLoaded, failed }, started) {
   const code = document.getElementById("program-code");
-  fetch(code.href, { credentials: "same-origin" })
+  (code.response ?? fetch(codeAddress(), { credentials: "same-origin" }))
     .then((response) => {
-      if (!response.ok) throw new Error(`${code.href}: ${response.status}`);
+      if (!response.ok) throw new Error(`${codeAddress()}: ${response.status}`);
       const type = response.headers.get("Content-Type")?.split(";")[0].trim();
       const compiled = type === "application/wasm"
         ? WebAssembly.instantiateStreaming(response.clone(), imports)
         : response.clone().arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
       const hashed = response.arrayBuffer().then(integrityOf);
-      return Promise.all([compiled, hashed]);
+      return Promise.all([compiled, hashed, started]);
     })
     .then(([{ instance }, integrity]) => {
-      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${code.href}: not of this build`);
+      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${codeAddress()}: not of this build`);
       return instance;
     })
     .then((instance) => {
@@ -276,14 +278,14 @@ function instantiate(imports, receive, { notLoaded, failed }) {
   return {};  // the program's exports come through receive
 }
 
-function loadProgram(page, { notLoaded, failed }) {
+function loadProgram(page, { notLoaded, failed }, started) {
   if (typeof globalThis.createTenarika !== "function") {
     notLoaded();  // tenarika.js could not be loaded
     return;
   }
   globalThis.Module = {
     page,
-    instantiateWasm: (imports, receive) => instantiate(imports, receive, { notLoaded, failed }),
+    instantiateWasm: (imports, receive) => instantiate(imports, receive, { notLoaded, failed }, started),
     onAbort: (what) => failed(String(what)),
   };
   globalThis.createTenarika(globalThis.Module);
@@ -468,6 +470,12 @@ function show(pixels, x, y, width, height) {
   draw({ x, y, width, height });
 }
 
+function showImage(image) {
+  pictureContext.drawImage(image, 0, 0);
+  drawn = true;
+  draw(WHOLE_PICTURE);
+}
+
 function pixelAt(event) {
   const box = shown.getBoundingClientRect();
   const x = Math.floor(((event.clientX - box.left) * WIDTH) / box.width);
@@ -477,7 +485,7 @@ function pixelAt(event) {
 
 const shownCanvas = shown;
 
-return { fit, show, pixelAt, shownCanvas };
+return { fit, show, showImage, pixelAt, shownCanvas };
 })();
 
 // read_out.js
@@ -514,7 +522,7 @@ const { tapKey } = module_key_codes;
 const { inputMethodKeys, programKey } = module_keys;
 const { loadAgainLater, loadProgram } = module_load;
 const { keepForOffline, showingTitleScreen } = module_offline;
-const { fit, pixelAt, show, shownCanvas } = module_picture;
+const { fit, pixelAt, show, showImage, shownCanvas } = module_picture;
 const { announce, readOut } = module_read_out;
 const { loaded } = module_retry;
 
@@ -589,6 +597,31 @@ function afterFrame(run) {
   });
 }
 
+let firstFrameMarked = false;
+function markFirstFrame() {
+  if (!firstFrameMarked) performance.mark("tenarika-first-frame");
+  firstFrameMarked = true;
+}
+
+const TITLE_WAIT_MS = 1000;
+function showTitleAhead() {
+  const title = document.getElementById("title-ahead");
+  if (!title.getAttribute("src")) return Promise.resolve();
+  let late = false;
+  const shown = title.decode().then(() => {
+    if (late) return undefined;
+    showImage(title);
+    return new Promise((done) => afterFrame(() => {
+      markFirstFrame();
+      done();
+    }));
+  }, () => {});
+  const timeout = new Promise((done) => setTimeout(done, TITLE_WAIT_MS)).then(() => {
+    late = true;
+  });
+  return Promise.race([shown, timeout]);
+}
+
 let firstFrameShown = false;
 let firstFrameAwaited = false;
 const textsToRead = [];
@@ -639,7 +672,7 @@ const page = {
     firstFrameAwaited = true;
     afterFrame(() => {
       firstFrameShown = true;
-      performance.mark("tenarika-first-frame");  // for the tests and measurements
+      markFirstFrame();
       waitingIfIdle();
       loaded();
       keepForOffline();
@@ -722,7 +755,7 @@ if (location.protocol === "file:") {
   setState("no-webassembly");
 } else {
   setState("loading");
-  loadProgram(page, { notLoaded, failed });
+  loadProgram(page, { notLoaded, failed }, showTitleAhead());
 }
 })();
 })();
