@@ -12,13 +12,13 @@
 // (cache: "reload": its check for a new build, its fresh copies before it
 // loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "f3f4357842288cf8";
+const VERSION = "5a2f18bf3bfcb2b1";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-po14lOIY+1C/GSoJjFQ5hOqoZRIMVjuL7Y08dMfN+E0="],
+  ["./","sha256-v7eEc2ZOowUmIQoWG0vkjpBsmeaJvQ9QZ7ggvhdb6gg="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.c60f49eee0bb.js","sha256-xg9J7uC7Y4sJSHImidheDOOnYERygU9LqTxnTVNDc/A="],
+  ["page.467a22420e94.js","sha256-RnoiQg6UOS0XVQhHOV8NGQUmzGLeZAoJIhO4/CyDR18="],
   ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
   ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
   ["tenarika.0ec514002a40.js","sha256-DsUUACpAsRkdajkG7Lgn5kMoV+kifJMH7vvS940DPeQ="],

@@ -103,7 +103,8 @@ function afterFrame(run) {
 }
 
 // The first frame of the page, of the title before the program or of the
-// program's own first picture: for the tests and measurements.
+// program's own first picture, and the program's first frame: for the
+// tests and measurements.
 let firstFrameMarked = false;
 function markFirstFrame() {
   if (!firstFrameMarked) performance.mark("tenarika-first-frame");
@@ -190,6 +191,7 @@ const page = {
     afterFrame(() => {
       firstFrameShown = true;
       markFirstFrame();
+      performance.mark("tenarika-program-frame");
       waitingIfIdle();
       loaded();
       keepForOffline();
@@ -270,6 +272,14 @@ shownCanvas.addEventListener("pointerdown", (event) => {
 for (const button of document.querySelectorAll("button.again")) {
   button.addEventListener("click", () => location.reload());
 }
+
+// A page left for another stays alive in WebKit's back-forward cache, and
+// its program with it (its memory, its canvases): every page loaded after
+// it in the same browser then takes longer, the more so the more there
+// are (the program's first frame 146 ms at the first load of a session,
+// 268 ms at the twelfth). A page that listens for its unload is not kept;
+// coming back to it starts it afresh, as every load does.
+addEventListener("unload", () => {});
 
 new ResizeObserver(fit).observe(document.getElementById("screen"));
 // Another screen or display scale changes the device pixels to the CSS

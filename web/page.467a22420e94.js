@@ -673,6 +673,7 @@ const page = {
     afterFrame(() => {
       firstFrameShown = true;
       markFirstFrame();
+      performance.mark("tenarika-program-frame");
       waitingIfIdle();
       loaded();
       keepForOffline();
@@ -734,6 +735,8 @@ shownCanvas.addEventListener("pointerdown", (event) => {
 for (const button of document.querySelectorAll("button.again")) {
   button.addEventListener("click", () => location.reload());
 }
+
+addEventListener("unload", () => {});
 
 new ResizeObserver(fit).observe(document.getElementById("screen"));
 function refitOnPixelRatioChange() {
