@@ -55,7 +55,7 @@ const programFiles = (page) =>
 const filesOf = (dir) => readdirSync(dir);
 
 // In the page: the number of files in each cache of the origin.
-function cacheCounts() {
+export function cacheCounts() {
   return (async () => {
     const counts = {};
     for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
