@@ -431,4 +431,6 @@ async function main() {
   return finish();
 }
 
-process.exitCode = await main();
+// Ends here, whatever a check that failed half-way left open (a server, a
+// browser), which would keep Node.js waiting.
+process.exit(await main());
