@@ -196,7 +196,11 @@ taps_and_clicks() {
     local name=$1 expected=$2 keys=$3 heard=no
     shift 3
     rm -f "$sound"
-    "$@"
+    if ! "$@"; then
+      echo "FAIL $name: $* failed"
+      failed=1
+      return
+    fi
     played+=$keys
     if [ "$expected" = yes ]; then
       for _ in $(seq 100); do

@@ -63,6 +63,6 @@ export -f run_check
 command_failed() {
   local check=$1 status=$2 command=$3
   [ "${#FUNCNAME[@]}" -gt 1 ] || return 0
-  echo "FAIL $check: \"$command\" failed with status $status"
+  echo "FAIL $check: a command failed with status $status: $command"
 }
 export -f command_failed
