@@ -86,7 +86,15 @@ void Console::clear_text() {
   tenarika::clear_text(screen_, colours_);
   cursor_ = {};
   tap_zones_.clear();
+  screen_.choices.clear();
   changed(kWholePicture);
+}
+
+void Console::offer_choices(std::vector<Choice> choices) {
+  if (choices.size() > kMostChoices) choices.resize(kMostChoices);
+  if (choices == screen_.choices) return;
+  screen_.choices = std::move(choices);
+  changed(Area{});
 }
 
 void Console::move_to(int column, int row) {

@@ -1,6 +1,7 @@
 #include "picture/screen_text.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -103,6 +104,13 @@ std::vector<std::string> screen_text(const Screen& screen) {
   }
   std::vector<std::string> lines;
   for (const Piece* piece : order) lines.push_back(piece->text);
+  return lines;
+}
+
+std::vector<std::string> choice_lines(const Screen& screen) {
+  std::vector<std::string> lines;
+  for (const Choice& choice : screen.choices)
+    lines.push_back(std::to_string(choice.x) + "," + std::to_string(choice.y) + " " + choice.text);
   return lines;
 }
 

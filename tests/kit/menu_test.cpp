@@ -5,7 +5,9 @@
 #include <array>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/menu_layout.h"
 #include "support/harness.h"
@@ -185,6 +187,24 @@ TEST(Menu, LeavesTheCellColourOrdinary) {
   h.console.print("x");
   EXPECT_EQ(h.cell(0, 20).cell_colour, 4);
   EXPECT_EQ(h.cell(0, 20).character_colour, 4);
+}
+
+// While it waits the menu offers its items as the screen's choices, each
+// with a tap in the middle of its number and text, which chooses it; once
+// an item is chosen it offers none.
+TEST(Menu, OffersItsItemsAsChoicesWhileItWaits) {
+  Harness waiting("");
+  EXPECT_THROW(choose_from(waiting, 2, 2), ProgramEnd);
+  // Columns 1 to 12, pixels 8 to 103; rows 9 and 11.
+  EXPECT_EQ(waiting.console.screen().choices, (std::vector<Choice>{{"item1", 55, 152}, {"item2", 55, 184}}));
+  for (const Choice& choice : waiting.console.screen().choices) {
+    Harness tapped("{Tap " + std::to_string(choice.x) + "," + std::to_string(choice.y) + "}");
+    EXPECT_EQ(choose_from(tapped, 2, 2), choice.text == "item1" ? 1 : 2) << choice.text;
+  }
+
+  Harness chosen("{Enter}");
+  choose_from(chosen, 2);
+  EXPECT_TRUE(chosen.console.screen().choices.empty());
 }
 
 }  // namespace

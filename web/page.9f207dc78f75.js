@@ -99,6 +99,40 @@ function risingNotes() {
 return { allowSound, beep, risingNotes };
 })();
 
+// controls.js
+const module_controls = (() => {
+
+const controls = document.getElementById("controls");
+
+function offerChoices(lines) {
+  const offered = lines.split("\n").slice(0, -1);
+  while (controls.children.length < offered.length) {
+    controls.append(Object.assign(document.createElement("button"), { tabIndex: -1 }));
+  }
+  while (controls.children.length > offered.length) controls.lastElementChild.remove();
+  offered.forEach((line, at) => {
+    const button = controls.children[at];
+    const space = line.indexOf(" ");
+    const [pixel, text] = space < 0 ? ["", ""] : [line.slice(0, space), line.slice(space + 1)];
+    if (button.dataset.tap !== pixel) button.dataset.tap = pixel;
+    if (button.textContent !== text) button.textContent = text;
+    button.classList.toggle("symbol", [...text].length === 1);
+  });
+}
+
+function onControl(choose) {
+  controls.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    const pixel = event.button > 0 ? "" : event.target.closest("button")?.dataset.tap;
+    if (!pixel) return;
+    const [x, y] = pixel.split(",").map(Number);
+    choose(x, y);
+  });
+}
+
+return { offerChoices, onControl };
+})();
+
 // keys.js
 const module_keys = (() => {
 const KEY = Object.freeze({
@@ -361,6 +395,7 @@ return { readOut, announce };
 // page.js
 (() => {
 const { allowSound, beep, risingNotes } = module_beep;
+const { offerChoices, onControl } = module_controls;
 const { inputMethodKeys, programKey, tapKey } = module_keys;
 const { keepForOffline, showingTitleScreen } = module_offline;
 const { fit, pixelAt, show, shownCanvas } = module_picture;
@@ -520,6 +555,7 @@ const page = {
     });
   },
   readOut: readOutAfterFrame,
+  offerChoices,
   beep,
   useWords,
   risingNotes,
@@ -596,6 +632,9 @@ for (const button of document.querySelectorAll("#keys button")) {
     if (active()) press(programKey({ key: button.dataset.key }));
   });
 }
+onControl((x, y) => {
+  if (state() === "waiting") press(tapKey(x, y));
+});
 document.addEventListener("pointerup", allowSound);
 document.addEventListener("touchend", allowSound, { passive: true });
 document.addEventListener("pointerdown", (event) => {
@@ -609,8 +648,14 @@ shownCanvas.addEventListener("pointerdown", (event) => {
   press(tapKey(x, y));
 });
 
+let pressedOn = null;
+document.addEventListener("pointerdown", (event) => {
+  pressedOn = event.target;
+}, { capture: true });
 for (const button of document.querySelectorAll("button.again")) {
-  button.addEventListener("click", () => location.reload());
+  button.addEventListener("click", (event) => {
+    if (event.detail === 0 || button.contains(pressedOn)) location.reload();
+  });
 }
 
 new ResizeObserver(fit).observe(document.getElementById("screen"));
