@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "7454d984e875c95c";
+const VERSION = "65e048c4ada552e1";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-5pybCitfUWL/9I2czPzlqk+Ln9BqvgAKTVLtDoYA1qc="],
+  ["./","sha256-3JrXaT7RZe+1XPV2OXrLNW/2YQK1amz8pI9SqlsLlOI="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.9f207dc78f75.js","sha256-nyB9x491ZotPRuoa+LkIBNGkeRsSVfxx6+yUNVZWM4k="],
   ["style.8075d1587424.css","sha256-gHXRWHQkC1ENQg6QdkzOjxv4yVeDJWSe5UxLkpOte8M="],
-  ["tenarika.9080c97950ff.js","sha256-kIDJeVD/wvF1S6Z8xZFiPEz/9bK6v4UM0IkvascNnKg="],
-  ["tenarika.fae7592a4b50.wasm","sha256-+udZKktQ9viv4h0eZtAXbGwi7BMVvfdmIoXt1IK54mE="],
+  ["tenarika.12964d00ef42.js","sha256-EpZNAO9CqKwX1Xn5w6YflwdvSCTU8qpb1o6NNPNy4IE="],
+  ["tenarika.e96dcb7bdd60.wasm","sha256-6W3Le91ggB9X0oFX/KxP5WXAJL4WgAPTJ0CFy8TEMVA="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -250,6 +250,7 @@ Key Console::read_key() {
     const std::optional<Key> device_key = device_.wait_key(screen_);
     screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
+    last_key_tapped_ = device_key->kind == Key::Kind::Tap;
     const Key key = zone_key(*device_key);
     if (key.kind != Key::Kind::Function || key.function < 1 || key.function > 9 ||
         function_keys_[key.function].empty()) {

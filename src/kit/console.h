@@ -88,6 +88,9 @@ class Console {
   // reads as the zone's key. Throws ProgramEnd when the device has no more
   // keys.
   Key read_key();
+  // Whether the key read last came from a tap: a tap itself, or a key that
+  // a tap zone's function key typed.
+  bool last_key_tapped() const { return last_key_tapped_; }
   // The places that act as keys when tapped, until they are set anew or the
   // screen is cleared.
   void set_tap_zones(std::vector<TapZone> zones) { tap_zones_ = std::move(zones); }
@@ -122,6 +125,7 @@ class Console {
   // to read; kept in one buffer, so that typing them allocates nothing.
   std::vector<Key> typed_;
   std::size_t next_typed_ = 0;
+  bool last_key_tapped_ = false;  // of the device key that typed_ came from, too
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   int rising_notes_count_ = 0;

@@ -165,11 +165,13 @@ State after_digit(Console& console, const Shown& menu, Pick& pick) {
   }
 }
 
-// The confirmed item stands in its chosen look for a moment.
+// The confirmed item stands in its chosen look, for a moment where a key
+// confirmed it: a tap pointed at it already, and its effect follows at
+// once.
 void confirm(Console& console, const Shown& menu, const Pick& pick) {
   reprint(console, menu, pick.drawn, kNormal);
   reprint(console, menu, pick.current, kChosen);
-  console.pause(kConfirmPause);
+  if (!console.last_key_tapped()) console.pause(kConfirmPause);
   console.set_cell_colour(kOrdinaryCellColour);
 }
 

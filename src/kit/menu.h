@@ -46,7 +46,9 @@ std::string menu_number(int item);
 // (keys[i] for item i + 1, where given); returns its number, 1 to the
 // count. The items are the screen's choices while it waits. The list stays
 // on the screen, the chosen item in the chosen look, with the cell colour
-// the ordinary one.
+// the ordinary one; chosen by a key, it stands so for a moment before the
+// menu returns, chosen by a tap (where the pupil's finger already points)
+// it returns at once.
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
                   std::span<const std::optional<Key>> keys = {});
 

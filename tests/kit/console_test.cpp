@@ -622,5 +622,20 @@ TEST(Console, KeepsTheChoicesOfferedUntilTheScreenIsCleared) {
   EXPECT_EQ(console.screen().choices.size(), kMostChoices);
 }
 
+// Whether the key read came from a tap: a tap, and the keys that a tap
+// zone's function key types, do; a key, and the keys of a function key
+// pressed, do not.
+TEST(Console, TellsWhetherTheKeyCameFromATap) {
+  ScriptedConsole s("{Tap 25,390}{Tap 300,10}{F1}1");
+  s.console->set_function_key(1, {Key::typed('1'), kEnter});
+  s.console->set_tap_zones(two_boxes());
+  std::vector<bool> tapped;
+  for (int i = 0; i < 6; ++i) {
+    s.console->read_key();
+    tapped.push_back(s.console->last_key_tapped());
+  }
+  EXPECT_EQ(tapped, (std::vector<bool>{true, true, true, false, false, false}));
+}
+
 }  // namespace
 }  // namespace tenarika
