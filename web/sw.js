@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "65e048c4ada552e1";
+const VERSION = "234fb03bca9d88ac";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-3JrXaT7RZe+1XPV2OXrLNW/2YQK1amz8pI9SqlsLlOI="],
+  ["./","sha256-jVeOJvbxEoMc7yXF8DrTpQ9SEjdRK2fpHjzIGxZo5Gk="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.9f207dc78f75.js","sha256-nyB9x491ZotPRuoa+LkIBNGkeRsSVfxx6+yUNVZWM4k="],
-  ["style.8075d1587424.css","sha256-gHXRWHQkC1ENQg6QdkzOjxv4yVeDJWSe5UxLkpOte8M="],
-  ["tenarika.12964d00ef42.js","sha256-EpZNAO9CqKwX1Xn5w6YflwdvSCTU8qpb1o6NNPNy4IE="],
-  ["tenarika.e96dcb7bdd60.wasm","sha256-6W3Le91ggB9X0oFX/KxP5WXAJL4WgAPTJ0CFy8TEMVA="],
+  ["page.d209416d3145.js","sha256-0glBbTFFbmI90cdlK4S7Dz+Otq/3Oft1HthofjBSPCM="],
+  ["style.0351d1881835.css","sha256-A1HRiBg19QrTSgB6n/NplN2KpfVgBfge07OdpHyhMuI="],
+  ["tenarika.b18e1662b041.wasm","sha256-sY4WYrBBSx/18zcbD8ToaIgBqDvhIV1CAhlfj8uHgoc="],
+  ["tenarika.bd9006c47cc5.js","sha256-vZAGxHzFhFZhnXwl57BBHoxuGuvhwB2F/RMiN9KEHm0="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

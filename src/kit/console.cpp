@@ -91,7 +91,7 @@ void Console::clear_text() {
 }
 
 void Console::offer_choices(std::vector<Choice> choices) {
-  if (choices.size() > kMostChoices) choices.resize(kMostChoices);
+  if (choices.size() > kMostChoices) choices.erase(choices.begin() + kMostChoices, choices.end());
   if (choices == screen_.choices) return;
   screen_.choices = std::move(choices);
   changed(Area{});

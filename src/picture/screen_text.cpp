@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "text/text.h"
 #include "text/utf8.h"
 
 namespace tenarika {
@@ -110,7 +111,7 @@ std::vector<std::string> screen_text(const Screen& screen) {
 std::vector<std::string> choice_lines(const Screen& screen) {
   std::vector<std::string> lines;
   for (const Choice& choice : screen.choices)
-    lines.push_back(std::to_string(choice.x) + "," + std::to_string(choice.y) + " " + choice.text);
+    lines.push_back(decimal_text(choice.x) + "," + decimal_text(choice.y) + " " + choice.text);
   return lines;
 }
 

@@ -32,10 +32,10 @@ const SMALLEST_TARGET = 44;
 // ８÷（３－８÷３）＝２４ from a teacher's link. A step taps controls, by
 // their text, and on-screen keys, by their key script. The cursor starts
 // before the first number: a symbol placed at place n takes n presses of →.
-const LINK = "?q=8,3,8,3&t=24";
+export const LINK = "?q=8,3,8,3&t=24";
 const control = (text) => ({ control: text });
 const placed = (symbol, place) => [control(symbol), { keys: `${"{Right}".repeat(place)}{Enter}` }];
-const ROAD = [
+export const ROAD = [
   { name: "the numbers confirmed", taps: [control("訂正しない")] },
   { name: "the target confirmed", taps: [control("訂正しない")] },
   { name: "the value hidden", taps: [control("表示しない")] },
@@ -131,7 +131,7 @@ function controlPoint(text) {
 
 // Taps the control once the program waits with its screen; returns the key
 // script of the tap on the picture that the control makes.
-async function tapControl(page, text) {
+export async function tapControl(page, text) {
   await settled(page);
   const point = await page.evaluate(controlPoint, text);
   if (!point) throw new Error(`no control ${text}`);

@@ -26,20 +26,32 @@ export function offerChoices(lines) {
     const space = line.indexOf(" ");
     const [pixel, text] = space < 0 ? ["", ""] : [line.slice(0, space), line.slice(space + 1)];
     if (button.dataset.tap !== pixel) button.dataset.tap = pixel;
-    if (button.textContent !== text) button.textContent = text;
+    if (button.textContent !== text) {
+      button.textContent = text;
+      delete button.dataset.pressed;  // the pressed look is the choice's, not the place's
+    }
     button.classList.toggle("symbol", [...text].length === 1);
   });
 }
 
 // Calls choose(x, y) with the pixel of a control that a touch (or a click)
 // presses, at the start of the touch, as the on-screen keys act. A control
-// takes no focus.
+// takes no focus. It looks pressed until the touch ends or it shows
+// another choice (the engines' own :active can stay on a control whose
+// choice the touch changed).
 export function onControl(choose) {
   controls.addEventListener("pointerdown", (event) => {
     event.preventDefault();
-    const pixel = event.button > 0 ? "" : event.target.closest("button")?.dataset.tap;
+    const button = event.target.closest("button");
+    const pixel = event.button > 0 ? "" : button?.dataset.tap;
     if (!pixel) return;
+    button.dataset.pressed = "";
     const [x, y] = pixel.split(",").map(Number);
     choose(x, y);
   });
+  for (const end of ["pointerup", "pointercancel"]) {
+    document.addEventListener(end, () => {
+      for (const button of controls.querySelectorAll("[data-pressed]")) delete button.dataset.pressed;
+    });
+  }
 }

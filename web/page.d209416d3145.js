@@ -115,7 +115,10 @@ function offerChoices(lines) {
     const space = line.indexOf(" ");
     const [pixel, text] = space < 0 ? ["", ""] : [line.slice(0, space), line.slice(space + 1)];
     if (button.dataset.tap !== pixel) button.dataset.tap = pixel;
-    if (button.textContent !== text) button.textContent = text;
+    if (button.textContent !== text) {
+      button.textContent = text;
+      delete button.dataset.pressed;  // the pressed look is the choice's, not the place's
+    }
     button.classList.toggle("symbol", [...text].length === 1);
   });
 }
@@ -123,11 +126,18 @@ function offerChoices(lines) {
 function onControl(choose) {
   controls.addEventListener("pointerdown", (event) => {
     event.preventDefault();
-    const pixel = event.button > 0 ? "" : event.target.closest("button")?.dataset.tap;
+    const button = event.target.closest("button");
+    const pixel = event.button > 0 ? "" : button?.dataset.tap;
     if (!pixel) return;
+    button.dataset.pressed = "";
     const [x, y] = pixel.split(",").map(Number);
     choose(x, y);
   });
+  for (const end of ["pointerup", "pointercancel"]) {
+    document.addEventListener(end, () => {
+      for (const button of controls.querySelectorAll("[data-pressed]")) delete button.dataset.pressed;
+    });
+  }
 }
 
 return { offerChoices, onControl };
