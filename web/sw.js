@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "234fb03bca9d88ac";
+const VERSION = "c7cdde2d55706775";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-jVeOJvbxEoMc7yXF8DrTpQ9SEjdRK2fpHjzIGxZo5Gk="],
+  ["./","sha256-kbCfx68jCtNmRn024/4XIX4YgQO/lcKXdYvMm3oD1dQ="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.d209416d3145.js","sha256-0glBbTFFbmI90cdlK4S7Dz+Otq/3Oft1HthofjBSPCM="],
-  ["style.0351d1881835.css","sha256-A1HRiBg19QrTSgB6n/NplN2KpfVgBfge07OdpHyhMuI="],
-  ["tenarika.b18e1662b041.wasm","sha256-sY4WYrBBSx/18zcbD8ToaIgBqDvhIV1CAhlfj8uHgoc="],
-  ["tenarika.bd9006c47cc5.js","sha256-vZAGxHzFhFZhnXwl57BBHoxuGuvhwB2F/RMiN9KEHm0="],
+  ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
+  ["tenarika.1704d8731e34.wasm","sha256-FwTYcx40qvTCen1G/AA+gyTvz7h+0ELiHYrT7LhS/y0="],
+  ["tenarika.80f331045e52.js","sha256-gPMxBF5ShTdqUDEq2KBRCw/6W5vAMKXF0SApkIYC4e8="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -114,10 +114,11 @@ async function checkLayout(page, name, { share: asked = true } = {}) {
     check(`${name}: the picture takes at least ${least * 100} % ${what}`, share >= least - 1e-9,
       `${(share * 100).toFixed(1)} %: ${picture.width.toFixed(0)} × ${picture.height.toFixed(0)}`);
   }
-  const area = (picture.width * picture.height) / (viewport.width * viewport.height);
-  figure(`${name}: the picture ${picture.width.toFixed(0)} × ${picture.height.toFixed(0)} CSS px, ` +
-    `${(widthShare * 100).toFixed(0)} % of the width, ${((picture.height / viewport.height) * 100).toFixed(0)} % of the height, ` +
-    `${(share * 100).toFixed(0)} % ${what}, ${(area * 100).toFixed(0)} % of the screen`);
+  const percent = (part) => `${(part * 100).toFixed(0)} %`;
+  figure(`${name}: the picture ${picture.width.toFixed(0)} × ${picture.height.toFixed(0)} CSS px: ` +
+    `${percent(widthShare)} of the width, ${percent(picture.height / viewport.height)} of the height, ` +
+    `${percent((picture.width * picture.height) / (viewport.width * viewport.height))} of the screen, ` +
+    `${percent(picture.width / 640 / alone)} of its size alone on it`);
 }
 
 // In the page: the middle of the control that shows the text, and the
