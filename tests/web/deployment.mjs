@@ -13,7 +13,7 @@ import { serve } from "../../scripts/serve-web.mjs";
 import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
 import { noticeShown, waitForNotice } from "./notices.mjs";
 import { check, work } from "./report.mjs";
-import { compareScreen, settled, showsScreen } from "./screens.mjs";
+import { compareScreen, eventually, settled, showsScreen } from "./screens.mjs";
 
 const VIEWPORT = { width: 1280, height: 800 };
 const UPLOAD_PAUSE_MS = 700;  // between the halves of a file and between files
@@ -330,7 +330,13 @@ async function checkThrowingCalls(engine, site) {
     const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
     check(`${label} that throws: テナリカが止まりました with its button`, (shown?.includes(STOPPED) ?? false) &&
       focused === "もう一度始める", `shown: ${shown}; focused: ${focused}`);
+    // The page started again, not the old one still showing its notice: a
+    // touch waits for no load that it starts.
+    await page.evaluate(() => {
+      window.beforeAgain = true;
+    });
     await page.tap("#failed .again");
+    await eventually(() => page.evaluate(() => window.beforeAgain === undefined).catch(() => false), (again) => again);
     await compareScreen(page, `${label} that throws: the button starts again`, "");
     await page.close();
   }

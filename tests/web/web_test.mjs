@@ -1,8 +1,11 @@
 // The browser program in three engines against the headless side: in
 // Chromium, Firefox and WebKit it plays a whole exercise by keyboard, one
-// by the on-screen keys and one by taps on the picture, and compares the
-// picture, pixel for pixel, and the screen as text, line for line, with
-// what the replay tool composes and reads out for the same keys; checks
+// by the on-screen keys and one by taps on the picture, and a teacher's
+// linked puzzle by the controls and on-screen keys alone on touch screens
+// of every shape a pupil has (touch_screens.mjs), and compares the
+// picture, pixel for pixel, the screen as text, line for line, and the
+// controls with what the replay tool composes, reads out and offers for
+// the same keys; checks
 // the shown picture (a block copy at whole multiples, sharp at any other
 // size), the on-screen keys showing only where touch is the input, the
 // screen as text for assistive technology (its news, and in Chromium its
