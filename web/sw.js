@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "eee5f511b44afe48";
+const VERSION = "98aa9753aee0bf0e";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-ZMRiUXAKQ597dsi522rohP8XTKx3t4nuslTwBRGE5Xg="],
+  ["./","sha256-bLuSmnHnAYqUXQXcB9Y1YlVE7hQwvyMP9II4pBbRYAs="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.f6ea8693c07c.js","sha256-9uqGk8B89sLxiyou/TCmluiDCvOzZR0OKcL5gbeXzoE="],
-  ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.03fb1ac82ac4.wasm","sha256-A/sayCrEuNEasuwMex3QuWh4bo7z5KTmvNSBUbHrbZY="],
-  ["tenarika.48ad8731c964.js","sha256-SK2HMclkgjDCHOcJnphBADIZXXcQb0nuG0fgiWLfXUA="],
+  ["page.95cb07ae6a77.js","sha256-lcsHrmp3JA1w0MsR5TBTAOKURdV5qS7vyrwBTv1hiHI="],
+  ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
+  ["tenarika.813d53f8b194.js","sha256-gT1T+LGU5p2UUqJDXSo07jF2EkFo/V7oyc9DkiTdal8="],
+  ["tenarika.db055ad019f1.wasm","sha256-2wVa0BnxY+dmYpH5QneyAMxt6sZEaRZyOe7peUMqJ5E="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

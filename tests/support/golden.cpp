@@ -60,6 +60,8 @@ std::string golden_record(std::string_view link, std::string_view keys, int beep
   for (int row = 0; row < kTextRows; ++row) record += "|" + text_row(screen, row) + "\n";
   record += "read out:\n";
   for (const std::string& line : screen_text(screen)) record += line + "\n";
+  record += "choices:\n";
+  for (const std::string& line : choice_lines(screen)) record += line + "\n";
   return record;
 }
 

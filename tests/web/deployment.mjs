@@ -345,7 +345,8 @@ async function checkThrowingCalls(engine, site) {
     const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
     check(`${label} that throws: テナリカが止まりました with its button`, (shown?.includes(STOPPED) ?? false) &&
       focused === "もう一度始める", `shown: ${shown}; focused: ${focused}`);
-    // The button loads the page anew: the screen is the new page's.
+    // The page started again, not the old one still showing its notice: a
+    // touch waits for no load that it starts.
     await page.evaluate(() => {
       window.beforeAgain = true;
     });

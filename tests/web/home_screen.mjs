@@ -58,7 +58,8 @@ export async function checkHomeScreen(page) {
 }
 
 // A screen with rounded corners and a notch, where the engine can emulate
-// one (Chromium only): the picture and the keys stay inside its safe area.
+// one (Chromium only): the picture, the controls and the keys stay inside
+// its safe area.
 export async function checkSafeArea(page) {
   if (!page.emulateSafeArea) return;
   const insets = { top: 24, right: 44, bottom: 20, left: 44 };
@@ -67,7 +68,7 @@ export async function checkSafeArea(page) {
     page.evaluate(() => ({
       padding: ["Top", "Right", "Bottom", "Left"].map((side) => getComputedStyle(document.body)[`padding${side}`]),
       viewport: { width: innerWidth, height: innerHeight },
-      boxes: ["#screen", "#keys"].map((css) => document.querySelector(css).getBoundingClientRect().toJSON()),
+      boxes: ["#screen", "#controls", "#keys"].map((css) => document.querySelector(css).getBoundingClientRect().toJSON()),
     }));
   const { viewport, boxes } = await eventually(layout, ({ padding }) => padding.join() === "24px,44px,20px,44px");
   const inside = boxes.every((box) => box.left >= insets.left && box.top >= insets.top &&

@@ -1,8 +1,11 @@
 // The browser program in three engines against the headless side: in
 // Chromium, Firefox and WebKit it plays a whole exercise by keyboard, one
-// by the on-screen keys and one by taps on the picture, and compares the
-// picture, pixel for pixel, and the screen as text, line for line, with
-// what the replay tool composes and reads out for the same keys; checks
+// by the on-screen keys and one by taps on the picture, and a teacher's
+// linked puzzle by the controls and on-screen keys alone on touch screens
+// of every shape a pupil has (touch_screens.mjs), and compares the
+// picture, pixel for pixel, the screen as text, line for line, and the
+// controls with what the replay tool composes, reads out and offers for
+// the same keys; checks
 // the shown picture (a block copy at whole multiples, sharp at any other
 // size), the on-screen keys showing only where touch is the input, the
 // screen as text for assistive technology (its news, and in Chromium its
@@ -66,6 +69,7 @@ import { checkPicture, compareScreen, eventually, programState, settled, useRepl
 import { checkInputMethod } from "./input_method.mjs";
 import { checkEndAnnounced, checkScreenTextRegions } from "./screen_text.mjs";
 import { playByTaps } from "./taps.mjs";
+import { checkTouchScreens, TOUCH_SCREENS } from "./touch_screens.mjs";
 
 const IDLE_SECONDS = 10;
 
@@ -87,11 +91,17 @@ const SHARPER_SCREEN = {
   picture: { width: 2560, height: 1600 },
 };
 // A tablet: touch, two device pixels to the CSS pixel where the engine can
-// have them. The picture takes the whole width, with the on-screen keys
-// below it or not: 3.2 times its size at two device pixels, else 1.6.
+// have them.
 const TABLET = { width: 1024, height: 768, deviceScaleFactor: 2, touch: true };
-const tabletPicture = (engine) =>
-  (engine.deviceScaleFactors ? { width: 2048, height: 1280 } : { width: 1024, height: 640 });
+
+// In the page: the largest picture that fits the screen area, in device
+// pixels: with the controls and the on-screen keys below it, the picture is
+// as large as the area left allows.
+function fittedPicture() {
+  const area = document.getElementById("screen");
+  const scale = Math.min((area.clientWidth * devicePixelRatio) / 640, (area.clientHeight * devicePixelRatio) / 400);
+  return { width: Math.floor(640 * scale), height: Math.floor(400 * scale) };
+}
 
 async function checkNoErrors(page, label) {
   const errors = await page.errors();
@@ -336,7 +346,7 @@ async function playEngine(engine, served, sites) {
     const touch = await openSettled(engine, url, TABLET);
     if (engine.coarsePointer) await checkKeyRow(touch, "tablet", true);
     await showKeyRow(touch);
-    await checkPicture(touch, "tablet", tabletPicture(engine));
+    await checkPicture(touch, "tablet", await touch.evaluate(fittedPicture));
     await checkKeyNames(touch);
     await playByTouch(touch);
     await checkNoErrors(touch, "on-screen keys");
@@ -346,6 +356,11 @@ async function playEngine(engine, served, sites) {
     await playByTaps(taps);
     await checkNoErrors(taps, "taps");
     await taps.close();
+
+    // Chromium emulates each screen's touch; the other engines play the
+    // iPad upright, WebKit as an iPad's every browser does.
+    const touchScreens = engine.name === "chromium" ? Object.values(TOUCH_SCREENS) : [TOUCH_SCREENS.ipadUpright];
+    await checkTouchScreens(engine, url, touchScreens);
 
     const stop = await openSettled(engine, url, TABLET);
     await checkHomeScreen(stop);

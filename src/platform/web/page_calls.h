@@ -28,6 +28,11 @@ void show(const std::uint8_t* pixels, const Area& area);
 // The screen as text, a line for each piece, for assistive technology.
 void read_out(std::string_view text);
 
+// The screen's choices for the page's controls: a line for each control,
+// the pixel of the picture that a tap on it taps and the text it shows
+// ("100,136 訂正しない"), or empty where none is offered.
+void offer_choices(std::string_view lines);
+
 void beep();
 void rising_notes();
 
