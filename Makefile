@@ -104,7 +104,7 @@ measure-web: web
 
 # 10,000 rounds of a whole exercise on the headless side.
 soak: build
-	./$(BUILD)/tests/robustness/tenarika_soak 10000
+	./$(BUILD)/tests/robustness/tenarika_soak --resident-memory 10000
 
 # A storm of every key through every screen, a teacher's lessons among
 # them, for STORM_SECONDS (600).

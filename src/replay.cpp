@@ -1,8 +1,8 @@
 // A developer's tool: runs the program headless on a key script and writes
-// what the screen shows at the end, as a PNG, as the text layer, or as the
-// screen read out as text.
+// what the screen shows at the end, as a PNG, as the text layer, as the
+// screen read out as text, or the choices it offers.
 //
-//   tenarika_replay [--png FILE] [--text] [--read-out] [--seed N]
+//   tenarika_replay [--png FILE] [--text] [--read-out] [--choices] [--seed N]
 //                   [--link QUERY | --puzzles LIST --no-answers --easy-words] KEYS
 //
 // KEYS is a key script: every character one key, {Enter}, {BS}, {Esc},
@@ -31,6 +31,8 @@ constexpr std::string_view kUsage =
     "  --png FILE      writes the last screen as a PNG\n"
     "  --text          prints its text layer\n"
     "  --read-out      prints it as a screen reader reads it\n"
+    "  --choices       prints the choices it offers: a line each, the pixel a tap\n"
+    "                  chooses it at, then its text\n"
     "  --seed N        draws the puzzles from N (1 when not given)\n"
     "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n";
 
@@ -39,6 +41,7 @@ int main(int argc, char** argv) {
   std::string png_path;
   bool print_text = false;
   bool read_out = false;
+  bool choices = false;
   std::uint32_t seed = 1;
   std::string keys;
   const std::vector<std::string>& own = command_line.own;
@@ -56,6 +59,8 @@ int main(int argc, char** argv) {
       print_text = true;
     } else if (arg == "--read-out") {
       read_out = true;
+    } else if (arg == "--choices") {
+      choices = true;
     } else if (arg.starts_with("--")) {
       command_line.fault = "unknown option: " + std::string(arg);
     } else {
@@ -71,6 +76,9 @@ int main(int argc, char** argv) {
     if (print_text) std::printf("%s\n", tenarika::text_dump(screen).c_str());
     if (read_out) {
       for (const std::string& line : tenarika::screen_text(screen)) std::printf("%s\n", line.c_str());
+    }
+    if (choices) {
+      for (const std::string& line : tenarika::choice_lines(screen)) std::printf("%s\n", line.c_str());
     }
     std::fprintf(stderr, "beeps: %d\n", program->console.beep_count());
     if (!png_path.empty()) tenarika::write_png(png_path, tenarika::compose(screen));

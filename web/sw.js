@@ -12,17 +12,17 @@
 // (cache: "reload": its check for a new build, its fresh copies before it
 // loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "5a2f18bf3bfcb2b1";
+const VERSION = "594a54ef78296cf8";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-v7eEc2ZOowUmIQoWG0vkjpBsmeaJvQ9QZ7ggvhdb6gg="],
+  ["./","sha256-5bzomBe9QI1QnMEBQ6Kzzj3eyEKQqa3+dO49d+WfAjE="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.467a22420e94.js","sha256-RnoiQg6UOS0XVQhHOV8NGQUmzGLeZAoJIhO4/CyDR18="],
+  ["page.c22475658b8f.js","sha256-wiR1ZYuPdibK9vItGK//SFZbMpEBqAK4s0j2YNHnlps="],
   ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
-  ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.0ec514002a40.js","sha256-DsUUACpAsRkdajkG7Lgn5kMoV+kifJMH7vvS940DPeQ="],
-  ["tenarika.2c5d00c0aafc.wasm","sha256-LF0AwKr8WaXTcUZR/us46+fznUr8+1H6P9422ttQ5Kw="],
+  ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
+  ["tenarika.88f8f5a4c82c.wasm","sha256-iPj1pMgsn8NSigh546Y9A8LY/T2HIkobGMmSGg/YMSE="],
+  ["tenarika.97a0c62fed36.js","sha256-l6DGL+02/5ghhfL1XoH6Xcw+EEdmylHhHdUQ/cMUIF4="],
   ["title-easy.2b89529a7f08.png","sha256-K4lSmn8IU7YVj1qsIjJEjmdr+Sumr3ggDwmVM+X4hZE="],
   ["title.bb7b3ce03785.png","sha256-u3s84DeF9VEzU+mfNeBLwtl1cmlhuaYk4Mqal0OGAIo="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));

@@ -84,13 +84,15 @@ struct Picked {
 // chooses it, and so does its digit and Enter (what its function key and
 // its box type), the digit's item shown in the chosen look until Enter or
 // another key; mode_item is the item of the mode, chosen meanwhile. The
-// mark is taken away however the pick ends.
+// mark is taken away however the pick ends. Meanwhile the palette's items
+// are the screen's choices.
 Picked pick_place(const BuildingScreens& building, const Palette& palette, int mode_item,
                   const BandLayout& layout, const BandPlaces& places, std::size_t start) {
   Console& console = building.console;
   const auto label = [&](BandMark mark) {
     label_band(console, building.expression, building.exercise.numbers, mark);
   };
+  console.offer_choices(menu_choices(palette.texts_shown, kPaletteMenuPlace));
   std::size_t place = start;
   places.toggle(console, layout, place);
   label(places.mark(place));
@@ -103,6 +105,7 @@ Picked pick_place(const BuildingScreens& building, const Palette& palette, int m
   const auto ended = [&](Picked::Kind kind, PaletteAction action = {}) {
     places.toggle(console, layout, place);
     label({});
+    console.offer_choices({});
     return Picked{kind, place, action};
   };
   for (;;) {

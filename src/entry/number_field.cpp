@@ -119,9 +119,13 @@ bool is_number(std::string_view text) {
 }
 
 void draw_typed_number(Console& console, std::string_view number) {
-  for (std::size_t i = 0; i < number.size(); ++i) {
-    draw_character(console, kFieldX + static_cast<int>(i) * kFieldCharacterSize, number.substr(i, 1));
+  Field field;
+  for (const char c : number) {
+    draw_character(console, field.x, std::string(1, c));
+    field.x += kFieldCharacterSize;
+    field.text += c;
   }
+  label_field(console, field);
 }
 
 TypedNumber read_number(Console& console, const EntryTexts& texts) {

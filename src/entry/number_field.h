@@ -50,7 +50,8 @@ std::string what_a_number_is(const EntryTexts& texts);
 bool is_number(std::string_view text);
 
 // The number drawn in the field as the field leaves it when it is typed and
-// accepted, for a number that the pupil is given as if typed.
+// accepted, and read out as one number as it is then, for a number that the
+// pupil is given as if typed.
 void draw_typed_number(Console& console, std::string_view number);
 
 // Lets the pupil type up to kNumberCharacters from "0" to "9", "+" and "-"

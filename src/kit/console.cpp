@@ -86,7 +86,15 @@ void Console::clear_text() {
   tenarika::clear_text(screen_, colours_);
   cursor_ = {};
   tap_zones_.clear();
+  screen_.choices.clear();
   changed(kWholePicture);
+}
+
+void Console::offer_choices(std::vector<Choice> choices) {
+  if (choices.size() > kMostChoices) choices.erase(choices.begin() + kMostChoices, choices.end());
+  if (choices == screen_.choices) return;
+  screen_.choices = std::move(choices);
+  changed(Area{});
 }
 
 void Console::move_to(int column, int row) {
@@ -242,6 +250,7 @@ Key Console::read_key() {
     const std::optional<Key> device_key = device_.wait_key(screen_);
     screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
+    last_key_tapped_ = device_key->kind == Key::Kind::Tap;
     const Key key = zone_key(*device_key);
     if (key.kind != Key::Kind::Function || key.function < 1 || key.function > 9 ||
         function_keys_[key.function].empty()) {

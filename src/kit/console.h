@@ -41,9 +41,9 @@ class Console {
   // The text layer.
   // Both layers cleared: the text to blanks in the current colours, the
   // graphics to colour 0; the text cursor at column 0, row 0. No tap zone
-  // is left.
+  // and no choice is left.
   void clear_screen();
-  // The text layer only; no tap zone is left.
+  // The text layer only; no tap zone and no choice is left.
   void clear_text();
   // Positions off the text layer are taken to its nearest edge.
   void move_to(int column, int row);
@@ -88,9 +88,15 @@ class Console {
   // reads as the zone's key. Throws ProgramEnd when the device has no more
   // keys.
   Key read_key();
+  // Whether the key read last came from a tap: a tap itself, or a key that
+  // a tap zone's function key typed.
+  bool last_key_tapped() const { return last_key_tapped_; }
   // The places that act as keys when tapped, until they are set anew or the
   // screen is cleared.
   void set_tap_zones(std::vector<TapZone> zones) { tap_zones_ = std::move(zones); }
+  // What the screen offers to choose, until offered anew or the screen is
+  // cleared (at most kMostChoices; those past it are left out).
+  void offer_choices(std::vector<Choice> choices);
   // Function key 1 to 9 types keys; others are ignored.
   void set_function_key(int number, std::vector<Key> keys);
   // Lets the screen stand for a moment (the confirmation of a menu choice).
@@ -119,6 +125,7 @@ class Console {
   // to read; kept in one buffer, so that typing them allocates nothing.
   std::vector<Key> typed_;
   std::size_t next_typed_ = 0;
+  bool last_key_tapped_ = false;  // of the device key that typed_ came from, too
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   int rising_notes_count_ = 0;

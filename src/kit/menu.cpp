@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "kit/menu_layout.h"
 #include "picture/screen.h"
@@ -35,9 +36,9 @@ struct Shown {
   std::string_view text(int item) const { return texts[static_cast<std::size_t>(item - 1)]; }
 };
 
-// The choice as it stands: the current item, and the one last drawn as
+// The pick as it stands: the current item, and the one last drawn as
 // current, which goes back to the normal look when another becomes current.
-struct Choice {
+struct Pick {
   int current = 1;
   int drawn = 1;
 };
@@ -60,12 +61,17 @@ void draw_items(Console& console, const Shown& menu) {
   }
 }
 
+// An item's number and text take the columns from its first to its end,
+// on its row.
+int first_column(const Shown& menu) { return menu.place.column - kMenuNumberColumns; }
+int end_column(const Shown& menu, int item) { return menu.place.column + column_count(menu.text(item)); }
+
 std::optional<int> tapped_item(const Shown& menu, const Key& key) {
   if (key.kind != Key::Kind::Tap) return std::nullopt;
   const int column = key.x / kCellWidth;
   for (int item = 1; item <= menu.count(); ++item) {
-    if (key.y / kCellHeight == menu.row_of(item) && column >= menu.place.column - kMenuNumberColumns &&
-        column < menu.place.column + column_count(menu.text(item)))
+    if (key.y / kCellHeight == menu.row_of(item) && column >= first_column(menu) &&
+        column < end_column(menu, item))
       return item;
   }
   return std::nullopt;
@@ -85,10 +91,10 @@ int moved(const Shown& menu, int item, const Key& key) {
   return next < 1 ? menu.count() : next > menu.count() ? 1 : next;
 }
 
-void move_highlight(Console& console, const Shown& menu, Choice& choice, int item) {
-  reprint(console, menu, choice.drawn, kNormal);
+void move_highlight(Console& console, const Shown& menu, Pick& pick, int item) {
+  reprint(console, menu, pick.drawn, kNormal);
   reprint(console, menu, item, kHighlight);
-  choice.current = choice.drawn = item;
+  pick.current = pick.drawn = item;
 }
 
 void draw_menu_ready_mark(Console& console) {
@@ -121,19 +127,19 @@ DigitWait wait_for_enter(Console& console, const Shown& menu, int item, WaitEnde
 // The highlight moves with the arrows; a digit chooses an item, a tap, an
 // item's own key or Enter confirms one. Any other key beeps; a tap beside the items is no
 // key of the menu's and passes silently.
-State browse(Console& console, const Shown& menu, Choice& choice) {
+State browse(Console& console, const Shown& menu, Pick& pick) {
   const Key key = console.read_key();
   if (const std::optional<int> digit = menu_item_digit(menu.texts, key)) {
-    choice.current = *digit;
+    pick.current = *digit;
     return State::DigitChosen;
   }
   if (const std::optional<int> picked = picked_item(menu, key)) {
-    choice.current = *picked;
+    pick.current = *picked;
     return State::Confirmed;
   }
   if (key == kEnter) return State::Confirmed;
   if (key == kUp || key == kDown) {
-    move_highlight(console, menu, choice, moved(menu, choice.current, key));
+    move_highlight(console, menu, pick, moved(menu, pick.current, key));
   } else if (key.kind != Key::Kind::Tap) {
     console.beep();
   }
@@ -143,23 +149,25 @@ State browse(Console& console, const Shown& menu, Choice& choice) {
 // A digit chose an item: it waits for Enter. An arrow moves the highlight
 // from it instead, and a tap on an item or an item's own key confirms that
 // one.
-State after_digit(Console& console, const Shown& menu, Choice& choice) {
-  const DigitWait wait = wait_for_enter(console, menu, choice.current, WaitEndedBy::MenuKeys);
-  choice.current = choice.drawn = wait.item;
+State after_digit(Console& console, const Shown& menu, Pick& pick) {
+  const DigitWait wait = wait_for_enter(console, menu, pick.current, WaitEndedBy::MenuKeys);
+  pick.current = pick.drawn = wait.item;
   if (wait.key == kUp || wait.key == kDown) {
-    move_highlight(console, menu, choice, moved(menu, choice.current, wait.key));
+    move_highlight(console, menu, pick, moved(menu, pick.current, wait.key));
     return State::Browsing;
   }
-  if (const std::optional<int> picked = picked_item(menu, wait.key)) choice.current = *picked;
+  if (const std::optional<int> picked = picked_item(menu, wait.key)) pick.current = *picked;
   erase_menu_ready_mark(console);
   return State::Confirmed;
 }
 
-// The confirmed item stands in its chosen look for a moment.
-void confirm(Console& console, const Shown& menu, const Choice& choice) {
-  reprint(console, menu, choice.drawn, kNormal);
-  reprint(console, menu, choice.current, kChosen);
-  console.pause(kConfirmPause);
+// The confirmed item stands in its chosen look, for a moment where a key
+// confirmed it: a tap pointed at it already, and its effect follows at
+// once.
+void confirm(Console& console, const Shown& menu, const Pick& pick) {
+  reprint(console, menu, pick.drawn, kNormal);
+  reprint(console, menu, pick.current, kChosen);
+  if (!console.last_key_tapped()) console.pause(kConfirmPause);
   console.set_cell_colour(kOrdinaryCellColour);
 }
 
@@ -196,16 +204,30 @@ std::optional<int> menu_item_digit(std::span<const std::string_view> texts, cons
   return digit;
 }
 
+std::vector<Choice> menu_choices(std::span<const std::string_view> texts, MenuPlace place) {
+  const Shown menu{texts, place, {}};
+  std::vector<Choice> choices;
+  for (int item = 1; item <= menu.count(); ++item) {
+    const int left = first_column(menu) * kCellWidth;
+    const int right = end_column(menu, item) * kCellWidth;
+    choices.push_back({std::string(menu.text(item)), (left + right - 1) / 2,
+                       menu.row_of(item) * kCellHeight + kCellHeight / 2});
+  }
+  return choices;
+}
+
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
                   std::span<const std::optional<Key>> keys) {
   const Shown menu{texts, place, keys};
   draw_items(console, menu);
-  Choice choice;
-  reprint(console, menu, choice.current, kHighlight);
+  console.offer_choices(menu_choices(texts, place));
+  Pick pick;
+  reprint(console, menu, pick.current, kHighlight);
   for (State state = State::Browsing; state != State::Confirmed;)
-    state = state == State::Browsing ? browse(console, menu, choice) : after_digit(console, menu, choice);
-  confirm(console, menu, choice);
-  return choice.current;
+    state = state == State::Browsing ? browse(console, menu, pick) : after_digit(console, menu, pick);
+  confirm(console, menu, pick);
+  console.offer_choices({});
+  return pick.current;
 }
 
 }  // namespace tenarika

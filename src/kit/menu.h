@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/console.h"
 
@@ -15,8 +16,9 @@
 namespace tenarika {
 
 // Items are chosen by their digit, 1 to 9, and by the function keys F1 to
-// F9, which type it.
-inline constexpr std::size_t kMostMenuItems = 9;
+// F9, which type it; each is a choice that the screen offers
+// (picture/screen.h).
+inline constexpr std::size_t kMostMenuItems = kMostChoices;
 
 // Where a menu stands on the text layer.
 struct MenuPlace {
@@ -42,8 +44,11 @@ std::string menu_number(int item);
 // Shows the texts as a menu and lets the pupil choose one with the arrow
 // keys and Enter, by its digit and Enter, by a tap on it, or by its key
 // (keys[i] for item i + 1, where given); returns its number, 1 to the
-// count. The list stays on the screen, the chosen item in the chosen look,
-// with the cell colour the ordinary one.
+// count. The items are the screen's choices while it waits. The list stays
+// on the screen, the chosen item in the chosen look, with the cell colour
+// the ordinary one; chosen by a key, it stands so for a moment before the
+// menu returns, chosen by a tap (where the pupil's finger already points)
+// it returns at once.
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,
                   std::span<const std::optional<Key>> keys = {});
 
@@ -72,6 +77,10 @@ DigitWait wait_after_digit(Console& console, std::span<const std::string_view> t
 
 // The item (1 to the count of texts) whose digit a key is.
 std::optional<int> menu_item_digit(std::span<const std::string_view> texts, const Key& key);
+
+// The items of a menu as the choices that the screen offers: each its text
+// and a tap in the middle of its number and text, which chooses it.
+std::vector<Choice> menu_choices(std::span<const std::string_view> texts, MenuPlace place);
 
 // The same for a menu's items, at most kMostMenuItems; returns what the
 // chosen one does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <type_traits>
@@ -81,7 +82,22 @@ struct Area {
 
 inline constexpr Area kWholePicture{0, 0, kScreenWidth, kScreenHeight};
 
-// Both layers of the screen, and the labels of the graphics layer.
+// What the screen offers to choose (an item of its menu, a symbol of the
+// palette), for a front end to show as a control of its own: the text as
+// the screen shows it, and the pixel of the picture that chooses it when
+// tapped. A screen offers at most kMostChoices at once, one for each digit
+// 1 to 9 that picks it.
+struct Choice {
+  std::string text;
+  int x = 0;
+  int y = 0;
+
+  bool operator==(const Choice&) const = default;
+};
+inline constexpr std::size_t kMostChoices = 9;
+
+// Both layers of the screen, the labels of the graphics layer and the
+// choices offered.
 // revision changes with every change of either layer, so a front end can
 // tell whether the picture must be presented anew; changed holds every
 // pixel of the picture that may differ from the picture of the screen the
@@ -92,6 +108,7 @@ struct Screen {
   Image graphics{};
   std::array<TextCell, kTextColumns * kTextRows> text{};
   std::vector<Label> labels;
+  std::vector<Choice> choices;
   ReadOutTexts read_out = texts::kReadOut;  // the words of the screen read out as text
   std::uint64_t revision = 0;
   Area changed{};

@@ -1,9 +1,11 @@
 #include "picture/screen_text.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 #include <utility>
 
+#include "text/text.h"
 #include "text/utf8.h"
 
 namespace tenarika {
@@ -103,6 +105,13 @@ std::vector<std::string> screen_text(const Screen& screen) {
   }
   std::vector<std::string> lines;
   for (const Piece* piece : order) lines.push_back(piece->text);
+  return lines;
+}
+
+std::vector<std::string> choice_lines(const Screen& screen) {
+  std::vector<std::string> lines;
+  for (const Choice& choice : screen.choices)
+    lines.push_back(decimal_text(choice.x) + "," + decimal_text(choice.y) + " " + choice.text);
   return lines;
 }
 

@@ -15,4 +15,8 @@ namespace tenarika {
 // underline) is left out.
 std::vector<std::string> screen_text(const Screen& screen);
 
+// The choices that the screen offers, a line each: the pixel where a tap
+// chooses it, then its text ("100,136 訂正しない").
+std::vector<std::string> choice_lines(const Screen& screen);
+
 }  // namespace tenarika

@@ -1,10 +1,12 @@
 // Every screen and mode of the program as the pupil meets it, each kept
 // whole as a golden file (support/golden.h): the text layer, the screen
-// read out as text and the picture's hash. `make golden` rewrites them.
+// read out as text, the choices it offers and the picture's hash. `make
+// golden` rewrites them.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "frame/flow.h"
 #include "frame/link.h"
@@ -15,6 +17,7 @@
 #include "support/key_scripts.h"
 #include "support/number_length.h"
 #include "support/scripted_program.h"
+#include "support/tap_scripts.h"
 
 namespace tenarika::testing {
 namespace {
@@ -176,6 +179,26 @@ TEST_P(Screens, AreAsTheirGoldenFilesKeepThem) {
   run_program(p.program);
   expect_golden(c.name, c.link, c.keys, p.program.console.beep_count(), p.program.console.screen());
   EXPECT_EQ(p.program.console.glyphless_count(), 0);
+}
+
+// The choices a screen offers are its menu's items in their order, and a
+// tap where each says, as the page's controls tap, leaves the same screen
+// as its function key (its digit and Enter).
+TEST_P(Screens, OfferChoicesThatATapChoosesAsTheirDigitDoes) {
+  const ScreenCase& c = GetParam();
+  const auto after = [&](const std::string& keys) {
+    ScriptedProgram p(keys, c.puzzle_seed, read_link(c.link));
+    run_program(p.program);
+    return golden_record(c.link, "", p.program.console.beep_count(), p.program.console.screen());
+  };
+  ScriptedProgram shown(c.keys, c.puzzle_seed, read_link(c.link));
+  run_program(shown.program);
+  const std::vector<Choice>& choices = shown.program.console.screen().choices;
+  for (std::size_t k = 1; k <= choices.size(); ++k) {
+    const Choice& choice = choices[k - 1];
+    EXPECT_EQ(after(c.keys + tap(choice.x, choice.y)), after(c.keys + "{F" + std::to_string(k) + "}"))
+        << "choice " << k << ", " << choice.text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Screens, ::testing::ValuesIn(screen_cases()),

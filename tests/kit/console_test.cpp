@@ -266,6 +266,9 @@ TEST(Console, EveryChangeOfTheScreenChangesTheRevision) {
       [&] { console.fill_box(0, 0, 5, 5, 3, 2); },
       [&] { console.draw_circle(50, 50, 5, 3); },
       [&] { console.fill_area(50, 50, 3); },
+      [&] {
+        console.offer_choices({{"a", 1, 1}});
+      },
   };
   for (std::size_t i = 0; i < changes.size(); ++i) {
     const std::uint64_t before = console.screen().revision;
@@ -600,6 +603,39 @@ INSTANTIATE_TEST_SUITE_P(Clearings, TapZonesGone,
                                                            c.set_tap_zones({{0, 0, 10, 10, kEnter}});
                                                          }}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The choices offered stand until they are offered anew or the screen is
+// cleared, at most kMostChoices of them.
+TEST(Console, KeepsTheChoicesOfferedUntilTheScreenIsCleared) {
+  ScriptedConsole s("");
+  Console& console = *s.console;
+  const std::vector<Choice> two{{"一", 10, 20}, {"二", 10, 36}};
+  console.offer_choices(two);
+  console.print("drawing keeps them");
+  EXPECT_EQ(console.screen().choices, two);
+  console.clear_text();
+  EXPECT_TRUE(console.screen().choices.empty());
+  console.offer_choices(two);
+  console.clear_screen();
+  EXPECT_TRUE(console.screen().choices.empty());
+  console.offer_choices(std::vector<Choice>(kMostChoices + 2, Choice{"多", 1, 1}));
+  EXPECT_EQ(console.screen().choices.size(), kMostChoices);
+}
+
+// Whether the key read came from a tap: a tap, and the keys that a tap
+// zone's function key types, do; a key, and the keys of a function key
+// pressed, do not.
+TEST(Console, TellsWhetherTheKeyCameFromATap) {
+  ScriptedConsole s("{Tap 25,390}{Tap 300,10}{F1}1");
+  s.console->set_function_key(1, {Key::typed('1'), kEnter});
+  s.console->set_tap_zones(two_boxes());
+  std::vector<bool> tapped;
+  for (int i = 0; i < 6; ++i) {
+    s.console->read_key();
+    tapped.push_back(s.console->last_key_tapped());
+  }
+  EXPECT_EQ(tapped, (std::vector<bool>{true, true, true, false, false, false}));
+}
 
 }  // namespace
 }  // namespace tenarika

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "kit/menu_layout.h"
+#include "platform/scripted_device.h"
 #include "support/harness.h"
 
 namespace tenarika {
@@ -186,6 +190,63 @@ TEST(Menu, LeavesTheCellColourOrdinary) {
   EXPECT_EQ(h.cell(0, 20).cell_colour, 4);
   EXPECT_EQ(h.cell(0, 20).character_colour, 4);
 }
+
+// While it waits the menu offers its items as the screen's choices, each
+// with a tap in the middle of its number and text, which chooses it; once
+// an item is chosen it offers none.
+TEST(Menu, OffersItsItemsAsChoicesWhileItWaits) {
+  Harness waiting("");
+  EXPECT_THROW(choose_from(waiting, 2, 2), ProgramEnd);
+  // Columns 1 to 12, pixels 8 to 103; rows 9 and 11.
+  EXPECT_EQ(waiting.console.screen().choices, (std::vector<Choice>{{"item1", 55, 152}, {"item2", 55, 184}}));
+  for (const Choice& choice : waiting.console.screen().choices) {
+    Harness tapped("{Tap " + std::to_string(choice.x) + "," + std::to_string(choice.y) + "}");
+    EXPECT_EQ(choose_from(tapped, 2, 2), choice.text == "item1" ? 1 : 2) << choice.text;
+  }
+
+  Harness chosen("{Enter}");
+  choose_from(chosen, 2);
+  EXPECT_TRUE(chosen.console.screen().choices.empty());
+}
+
+// A device on a key script that counts the pauses.
+class PauseCountingDevice : public ScriptedDevice {
+ public:
+  using ScriptedDevice::ScriptedDevice;
+  void pause(const Screen&, std::chrono::milliseconds) override { ++pauses; }
+  int pauses = 0;
+};
+
+// Chosen by a key (Enter, a digit and Enter, a function key) the item
+// stands in its chosen look for a moment; chosen by a tap, on the item or
+// on a tap zone whose function key types its digit and Enter, the menu
+// returns at once.
+struct PauseCase {
+  const char* name;
+  const char* keys;
+  int pauses;
+};
+
+class MenuConfirmation : public ::testing::TestWithParam<PauseCase> {};
+
+TEST_P(MenuConfirmation, PausesOnlyAfterAKey) {
+  const PauseCase& c = GetParam();
+  PauseCountingDevice device(parse_keys(c.keys));
+  Console console(device);
+  console.set_function_key(2, {Key::typed(U'2'), kEnter});
+  console.set_tap_zones({{0, 380, 639, 399, Key::function_key(2)}});
+  EXPECT_EQ(choose_number(console, std::span(kItems).first(3), MenuPlace{8, 8, 1}), 2);
+  EXPECT_EQ(device.pauses, c.pauses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MenuConfirmation,
+    ::testing::Values(PauseCase{"Enter", "{Down}{Enter}", 1}, PauseCase{"DigitAndEnter", "2{Enter}", 1},
+                      PauseCase{"FunctionKey", "{F2}", 1}, PauseCase{"TapOnTheItem", "{Tap 60,152}", 0},
+                      PauseCase{"TapOnTheItemAfterADigit", "3{Tap 60,152}", 0},
+                      PauseCase{"TapOnATapZone", "{Tap 300,390}", 0},
+                      PauseCase{"EnterAfterATapBeside", "{Tap 300,300}{Down}{Enter}", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tenarika

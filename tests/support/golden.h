@@ -7,10 +7,10 @@
 
 // Whole screens kept as golden files: tests/golden/NAME.txt holds the link
 // the program started with, where it had one, the keys that lead to the
-// screen, the beeps they sounded, the hash of the picture,
-// the text layer and the screen read out as text. A deliberate change of
-// the screens is one run of `make golden`, which rewrites the files (with
-// TENARIKA_REWRITE_GOLDEN set), and a reviewed diff.
+// screen, the beeps they sounded, the hash of the picture, the text layer,
+// the screen read out as text and the choices it offers. A deliberate
+// change of the screens is one run of `make golden`, which rewrites the
+// files (with TENARIKA_REWRITE_GOLDEN=1), and a reviewed diff.
 namespace tenarika::testing {
 
 // The screen as its golden file keeps it.

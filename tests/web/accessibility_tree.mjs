@@ -1,6 +1,7 @@
 // Chromium's accessibility tree (the page's accessibilityTree()), as
 // assistive technology is given it: nodes found by role and name or by a
-// property, and the nodes of a role within one, in reading order.
+// property, and the nodes of a role within one or in the whole page, in
+// reading order.
 const roleOf = (node) => node.role?.value;
 export const nameOf = (node) => node.name?.value;
 
@@ -17,5 +18,6 @@ export async function accessibilityTree(page) {
     withProperty: (name, value) =>
       shown.find((node) => node.properties?.some((property) => property.name === name && property.value.value === value)),
     within: (node, role) => (node ? within(node, role) : []),
+    every: (role) => shown.filter((node) => roleOf(node) === role),
   };
 }

@@ -20,7 +20,7 @@ import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
 import { parseKeys } from "./key_scripts.mjs";
 import { noticeShown, waitForNotice } from "./notices.mjs";
 import { check, work } from "./report.mjs";
-import { compareScreen, settled, showsScreen } from "./screens.mjs";
+import { compareScreen, eventually, settled, showsScreen } from "./screens.mjs";
 import { unzipInto } from "./unzip.mjs";
 
 const VIEWPORT = { width: 1280, height: 800 };
@@ -77,7 +77,7 @@ const programFiles = (page) =>
 const filesOf = (dir) => readdirSync(dir);
 
 // In the page: the number of files in each cache of the origin.
-function cacheCounts() {
+export function cacheCounts() {
   return (async () => {
     const counts = {};
     for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
@@ -498,7 +498,13 @@ async function checkThrowingCalls(engine, site) {
     const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
     check(`${label} that throws: テナリカが止まりました with its button`, (shown?.includes(STOPPED) ?? false) &&
       focused === "もう一度始める", `shown: ${shown}; focused: ${focused}`);
+    // The page started again, not the old one still showing its notice: a
+    // touch waits for no load that it starts.
+    await page.evaluate(() => {
+      window.beforeAgain = true;
+    });
     await page.tap("#failed .again");
+    await eventually(() => page.evaluate(() => window.beforeAgain === undefined).catch(() => false), (again) => again);
     await compareScreen(page, `${label} that throws: the button starts again`, "");
     await page.close();
   }

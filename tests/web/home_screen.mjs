@@ -58,7 +58,8 @@ export async function checkHomeScreen(page) {
 }
 
 // A screen with rounded corners and a notch, where the engine can emulate
-// one (Chromium only): the picture and the keys stay inside its safe area.
+// one (Chromium only): the picture, the controls and the keys stay inside
+// its safe area.
 export async function checkSafeArea(page) {
   if (!page.emulateSafeArea) return;
   const insets = { top: 24, right: 44, bottom: 20, left: 44 };
@@ -67,7 +68,7 @@ export async function checkSafeArea(page) {
     page.evaluate(() => ({
       padding: ["Top", "Right", "Bottom", "Left"].map((side) => getComputedStyle(document.body)[`padding${side}`]),
       viewport: { width: innerWidth, height: innerHeight },
-      boxes: ["#screen", "#keys"].map((css) => document.querySelector(css).getBoundingClientRect().toJSON()),
+      boxes: ["#screen", "#controls", "#keys"].map((css) => document.querySelector(css).getBoundingClientRect().toJSON()),
     }));
   const { viewport, boxes } = await eventually(layout, ({ padding }) => padding.join() === "24px,44px,20px,44px");
   const inside = boxes.every((box) => box.left >= insets.left && box.top >= insets.top &&
@@ -77,11 +78,18 @@ export async function checkSafeArea(page) {
 }
 
 // index.html opened as a file: the message, from the page's script where
-// the engine runs it from a file, else from the page itself a moment
-// later; and not the program.
+// the engine runs it from a file (its own notice, #from-file, by the state
+// "from-file"), else from the page itself a moment later (#not-started,
+// whose advice says the same); and not the program.
 export async function checkFromFile(engine, siteDir, viewport) {
   const page = await engine.open(pathToFileURL(`${siteDir}/index.html`).href, viewport);
   const notice = await waitForNotice(page, 15);
+  // page.js sets the input on the body before anything else.
+  const { ran, state } = await page.evaluate(() => ({
+    ran: document.body.dataset.input !== undefined,
+    state: document.body.dataset.program,
+  }));
+  if (ran) check("from a file: the page's script says so", state === "from-file", `state ${state}`);
   check("from a file: says to open the page from a web server", notice?.includes(FROM_FILE), `shown: ${notice}`);
   const program = await page.evaluate(() => typeof globalThis.Module);  // page.js sets it to load the program
   check("from a file: the program is not started", program === "undefined", `Module is ${program}`);

@@ -2,11 +2,11 @@
 // the headless side does with the same query (tenarika_replay --link),
 // whether the link can be read or not; one linked list is played through
 // つぎの問題; in easy words the page's own texts (the on-screen keys, the
-// screen's name, the notices) are easy too, and follow the title screen's
-// switch.
+// screen's name, the notices) and its controls are easy too, and follow the
+// title screen's switch.
 import { parseKeys } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
-import { compareScreen, eventually, programState } from "./screens.mjs";
+import { compareControls, compareScreen, eventually, programState } from "./screens.mjs";
 
 // Links that set a run up, and links that cannot be read (the title screen
 // then says what was wrong).
@@ -98,8 +98,10 @@ export async function checkEasyPage(engine, url, viewport) {
     Object.keys(expected).every((part) => JSON.stringify(found?.[part]) === JSON.stringify(expected[part]));
   const easy = await eventually(() => page.evaluate(pageTexts), same(EASY_PAGE));
   check("easy words: the page's own texts", same(EASY_PAGE)(easy), JSON.stringify(easy));
+  await compareControls(page, "easy words", "", "?words=easy");
   for (const key of parseKeys(SWITCH_WORDS)) await page.press(key);
   await compareScreen(page, "easy words: switched to the ordinary words", SWITCH_WORDS, "?words=easy");
+  await compareControls(page, "easy words: switched to the ordinary words", SWITCH_WORDS, "?words=easy");
   const ordinary = await eventually(() => page.evaluate(pageTexts), same(ORDINARY_PAGE));
   check("easy words: switched, the page's own texts follow", same(ORDINARY_PAGE)(ordinary), JSON.stringify(ordinary));
   await page.close();

@@ -11,6 +11,13 @@
 //     Chromium also with its CPU slowed 4 and 6 times. And the key that
 //     lists the solutions of 1, 2, 3, 4 for 10 (the search and the
 //     listing): the page alone, and the build compared.
+//   - touch to frame (Chromium, touch emulated on the Chromebook's screen):
+//     from a touch's event until the browser has made the frame that shows
+//     the last picture the program drew for it: the key row's ↓ and ↑ on
+//     the title screen (a menu move), and a menu item chosen by a touch on
+//     the picture and by its control (the title screen's last item, which
+//     switches the words and draws the title again): the page alone, and
+//     the build compared.
 //   - load to the first title frame, cold (nothing cached, no service
 //     worker): the page's mark tenarika-first-frame from the start of the
 //     navigation. Chromium also with its CPU slowed 4 times, and on a slow
@@ -40,7 +47,9 @@ const IDLE_SECONDS = 10;
 const SLOW_3G = { latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000 };
 const BARE = fileURLToPath(new URL("bare/", import.meta.url));
 
+// Of none, undefined: a build that cannot be measured so.
 const median = (values) => {
+  if (values.length === 0) return undefined;
   const sorted = [...values].sort((a, b) => a - b);
   const middle = sorted.length >> 1;
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
@@ -58,6 +67,39 @@ function recordKeyToFrame() {
       channel.port2.postMessage(null);
     });
   }, true);
+}
+
+// In the page: for each touch, the time from its event until the end of
+// the frame that shows the last picture the program drew after it, noted
+// when the next touch comes or when asked (touchesMeasured()).
+function recordTouchToFrame() {
+  window.touchToFrame = [];
+  let start = null;
+  let last = null;
+  const note = () => {
+    if (last !== null) touchToFrame.push(last);
+    last = null;
+  };
+  addEventListener("pointerdown", (event) => {
+    note();
+    start = event.timeStamp;
+  }, true);
+  const show = Module.page.show;
+  Module.page.show = (...picture) => {
+    show(...picture);
+    const from = start;
+    requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => {
+        if (from !== null && from === start) last = performance.now() - from;
+      };
+      channel.port2.postMessage(null);
+    });
+  };
+  window.touchesMeasured = () => {
+    note();
+    return touchToFrame;
+  };
 }
 
 const firstFrame = (page) =>
@@ -182,6 +224,50 @@ async function solutionsToFrame(engine, pages, count) {
   });
 }
 
+// In the page: where a touch lands, in the viewport's CSS pixels: on the
+// key row's key, the picture's pixel or the control that shows choice
+// number which (from 0).
+function touchPoint({ kind, which, pixel }) {
+  if (kind === "picture") {
+    const box = document.getElementById("shown").getBoundingClientRect();
+    return [box.left + ((pixel.x + 0.5) * box.width) / 640, box.top + ((pixel.y + 0.5) * box.height) / 400];
+  }
+  const element = kind === "key" ? document.querySelector(`#keys button[data-key="${which}"]`)
+    : document.querySelectorAll("#controls button")[which];
+  if (!element) return null;
+  const box = element.getBoundingClientRect();
+  return [box.left + box.width / 2, box.top + box.height / 2];
+}
+
+// The title screen's last choice, which switches the words: where a tap
+// chooses it (the same place in both words), and its number.
+function wordsSwitch(replay) {
+  const choices = execFileSync(replay, ["--choices", ""], { encoding: "utf8" }).split("\n").filter((line) => line);
+  const [x, y] = choices.at(-1).split(" ")[0].split(",").map(Number);
+  return { pixel: { x, y }, at: choices.length - 1 };
+}
+
+// Touches of one kind, each once the program has drawn what the last one
+// did: the time of each, the first left out (it also makes the audio
+// context). A build without controls gives none for them.
+async function touchToFrame(engine, pages, count, touches) {
+  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => name !== "bare"));
+  return rounds(count, programs, async (name) => {
+    const page = await opened(engine, programs.address(name), { touch: true });
+    await ready(page);
+    await page.evaluate(recordTouchToFrame);
+    for (const touch of touches(KEYS_PER_ROUND)) {
+      const point = await page.evaluate(touchPoint, touch);
+      if (!point) break;
+      await page.tapAt(...point);
+      await sleep(250 + Math.random() * 40);
+    }
+    const times = await page.evaluate(() => touchesMeasured());
+    await page.close();
+    return times.slice(1);
+  });
+}
+
 async function coldLoad(engine, pages, count, options) {
   return rounds(count, pages, async (name) => {
     const page = await opened(engine, pages.coldAddress(name), options);
@@ -211,8 +297,11 @@ const ENGINES = [
 ];
 
 // The measurements of each engine: [what, unit, measure].
-function measurementsOf(engine, count) {
+function measurementsOf(engine, count, replay) {
   const keys = (slowdown) => (pages) => keyToFrame(engine, pages, count, slowdown);
+  const touches = (touch) => (pages) => touchToFrame(engine, pages, count, touch);
+  const choice = wordsSwitch(replay);
+  const repeated = (touch) => (n) => Array.from({ length: n }, (_, i) => touch(i));
   const load = (options) => (pages) => coldLoad(engine, pages, count, options);
   const idle = (pages) => idleAfterKey(engine, pages, Math.max(2, count >> 1));
   if (engine.name === "chromium") {
@@ -221,6 +310,12 @@ function measurementsOf(engine, count) {
       ["the solutions key → frame (search and listing)", "ms", (pages) => solutionsToFrame(engine, pages, count)],
       ["same, CPU slowed 4×", "ms", keys(4)],
       ["same, CPU slowed 6×", "ms", keys(6)],
+      ["touch → frame: the key row's ↓ ↑ (a menu move), touch, 1366 × 768", "ms",
+        touches(repeated((i) => ({ kind: "key", which: i % 2 === 0 ? "ArrowDown" : "ArrowUp" })))],
+      ["touch → frame: a menu item on the picture (its choice's next screen)", "ms",
+        touches(repeated(() => ({ kind: "picture", pixel: choice.pixel })))],
+      ["touch → frame: a menu item's control (its choice's next screen)", "ms",
+        touches(repeated(() => ({ kind: "control", which: choice.at })))],
       ["load to the first title frame, cold", "ms", load({})],
       ["same, CPU slowed 4×", "ms", load({ cpuSlowdown: 4 })],
       ["same, slow 3G", "ms", load({ network: SLOW_3G })],
@@ -270,7 +365,7 @@ async function main() {
       const { launch } = await import(`./engines/${name}.mjs`);
       const engine = await launch(paths);
       try {
-        for (const [what, unit, measure] of measurementsOf(engine, count)) {
+        for (const [what, unit, measure] of measurementsOf(engine, count, replay)) {
           const result = await measure(pages);
           rows.push({ engine: name, what, unit, ...result });
           console.error(`${name}: ${what}: ${JSON.stringify(result)}`);
@@ -283,11 +378,12 @@ async function main() {
     server.closeAllConnections();
     server.close();
   }
-  const figure = (value, unit) => (unit === "%" ? `${value.toFixed(2)} %` : `${value.toFixed(1)} ms`);
+  const figure = (value, unit) =>
+    (value === undefined ? "—" : unit === "%" ? `${value.toFixed(2)} %` : `${value.toFixed(1)} ms`);
   const header = ["Engine", "What", "The page", "Bare page", "Ratio", ...(options.compare ? ["Before", "Ratio before"] : [])];
   console.log(`| ${header.join(" | ")} |`);
   console.log(`|${header.map(() => "---").join("|")}|`);
-  const ratio = (value, base) => (base === undefined ? "—" : `${(value / base).toFixed(2)} ×`);
+  const ratio = (value, base) => (base === undefined || value === undefined ? "—" : `${(value / base).toFixed(2)} ×`);
   for (const row of rows) {
     const cells = [row.engine, row.what, figure(row.page, row.unit), row.bare === undefined ? "—" : figure(row.bare, row.unit),
       ratio(row.page, row.bare)];

@@ -34,6 +34,28 @@ export function headless(script, link = "") {
   return composed.get(name);
 }
 
+// The choices that the headless side's screen offers after the script: a
+// line each, "X,Y TEXT", the pixel where a tap chooses it and its text.
+export function headlessChoices(script, link = "") {
+  const text = execFileSync(replay, ["--choices", "--link", link, script],
+    { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
+  return text.split("\n").filter((line) => line !== "");
+}
+
+// The page's controls that offer a choice, as the same lines.
+export function pageControls(page) {
+  return page.evaluate(() => [...document.querySelectorAll("#controls button")]
+    .filter((button) => button.dataset.tap !== "")
+    .map((button) => `${button.dataset.tap} ${button.textContent}`));
+}
+
+// The page's controls against the headless side's choices for the script.
+export async function compareControls(page, name, script, link = "") {
+  const shown = await pageControls(page);
+  const expected = headlessChoices(script, link);
+  check(`${name}: the controls are the screen's choices`, sameLines(shown, expected), linesDiffer(shown, expected));
+}
+
 // The program's own picture, 640 x 400, on the page's hidden canvas.
 export async function picturePixels(page) {
   const base64 = await page.evaluate(() => {

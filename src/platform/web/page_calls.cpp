@@ -13,10 +13,14 @@ EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int x, int y, int width,
   Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, width * height * 4), x, y, width, height);
 });
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
+EM_JS(void, tenarika_offer_choices, (const char* lines), { Module.page.offerChoices(UTF8ToString(lines)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
 EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
-EM_JS(std::uint32_t, tenarika_puzzle_seed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
+EM_JS(std::uint32_t, tenarika_puzzle_seed, (), {
+  Module.puzzleSeed = crypto.getRandomValues(new Uint32Array(1))[0];
+  return Module.puzzleSeed;
+});
 EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
 EM_JS(void, tenarika_use_words, (const char* words), { Module.page.useWords(UTF8ToString(words)); });
@@ -36,6 +40,8 @@ void show(const std::uint8_t* pixels, const Area& area) {
 }
 
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
+
+void offer_choices(std::string_view lines) { tenarika_offer_choices(std::string(lines).c_str()); }
 
 void beep() { tenarika_beep(); }
 

@@ -28,6 +28,11 @@ void show(const std::uint8_t* pixels, const Area& area);
 // The screen as text, a line for each piece, for assistive technology.
 void read_out(std::string_view text);
 
+// The screen's choices for the page's controls: a line for each control,
+// the pixel of the picture that a tap on it taps and the text it shows
+// ("100,136 訂正しない"), or empty where none is offered.
+void offer_choices(std::string_view lines);
+
 void beep();
 void rising_notes();
 
@@ -38,7 +43,8 @@ void showing_title_screen(bool showing);
 
 // A seed for the puzzles from the browser's entropy
 // (crypto.getRandomValues), so that two pages started in the same second
-// draw different puzzles.
+// draw different puzzles; kept as Module.puzzleSeed, where the tests read
+// it.
 std::uint32_t puzzle_seed();
 
 // The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has

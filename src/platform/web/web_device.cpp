@@ -71,6 +71,13 @@ void WebDevice::present(const Screen& screen) {
   for (const std::string& line : screen_text(screen)) text += line + "\n";
   if (text != read_out_) page::read_out(text);
   read_out_ = std::move(text);
+  // A line for each of the most choices a screen offers, those it does not
+  // offer empty, so that the page keeps a place for each.
+  std::string choices;
+  for (const std::string& line : choice_lines(screen)) choices += line + "\n";
+  if (screen.choices.size() < kMostChoices) choices.append(kMostChoices - screen.choices.size(), '\n');
+  if (choices != choices_) page::offer_choices(choices);
+  choices_ = std::move(choices);
 }
 
 }  // namespace tenarika

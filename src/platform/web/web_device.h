@@ -10,9 +10,10 @@
 
 namespace tenarika {
 
-// The program in a web page: the screen on the page's canvas and as text
-// for assistive technology, the keys from the page's queue (keyboard,
-// on-screen keys and taps), the beep through the page. It presents only
+// The program in a web page: the screen on the page's canvas, as text for
+// assistive technology and its choices as the page's controls, the keys
+// from the page's queue (keyboard, on-screen keys, controls and taps), the
+// beep through the page. It presents only
 // when the screen's revision changed, and then only the rectangle that
 // changed: composed, converted to the canvas's pixels and put on the
 // canvas, as the window does.
@@ -36,6 +37,7 @@ class WebDevice final : public Device {
   std::unique_ptr<std::uint8_t[]> pixels_;
   std::optional<std::uint64_t> presented_revision_;
   std::string read_out_;         // the screen as text, as the page has it
+  std::string choices_;          // the screen's choices, as the page has them
   std::string_view page_words_;  // the words of the page's own texts
 };
 

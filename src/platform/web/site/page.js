@@ -1,11 +1,12 @@
 // The page around the program: the picture, fitted to the window; the
-// queue of keys that the keyboard, the on-screen keys and taps on the
-// picture fill and the program empties; the screen as text; the beep; the
-// service worker that keeps the page for use offline. It has load.js load
-// and start the program, which calls the page's functions (Module.page),
-// and says in plain words whatever keeps the program from starting or
-// stops it.
+// queue of keys that the keyboard, the on-screen keys, the controls and
+// taps on the picture fill and the program empties; the screen as text and
+// its choices as controls; the beep; the service worker that keeps the
+// page for use offline. It has load.js load and start the program, which
+// calls the page's functions (Module.page), and says in plain words
+// whatever keeps the program from starting or stops it.
 import { allowSound, beep, risingNotes } from "./beep.js";
+import { offerChoices, onControl } from "./controls.js";
 import { tapKey } from "./key_codes.js";
 import { inputMethodKeys, programKey } from "./keys.js";
 import { loadAgainLater, loadProgram } from "./load.js";
@@ -29,9 +30,10 @@ function setState(next) {
 }
 const active = () => ["loading", "running", "waiting"].includes(state());
 
-// The on-screen keys show where touch is the input: on a device whose
-// pointer is coarse, or once the screen is touched; a key typed on a
-// keyboard puts them aside, so that the picture can use the height.
+// The on-screen keys and the controls show where touch is the input: on a
+// device whose pointer is coarse, or once the screen is touched; a key
+// typed on a keyboard puts them aside, so that the picture can use the
+// screen.
 function setInput(input) {
   if (document.body.dataset.input === input) return;
   document.body.dataset.input = input;
@@ -198,6 +200,7 @@ const page = {
     });
   },
   readOut: readOutAfterFrame,
+  offerChoices,
   beep,
   useWords,
   risingNotes,
@@ -252,6 +255,12 @@ for (const button of document.querySelectorAll("#keys button")) {
     if (active()) press(programKey({ key: button.dataset.key }));
   });
 }
+// A control taps the picture where its choice stands, while the program
+// waits with the screen that offers it: once one is pressed, the next
+// screen's controls take its place before another acts.
+onControl((x, y) => {
+  if (state() === "waiting") press(tapKey(x, y));
+});
 // Sound may start at the end of a touch or a click: Safari on an iPad
 // allows it in touchend, the other browsers in pointerup too.
 document.addEventListener("pointerup", allowSound);
@@ -269,8 +278,17 @@ shownCanvas.addEventListener("pointerdown", (event) => {
   press(tapKey(x, y));
 });
 
+// A notice's button acts on a click whose press began on it, or on a key:
+// a touch that ended the program (終わり) ends over the notice that the end
+// brings, and starts nothing again.
+let pressedOn = null;
+document.addEventListener("pointerdown", (event) => {
+  pressedOn = event.target;
+}, { capture: true });
 for (const button of document.querySelectorAll("button.again")) {
-  button.addEventListener("click", () => location.reload());
+  button.addEventListener("click", (event) => {
+    if (event.detail === 0 || button.contains(pressedOn)) location.reload();
+  });
 }
 
 // A page left for another stays alive in WebKit's back-forward cache, and

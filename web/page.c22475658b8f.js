@@ -99,6 +99,50 @@ function risingNotes() {
 return { allowSound, beep, risingNotes };
 })();
 
+// controls.js
+const module_controls = (() => {
+
+const controls = document.getElementById("controls");
+
+function offerChoices(lines) {
+  const offered = lines.split("\n").slice(0, -1);
+  while (controls.children.length < offered.length) {
+    controls.append(Object.assign(document.createElement("button"), { tabIndex: -1 }));
+  }
+  while (controls.children.length > offered.length) controls.lastElementChild.remove();
+  offered.forEach((line, at) => {
+    const button = controls.children[at];
+    const space = line.indexOf(" ");
+    const [pixel, text] = space < 0 ? ["", ""] : [line.slice(0, space), line.slice(space + 1)];
+    if (button.dataset.tap !== pixel) button.dataset.tap = pixel;
+    if (button.textContent !== text) {
+      button.textContent = text;
+      delete button.dataset.pressed;  // the pressed look is the choice's, not the place's
+    }
+    button.classList.toggle("symbol", [...text].length === 1);
+  });
+}
+
+function onControl(choose) {
+  controls.addEventListener("pointerdown", (event) => {
+    event.preventDefault();
+    const button = event.target.closest("button");
+    const pixel = event.button > 0 ? "" : button?.dataset.tap;
+    if (!pixel) return;
+    button.dataset.pressed = "";
+    const [x, y] = pixel.split(",").map(Number);
+    choose(x, y);
+  });
+  for (const end of ["pointerup", "pointercancel"]) {
+    document.addEventListener(end, () => {
+      for (const button of controls.querySelectorAll("[data-pressed]")) delete button.dataset.pressed;
+    });
+  }
+}
+
+return { offerChoices, onControl };
+})();
+
 // key_codes.js
 const module_key_codes = (() => {
 const KEY = Object.freeze({
@@ -518,6 +562,7 @@ return { readOut, announce };
 // page.js
 (() => {
 const { allowSound, beep, risingNotes } = module_beep;
+const { offerChoices, onControl } = module_controls;
 const { tapKey } = module_key_codes;
 const { inputMethodKeys, programKey } = module_keys;
 const { loadAgainLater, loadProgram } = module_load;
@@ -680,6 +725,7 @@ const page = {
     });
   },
   readOut: readOutAfterFrame,
+  offerChoices,
   beep,
   useWords,
   risingNotes,
@@ -719,6 +765,9 @@ for (const button of document.querySelectorAll("#keys button")) {
     if (active()) press(programKey({ key: button.dataset.key }));
   });
 }
+onControl((x, y) => {
+  if (state() === "waiting") press(tapKey(x, y));
+});
 document.addEventListener("pointerup", allowSound);
 document.addEventListener("touchend", allowSound, { passive: true });
 document.addEventListener("pointerdown", (event) => {
@@ -732,8 +781,14 @@ shownCanvas.addEventListener("pointerdown", (event) => {
   press(tapKey(x, y));
 });
 
+let pressedOn = null;
+document.addEventListener("pointerdown", (event) => {
+  pressedOn = event.target;
+}, { capture: true });
 for (const button of document.querySelectorAll("button.again")) {
-  button.addEventListener("click", () => location.reload());
+  button.addEventListener("click", (event) => {
+    if (event.detail === 0 || button.contains(pressedOn)) location.reload();
+  });
 }
 
 addEventListener("unload", () => {});
