@@ -12,17 +12,17 @@
 // (cache: "reload": its check for a new build, its fresh copies before it
 // loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "594a54ef78296cf8";
+const VERSION = "ac7a4205b64ba96d";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-5bzomBe9QI1QnMEBQ6Kzzj3eyEKQqa3+dO49d+WfAjE="],
+  ["./","sha256-2mlBkgBs8KMImWJy42acUGgRSFh0ufNQ+QTVjLaMvmM="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.c22475658b8f.js","sha256-wiR1ZYuPdibK9vItGK//SFZbMpEBqAK4s0j2YNHnlps="],
   ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
   ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
-  ["tenarika.88f8f5a4c82c.wasm","sha256-iPj1pMgsn8NSigh546Y9A8LY/T2HIkobGMmSGg/YMSE="],
-  ["tenarika.97a0c62fed36.js","sha256-l6DGL+02/5ghhfL1XoH6Xcw+EEdmylHhHdUQ/cMUIF4="],
+  ["tenarika.04ec6cf7ba68.js","sha256-BOxs97poxMsGIG/0euZFaH63trQUiipxvnUYxhFl/sA="],
+  ["tenarika.f82c016d0634.wasm","sha256-+CwBbQY048ESgOB7tVHhgMdVu54DmPhfpO6T/pNm5zc="],
   ["title-easy.2b89529a7f08.png","sha256-K4lSmn8IU7YVj1qsIjJEjmdr+Sumr3ggDwmVM+X4hZE="],
   ["title.bb7b3ce03785.png","sha256-u3s84DeF9VEzU+mfNeBLwtl1cmlhuaYk4Mqal0OGAIo="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
