@@ -12,17 +12,17 @@
 // (cache: "reload": its check for a new build, its fresh copies before it
 // loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "ac7a4205b64ba96d";
+const VERSION = "516a609a1e2fd20f";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-2mlBkgBs8KMImWJy42acUGgRSFh0ufNQ+QTVjLaMvmM="],
+  ["./","sha256-Pei2Ix1xQeVMkgMw8/ch6F6AdTYczotEXNVSO2eAYrQ="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.c22475658b8f.js","sha256-wiR1ZYuPdibK9vItGK//SFZbMpEBqAK4s0j2YNHnlps="],
+  ["page.f33b4703d790.js","sha256-8ztHA9eQ2FPmHiQkjIuI+g0C9BYx3UCmLgQLpF4O7pE="],
   ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
   ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
-  ["tenarika.04ec6cf7ba68.js","sha256-BOxs97poxMsGIG/0euZFaH63trQUiipxvnUYxhFl/sA="],
-  ["tenarika.f82c016d0634.wasm","sha256-+CwBbQY048ESgOB7tVHhgMdVu54DmPhfpO6T/pNm5zc="],
+  ["tenarika.31d8cd252841.wasm","sha256-MdjNJShBk0TIlYNUr2g4dER2H+jOHKCOOvYOVjIi0bQ="],
+  ["tenarika.5c5dfcc6da47.js","sha256-XF38xtpHJ+DbxvSsr6140OV9HbIfqTKppYfD5AZFKbI="],
   ["title-easy.2b89529a7f08.png","sha256-K4lSmn8IU7YVj1qsIjJEjmdr+Sumr3ggDwmVM+X4hZE="],
   ["title.bb7b3ce03785.png","sha256-u3s84DeF9VEzU+mfNeBLwtl1cmlhuaYk4Mqal0OGAIo="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));

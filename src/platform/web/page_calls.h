@@ -28,6 +28,13 @@ void show(const std::uint8_t* pixels, const Area& area);
 // The screen as text, a line for each piece, for assistive technology.
 void read_out(std::string_view text);
 
+// Has the page call build(context) once the browser has made the next
+// frame, unless a key waits by then (the program, reading it, asks
+// again): the text for the reader is made after the frame that shows the
+// picture, and only for a screen that stays. The page keeps the latest
+// request only.
+void read_out_after_frame(void (*build)(void*), void* context);
+
 // The screen's choices for the page's controls: a line for each control,
 // the pixel of the picture that a tap on it taps and the text it shows
 // ("100,136 訂正しない"), or empty where none is offered.

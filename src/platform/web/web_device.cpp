@@ -36,6 +36,7 @@ WebDevice::WebDevice()
 
 std::optional<Key> WebDevice::wait_key(const Screen& screen) {
   present(screen);
+  read_out_later(screen);
   return key_from_page(page::next_key());
 }
 
@@ -45,6 +46,7 @@ void WebDevice::rising_notes() { page::rising_notes(); }
 
 void WebDevice::pause(const Screen& screen, std::chrono::milliseconds duration) {
   present(screen);
+  read_out_later(screen);
   page::wait_for_key(duration);
 }
 
@@ -67,10 +69,6 @@ void WebDevice::present(const Screen& screen) {
     page_words_ = screen.read_out.words;
     page::use_words(page_words_);
   }
-  std::string text;
-  for (const std::string& line : screen_text(screen)) text += line + "\n";
-  if (text != read_out_) page::read_out(text);
-  read_out_ = std::move(text);
   // A line for each of the most choices a screen offers, those it does not
   // offer empty, so that the page keeps a place for each.
   std::string choices;
@@ -78,6 +76,23 @@ void WebDevice::present(const Screen& screen) {
   if (screen.choices.size() < kMostChoices) choices.append(kMostChoices - screen.choices.size(), '\n');
   if (choices != choices_) page::offer_choices(choices);
   choices_ = std::move(choices);
+}
+
+void WebDevice::read_out_later(const Screen& screen) {
+  if (read_out_revision_ == screen.revision) return;
+  read_out_screen_ = &screen;
+  page::read_out_after_frame(&WebDevice::read_out_now, this);
+}
+
+// While the program waits on the screen, which stays as it was.
+void WebDevice::read_out_now(void* device) {
+  WebDevice& self = *static_cast<WebDevice*>(device);
+  const Screen& screen = *self.read_out_screen_;
+  std::string text;
+  for (const std::string& line : screen_text(screen)) text += line + "\n";
+  if (text != self.read_out_) page::read_out(text);
+  self.read_out_ = std::move(text);
+  self.read_out_revision_ = screen.revision;
 }
 
 }  // namespace tenarika

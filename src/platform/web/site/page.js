@@ -139,27 +139,31 @@ function showTitleAhead() {
 
 // The screen as text follows the frame that shows its picture: laying out
 // text takes the browser a while (Japanese text the first time longer
-// still), and the picture does not wait for it. The state "waiting" tells
-// that the program waits with both out.
+// still), and so does making it, and the picture waits for neither. The
+// program asks for it to be made after the frame, and is asked only if no
+// key waits by then: a key typed ahead replaces the screen at once. The
+// state "waiting" tells that the program waits with both out.
 let firstFrameShown = false;
 let firstFrameAwaited = false;
-const textsToRead = [];
+let makeText = null;  // makes the text of the screen the program waits on, once asked for
 let readingKey = false;  // the program waits in nextKey
 
 function waitingIfIdle() {
-  if (readingKey && textsToRead.length === 0 && firstFrameShown && ["loading", "running"].includes(state())) {
+  if (readingKey && makeText === null && firstFrameShown && ["loading", "running"].includes(state())) {
     setState("waiting");
   }
 }
 
-function readOutAfterFrame(text) {
-  if (textsToRead.length === 0) {
+function readOutAfterFrame(make) {
+  if (makeText === null) {
     afterFrame(() => {
-      for (const next of textsToRead.splice(0)) readOut(next);
+      const made = makeText;
+      makeText = null;
+      if (queue.length === 0) made();
       waitingIfIdle();
     });
   }
-  textsToRead.push(text);
+  makeText = make;
 }
 
 const page = {
@@ -199,7 +203,8 @@ const page = {
       keepForOffline();
     });
   },
-  readOut: readOutAfterFrame,
+  readOutAfterFrame,
+  readOut,
   offerChoices,
   beep,
   useWords,

@@ -669,23 +669,25 @@ function showTitleAhead() {
 
 let firstFrameShown = false;
 let firstFrameAwaited = false;
-const textsToRead = [];
+let makeText = null;  // makes the text of the screen the program waits on, once asked for
 let readingKey = false;  // the program waits in nextKey
 
 function waitingIfIdle() {
-  if (readingKey && textsToRead.length === 0 && firstFrameShown && ["loading", "running"].includes(state())) {
+  if (readingKey && makeText === null && firstFrameShown && ["loading", "running"].includes(state())) {
     setState("waiting");
   }
 }
 
-function readOutAfterFrame(text) {
-  if (textsToRead.length === 0) {
+function readOutAfterFrame(make) {
+  if (makeText === null) {
     afterFrame(() => {
-      for (const next of textsToRead.splice(0)) readOut(next);
+      const made = makeText;
+      makeText = null;
+      if (queue.length === 0) made();
       waitingIfIdle();
     });
   }
-  textsToRead.push(text);
+  makeText = make;
 }
 
 const page = {
@@ -724,7 +726,8 @@ const page = {
       keepForOffline();
     });
   },
-  readOut: readOutAfterFrame,
+  readOutAfterFrame,
+  readOut,
   offerChoices,
   beep,
   useWords,
