@@ -12,11 +12,11 @@
 // (cache: "reload": its check for a new build, its fresh copies before it
 // loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "516a609a1e2fd20f";
+const VERSION = "25545f740b2ef2ef";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-Pei2Ix1xQeVMkgMw8/ch6F6AdTYczotEXNVSO2eAYrQ="],
+  ["./","sha256-OEIzrXRR+dwYT3HbOL+4dVUUwSpsrZddDkDcT8ZPFGE="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.f33b4703d790.js","sha256-8ztHA9eQ2FPmHiQkjIuI+g0C9BYx3UCmLgQLpF4O7pE="],
   ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
@@ -118,7 +118,11 @@ async function answer(file, request) {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
-  if (event.request.cache === "reload" && event.request.mode !== "navigate") return;
+  if (event.request.cache === "reload" && event.request.mode !== "navigate") {
+    // Offline the page is told so by an answer, not a network error.
+    event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 503 })));
+    return;
+  }
   const file = fileFor(event.request.url);
   if (file) event.respondWith(answer(file, event.request));
 });

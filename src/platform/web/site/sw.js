@@ -106,7 +106,11 @@ async function answer(file, request) {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
-  if (event.request.cache === "reload" && event.request.mode !== "navigate") return;
+  if (event.request.cache === "reload" && event.request.mode !== "navigate") {
+    // Offline the page is told so by an answer, not a network error.
+    event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 503 })));
+    return;
+  }
   const file = fileFor(event.request.url);
   if (file) event.respondWith(answer(file, event.request));
 });
