@@ -409,17 +409,21 @@ function measurementsOf(engine, launchEngine, count, slow, replay) {
       ["idle CPU after the first key, all processes", "%", idle],
     ];
   }
-  const session = engine.name === "webkit" ? [
-    [`${SESSION_LOADS} loads in one browser: the last ÷ the first`, "×", async (pages) =>
-      (await sessionLoads(launchEngine, pages, Math.max(3, count >> 1))).last],
-    [`${SESSION_LOADS} loads in one browser: the slowest after the first ÷ the first`, "×", async (pages) =>
-      (await sessionLoads(launchEngine, pages, Math.max(3, count >> 1))).slowest],
+  // Both figures of the session from one set of loads.
+  let loads = null;
+  const session = (which) => async (pages) => {
+    loads ??= sessionLoads(launchEngine, pages, Math.max(3, count >> 1));
+    return (await loads)[which];
+  };
+  const sessions = engine.name === "webkit" ? [
+    [`${SESSION_LOADS} loads in one browser: the last ÷ the first`, "×", session("last")],
+    [`${SESSION_LOADS} loads in one browser: the slowest after the first ÷ the first`, "×", session("slowest")],
   ] : [];
   return [
     ["key → frame, 1228 × 768", "ms", keys(1)],
     ["load to the first title frame, cold", "ms", load({})],
     ...common,
-    ...session,
+    ...sessions,
     ["idle CPU after the first key, all processes", "%", idle],
   ];
 }

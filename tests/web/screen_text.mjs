@@ -34,19 +34,25 @@ function stepScreens(script, before) {
 }
 
 // Whether the news is right for the screen after the script, the keys of a
-// step typed at once after the screen before it: the screen's text is made
-// only for a screen that no key typed ahead replaces, so the news holds the
-// lines new since one of the step's screens, the last whose text was made.
-const newSince = (script, earlier) => {
-  const had = new Set(headless(earlier).lines);
-  return headless(script).lines.filter((line) => !had.has(line));
-};
-const rightNews = (news, script, before) =>
-  stepScreens(script, before).some((earlier) => sameLines(news, newSince(script, earlier)));
+// step typed at once after the screen before it. The screen's text is made
+// only for a screen that no key typed ahead replaces (and for one that a
+// key shows for a moment, as the judgement before its menu), so the news
+// holds the lines new since the screen the reader had last: lines of the
+// screen, in its order, and among them every line that none of the step's
+// screens before had.
+function rightNews(news, script, before) {
+  const lines = headless(script).lines;
+  const had = new Set(stepScreens(script, before).flatMap((earlier) => headless(earlier).lines));
+  const inOrder = news.every((line, at) => at === 0 || lines.indexOf(news[at - 1]) < lines.indexOf(line));
+  return news.every((line) => lines.includes(line)) && inOrder &&
+    lines.filter((line) => !had.has(line)).every((line) => news.includes(line));
+}
 
-const newsDiffers = (news, script, before) =>
-  `shown ${JSON.stringify(news)}; new since the step's screens ` +
-  `${JSON.stringify(stepScreens(script, before).map((earlier) => newSince(script, earlier)))}`;
+const newsDiffers = (news, script, before) => {
+  const had = new Set(stepScreens(script, before).flatMap((earlier) => headless(earlier).lines));
+  return `shown ${JSON.stringify(news)}; the screen ${JSON.stringify(headless(script).lines)}, ` +
+    `new to the step ${JSON.stringify(headless(script).lines.filter((line) => !had.has(line)))}`;
+};
 
 export async function checkNews(page, name, script, before) {
   const { news } = await screenText(page);

@@ -107,8 +107,9 @@ async function answer(file, request) {
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
   if (event.request.cache === "reload" && event.request.mode !== "navigate") {
-    // Offline the page is told so by an answer, not a network error.
-    event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 503 })));
+    // Offline the page gets an empty answer, not a network error (which the
+    // browser would report as the page's).
+    event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 204 })));
     return;
   }
   const file = fileFor(event.request.url);
