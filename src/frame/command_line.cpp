@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kPuzzlesOption = "--puzzles";
 
+std::optional<std::size_t> word_set_with_option(std::string_view option) {
+  for (std::size_t set = 0; set < kWordSets.size(); ++set) {
+    if (!kWordSets[set].option.empty() && kWordSets[set].option == option) return set;
+  }
+  return std::nullopt;
+}
+
 void read_puzzles(std::string_view list, CommandLine& command_line) {
   if (!command_line.options.puzzles.empty()) {
     command_line.fault = "--puzzles is given twice";
@@ -38,8 +45,8 @@ CommandLine read_command_line(int argc, const char* const* argv, OwnArguments ow
       read_puzzles(argument.substr(kPuzzlesOption.size() + 1), command_line);
     } else if (argument == "--no-answers") {
       command_line.options.answers = Answers::KeptBack;
-    } else if (argument == "--easy-words") {
-      command_line.options.words = WordSet::Easy;
+    } else if (const std::optional<std::size_t> set = word_set_with_option(argument)) {
+      command_line.options.words = *set;
     } else if (argument == "--help") {
       command_line.help = true;
     } else if (own == OwnArguments::Kept) {

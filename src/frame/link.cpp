@@ -105,8 +105,10 @@ std::optional<ListFault> read_answers(const Parameters& parameters, RunOptions& 
 
 std::optional<ListFault> read_words(const Parameters& parameters, RunOptions& options) {
   if (!parameters.raw[kWords]) return std::nullopt;
-  if (decoded(*parameters.raw[kWords]) != "easy") return ListFault{ListFault::Kind::WordsValue, 0, ""};
-  options.words = WordSet::Easy;
+  // A link names any set but the first, which it has by naming none.
+  const std::optional<std::size_t> set = word_set_named(decoded(*parameters.raw[kWords]));
+  if (!set || *set == 0) return ListFault{ListFault::Kind::WordsValue, 0, ""};
+  options.words = *set;
   return std::nullopt;
 }
 

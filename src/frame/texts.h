@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "building/texts.h"
@@ -19,9 +22,7 @@ struct TitleTexts {
   std::string_view exercise;
   std::string_view end;
   std::string_view puzzle;
-  std::string_view lesson;          // a teacher's puzzles, while some remain
-  std::string_view easy_words;      // while the ordinary words are in force
-  std::string_view ordinary_words;  // while the easy words are
+  std::string_view lesson;  // a teacher's puzzles, while some remain
   // What the title says once a teacher's puzzles are done: {1} their count,
   // {2} how many were solved, full-width.
   std::string_view lesson_done;
@@ -59,7 +60,8 @@ struct LinkTexts {
 
 // Every text that the program shows, a set for each room that shows texts.
 // Another set of them (easier words, another language) is another value of
-// this type; the screens take theirs from the set that the program holds.
+// this type and a row of kWordSets; the screens take theirs from the set
+// that the program holds.
 struct Texts {
   TitleTexts title;
   EntryTexts entry;
@@ -83,8 +85,6 @@ inline constexpr TitleTexts kTitle{
     .end = "終わり",
     .puzzle = "おまかせ問題",
     .lesson = "先生の問題",
-    .easy_words = "やさしいことば",
-    .ordinary_words = "ふつうのことば",
     .lesson_done = "ぜんぶの問題が終わりました",
     .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
@@ -99,8 +99,6 @@ inline constexpr TitleTexts kEasyTitle{
     .end = "おわり",
     .puzzle = "おまかせもんだい",
     .lesson = "先生のもんだい",
-    .easy_words = "やさしいことば",
-    .ordinary_words = "ふつうのことば",
     .lesson_done = "ぜんぶのもんだいがおわりました",
     .lesson_solved = "{1}もんのうち {2}もんできました",
     .maker = "ユノハこうぼう ",
@@ -156,4 +154,36 @@ inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry, kEasyBuilding, kEasyLi
                                   kEasyKit,   kEasyLink,  kEasyReadOut};
 
 }  // namespace texts
+
+// A set of words that every text is written in, as a row of kWordSets.
+struct WordSet {
+  // Its name: the value of the link's words= that chooses it, and the
+  // data-words of the page's own texts in it (site/index.html).
+  std::string_view name;
+  std::string_view label;             // the title's item that switches to it, in its own words
+  std::string_view option = {};       // the window's option that chooses it
+  std::string_view option_help = {};  // what the usage says of that option
+  Texts texts;
+};
+
+// The sets of words, a row each. A run starts in the first unless a link or
+// an option names another; neither names the first, which has no option.
+// The title's last item switches to the next row, after the last to the
+// first.
+inline constexpr auto kWordSets = std::to_array<WordSet>({
+    {.name = "ordinary", .label = "ふつうのことば", .texts = texts::kOrdinaryWords},
+    {.name = "easy",
+     .label = "やさしいことば",
+     .option = "--easy-words",
+     .option_help = "every text in easy words",
+     .texts = texts::kEasyWords},
+});
+
+// The row of kWordSets of the set named, if there is one.
+constexpr std::optional<std::size_t> word_set_named(std::string_view name) {
+  for (std::size_t set = 0; set < kWordSets.size(); ++set) {
+    if (kWordSets[set].name == name) return set;
+  }
+  return std::nullopt;
+}
 }  // namespace tenarika

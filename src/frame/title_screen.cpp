@@ -1,5 +1,6 @@
 #include "frame/title_screen.h"
 
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,16 +15,20 @@ namespace {
 
 using MainMenuAction = ScreenId (*)(Program&);
 
-// The other set of words, for the rest of the run; the title again.
+// The set of words that the title's last item switches to: the next row of
+// kWordSets, after the last the first.
+std::size_t next_words(const Program& program) { return (program.words + 1) % kWordSets.size(); }
+
+// The next set of words, for the rest of the run; the title again.
 ScreenId switch_words(Program& program) {
-  use_words(program, program.words == WordSet::Easy ? WordSet::Ordinary : WordSet::Easy);
+  program.use_words(next_words(program));
   return ScreenId::Title;
 }
 
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
 // asks how hard a puzzle is to be and starts an exercise from one,
 // "先生の問題" goes on with a teacher's puzzles while some remain, and the
-// last item switches the words.
+// last item switches to the next set of words.
 // Break (the Pause key) chooses "終わり": here, where no work is in hand,
 // and nowhere else.
 std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
@@ -34,7 +39,7 @@ std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
       {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
   };
   if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
-  items.push_back({program.words == WordSet::Easy ? texts.ordinary_words : texts.easy_words, switch_words});
+  items.push_back({kWordSets[next_words(program)].label, switch_words});
   return items;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -93,6 +94,10 @@ struct Screen {
   std::array<TextCell, kTextColumns * kTextRows> text{};
   std::vector<Label> labels;
   ReadOutTexts read_out = texts::kReadOut;  // the words of the screen read out as text
+  // The name of the set of words the screen is in, by which the page shows
+  // its own texts (its on-screen keys and notices) in the same words: a
+  // data-words of site/index.html. Empty until the program names one.
+  std::string_view words;
   std::uint64_t revision = 0;
   Area changed{};
 

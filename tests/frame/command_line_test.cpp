@@ -19,7 +19,7 @@ struct GoodCase {
   std::vector<const char*> arguments;
   std::vector<Puzzle> puzzles;
   Answers answers;
-  WordSet words;
+  std::size_t words;  // a row of kWordSets
   bool help;
 };
 
@@ -37,8 +37,8 @@ TEST_P(GoodCommandLine, SetsUpTheRun) {
 
 constexpr Answers kShown = Answers::Shown;
 constexpr Answers kKeptBack = Answers::KeptBack;
-constexpr WordSet kOrdinary = WordSet::Ordinary;
-constexpr WordSet kEasy = WordSet::Easy;
+constexpr std::size_t kOrdinary = *word_set_named("ordinary");
+constexpr std::size_t kEasy = *word_set_named("easy");
 
 const Puzzle k8383For24{{"8", "3", "8", "3"}, "24"};
 const Puzzle k1199For10{{"1", "1", "9", "9"}, "10"};

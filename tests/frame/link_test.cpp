@@ -21,7 +21,7 @@ struct LinkCase {
   const char* query;
   std::vector<Puzzle> puzzles;
   Answers answers;
-  WordSet words;
+  std::size_t words;  // a row of kWordSets
   std::optional<ListFault> fault;
 };
 
@@ -39,8 +39,8 @@ TEST_P(Link, SetsUpWhatCanBeReadAndSaysWhatCannot) {
 
 constexpr Answers kShown = Answers::Shown;
 constexpr Answers kKeptBack = Answers::KeptBack;
-constexpr WordSet kOrdinary = WordSet::Ordinary;
-constexpr WordSet kEasy = WordSet::Easy;
+constexpr std::size_t kOrdinary = *word_set_named("ordinary");
+constexpr std::size_t kEasy = *word_set_named("easy");
 
 INSTANTIATE_TEST_SUITE_P(
     Good, Link,
