@@ -42,7 +42,7 @@ struct Program {
   std::size_t words = 0;                // the set of words in force, its row of kWordSets: the title screen
   Texts texts;                          // the texts of every screen, in those words
   Answers answers;                      // whether the answers are offered
-  std::optional<ListFault> link_fault;  // what could not be read of the link
+  std::optional<LinkFault> link_fault;  // what could not be read of the link
   TitleNotice notice;                   // the title screen's notice: the frame
   Exercise exercise;                    // the numbers and the target: the entry screens
   PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens

@@ -6,6 +6,7 @@
 
 #include "building/building_screens.h"
 #include "entry/puzzle_list.h"
+#include "frame/link_fault.h"
 
 namespace tenarika {
 
@@ -14,7 +15,7 @@ struct RunOptions {
   std::vector<Puzzle> puzzles;  // a teacher's list; none when empty
   Answers answers = Answers::Shown;
   std::size_t words = 0;                // the set of words every text is written in: its row of kWordSets
-  std::optional<ListFault> link_fault;  // what the title screen says of a link that cannot be read
+  std::optional<LinkFault> link_fault;  // what the title screen says of a link that cannot be read
 
   bool operator==(const RunOptions&) const = default;
 };

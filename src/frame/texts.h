@@ -35,9 +35,10 @@ struct TitleTexts {
 };
 
 // What the title screen says of a link (or the command line's list) that
-// cannot be read: the line's start, then one of the faults. In a fault,
-// {1} stands for where it was found (the entry, or the target's parameter)
-// and {2} for the piece it was found in or the count of numbers.
+// cannot be read: the line's start, then one of the faults (frame/link.h).
+// In a fault of the list, {1} stands for where it was found (the entry, or
+// the target's item) and {2} for the piece it was found in or the count of
+// numbers.
 struct LinkTexts {
   std::string_view fault;
   std::string_view entry;             // {1}: the entry's number, from 1
@@ -53,9 +54,11 @@ struct LinkTexts {
   std::string_view too_many_puzzles;  // {1}: the most a list holds
   std::string_view plus_in_link;
   std::string_view target_without_list;
-  std::string_view answers_value;
-  std::string_view words_value;
-  std::string_view repeated;  // {1}: the parameter's name
+  // An item's value that is none of those it takes: {1} the item's name,
+  // {2} the values, between_values between each two.
+  std::string_view value;
+  std::string_view between_values;
+  std::string_view repeated;  // {1}: the item's name
 };
 
 // Every text that the program shows, a set for each room that shows texts.
@@ -121,8 +124,8 @@ inline constexpr LinkTexts kLink{
     .too_many_puzzles = "問題は{1}問までです",
     .plus_in_link = "＋は %2B と書きます",
     .target_without_list = "t= だけで q= がありません",
-    .answers_value = "answers= には off か on と書きます",
-    .words_value = "words= には easy と書きます",
+    .value = "{1}= には {2} と書きます",
+    .between_values = " か ",
     .repeated = "「{1}=」が２つあります",
 };
 
@@ -141,8 +144,8 @@ inline constexpr LinkTexts kEasyLink{
     .too_many_puzzles = "もんだいは{1}もんまでです",
     .plus_in_link = "＋は %2B と書きます",
     .target_without_list = "t= だけで q= がありません",
-    .answers_value = "answers= には off か on と書きます",
-    .words_value = "words= には easy と書きます",
+    .value = "{1}= には {2} と書きます",
+    .between_values = " か ",
     .repeated = "「{1}=」が２つあります",
 };
 
