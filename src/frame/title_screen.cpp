@@ -1,5 +1,6 @@
 #include "frame/title_screen.h"
 
+#include <array>
 #include <cstddef>
 #include <span>
 #include <string>
@@ -25,6 +26,11 @@ ScreenId switch_words(Program& program) {
   return ScreenId::Title;
 }
 
+// A row of the main menu.
+using TitleItem = MenuRow<MainMenuAction, Program>;
+
+bool lesson_going_on(const Program& program) { return program.lesson.going_on(); }
+
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
 // asks how hard a puzzle is to be and starts an exercise from one,
 // "先生の問題" goes on with a teacher's puzzles while some remain, and the
@@ -33,14 +39,14 @@ ScreenId switch_words(Program& program) {
 // and nowhere else.
 std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
   const TitleTexts& texts = program.texts.title;
-  std::vector<MenuItem<MainMenuAction>> items = {
-      {texts.exercise, go_to<ScreenId::Exercise>},
-      {texts.end, go_to<ScreenId::Ended>, kBreak},
-      {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
-  };
-  if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
-  items.push_back({kWordSets[next_words(program)].label, switch_words});
-  return items;
+  const auto table = std::to_array<TitleItem>({
+      {{texts.exercise, go_to<ScreenId::Exercise>}},
+      {{texts.end, go_to<ScreenId::Ended>, kBreak}},
+      {{texts.puzzle, go_to<ScreenId::PuzzleLevel>}},
+      {{texts.lesson, go_to<ScreenId::LessonPuzzle>}, lesson_going_on},
+      {{kWordSets[next_words(program)].label, switch_words}},
+  });
+  return offered_items(table, program);
 }
 
 // What the title says of the link, or of a teacher's puzzles once done, in
@@ -106,8 +112,10 @@ ScreenId title_screen(Program& program) {
   draw_notice(program.console, program);
   const MainMenuAction action = choose<MainMenuAction>(
       program.console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)), kMainMenuPlace);
-  if (action != switch_words) program.notice = TitleNotice::None;
-  return action(program);
+  const ScreenId next = action(program);
+  // The notice stays until the pupil leaves the title.
+  if (next != ScreenId::Title) program.notice = TitleNotice::None;
+  return next;
 }
 
 }  // namespace tenarika

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/link.h"
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "picture/compose.h"
@@ -118,6 +119,18 @@ TEST(TitleScreen, SwitchesToEachSetOfWordsInTurn) {
     EXPECT_EQ(p.program.texts.title.instruction, kWordSets[next].texts.title.instruction);
     EXPECT_EQ(p.program.console.screen().words, kWordSets[next].name);
   }
+}
+
+// What the title says of a link stays while the pupil switches the words,
+// and goes once the pupil leaves the title.
+TEST(TitleScreen, KeepsItsNoticeUntilThePupilLeaves) {
+  const std::string switch_words = std::to_string(title_item(0, kWordSets[1].label)) + "{Enter}";
+  const std::string exercise = std::to_string(title_item(1, kWordSets[1].texts.title.exercise)) + "{Enter}";
+  ScriptedProgram p(switch_words + exercise, kPuzzleSeed, read_link("?q=1,1,9,a"));
+  EXPECT_EQ(title_screen(p.program), ScreenId::Title);
+  EXPECT_EQ(p.program.notice, TitleNotice::LinkFault);
+  EXPECT_EQ(title_screen(p.program), ScreenId::Exercise);
+  EXPECT_EQ(p.program.notice, TitleNotice::None);
 }
 
 TEST(TitleScreen, ComingBackShowsNothingOfTheScreenBefore) {
