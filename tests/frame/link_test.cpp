@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "support/list_fault_printer.h"
@@ -155,8 +157,17 @@ INSTANTIATE_TEST_SUITE_P(Ordinary, LinkFaultText,
                                            FaultTextCase{"?q=+5,1,1,1", "＋は %2B と書きます"},
                                            FaultTextCase{"?t=24", "t= だけで q= がありません"},
                                            FaultTextCase{"?answers=no", "answers= には off か on と書きます"},
-                                           FaultTextCase{"?words=big", "words= には easy と書きます"},
                                            FaultTextCase{"?q=1,1,9,9&q=1,1,9,9", "「q=」が２つあります"}));
+
+// words= names the sets it takes: every set of words but the first.
+TEST(LinkFaultText, NamesTheSetsOfWordsThatWordsTakes) {
+  const std::string text = fault_text(texts::kLink, *read_link("?words=big").link_fault);
+  EXPECT_TRUE(text.starts_with("words= には ")) << text;
+  for (std::size_t set = 1; set < kWordSets.size(); ++set) {
+    EXPECT_NE(text.find(" " + std::string(kWordSets[set].name) + " "), std::string::npos) << text;
+  }
+  EXPECT_EQ(text.find(kWordSets.front().name), std::string::npos) << text;
+}
 
 }  // namespace
 }  // namespace tenarika
