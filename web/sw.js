@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "55dea6f57f872698";
+const VERSION = "46433ac6c189916d";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-+R30Uka60yY5eBBcgCBM2HXMToHf0Ypj9HrktJT8HoI="],
+  ["./","sha256-nMsfat/s/nE1NV3YCd8K92NHJ5CmN1qA/6MxIbq/eIE="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.a0ccfe57f53a.js","sha256-oMz+V/U6ZAwQxYpKvsklUAqO5v2h7gFVi0K44H1TvjM="],
-  ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.b21042b95ba0.wasm","sha256-shBCuVug/VFdJPF7s+uQXamC3QNSvF36LIzyMDO42XM="],
-  ["tenarika.f7b93f23d540.js","sha256-97k/I9VA+bIQJTJ0Xeo/Kaap1NJflFfkcgLHhRI6uK4="],
+  ["page.8258adba92de.js","sha256-glitupLeZkdDAYH6sotQDiqyizkGCr0+Brpqx/AgAk0="],
+  ["style.a892c4fe288f.css","sha256-qJLE/iiPzbIYPGVa2EYOyTVa4r01O9uOG0mwUm5Uslo="],
+  ["tenarika.403931019547.wasm","sha256-QDkxAZVHoro1tfsmpK0cM9gaKY+nL2hd6koL88jo1TA="],
+  ["tenarika.8c8220b5cfce.js","sha256-jIIgtc/OhzbZqe4ndKMYaM4h3xxHus/R9fhJRZRJ59s="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -52,7 +52,7 @@ std::string ask_for_help(const Option&, std::string_view, CommandLine& command_l
 }
 
 constexpr std::size_t kWordSetOptions =
-    std::ranges::count_if(kWordSets, [](const WordSet& set) { return !set.option.empty(); });
+    std::count_if(kWordSets.begin(), kWordSets.end(), [](const WordSet& set) { return !set.option.empty(); });
 
 // The shared options in the order of the usage: those of the sets of words
 // come from their table (kWordSets).
@@ -72,7 +72,8 @@ constexpr auto kOptions = [] {
   options[row++] = {"--help", "", "", "shows this and ends", ask_for_help};
   return options;
 }();
-static_assert(std::ranges::none_of(kOptions, [](const Option& option) { return option.read == nullptr; }),
+static_assert(std::none_of(kOptions.begin(), kOptions.end(),
+                           [](const Option& option) { return option.read == nullptr; }),
               "every row of kOptions is filled");
 
 // The column where the usage's help stands.

@@ -111,7 +111,8 @@ std::optional<LinkFault> read_target(const LinkItem&, const LinkQuery& query, Ru
 std::optional<LinkFault> read_value(const LinkItem& item, const LinkQuery& query, RunOptions& options) {
   const QueryItem& given = query[item.name];
   const std::string value = decoded(given.value);
-  const bool taken = !given.twice && std::ranges::find(item.values, value) != item.values.end();
+  const bool taken =
+      !given.twice && std::find(item.values.begin(), item.values.end(), value) != item.values.end();
   item.choose(taken ? std::optional<std::string_view>(value) : std::nullopt, options);
   if (taken || given.twice) return std::nullopt;
   return LinkFault{LinkFault::Kind::Value, std::string(item.name)};
@@ -146,7 +147,8 @@ constexpr auto kLinkItems = std::to_array<LinkItem>({
 });
 
 const LinkItem* item_named(std::string_view name) {
-  const auto found = std::ranges::find(kLinkItems, name, &LinkItem::name);
+  const auto found = std::find_if(kLinkItems.begin(), kLinkItems.end(),
+                                  [&](const LinkItem& item) { return item.name == name; });
   return found == kLinkItems.end() ? nullptr : &*found;
 }
 
