@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdio>
+#include <optional>
 #include <set>
 
 #include "frame/link.h"
@@ -54,8 +55,8 @@ std::string ask_for_help(const Option&, std::string_view, CommandLine& command_l
 constexpr std::size_t kWordSetOptions =
     std::count_if(kWordSets.begin(), kWordSets.end(), [](const WordSet& set) { return !set.option.empty(); });
 
-// The shared options in the order of the usage: those of the sets of words
-// come from their table (kWordSets).
+// The shared options in the order of the usage: the three rows written
+// here, and those of the sets of words from their table (kWordSets).
 constexpr auto kOptions = [] {
   std::array<Option, 3 + kWordSetOptions> options{};
   std::size_t row = 0;
