@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "46433ac6c189916d";
+const VERSION = "55d1702944e2497a";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-nMsfat/s/nE1NV3YCd8K92NHJ5CmN1qA/6MxIbq/eIE="],
+  ["./","sha256-dRCN0yHLGZpkqOunUP+vhlGQaypXe514cHM9SepooYg="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.8258adba92de.js","sha256-glitupLeZkdDAYH6sotQDiqyizkGCr0+Brpqx/AgAk0="],
   ["style.a892c4fe288f.css","sha256-qJLE/iiPzbIYPGVa2EYOyTVa4r01O9uOG0mwUm5Uslo="],
-  ["tenarika.403931019547.wasm","sha256-QDkxAZVHoro1tfsmpK0cM9gaKY+nL2hd6koL88jo1TA="],
-  ["tenarika.8c8220b5cfce.js","sha256-jIIgtc/OhzbZqe4ndKMYaM4h3xxHus/R9fhJRZRJ59s="],
+  ["tenarika.60478b47e56e.wasm","sha256-YEeLR+VuR3MsCaJfX6boMlIrKhdwZCvKdkuWfdGCdRc="],
+  ["tenarika.ff16b016f6d0.js","sha256-/xawFvbQ9ymnjWR0LaBXVxWOzsSGopgXgjzMbT2ak/g="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "building/expression.h"
+#include "building/judgement.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
 #include "kit/console.h"
@@ -21,8 +22,8 @@ enum class NextPuzzle { NotOffered, Offered };
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
-// build and judge, the lines the pupil has found for the exercise, and what
-// the outcome menu offers.
+// build, its judgement, which completing it makes, the lines the pupil has
+// found for the exercise, and what the outcome menu offers.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -30,6 +31,7 @@ struct BuildingScreens {
   const KitTexts& kit_texts;
   const Exercise& exercise;
   Expression& expression;
+  Judgement& judgement;
   FoundLines& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;

@@ -30,7 +30,7 @@ struct ListFault {
     NumberCount,     // not four numbers: piece is the count
     EmptyNumber,     // nothing between two ","
     NotANumber,      // piece is no optional sign followed by digits
-    TooLong,         // piece has more than three characters
+    TooLong,         // piece has more than kNumberCharacters
     Blank,           // a blank in the entry
     EmptyTarget,     // nothing after "=", or no default target
     TooManyPuzzles,  // more than kMaxListedPuzzles entries
@@ -54,7 +54,7 @@ struct PuzzleListReading {
 // Reads a list of puzzles: entries separated by ";", each four numbers
 // separated by "," and optionally "=" and its own target; an entry without
 // one takes default_target (a fault in it is one of entry 0). A number or
-// target is what a pupil could type: up to three characters, digits after
+// target is what a pupil could type: up to kNumberCharacters, digits after
 // at most one leading sign; full-width digits and signs, and ー for a minus,
 // count as the half-width ones. The first fault found stops the reading,
 // and no puzzle is kept.

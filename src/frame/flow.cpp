@@ -1,7 +1,6 @@
 #include "frame/flow.h"
 
 #include "building/expression_screen.h"
-#include "building/judging.h"
 #include "building/outcome_menu.h"
 #include "entry/number_screen.h"
 #include "entry/puzzle_level_screen.h"
@@ -57,8 +56,7 @@ void note_judgement(Program& program) {
   if (!program.exercise_from_lesson) return;
   const Puzzle& puzzle = program.lesson.in_hand();
   if (program.exercise.numbers != puzzle.numbers || program.exercise.target != puzzle.target) return;
-  const Evaluation evaluation = evaluate(expression_tokens(program.expression, program.exercise.numbers));
-  if (reaches_target(evaluation, program.exercise.target)) program.lesson.solved();
+  if (program.judgement.right()) program.lesson.solved();
 }
 
 ScreenId expression(Program& program, const BuildingScreens& building) {

@@ -51,6 +51,7 @@ struct Program {
   // Where the exercise's puzzle came from, and so the next: the entry screens.
   std::optional<PuzzleSource> puzzle_source;
   Expression expression;  // the pupil's expression: the expression screen
+  Judgement judgement;    // of the expression once completed: the expression screen
   FoundLines found;       // the lines found for the numbers and target: the judge
 
   // Puts the texts of every screen into the words given: a row of kWordSets.
@@ -59,15 +60,12 @@ struct Program {
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }
   BuildingScreens building_screens() {
-    return {console,
-            texts.building,
-            texts.listing,
-            texts.kit,
-            exercise,
-            expression,
-            found,
-            answers,
-            exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered};
+    return {
+        console,       texts.building,
+        texts.listing, texts.kit,
+        exercise,      expression,
+        judgement,     found,
+        answers,       exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered};
   }
 };
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/list_fault_printer.h"
+#include "support/number_length.h"
 
 namespace tenarika {
 
@@ -27,9 +28,11 @@ using Kind = ListFault::Kind;
 using LinkKind = LinkFault::Kind;
 
 // A fault of the link's list.
-LinkFault in_list(Kind kind, int entry, const char* piece) {
-  return {LinkKind::List, "", ListFault{kind, entry, piece}};
+LinkFault in_list(Kind kind, int entry, std::string piece) {
+  return {LinkKind::List, "", ListFault{kind, entry, std::move(piece)}};
 }
+
+using testing::kOneCharacterTooMany;
 
 const Puzzle k8383For24{{"8", "3", "8", "3"}, "24"};
 const Puzzle k1199For10{{"1", "1", "9", "9"}, "10"};
@@ -37,7 +40,7 @@ const Puzzle k2224For10{{"2", "2", "2", "4"}, "10"};
 
 // What a link sets up: its puzzles, the answers, the words, and the fault.
 struct LinkCase {
-  const char* query;
+  std::string query;
   std::vector<Puzzle> puzzles;
   Answers answers;
   std::size_t words;  // a row of kWordSets
@@ -95,7 +98,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,a", {}, kShown, kOrdinary, in_list(Kind::NotANumber, 1, "a")},
         LinkCase{"?q=1,2,3,4,5", {}, kShown, kOrdinary, in_list(Kind::NumberCount, 1, "5")},
         LinkCase{"?q=1234", {}, kShown, kOrdinary, in_list(Kind::NumberCount, 1, "1")},
-        LinkCase{"?q=1111,2,3,4", {}, kShown, kOrdinary, in_list(Kind::TooLong, 1, "1111")},
+        LinkCase{"?q=" + kOneCharacterTooMany + ",2,3,4",
+                 {},
+                 kShown,
+                 kOrdinary,
+                 in_list(Kind::TooLong, 1, kOneCharacterTooMany)},
         LinkCase{"?q=", {}, kShown, kOrdinary, in_list(Kind::EmptyEntry, 1, "")},
         LinkCase{"?q", {}, kShown, kOrdinary, in_list(Kind::EmptyEntry, 1, "")},
         LinkCase{"?q=1,1,9,9;;2,2,2,4", {}, kShown, kOrdinary, in_list(Kind::EmptyEntry, 2, "")},
