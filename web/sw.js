@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "98aa9753aee0bf0e";
+const VERSION = "18855303e518554b";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-bLuSmnHnAYqUXQXcB9Y1YlVE7hQwvyMP9II4pBbRYAs="],
+  ["./","sha256-IOhs0CZrfAhYdtWYMusSe/nooVupeiTY+DFVf45Ddac="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.95cb07ae6a77.js","sha256-lcsHrmp3JA1w0MsR5TBTAOKURdV5qS7vyrwBTv1hiHI="],
-  ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
-  ["tenarika.813d53f8b194.js","sha256-gT1T+LGU5p2UUqJDXSo07jF2EkFo/V7oyc9DkiTdal8="],
-  ["tenarika.db055ad019f1.wasm","sha256-2wVa0BnxY+dmYpH5QneyAMxt6sZEaRZyOe7peUMqJ5E="],
+  ["page.5ffee9c4ca0c.js","sha256-X/7pxMoMy6GImo9aJIUkatgIbrN2U8/k23nLUtmd3RI="],
+  ["style.ac7659eecfd4.css","sha256-rHZZ7s/UjO1kBuqQBwD4oBIczujmxL1zLqblz9T24Vs="],
+  ["tenarika.746c817560d8.js","sha256-dGyBdWDYcfBkBWQeBxxe7/SViUJ4ZC/vn/WO+Aj8rpo="],
+  ["tenarika.9100d69e6325.wasm","sha256-kQDWnmMlhulqLPjQUHTURdyZL/QISobQhKykAiqJeoc="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -25,11 +25,8 @@ ScreenId hints(const BuildingScreens& building);
 ScreenId plain_solutions(const BuildingScreens& building);
 ScreenId solutions_again(const BuildingScreens& building);
 
-// An item that the outcome menu shows only where it is offered.
-struct OutcomeItem {
-  MenuItem<OutcomeAction> item;
-  bool (*offered)(const BuildingScreens& building) = nullptr;
-};
+// A row of the outcome menu.
+using OutcomeItem = MenuRow<OutcomeAction, BuildingScreens>;
 
 bool answers_shown(const BuildingScreens& building) { return building.answers == Answers::Shown; }
 bool next_puzzle_offered(const BuildingScreens& building) {
@@ -49,11 +46,7 @@ std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& b
       {{texts.hints, hints}, answers_shown},
       {{texts.next_puzzle, go_to<ScreenId::NextPuzzle>}, next_puzzle_offered},
   });
-  std::vector<MenuItem<OutcomeAction>> items;
-  for (const OutcomeItem& row : table) {
-    if (row.offered == nullptr || row.offered(building)) items.push_back(row.item);
-  }
-  return items;
+  return offered_items(table, building);
 }
 
 // The menu after the solutions.

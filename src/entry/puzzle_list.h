@@ -22,26 +22,21 @@ struct Puzzle {
 // The longest list a link or an option can carry.
 inline constexpr int kMaxListedPuzzles = 99;
 
-// What was wrong with a list of puzzles or with the link that carried it,
-// so that the line that says so can be written in either set of words.
+// What was wrong with a list of puzzles, so that the line that says so can
+// be written in any set of words.
 struct ListFault {
   enum class Kind {
-    EmptyEntry,         // nothing between two ";"
-    NumberCount,        // not four numbers: piece is the count
-    EmptyNumber,        // nothing between two ","
-    NotANumber,         // piece is no optional sign followed by digits
-    TooLong,            // piece has more than kNumberCharacters
-    Blank,              // a blank in the entry
-    EmptyTarget,        // nothing after "=" (or after "t=")
-    TooManyPuzzles,     // more than kMaxListedPuzzles entries
-    PlusInLink,         // a "+" that a link reads as a blank
-    TargetWithoutList,  // "t=" without "q="
-    AnswersValue,       // "answers=" with another value than "off" or "on"
-    WordsValue,         // "words=" with another value than "easy"
-    Repeated,           // piece names a parameter given twice
+    EmptyEntry,      // nothing between two ";"
+    NumberCount,     // not four numbers: piece is the count
+    EmptyNumber,     // nothing between two ","
+    NotANumber,      // piece is no optional sign followed by digits
+    TooLong,         // piece has more than kNumberCharacters
+    Blank,           // a blank in the entry
+    EmptyTarget,     // nothing after "=", or no default target
+    TooManyPuzzles,  // more than kMaxListedPuzzles entries
   };
-  // The entry it was found in, from 1; 0 for the link's "t=" or the link
-  // as a whole.
+  // The entry it was found in, from 1; 0 for the default target or the
+  // list as a whole.
   Kind kind;
   int entry = 0;
   // The piece it was found in, cut short and with every character that is
@@ -65,7 +60,7 @@ struct PuzzleListReading {
 // and no puzzle is kept.
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target = kPuzzleTarget);
 
-// A piece of a link or option as a fault shows it.
+// A piece of a list as a fault shows it.
 std::string shown_piece(std::string_view piece);
 
 }  // namespace tenarika

@@ -8,14 +8,10 @@ namespace tenarika {
 // exception that would bring printf into the browser program.
 std::uint32_t seed_from_clock() { return static_cast<std::uint32_t>(std::time(nullptr)); }
 
-const Texts& texts_in(WordSet words) {
-  return words == WordSet::Easy ? texts::kEasyWords : texts::kOrdinaryWords;
-}
-
-void use_words(Program& program, WordSet words) {
-  program.words = words;
-  program.texts = texts_in(words);
-  program.console.set_read_out_texts(program.texts.read_out);
+void Program::use_words(std::size_t set) {
+  words = set;
+  texts = kWordSets[set].texts;
+  console.set_words(texts.read_out, kWordSets[set].name);
 }
 
 void start_up(Program& program) {

@@ -20,9 +20,6 @@ namespace tenarika {
 // A seed from the clock, in whole seconds.
 std::uint32_t seed_from_clock();
 
-// The set of texts of a word set.
-const Texts& texts_in(WordSet words);
-
 // What the title screen says below its menu until the pupil leaves it.
 enum class TitleNotice { None, LinkFault, LessonDone };
 
@@ -33,21 +30,19 @@ enum class TitleNotice { None, LinkFault, LessonDone };
 struct Program {
   Program(Device& device, std::uint32_t puzzle_seed, RunOptions options = {})
       : console(device),
-        words(options.words),
-        texts(texts_in(options.words)),
         answers(options.answers),
         link_fault(options.link_fault),
         notice(options.link_fault ? TitleNotice::LinkFault : TitleNotice::None),
         puzzles(puzzle_seed),
         lesson(std::move(options.puzzles)) {
-    console.set_read_out_texts(texts.read_out);
+    use_words(options.words);
   }
 
   Console console;
-  WordSet words;                        // the set of words in force: the title screen
+  std::size_t words = 0;                // the set of words in force, its row of kWordSets: the title screen
   Texts texts;                          // the texts of every screen, in those words
   Answers answers;                      // whether the answers are offered
-  std::optional<ListFault> link_fault;  // what could not be read of the link
+  std::optional<LinkFault> link_fault;  // what could not be read of the link
   TitleNotice notice;                   // the title screen's notice: the frame
   Exercise exercise;                    // the numbers and the target: the entry screens
   PuzzleMaker puzzles;                  // the puzzles at one key press: the entry screens
@@ -58,6 +53,9 @@ struct Program {
   Expression expression;  // the pupil's expression: the expression screen
   Judgement judgement;    // of the expression once completed: the expression screen
   FoundLines found;       // the lines found for the numbers and target: the judge
+
+  // Puts the texts of every screen into the words given: a row of kWordSets.
+  void use_words(std::size_t set);
 
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }
@@ -73,8 +71,5 @@ struct Program {
 
 // Runs once when the program starts: F1 to F9 type their digit and Enter.
 void start_up(Program& program);
-
-// Puts the texts of every screen into the words given.
-void use_words(Program& program, WordSet words);
 
 }  // namespace tenarika

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <optional>
 #include <string_view>
 
 #include "building/texts.h"
@@ -19,9 +22,7 @@ struct TitleTexts {
   std::string_view exercise;
   std::string_view end;
   std::string_view puzzle;
-  std::string_view lesson;          // a teacher's puzzles, while some remain
-  std::string_view easy_words;      // while the ordinary words are in force
-  std::string_view ordinary_words;  // while the easy words are
+  std::string_view lesson;  // a teacher's puzzles, while some remain
   // What the title says once a teacher's puzzles are done: {1} their count,
   // {2} how many were solved, full-width.
   std::string_view lesson_done;
@@ -34,10 +35,10 @@ struct TitleTexts {
 };
 
 // What the title screen says of a link (or the command line's list) that
-// cannot be read: the line's start, then one of the faults. In a fault,
-// {1} stands for where it was found (the entry, or the target's parameter)
-// and {2} for the piece it was found in or the count of numbers; in
-// too_long {3} for the most characters of a number, full-width.
+// cannot be read: the line's start, then one of the faults (frame/link.h).
+// In a fault of the list, {1} stands for where it was found (the entry, or
+// the target's item) and {2} for the piece it was found in or the count of
+// numbers; in too_long {3} for the most characters of a number, full-width.
 struct LinkTexts {
   std::string_view fault;
   std::string_view entry;             // {1}: the entry's number, from 1
@@ -53,14 +54,17 @@ struct LinkTexts {
   std::string_view too_many_puzzles;  // {1}: the most a list holds
   std::string_view plus_in_link;
   std::string_view target_without_list;
-  std::string_view answers_value;
-  std::string_view words_value;
-  std::string_view repeated;  // {1}: the parameter's name
+  // An item's value that is none of those it takes: {1} the item's name,
+  // {2} the values, between_values between each two.
+  std::string_view value;
+  std::string_view between_values;
+  std::string_view repeated;  // {1}: the item's name
 };
 
 // Every text that the program shows, a set for each room that shows texts.
 // Another set of them (easier words, another language) is another value of
-// this type; the screens take theirs from the set that the program holds.
+// this type and a row of kWordSets; the screens take theirs from the set
+// that the program holds.
 struct Texts {
   TitleTexts title;
   EntryTexts entry;
@@ -84,8 +88,6 @@ inline constexpr TitleTexts kTitle{
     .end = "終わり",
     .puzzle = "おまかせ問題",
     .lesson = "先生の問題",
-    .easy_words = "やさしいことば",
-    .ordinary_words = "ふつうのことば",
     .lesson_done = "ぜんぶの問題が終わりました",
     .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
@@ -100,8 +102,6 @@ inline constexpr TitleTexts kEasyTitle{
     .end = "おわり",
     .puzzle = "おまかせもんだい",
     .lesson = "先生のもんだい",
-    .easy_words = "やさしいことば",
-    .ordinary_words = "ふつうのことば",
     .lesson_done = "ぜんぶのもんだいがおわりました",
     .lesson_solved = "{1}もんのうち {2}もんできました",
     .maker = "ユノハこうぼう ",
@@ -124,8 +124,8 @@ inline constexpr LinkTexts kLink{
     .too_many_puzzles = "問題は{1}問までです",
     .plus_in_link = "＋は %2B と書きます",
     .target_without_list = "t= だけで q= がありません",
-    .answers_value = "answers= には off か on と書きます",
-    .words_value = "words= には easy と書きます",
+    .value = "{1}= には {2} と書きます",
+    .between_values = " か ",
     .repeated = "「{1}=」が２つあります",
 };
 
@@ -144,8 +144,8 @@ inline constexpr LinkTexts kEasyLink{
     .too_many_puzzles = "もんだいは{1}もんまでです",
     .plus_in_link = "＋は %2B と書きます",
     .target_without_list = "t= だけで q= がありません",
-    .answers_value = "answers= には off か on と書きます",
-    .words_value = "words= には easy と書きます",
+    .value = "{1}= には {2} と書きます",
+    .between_values = " か ",
     .repeated = "「{1}=」が２つあります",
 };
 
@@ -157,4 +157,36 @@ inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry, kEasyBuilding, kEasyLi
                                   kEasyKit,   kEasyLink,  kEasyReadOut};
 
 }  // namespace texts
+
+// A set of words that every text is written in, as a row of kWordSets.
+struct WordSet {
+  // Its name: the value of the link's words= that chooses it, and the
+  // data-words of the page's own texts in it (site/index.html).
+  std::string_view name;
+  std::string_view label;             // the title's item that switches to it, in its own words
+  std::string_view option = {};       // the window's option that chooses it
+  std::string_view option_help = {};  // what the usage says of that option
+  Texts texts;
+};
+
+// The sets of words, a row each. A run starts in the first unless a link or
+// an option names another; neither names the first, which has no option.
+// The title's last item switches to the next row, after the last to the
+// first.
+inline constexpr auto kWordSets = std::to_array<WordSet>({
+    {.name = "ordinary", .label = "ふつうのことば", .texts = texts::kOrdinaryWords},
+    {.name = "easy",
+     .label = "やさしいことば",
+     .option = "--easy-words",
+     .option_help = "every text in easy words",
+     .texts = texts::kEasyWords},
+});
+
+// The row of kWordSets of the set named, if there is one.
+constexpr std::optional<std::size_t> word_set_named(std::string_view name) {
+  for (std::size_t set = 0; set < kWordSets.size(); ++set) {
+    if (kWordSets[set].name == name) return set;
+  }
+  return std::nullopt;
+}
 }  // namespace tenarika

@@ -1,5 +1,7 @@
 #include "frame/title_screen.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,28 +16,37 @@ namespace {
 
 using MainMenuAction = ScreenId (*)(Program&);
 
-// The other set of words, for the rest of the run; the title again.
+// The set of words that the title's last item switches to: the next row of
+// kWordSets, after the last the first.
+std::size_t next_words(const Program& program) { return (program.words + 1) % kWordSets.size(); }
+
+// The next set of words, for the rest of the run; the title again.
 ScreenId switch_words(Program& program) {
-  use_words(program, program.words == WordSet::Easy ? WordSet::Ordinary : WordSet::Easy);
+  program.use_words(next_words(program));
   return ScreenId::Title;
 }
+
+// A row of the main menu.
+using TitleItem = MenuRow<MainMenuAction, Program>;
+
+bool lesson_going_on(const Program& program) { return program.lesson.going_on(); }
 
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
 // asks how hard a puzzle is to be and starts an exercise from one,
 // "先生の問題" goes on with a teacher's puzzles while some remain, and the
-// last item switches the words.
+// last item switches to the next set of words.
 // Break (the Pause key) chooses "終わり": here, where no work is in hand,
 // and nowhere else.
 std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
   const TitleTexts& texts = program.texts.title;
-  std::vector<MenuItem<MainMenuAction>> items = {
-      {texts.exercise, go_to<ScreenId::Exercise>},
-      {texts.end, go_to<ScreenId::Ended>, kBreak},
-      {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
-  };
-  if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
-  items.push_back({program.words == WordSet::Easy ? texts.ordinary_words : texts.easy_words, switch_words});
-  return items;
+  const auto table = std::to_array<TitleItem>({
+      {{texts.exercise, go_to<ScreenId::Exercise>}},
+      {{texts.end, go_to<ScreenId::Ended>, kBreak}},
+      {{texts.puzzle, go_to<ScreenId::PuzzleLevel>}},
+      {{texts.lesson, go_to<ScreenId::LessonPuzzle>}, lesson_going_on},
+      {{kWordSets[next_words(program)].label, switch_words}},
+  });
+  return offered_items(table, program);
 }
 
 // What the title says of the link, or of a teacher's puzzles once done, in
@@ -101,8 +112,10 @@ ScreenId title_screen(Program& program) {
   draw_notice(program.console, program);
   const MainMenuAction action = choose<MainMenuAction>(
       program.console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)), kMainMenuPlace);
-  if (action != switch_words) program.notice = TitleNotice::None;
-  return action(program);
+  const ScreenId next = action(program);
+  // The notice stays until the pupil leaves the title.
+  if (next != ScreenId::Title) program.notice = TitleNotice::None;
+  return next;
 }
 
 }  // namespace tenarika

@@ -1,16 +1,17 @@
 // The page's own texts (its on-screen keys and notices, in index.html)
-// stand in both sets of words, and in easy words have kanji of the first
-// two school years only: the page as it shows in easy words leaves out
-// every element of data-words="ordinary" and names with data-easy-label
-// where an element has one instead of its aria-label.
+// stand in every set of words of the program, and in easy words have kanji
+// of the first two school years only: the page as it shows in a set NAME
+// leaves out every element of the other sets' data-words and names with
+// data-NAME-label where an element has one instead of its aria-label.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "picture/texts.h"
+#include "frame/texts.h"
 #include "support/kanji_grades.h"
 
 namespace tenarika {
@@ -57,45 +58,67 @@ std::string page_body() {
   return html;
 }
 
+// The values of an attribute in the page, each once.
+std::set<std::string> values_of(std::string_view html, std::string_view name) {
+  std::set<std::string> values;
+  const std::string written = " " + std::string(name) + "=\"";
+  for (std::size_t at = html.find(written); at != std::string_view::npos; at = html.find(written, at + 1)) {
+    const std::size_t start = at + written.size();
+    values.emplace(html.substr(start, html.find('"', start) - start));
+  }
+  return values;
+}
+
 // The body's texts and names as the page shows them in the words given,
 // each on a line.
 std::string shown_texts(std::string_view words) {
   std::string html = page_body();
-  const std::string other = words == "easy" ? "ordinary" : "easy";
-  const std::string marked = " data-words=\"" + other + "\"";
-  for (std::size_t at = html.find(marked); at != std::string::npos; at = html.find(marked)) {
-    const std::size_t open = html.rfind('<', at);
-    const std::string name = html.substr(open + 1, html.find_first_of(" >", open) - open - 1);
-    const std::size_t close = html.find("</" + name + ">", at);
-    html.erase(open, close + name.size() + 3 - open);
+  for (const WordSet& other : kWordSets) {
+    if (other.name == words) continue;
+    const std::string marked = " data-words=\"" + std::string(other.name) + "\"";
+    for (std::size_t at = html.find(marked); at != std::string::npos; at = html.find(marked)) {
+      const std::size_t open = html.rfind('<', at);
+      const std::string name = html.substr(open + 1, html.find_first_of(" >", open) - open - 1);
+      const std::size_t close = html.find("</" + name + ">", at);
+      html.erase(open, close + name.size() + 3 - open);
+    }
   }
   std::string shown;
   for (std::size_t at = html.find('<'); at != std::string::npos;) {
     const std::size_t end = html.find('>', at);
     const std::string_view tag(html.data() + at, end - at);
-    const std::string easy_label = attribute(tag, "data-easy-label");
-    shown += (words == "easy" && !easy_label.empty() ? easy_label : attribute(tag, "aria-label")) + "\n";
+    const std::string own_label = attribute(tag, "data-" + std::string(words) + "-label");
+    shown += (own_label.empty() ? attribute(tag, "aria-label") : own_label) + "\n";
     at = html.find('<', end);
     shown += html.substr(end + 1, (at == std::string::npos ? html.size() : at) - end - 1) + "\n";
   }
   return shown;
 }
 
-TEST(PageWords, EveryTextStandsInBothSets) {
+constexpr std::string_view kEasy = kWordSets[*word_set_named("easy")].name;
+
+TEST(PageWords, EveryTextStandsInEverySetOfTheProgram) {
   const std::string html = page_body();
-  EXPECT_GT(count(html, " data-words=\"ordinary\""), 0u);
-  EXPECT_EQ(count(html, " data-words=\"ordinary\""), count(html, " data-words=\"easy\""));
-  // The set names are those the program gives the page.
-  EXPECT_NE(shown_texts(texts::kReadOut.words).find("決定"), std::string::npos);
-  EXPECT_NE(shown_texts(texts::kEasyReadOut.words).find("きめる"), std::string::npos);
+  std::set<std::string> names;
+  for (const WordSet& set : kWordSets) {
+    names.emplace(set.name);
+    EXPECT_GT(count(html, " data-words=\"" + std::string(set.name) + "\""), 0u) << set.name;
+    EXPECT_EQ(count(html, " data-words=\"" + std::string(set.name) + "\""),
+              count(html, " data-words=\"" + std::string(kWordSets.front().name) + "\""))
+        << set.name;
+  }
+  EXPECT_EQ(values_of(html, "data-words"), names);
+  EXPECT_NE(shown_texts(kWordSets.front().name).find("決定"), std::string::npos);
+  EXPECT_NE(shown_texts(kEasy).find("きめる"), std::string::npos);
+  EXPECT_NE(shown_texts(kEasy).find("テナリカのがめん"), std::string::npos);
 }
 
 TEST(PageWords, TheEasyOnesHaveKanjiOfTheFirstTwoSchoolYearsOnly) {
-  const std::string shown = shown_texts(texts::kEasyReadOut.words);
+  const std::string shown = shown_texts(kEasy);
   EXPECT_NE(shown.find("もどる"), std::string::npos) << shown;
   EXPECT_EQ(later_kanji(shown), "") << shown;
   // Without them the check would see the ordinary texts.
-  EXPECT_NE(later_kanji(shown_texts(texts::kReadOut.words)), "");
+  EXPECT_NE(later_kanji(shown_texts(kWordSets.front().name)), "");
 }
 
 }  // namespace

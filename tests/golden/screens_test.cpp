@@ -220,7 +220,7 @@ TEST_P(Screens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
   EXPECT_EQ(p.program.console.glyphless_count(), 0);
   // Kanji of the first two school years only, on the screen and read out,
   // unless the pupil switched to the ordinary words.
-  if (p.program.words != WordSet::Easy) return;
+  if (p.program.words != word_set_named("easy")) return;
   const std::string later = later_kanji(golden_record(link, "", 0, screen));
   EXPECT_TRUE(later.empty()) << "kanji of a later school year: " << later;
 }

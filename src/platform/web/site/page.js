@@ -39,21 +39,26 @@ function setInput(input) {
   fit();
 }
 
-// The page's own texts in a set of words, as index.html names them: the
-// style sheet shows the texts of <body data-words>, and aria-labels are
-// swapped for their data-easy-label.
+// The set of words that index.html shows until the program names one, and
+// that its aria-labels are written in.
+const FIRST_WORDS = "ordinary";
+
+// The page's own texts in a set of words, as index.html names them: a text
+// stands in every set (data-words="NAME"), and those of the other sets are
+// hidden; an aria-label is swapped for its data-NAME-label where it has one.
 function useWords(words) {
   document.body.dataset.words = words;
-  for (const element of document.querySelectorAll("[data-easy-label]")) {
-    element.dataset.ordinaryLabel ??= element.getAttribute("aria-label");
-    const label = words === "easy" ? element.dataset.easyLabel : element.dataset.ordinaryLabel;
-    element.setAttribute("aria-label", label);
+  for (const text of document.body.querySelectorAll("[data-words]")) text.hidden = text.dataset.words !== words;
+  const first = `data-${FIRST_WORDS}-label`;
+  for (const element of document.querySelectorAll("[aria-label]")) {
+    if (!element.hasAttribute(first)) element.setAttribute(first, element.getAttribute("aria-label"));
+    element.setAttribute("aria-label", element.getAttribute(`data-${words}-label`) ?? element.getAttribute(first));
   }
 }
 
 // The text of an element in the words the page shows.
 function shownText(element) {
-  const words = document.body.dataset.words === "easy" ? "easy" : "ordinary";
+  const words = document.body.dataset.words ?? FIRST_WORDS;
   return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
 }
 
@@ -263,8 +268,10 @@ function refitOnPixelRatioChange() {
 }
 refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
-// The words of the page's own texts, until the program says them.
-if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
+// The words of the page's own texts, until the program says them: those
+// that the link names, where the page has its texts in them.
+const linkWords = new URLSearchParams(location.search).get("words");
+if (linkWords !== null && document.querySelector(`[data-words="${CSS.escape(linkWords)}"]`)) useWords(linkWords);
 
 // Opened from a file, the page cannot run the program: browsers load
 // WebAssembly only from a web server.

@@ -519,17 +519,20 @@ function setInput(input) {
   fit();
 }
 
+const FIRST_WORDS = "ordinary";
+
 function useWords(words) {
   document.body.dataset.words = words;
-  for (const element of document.querySelectorAll("[data-easy-label]")) {
-    element.dataset.ordinaryLabel ??= element.getAttribute("aria-label");
-    const label = words === "easy" ? element.dataset.easyLabel : element.dataset.ordinaryLabel;
-    element.setAttribute("aria-label", label);
+  for (const text of document.body.querySelectorAll("[data-words]")) text.hidden = text.dataset.words !== words;
+  const first = `data-${FIRST_WORDS}-label`;
+  for (const element of document.querySelectorAll("[aria-label]")) {
+    if (!element.hasAttribute(first)) element.setAttribute(first, element.getAttribute("aria-label"));
+    element.setAttribute("aria-label", element.getAttribute(`data-${words}-label`) ?? element.getAttribute(first));
   }
 }
 
 function shownText(element) {
-  const words = document.body.dataset.words === "easy" ? "easy" : "ordinary";
+  const words = document.body.dataset.words ?? FIRST_WORDS;
   return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
 }
 
@@ -707,7 +710,8 @@ function refitOnPixelRatioChange() {
 }
 refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
-if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
+const linkWords = new URLSearchParams(location.search).get("words");
+if (linkWords !== null && document.querySelector(`[data-words="${CSS.escape(linkWords)}"]`)) useWords(linkWords);
 
 if (location.protocol === "file:") {
   setState("from-file");
