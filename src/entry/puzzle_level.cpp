@@ -5,32 +5,32 @@
 #include "entry/puzzle.h"
 #include "evaluation/rational.h"
 #include "evaluation/typed_number.h"
-#include "search/plain_form.h"
+#include "search/plain_listing.h"
 #include "search/solution_search.h"
-#include "search/solution_tree.h"
 
 namespace tenarika {
-namespace {
-
-bool whole_and_not_below_zero(Rational value) { return value.is_whole() && value.numerator() >= 0; }
-
-bool every_step_whole_and_not_below_zero(const Solution& line, const std::array<Rational, 4>& numbers) {
-  const std::optional<std::array<Rational, 3>> steps = step_results(line, numbers);
-  return steps && std::all_of(steps->begin(), steps->end(), whole_and_not_below_zero);
-}
-
-}  // namespace
 
 std::optional<PuzzleLevel> level_of(const Digits& digits) {
   const std::array<Rational, 4> numbers{digits[0], digits[1], digits[2], digits[3]};
   std::vector<Solution> lines = find_solutions(numbers, number_value(kPuzzleTarget));
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
-  if (lines.empty()) return std::nullopt;
-  const bool whole_steps = std::any_of(lines.begin(), lines.end(), [&numbers](const Solution& line) {
-    return every_step_whole_and_not_below_zero(line, numbers);
-  });
-  if (!whole_steps) return PuzzleLevel::Hard;
-  return first_of_each_plain_form(lines).size() >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+  const PlainListing listing = plain_listing(lines, numbers);
+  // Every line's steps are those of an expression's line or worse: the
+  // expression's line groups from the left, where the other lines of its
+  // plain form have a sum or product of the numbers' parts in their place.
+  const auto easiest = std::min_element(
+      listing.expressions.begin(), listing.expressions.end(),
+      [](const ListedExpression& a, const ListedExpression& b) { return a.arithmetic < b.arithmetic; });
+  if (easiest == listing.expressions.end()) return std::nullopt;
+  switch (easiest->arithmetic) {
+    case Arithmetic::WholeNumbers:
+      return listing.expressions.size() >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+    case Arithmetic::Fractions:
+      return PuzzleLevel::Hard;
+    case Arithmetic::BelowZero:
+      break;
+  }
+  return std::nullopt;
 }
 
 PuzzlesByLevel puzzles_by_level() {

@@ -12,7 +12,7 @@
 #include "frame/run_options.h"
 #include "frame/texts.h"
 #include "kit/console.h"
-#include "listing/found_lines.h"
+#include "listing/found_expressions.h"
 #include "platform/device.h"
 
 namespace tenarika {
@@ -55,9 +55,9 @@ struct Program {
   bool exercise_from_lesson = false;    // the exercise in hand came from them: the frame
   // Where the exercise's puzzle came from, and so the next: the entry screens.
   std::optional<PuzzleSource> puzzle_source;
-  Expression expression;  // the pupil's expression: the expression screen
-  Judgement judgement;    // of the expression once completed: the expression screen
-  FoundLines found;       // the lines found for the numbers and target: the judge
+  Expression expression;   // the pupil's expression: the expression screen
+  Judgement judgement;     // of the expression once completed: the expression screen
+  FoundExpressions found;  // the expressions found for the numbers and target: the judge
 
   // The parts that the entry screens and the expression screens work on.
   EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source}; }

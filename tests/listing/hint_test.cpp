@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "evaluation/typed_number.h"
-#include "listing/found_lines.h"
+#include "listing/found_expressions.h"
 #include "listing/texts.h"
+#include "search/plain_listing.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
@@ -19,8 +20,10 @@ struct Hints {
     keep_for(found, values_of(typed), target.value);
   }
 
+  // The expressions of the lines as a right answer finds them.
   void find(const std::vector<std::size_t>& lines_found) {
-    for (const std::size_t line : lines_found) add_line(found, line);
+    const PlainListing listing = plain_listing(lines, found.numbers);
+    for (const std::size_t line : lines_found) add_expression(found, listing.expression_of_line[line]);
   }
 
   // The hints of as many choices of "ヒントを見る", each as its two lines.
@@ -40,7 +43,7 @@ struct Hints {
 
   TypedNumber target;
   std::vector<Solution> lines;
-  FoundLines found;
+  FoundExpressions found;
 };
 
 TEST(Hint, FromTheCountToTheWholeLineOneOperatorAtATime) {
@@ -61,50 +64,48 @@ TEST(Hint, SaysWhenNothingReachesTheTargetAsTyped) {
   EXPECT_EQ(hints.next(3), (std::vector<std::string>(3, "この数では ＋１００になる式はありません。 / ")));
 }
 
-// Line 1 of 1 2 3 4 → 10 found: lines 2 to 5 have its plain form, so the
-// shape is that of line 6, the next plain form.
-TEST(Hint, TakesALineOfAPlainFormNotYetFound) {
+// Line 1 of 1 2 3 4 → 10 found: lines 2 to 5 are of its expression, so
+// the shape is that of line 8, the next expression of whole steps at or
+// above 0, before line 6, which is negated.
+TEST(Hint, TakesAnExpressionNotYetFound) {
   Hints hints({"1", "2", "3", "4"}, "10");
   hints.find({0});
-  EXPECT_EQ(hints.at(HintStage::Shape), "この問題の答えは １１通りあります。 / －（１○（２○３○４））");
+  EXPECT_EQ(hints.at(HintStage::Shape), "この問題の答えは １１通りあります。 / １○２○３○４");
 }
 
-TEST(Hint, TakesAnotherLineOnceTheHintedOneIsFound) {
+TEST(Hint, TakesAnotherExpressionOnceTheHintedOneIsFound) {
   Hints hints({"1", "2", "3", "4"}, "10");
   EXPECT_EQ(hints.at(HintStage::Operators), "この問題の答えは １１通りあります。 / １＋２○３○４");
-  hints.find({2});  // (1+(2+3))+4, of the same plain form: the shape of another
-  EXPECT_EQ(hints.next(1)[0], "この問題の答えは １１通りあります。 / －（１○（２○３○４））");
+  hints.find({2});  // (1+(2+3))+4, another bracketing of it: the shape of another
+  EXPECT_EQ(hints.next(1)[0], "この問題の答えは １１通りあります。 / １○２○３○４");
 }
 
-// When only lines of plain forms already found are left, the shape shows
-// the parentheses that tell the line.
-TEST(Hint, EveryParenthesisWhenOnlyPlainFormsFoundAreLeft) {
-  Hints hints({"1", "2", "3", "4"}, "10");
-  hints.find({0, 5, 6, 7, 9, 10});
-  EXPECT_EQ(hints.at(HintStage::Shape), "この問題の答えは １１通りあります。 / １○（２○（３○４））");
+// Other bracketings of the expressions found are no expressions to find.
+TEST(Hint, SaysWhenEveryExpressionHasBeenFound) {
+  Hints one_to_four({"1", "2", "3", "4"}, "10");
+  one_to_four.find({0, 5, 6, 7, 9, 10});
+  EXPECT_EQ(one_to_four.at(HintStage::Shape),
+            "この問題の答えは １１通りあります。 / ちがう式 ６通りのうち ６通り見つけました。");
+  Hints one_line({"8", "3", "8", "3"}, "24");
+  one_line.find({0});
+  EXPECT_EQ(one_line.at(HintStage::Shape),
+            "この問題の答えは １通りあります。 / ちがう式 １通りのうち １通り見つけました。");
 }
 
-TEST(Hint, SaysWhenEveryLineHasBeenFound) {
-  Hints hints({"8", "3", "8", "3"}, "24");
-  hints.find({0});
-  EXPECT_EQ(hints.at(HintStage::Shape),
-            "この問題の答えは １通りあります。 / １通りのうち １通り見つけました。");
-}
-
-TEST(FoundLines, CountsEachLineOnceAndStartAfreshForNewNumbersOrTarget) {
-  FoundLines found;
+TEST(FoundExpressions, CountsEachOnceAndStartAfreshForNewNumbersOrTarget) {
+  FoundExpressions found;
   const std::array<Rational, 4> one_to_four{1, 2, 3, 4};
   keep_for(found, one_to_four, 10);
-  add_line(found, 0);
-  add_line(found, 4);
-  add_line(found, 0);
-  EXPECT_EQ(std::vector<std::size_t>(found.lines().begin(), found.lines().end()),
+  add_expression(found, 0);
+  add_expression(found, 4);
+  add_expression(found, 0);
+  EXPECT_EQ(std::vector<std::size_t>(found.expressions().begin(), found.expressions().end()),
             (std::vector<std::size_t>{0, 4}));
   keep_for(found, one_to_four, 10);
   EXPECT_TRUE(has_found(found, 4));
   keep_for(found, one_to_four, 2);
-  EXPECT_TRUE(found.lines().empty());
-  add_line(found, 1);
+  EXPECT_TRUE(found.expressions().empty());
+  add_expression(found, 1);
   keep_for(found, {1, 2, 3, 5}, 2);
   EXPECT_FALSE(has_found(found, 1));
 }
