@@ -45,7 +45,10 @@ std::vector<Token> tokens_of(const WrittenForm& form, const std::array<Rational,
 
 Arithmetic arithmetic_of(const Solution& line, const std::array<Rational, 4>& numbers) {
   const std::optional<std::array<Rational, 3>> steps = step_results(line, numbers);
-  if (line.negated || !steps) return Arithmetic::BelowZero;
+  if (!steps) return Arithmetic::BelowZero;
+  // The negation of the whole is a step of its own, of 0 no step at all.
+  const Rational value = (*steps)[static_cast<std::size_t>(tree_of(line.bracketing).outermost)];
+  if (line.negated && value.numerator() > 0) return Arithmetic::BelowZero;
   Arithmetic arithmetic = Arithmetic::WholeNumbers;
   for (const Rational step : *steps) {
     if (step.numerator() < 0) return Arithmetic::BelowZero;

@@ -14,10 +14,12 @@
 namespace tenarika {
 
 // In the order a pupil learns it. A line "stays at 0 or above" when it is
-// WholeNumbers or Fractions.
+// not negated and none of its steps is below 0: WholeNumbers or Fractions.
+// The negation of 0, as the listing writes every line for the target 0,
+// changes nothing.
 enum class Arithmetic : std::uint8_t {
-  WholeNumbers,  // not negated, every step a whole number of at least 0
-  Fractions,     // not negated, no step below 0, a step a fraction
+  WholeNumbers,  // every step a whole number of at least 0
+  Fractions,     // no step below 0, a step a fraction
   BelowZero,     // negated, or a step below 0
 };
 

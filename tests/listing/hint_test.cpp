@@ -2,14 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "evaluation/evaluator.h"
 #include "evaluation/typed_number.h"
 #include "listing/found_expressions.h"
 #include "listing/texts.h"
+#include "search/plain_form.h"
 #include "search/plain_listing.h"
 #include "search/solution_search.h"
+#include "search/solution_texts.h"
 
 namespace tenarika {
 namespace {
@@ -90,6 +95,74 @@ TEST(Hint, SaysWhenEveryExpressionHasBeenFound) {
   one_line.find({0});
   EXPECT_EQ(one_line.at(HintStage::Shape),
             "この問題の答えは １通りあります。 / ちがう式 １通りのうち １通り見つけました。");
+}
+
+// What an expression asks of a pupil by the working of its text, as the
+// evaluator does it: below 0 with a negation or a result below 0, else
+// fractions with a result that is no whole number.
+Arithmetic arithmetic_by_its_working(const std::string& text) {
+  const Evaluation working = evaluate(testing::evaluated_text(text));
+  EXPECT_EQ(working.outcome, Outcome::Value) << text;
+  Arithmetic arithmetic = Arithmetic::WholeNumbers;
+  for (const CalculationStep& step : working.steps) {
+    if (!step.op || step.result->numerator() < 0) return Arithmetic::BelowZero;
+    if (!step.result->is_whole()) arithmetic = Arithmetic::Fractions;
+  }
+  return arithmetic;
+}
+
+// Puzzles of digits 0 to 9 for the value of an expression of them, 0 to 99.
+Hints random_puzzle(std::mt19937& random) {
+  for (;;) {
+    TypedNumbers numbers;
+    for (TypedNumber& n : numbers) n = std::to_string(std::uniform_int_distribution<int>(0, 9)(random));
+    const int target = std::uniform_int_distribution<int>(0, 99)(random);
+    if (!find_solutions(values_of(numbers), target).empty()) return Hints(numbers, std::to_string(target));
+  }
+}
+
+// Over a thousand puzzles, hint after hint, each whole expression hinted
+// found before the next: every one is the easiest left by its working, so
+// none has a step below 0 while one that stays at 0 or above is left, and
+// the last hint says that every expression has been found.
+TEST(Hint, TakesTheEasiestExpressionLeftOverAThousandPuzzles) {
+  std::mt19937 random(28);
+  int hinted = 0;
+  int below_zero_while_another_is_left = 0;
+  for (int puzzle = 0; puzzle < 1000; ++puzzle) {
+    Hints hints = random_puzzle(random);
+    const std::array<Rational, 4> numbers = hints.found.numbers;
+    const PlainListing listing = plain_listing(hints.lines, numbers);
+    std::vector<std::string> texts;
+    std::vector<Arithmetic> asks;
+    for (const ListedExpression& expression : listing.expressions) {
+      texts.push_back(
+          FormTexts(numbers).of(written_form(hints.lines[expression.first_line], Parentheses::ThatMatter)));
+      asks.push_back(arithmetic_by_its_working(texts.back()));
+    }
+    const std::string all_found =
+        filled(texts::kListing.found_count, {full_width_count(texts.size()), full_width_count(texts.size())});
+    SCOPED_TRACE(hints.target.text + " from " + texts.front());
+    std::string row;
+    for (std::size_t shown = 0; shown < 6 * texts.size() + 2 && row != all_found; ++shown) {
+      row = next_hint(hints.found, hints.lines, hints.target, texts::kListing).row;
+      const auto at = std::find(texts.begin(), texts.end(), row);
+      if (at == texts.end()) continue;  // a hint before the whole expression
+      const auto expression = static_cast<std::size_t>(at - texts.begin());
+      Arithmetic easiest_left = Arithmetic::BelowZero;
+      for (std::size_t other = 0; other < texts.size(); ++other)
+        if (!has_found(hints.found, other)) easiest_left = std::min(easiest_left, asks[other]);
+      EXPECT_EQ(asks[expression], easiest_left) << row;
+      if (asks[expression] == Arithmetic::BelowZero && easiest_left != Arithmetic::BelowZero)
+        ++below_zero_while_another_is_left;
+      add_expression(hints.found, expression);
+      ++hinted;
+    }
+    EXPECT_EQ(row, all_found);
+    if (HasFailure()) return;
+  }
+  EXPECT_EQ(below_zero_while_another_is_left, 0);
+  RecordProperty("expressions hinted", hinted);
 }
 
 TEST(FoundExpressions, CountsEachOnceAndStartAfreshForNewNumbersOrTarget) {
