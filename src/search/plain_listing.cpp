@@ -15,6 +15,7 @@ namespace {
 // one token with its value.
 std::vector<Token> tokens_of(const WrittenForm& form, const std::array<Rational, 4>& numbers) {
   std::vector<Token> tokens;
+  tokens.reserve(form.size + 2);  // a negation is two tokens, and End follows
   const auto put = [&tokens](Symbol symbol) { tokens.push_back({symbol, std::nullopt, -1}); };
   for (std::size_t i = 0; i < form.size; ++i) {
     const WrittenPiece& piece = form.pieces[i];
@@ -70,6 +71,8 @@ PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<
   std::vector<WrittenForm> forms;
   std::vector<ListedExpression> found;
   std::vector<std::size_t> of_line;
+  forms.reserve(lines.size());
+  found.reserve(lines.size());
   of_line.reserve(lines.size());
   for (std::size_t line = 0; line < lines.size(); ++line) {
     const WrittenForm form = written_form(lines[line], Parentheses::ThatMatter);
@@ -81,16 +84,16 @@ PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<
     found.push_back({line, arithmetic_of(read_as, numbers)});
   }
   // Those that stay at 0 or above first.
-  std::vector<std::size_t> order(found.size());
-  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_partition(order.begin(), order.end(),
-                        [&found](std::size_t i) { return stays_at_or_above_zero(found[i].arithmetic); });
   PlainListing listing;
+  listing.expressions.reserve(found.size());
   std::vector<std::size_t> place(found.size());
-  for (std::size_t k = 0; k < order.size(); ++k) {
-    listing.expressions.push_back(found[order[k]]);
-    place[order[k]] = k;
-  }
+  for (const bool stays : {true, false})
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (stays_at_or_above_zero(found[i].arithmetic) != stays) continue;
+      place[i] = listing.expressions.size();
+      listing.expressions.push_back(found[i]);
+    }
+  listing.expression_of_line.reserve(of_line.size());
   for (const std::size_t expression : of_line) listing.expression_of_line.push_back(place[expression]);
   return listing;
 }
