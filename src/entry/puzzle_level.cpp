@@ -15,9 +15,10 @@ std::optional<PuzzleLevel> level_of(const Digits& digits) {
   std::vector<Solution> lines = find_solutions(numbers, number_value(kPuzzleTarget));
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
   const PlainListing listing = plain_listing(lines, numbers);
-  // Every line's steps are those of an expression's line or worse: the
-  // expression's line groups from the left, where the other lines of its
-  // plain form have a sum or product of the numbers' parts in their place.
+  // The easiest expression is as easy as the easiest line: of the lines of
+  // one plain form, the one it reads as works its sums and products out
+  // from the left, which over digits, all above 0, makes no step harder
+  // (tests/entry/puzzle_level_test.cpp checks every set against its lines).
   const auto easiest = std::min_element(
       listing.expressions.begin(), listing.expressions.end(),
       [](const ListedExpression& a, const ListedExpression& b) { return a.arithmetic < b.arithmetic; });

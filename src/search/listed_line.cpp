@@ -48,8 +48,8 @@ class TreeReader {
   const OperatorInfo* current_operator() const { return operator_info(current()); }
   void advance() { ++next_; }
 
-  // Whether the "(" at token `at` closes where the tokens before End are
-  // followed by `closes` more ")".
+  // Whether the "(" at token `at` closes right before the last `closes`
+  // tokens before End, the ")" of the pairs around it.
   bool closes_before_the_last(std::size_t at, int closes) const {
     int depth = 0;
     for (std::size_t i = at; i < tokens_.size() && tokens_[i].symbol != Symbol::End; ++i) {
