@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "d4f71dc5d966416e";
+const VERSION = "51a04806bc82dc2e";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-ruPt9IZ0E5hAshj7iqiatirw3UuJCmhU3VbFfm4Z5W8="],
+  ["./","sha256-QBwOT1FnHjyVbiTdGfgTdmFBNgxNMGtD0EmpEs06MWU="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.a0ccfe57f53a.js","sha256-oMz+V/U6ZAwQxYpKvsklUAqO5v2h7gFVi0K44H1TvjM="],
   ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.6e66ced55e9f.wasm","sha256-bmbO1V6fSry4H9nJNItZtO9dRNw6Lse1Kh3+NichJok="],
-  ["tenarika.79d55801d301.js","sha256-edVYAdMBJW+i8gOWaJUHowStB7AgI5uxskB5tBscCMk="],
+  ["tenarika.24bbc8493f92.js","sha256-JLvIST+SZwZehlqyQHq/ZzElfx1Tv8e3h6HOwTd5HYA="],
+  ["tenarika.88f355fe6f04.wasm","sha256-iPNV/m8ES0vCD3ER4Hj4wfS/alc0hjQAHBp2qtoGTxU="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;
