@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "18855303e518554b";
+const VERSION = "b31812c7b0ef0396";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-IOhs0CZrfAhYdtWYMusSe/nooVupeiTY+DFVf45Ddac="],
+  ["./","sha256-y/lm4cWV9rVCsLDTlCQuO7rt6U+uct7kongylmJ46lA="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.5ffee9c4ca0c.js","sha256-X/7pxMoMy6GImo9aJIUkatgIbrN2U8/k23nLUtmd3RI="],
   ["style.ac7659eecfd4.css","sha256-rHZZ7s/UjO1kBuqQBwD4oBIczujmxL1zLqblz9T24Vs="],
-  ["tenarika.746c817560d8.js","sha256-dGyBdWDYcfBkBWQeBxxe7/SViUJ4ZC/vn/WO+Aj8rpo="],
-  ["tenarika.9100d69e6325.wasm","sha256-kQDWnmMlhulqLPjQUHTURdyZL/QISobQhKykAiqJeoc="],
+  ["tenarika.4597b333704e.wasm","sha256-RZezM3BOKVsBRPhMiZ4mPWP0Dn/7ZJdbEODx/dEmBJU="],
+  ["tenarika.907924b32ef0.js","sha256-kHkksy7wIsh8lA4EkhFeU4ptykCbs2rBqUOyM9NrYfU="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -6,7 +6,7 @@
 #include "entry/exercise.h"
 #include "kit/console.h"
 #include "kit/texts.h"
-#include "listing/found_lines.h"
+#include "listing/found_expressions.h"
 #include "listing/texts.h"
 
 namespace tenarika {
@@ -22,8 +22,9 @@ enum class NextPuzzle { NotOffered, Offered };
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
-// build, its judgement, which completing it makes, the lines the pupil has
-// found for the exercise, and what the outcome menu offers.
+// build, its judgement, which completing it makes, the expressions the
+// pupil has found lines of for the exercise, and what the outcome menu
+// offers.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -32,7 +33,7 @@ struct BuildingScreens {
   const Exercise& exercise;
   Expression& expression;
   Judgement& judgement;
-  FoundLines& found;
+  FoundExpressions& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
 };

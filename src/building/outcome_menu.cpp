@@ -83,14 +83,14 @@ void erase_listing(const BuildingScreens& building, std::size_t menu_rows) {
   blank_listing(building.console);
 }
 
-std::span<const std::size_t> lines_found(const BuildingScreens& building) {
-  return lines_found_for(building.found, values_of(building.exercise.numbers),
-                         building.exercise.target.value);
+std::span<const std::size_t> expressions_found(const BuildingScreens& building) {
+  return expressions_found_for(building.found, values_of(building.exercise.numbers),
+                               building.exercise.target.value);
 }
 
 ScreenId list_and_follow_up(const BuildingScreens& building) {
   list_solutions(building.console, building.listing_texts, building.kit_texts, building.exercise.numbers,
-                 building.exercise.target, lines_found(building));
+                 building.exercise.target, expressions_found(building));
   return choose<OutcomeAction>(building.console, follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }
@@ -111,7 +111,7 @@ ScreenId solutions_again(const BuildingScreens& building) {
 ScreenId plain_solutions(const BuildingScreens& building) {
   erase_listing(building, follow_up_menu_items(building.texts).size());
   list_plain_solutions(building.console, building.listing_texts, building.kit_texts,
-                       building.exercise.numbers, building.exercise.target, lines_found(building));
+                       building.exercise.numbers, building.exercise.target, expressions_found(building));
   return choose<OutcomeAction>(building.console, plain_follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }

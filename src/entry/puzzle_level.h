@@ -7,13 +7,15 @@
 
 // How hard a puzzle is: four digits 1 to 9 for the target 10, judged by
 // their lines, the listed solutions whose value is 10 itself (not only its
-// negation), with the plain forms of those lines and their steps.
+// negation), with the plain forms of those lines and their steps
+// (search/plain_listing.h). Every puzzle has a line that stays at 0 or
+// above: digits that need a step below 0 belong to no level.
 namespace tenarika {
 
 enum class PuzzleLevel : std::uint8_t {
   Easy,    // at least kEasyPlainForms plain forms, and a line of whole steps of at least 0
   Medium,  // fewer plain forms, and a line of whole steps of at least 0
-  Hard,    // every line has a step that is a fraction or below 0
+  Hard,    // no line of whole steps of at least 0, but one with a fraction step and none below 0
 };
 
 inline constexpr std::size_t kPuzzleLevels = 3;
@@ -21,7 +23,8 @@ inline constexpr std::size_t kEasyPlainForms = 4;
 
 using Digits = std::array<int, 4>;
 
-// nullopt when no line of the digits reaches 10 itself.
+// nullopt when no line of the digits reaches 10 itself, or none that
+// stays at 0 or above.
 std::optional<PuzzleLevel> level_of(const Digits& digits);
 
 // Every four digits 1 to 9 of each level, in the order of their decimal

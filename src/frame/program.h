@@ -12,7 +12,7 @@
 #include "frame/run_options.h"
 #include "frame/texts.h"
 #include "kit/console.h"
-#include "listing/found_lines.h"
+#include "listing/found_expressions.h"
 #include "platform/device.h"
 
 namespace tenarika {
@@ -50,9 +50,9 @@ struct Program {
   bool exercise_from_lesson = false;    // the exercise in hand came from them: the frame
   // Where the exercise's puzzle came from, and so the next: the entry screens.
   std::optional<PuzzleSource> puzzle_source;
-  Expression expression;  // the pupil's expression: the expression screen
-  Judgement judgement;    // of the expression once completed: the expression screen
-  FoundLines found;       // the lines found for the numbers and target: the judge
+  Expression expression;   // the pupil's expression: the expression screen
+  Judgement judgement;     // of the expression once completed: the expression screen
+  FoundExpressions found;  // the expressions found for the numbers and target: the judge
 
   // Puts the texts of every screen into the words given: a row of kWordSets.
   void use_words(std::size_t set);
