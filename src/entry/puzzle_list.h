@@ -31,7 +31,7 @@ struct ListFault {
     EmptyNumber,        // nothing between two ","
     NotANumber,         // piece is no optional sign followed by digits
     TooLong,            // piece has more than three characters
-    Blank,              // a blank in the entry
+    Blank,              // a blank inside a number or the target
     EmptyTarget,        // nothing after "=" (or after "t=")
     TooManyPuzzles,     // more than kMaxListedPuzzles entries
     PlusInLink,         // a "+" that a link reads as a blank
@@ -56,13 +56,16 @@ struct PuzzleListReading {
   std::optional<ListFault> fault;  // the first fault found
 };
 
-// Reads a list of puzzles: entries separated by ";", each four numbers
-// separated by "," and optionally "=" and its own target; an entry without
-// one takes default_target (a fault in it is one of entry 0). A number or
-// target is what a pupil could type: up to three characters, digits after
-// at most one leading sign; full-width digits and signs, and ー for a minus,
-// count as the half-width ones. The first fault found stops the reading,
-// and no puzzle is kept.
+// Reads a list of puzzles as a teacher types it, with an input method on
+// or off: entries separated by ";", each four numbers and optionally "="
+// and its own target; an entry without one takes default_target (a fault
+// in it is one of entry 0). The numbers are separated by commas ("," "、"
+// "，"), with blanks around them or not, or by blanks alone; "→" stands for
+// "=", "；" for ";", and blanks around an entry or its target do not count.
+// A number or target is what a pupil could type: up to three characters,
+// digits after at most one leading sign; full-width digits and signs, ー
+// and − for a minus, count as the number keys take them (Key::typed). The
+// first fault found stops the reading, and no puzzle is kept.
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target = kPuzzleTarget);
 
 // A piece of a link or option as a fault shows it.

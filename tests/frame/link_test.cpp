@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,9;8,3,8,3=x", {}, kShown, kOrdinary, ListFault{Kind::NotANumber, 2, "x"}},
         LinkCase{"?q=1,1,9,9&t=", {}, kShown, kOrdinary, ListFault{Kind::EmptyTarget, 0, ""}},
         LinkCase{"?q=1,1,9,9&t=abc", {}, kShown, kOrdinary, ListFault{Kind::NotANumber, 0, "abc"}},
-        LinkCase{"?q=1,%20,9,9", {}, kShown, kOrdinary, ListFault{Kind::Blank, 1, "1, ,9,9"}},
+        LinkCase{"?q=1,%20,9,9", {}, kShown, kOrdinary, ListFault{Kind::EmptyNumber, 1, ""}},
         // A "+" a link reads as a blank.
         LinkCase{"?q=+5,1,1,1", {}, kShown, kOrdinary, ListFault{Kind::PlusInLink, 0, ""}},
         LinkCase{"?q=5,1,1,1&t=+5", {}, kShown, kOrdinary, ListFault{Kind::PlusInLink, 0, ""}},
