@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "building/expression.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
@@ -21,8 +23,9 @@ enum class NextPuzzle { NotOffered, Offered };
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
-// build and judge, the lines the pupil has found for the exercise, and what
-// the outcome menu offers.
+// build and judge, the lines the pupil has found for the exercise, what the
+// outcome menu offers, and for a teacher's puzzle its place in their list,
+// for the header.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -33,6 +36,7 @@ struct BuildingScreens {
   FoundLines& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
+  std::string lesson_place = {};
 };
 
 }  // namespace tenarika

@@ -125,6 +125,17 @@ std::string shown_piece(std::string_view piece) {
   return shown;
 }
 
+std::string list_text(std::span<const Puzzle> puzzles) {
+  std::string text;
+  for (const Puzzle& puzzle : puzzles) {
+    if (!text.empty()) text += ';';
+    for (std::size_t k = 0; k < puzzle.numbers.size(); ++k)
+      text += (k > 0 ? "," : "") + puzzle.numbers[k].text;
+    if (puzzle.target.text != kPuzzleTarget) text += "=" + puzzle.target.text;
+  }
+  return text;
+}
+
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target) {
   TypedNumber target;
   if (auto f = read_number(trimmed(typed_form(default_target)), 0, ListFault::Kind::EmptyTarget, target))

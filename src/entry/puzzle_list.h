@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -67,6 +68,10 @@ struct PuzzleListReading {
 // and − for a minus, count as the number keys take them (Key::typed). The
 // first fault found stops the reading, and no puzzle is kept.
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target = kPuzzleTarget);
+
+// The list as read_puzzle_list reads it back: "8,3,8,3=24;1,1,9,9", each
+// number and target as typed, a target of kPuzzleTarget left out.
+std::string list_text(std::span<const Puzzle> puzzles);
 
 // A piece of a link or option as a fault shows it.
 std::string shown_piece(std::string_view piece);

@@ -2,6 +2,8 @@
 
 #include <ctime>
 
+#include "text/text.h"
+
 namespace tenarika {
 
 // The C clock: the standard library's clocks report a failing clock with an
@@ -10,6 +12,12 @@ std::uint32_t seed_from_clock() { return static_cast<std::uint32_t>(std::time(nu
 
 const Texts& texts_in(WordSet words) {
   return words == WordSet::Easy ? texts::kEasyWords : texts::kOrdinaryWords;
+}
+
+std::string Program::lesson_place() const {
+  if (!exercise_from_lesson) return {};
+  return filled(texts.lesson.place, {to_full_width(decimal_text(lesson.number_in_hand())),
+                                     to_full_width(decimal_text(lesson.count()))});
 }
 
 void use_words(Program& program, WordSet words) {

@@ -22,15 +22,34 @@ struct TitleTexts {
   std::string_view lesson;          // a teacher's puzzles, while some remain
   std::string_view easy_words;      // while the ordinary words are in force
   std::string_view ordinary_words;  // while the easy words are
-  // What the title says once a teacher's puzzles are done: {1} their count,
-  // {2} how many were solved, full-width.
-  std::string_view lesson_done;
-  std::string_view lesson_solved;
   // The credit line: the maker, then the pattern of {1} the date and {2}
   // the version.
   std::string_view maker;
   std::string_view made;
   std::string_view date;
+};
+
+// The texts of a teacher's puzzles: the place of the one in hand in the
+// header of its screens ({1} its number, {2} their count, full-width); the
+// summary after the last, with {1} their count and {2} how many were
+// solved, and for each puzzle its number ({1}), whether it was solved (the
+// mark, and how it reads out) and the hints taken ({1}); and the question
+// before the title's "終わり" ends a lesson in the middle, with its items.
+struct LessonTexts {
+  std::string_view place;
+  std::string_view summary_header;
+  std::string_view done;
+  std::string_view solved_count;
+  std::string_view puzzle;
+  std::string_view solved_mark;
+  std::string_view not_solved_mark;
+  std::string_view solved;
+  std::string_view not_solved;
+  std::string_view hints;
+  std::string_view leave;  // the summary's one item
+  std::string_view end_question;
+  std::string_view end;
+  std::string_view back;
 };
 
 // What the title screen says of a link (or the command line's list) that
@@ -66,6 +85,7 @@ struct Texts {
   BuildingTexts building;
   ListingTexts listing;
   KitTexts kit;
+  LessonTexts lesson;
   LinkTexts link;
   ReadOutTexts read_out;
 };
@@ -85,8 +105,6 @@ inline constexpr TitleTexts kTitle{
     .lesson = "先生の問題",
     .easy_words = "やさしいことば",
     .ordinary_words = "ふつうのことば",
-    .lesson_done = "ぜんぶの問題が終わりました",
-    .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
     .made = "{1}作成 Ver{2}",
     .date = "98年10月15日",
@@ -101,11 +119,43 @@ inline constexpr TitleTexts kEasyTitle{
     .lesson = "先生のもんだい",
     .easy_words = "やさしいことば",
     .ordinary_words = "ふつうのことば",
-    .lesson_done = "ぜんぶのもんだいがおわりました",
-    .lesson_solved = "{1}もんのうち {2}もんできました",
     .maker = "ユノハこうぼう ",
     .made = "{1}に作りました Ver{2}",
     .date = "98年10月15日",
+};
+
+inline constexpr LessonTexts kLesson{
+    .place = "{1}問目／{2}問",
+    .summary_header = "先生の問題のまとめ",
+    .done = "ぜんぶの問題が終わりました",
+    .solved_count = "{1}問のうち {2}問できました",
+    .puzzle = "{1}問目",
+    .solved_mark = "◯",
+    .not_solved_mark = "×",
+    .solved = "できた",
+    .not_solved = "できなかった",
+    .hints = "ヒント{1}",
+    .leave = kEntry.main_menu,
+    .end_question = "先生の問題のとちゅうです。終わりますか？",
+    .end = "終わる",
+    .back = "もどる",
+};
+
+inline constexpr LessonTexts kEasyLesson{
+    .place = "{1}もんめ／{2}もん",
+    .summary_header = "先生のもんだいのまとめ",
+    .done = "ぜんぶのもんだいがおわりました",
+    .solved_count = "{1}もんのうち {2}もんできました",
+    .puzzle = "{1}もんめ",
+    .solved_mark = "◯",
+    .not_solved_mark = "×",
+    .solved = "できた",
+    .not_solved = "できなかった",
+    .hints = "ヒント{1}",
+    .leave = kEasyEntry.main_menu,
+    .end_question = "先生のもんだいのとちゅうです。おわりますか？",
+    .end = "おわる",
+    .back = "もどる",
 };
 
 inline constexpr LinkTexts kLink{
@@ -151,9 +201,9 @@ inline constexpr LinkTexts kEasyLink{
 // The program's texts in its ordinary words, and in easy words for pupils
 // of the first two school years: kanji of those years only (学年別漢字配当表),
 // everything else in kana, and plain words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit, kLink, kReadOut};
-inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry, kEasyBuilding, kEasyListing,
-                                  kEasyKit,   kEasyLink,  kEasyReadOut};
+inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit, kLesson, kLink, kReadOut};
+inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry,  kEasyBuilding, kEasyListing,
+                                  kEasyKit,   kEasyLesson, kEasyLink,     kEasyReadOut};
 
 }  // namespace texts
 }  // namespace tenarika

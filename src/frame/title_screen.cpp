@@ -1,5 +1,6 @@
 #include "frame/title_screen.h"
 
+#include <array>
 #include <span>
 #include <string>
 #include <vector>
@@ -20,48 +21,14 @@ ScreenId switch_words(Program& program) {
   return ScreenId::Title;
 }
 
-// "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
-// asks how hard a puzzle is to be and starts an exercise from one,
-// "先生の問題" goes on with a teacher's puzzles while some remain, and the
-// last item switches the words.
-// Break (the Pause key) chooses "終わり": here, where no work is in hand,
-// and nowhere else.
-std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
-  const TitleTexts& texts = program.texts.title;
-  std::vector<MenuItem<MainMenuAction>> items = {
-      {texts.exercise, go_to<ScreenId::Exercise>},
-      {texts.end, go_to<ScreenId::Ended>, kBreak},
-      {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
-  };
-  if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
-  items.push_back({program.words == WordSet::Easy ? texts.ordinary_words : texts.easy_words, switch_words});
-  return items;
-}
-
-// What the title says of the link, or of a teacher's puzzles once done, in
-// two lines.
+// What the title says of a link that cannot be read, in two lines.
 void draw_notice(Console& console, const Program& program) {
-  const TitleTexts& texts = program.texts.title;
-  std::string first, second;
-  switch (program.notice) {
-    case TitleNotice::None:
-      return;
-    case TitleNotice::LinkFault:
-      console.set_character_colour(TitleColour::LinkFault);
-      first = program.texts.link.fault;
-      second = fault_text(program.texts.link, *program.link_fault);
-      break;
-    case TitleNotice::LessonDone:
-      console.set_character_colour(TitleColour::LessonDone);
-      first = texts.lesson_done;
-      second = filled(texts.lesson_solved, {to_full_width(decimal_text(program.lesson.count())),
-                                            to_full_width(decimal_text(program.lesson.solved_count()))});
-      break;
-  }
+  if (program.notice == TitleNotice::None) return;
+  console.set_character_colour(TitleColour::LinkFault);
   console.move_to(kNoticeColumn, kNoticeRow);
-  console.print_line(first);
+  console.print_line(program.texts.link.fault);
   console.move_to(kNoticeColumn, kNoticeRow + 1);
-  console.print_line(second);
+  console.print_line(fault_text(program.texts.link, *program.link_fault));
 }
 
 // A row of stars across the screen, their colours alternating.
@@ -92,6 +59,42 @@ void draw_title(Console& console, const TitleTexts& texts) {
   console.move_to(0, kInstructionRow);
   console.set_character_colour(TitleColour::Instruction);
   console.print_line(texts.instruction);
+}
+
+// The question before "終わり" ends a lesson in the middle, and its items.
+auto end_question(const LessonTexts& texts) {
+  return std::to_array<MenuItem<ScreenId>>(
+      {{texts.end, ScreenId::Ended, kBreak}, {texts.back, ScreenId::Title}});
+}
+
+// "終わり": the end, but in the middle of a teacher's puzzles only once the
+// pupil says so in the title's place of the menu; otherwise the title again.
+ScreenId end(Program& program) {
+  if (!program.lesson.going_on()) return ScreenId::Ended;
+  draw_title(program.console, program.texts.title);
+  draw_notice(program.console, program);
+  program.console.set_character_colour(TitleColour::EndQuestion);
+  program.console.move_to(kEndQuestionColumn, kEndQuestionRow);
+  program.console.print_line(program.texts.lesson.end_question);
+  return choose<ScreenId>(program.console, end_question(program.texts.lesson), kEndMenuPlace);
+}
+
+// "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
+// asks how hard a puzzle is to be and starts an exercise from one,
+// "先生の問題" goes on with a teacher's puzzles while some remain, and the
+// last item switches the words.
+// Break (the Pause key) chooses "終わり": here, where no work is in hand,
+// and nowhere else.
+std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
+  const TitleTexts& texts = program.texts.title;
+  std::vector<MenuItem<MainMenuAction>> items = {
+      {texts.exercise, go_to<ScreenId::Exercise>},
+      {texts.end, end, kBreak},
+      {texts.puzzle, go_to<ScreenId::PuzzleLevel>},
+  };
+  if (program.lesson.going_on()) items.push_back({texts.lesson, go_to<ScreenId::LessonPuzzle>});
+  items.push_back({program.words == WordSet::Easy ? texts.ordinary_words : texts.easy_words, switch_words});
+  return items;
 }
 
 }  // namespace

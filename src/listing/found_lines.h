@@ -24,6 +24,7 @@ struct HintProgress {
   // shape of one line, with stage - 2 of its operators shown.
   int stage = 0;
   HintedLine line;  // from stage 2
+  int taken = 0;    // the hints given
 };
 
 // The lines of the listing that the pupil's right answers were, for one

@@ -18,6 +18,11 @@ import { announce, readOut } from "./read_out.js";
 const RETRY_SECONDS = 5;
 const RETRIES = 24;
 const RETRIES_KEY = "tenarika retries";
+// Where the tab keeps the state of a teacher's puzzles, for this copy of
+// the page (its folder): the program hands it over at each change and
+// takes it up at the start, so that a reload, a new build or the title and
+// back go on where the pupil was. It never leaves the tab.
+const LESSON_KEY = `tenarika lesson ${new URL("./", location.href).pathname}`;
 
 // The state on <body data-program>: "loading", "running", "waiting" (for a
 // key, with none queued), "ended" or "failed"; or, when the program cannot
@@ -191,6 +196,20 @@ const page = {
       countRetry(0);
       keepForOffline();
     });
+  },
+  keptLesson() {
+    try {
+      return sessionStorage.getItem(LESSON_KEY) ?? "";
+    } catch {
+      return "";  // no storage: every start is a first
+    }
+  },
+  keepLesson(state) {
+    try {
+      sessionStorage.setItem(LESSON_KEY, state);
+    } catch {
+      // As above.
+    }
   },
   readOut: readOutAfterFrame,
   beep,
