@@ -22,8 +22,11 @@ bool every_step_whole_and_not_below_zero(const Solution& line, const std::array<
 }  // namespace
 
 std::optional<PuzzleLevel> level_of(const Digits& digits) {
-  const std::array<Rational, 4> numbers{digits[0], digits[1], digits[2], digits[3]};
-  std::vector<Solution> lines = find_solutions(numbers, number_value(kPuzzleTarget));
+  return level_of({digits[0], digits[1], digits[2], digits[3]}, number_value(kPuzzleTarget));
+}
+
+std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rational target) {
+  std::vector<Solution> lines = find_solutions(numbers, target);
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
   if (lines.empty()) return std::nullopt;
   const bool whole_steps = std::any_of(lines.begin(), lines.end(), [&numbers](const Solution& line) {

@@ -11,16 +11,6 @@ namespace {
 // A fault shows this many characters of its piece, then "...".
 constexpr std::size_t kShownPieceLength = 8;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 ListFault fault(ListFault::Kind kind, int entry, std::string_view piece = {}) {
   return {kind, entry, shown_piece(piece)};
 }
@@ -152,6 +142,13 @@ PuzzleListReading read_puzzle_list(std::string_view list, std::string_view defau
     reading.puzzles.push_back(puzzle);
   }
   return reading;
+}
+
+PuzzleListReading read_list_entry(std::string_view entry_text, int entry) {
+  Puzzle puzzle;
+  if (auto f = read_entry(typed_form(entry_text), entry, TypedNumber(std::string(kPuzzleTarget)), puzzle))
+    return {{}, f};
+  return {{puzzle}, std::nullopt};
 }
 
 }  // namespace tenarika

@@ -69,6 +69,11 @@ struct PuzzleListReading {
 // first fault found stops the reading, and no puzzle is kept.
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target = kPuzzleTarget);
 
+// Reads one entry as read_puzzle_list reads entry number `entry` of a list
+// (";" being no separator here), its target 10 when it names none: one
+// puzzle, or the fault.
+PuzzleListReading read_list_entry(std::string_view entry_text, int entry);
+
 // The list as read_puzzle_list reads it back: "8,3,8,3=24;1,1,9,9", each
 // number and target as typed, a target of kPuzzleTarget left out.
 std::string list_text(std::span<const Puzzle> puzzles);

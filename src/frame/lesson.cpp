@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 
 #include "text/text.h"
@@ -29,22 +28,13 @@ std::string fingerprint(std::span<const Puzzle> puzzles) {
   return text;
 }
 
-std::vector<std::string_view> fields_of(std::string_view text, char separator) {
-  std::vector<std::string_view> fields;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    fields.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return fields;
-    start = end + 1;
-  }
-}
-
+// Digits alone, of a value up to most.
 std::optional<int> whole_number(std::string_view text, int most) {
-  int value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc{} || end != text.data() + text.size() || text.empty() || value < 0 || value > most)
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
-  return value;
+  const std::int64_t value = read_whole_number(text);
+  if (value > most) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 std::optional<PuzzleResult> result_of(std::string_view text) {
@@ -87,7 +77,7 @@ std::string Lesson::kept_text() const {
 }
 
 bool Lesson::resume(std::string_view kept) {
-  const std::vector<std::string_view> fields = fields_of(kept, ' ');
+  const std::vector<std::string_view> fields = split(kept, ' ');
   if (fields.size() != 5 || fields[0] != kKeptVersion || fields[1] != fingerprint(puzzles_) ||
       fields[2].size() != 1)
     return false;
@@ -97,7 +87,7 @@ bool Lesson::resume(std::string_view kept) {
   const auto stage = static_cast<Stage>(letter - kStageLetters.begin());
   const bool done = *in_hand == count();
   if (done != (stage == Stage::Summary || stage == Stage::Done)) return false;
-  const std::vector<std::string_view> texts = fields_of(fields[4], ',');
+  const std::vector<std::string_view> texts = split(fields[4], ',');
   if (texts.size() != results_.size()) return false;
   std::vector<PuzzleResult> results;
   for (const std::string_view text : texts) {

@@ -36,6 +36,10 @@ std::string decoded(std::string_view part) {
 // The parameters this program reads, each at most once.
 enum Parameter { kList, kTarget, kAnswers, kWords, kParameterCount };
 constexpr std::array<std::string_view, kParameterCount> kParameterNames = {"q", "t", "answers", "words"};
+// Their values that are words.
+constexpr std::string_view kAnswersOff = "off";
+constexpr std::string_view kAnswersOn = "on";
+constexpr std::string_view kEasyWords = "easy";
 
 // The values of the parameters as written, before decoding; a parameter
 // given twice has none and is named in the fault.
@@ -98,14 +102,14 @@ std::optional<ListFault> read_list(const Parameters& parameters, RunOptions& opt
 std::optional<ListFault> read_answers(const Parameters& parameters, RunOptions& options) {
   if (!parameters.given(kAnswers)) return std::nullopt;
   const std::string value = parameters.raw[kAnswers] ? decoded(*parameters.raw[kAnswers]) : "";
-  options.answers = value == "on" ? Answers::Shown : Answers::KeptBack;
-  if (value == "on" || value == "off" || parameters.repeated[kAnswers]) return std::nullopt;
+  options.answers = value == kAnswersOn ? Answers::Shown : Answers::KeptBack;
+  if (value == kAnswersOn || value == kAnswersOff || parameters.repeated[kAnswers]) return std::nullopt;
   return ListFault{ListFault::Kind::AnswersValue, 0, ""};
 }
 
 std::optional<ListFault> read_words(const Parameters& parameters, RunOptions& options) {
   if (!parameters.raw[kWords]) return std::nullopt;
-  if (decoded(*parameters.raw[kWords]) != "easy") return ListFault{ListFault::Kind::WordsValue, 0, ""};
+  if (decoded(*parameters.raw[kWords]) != kEasyWords) return ListFault{ListFault::Kind::WordsValue, 0, ""};
   options.words = WordSet::Easy;
   return std::nullopt;
 }
@@ -120,6 +124,18 @@ RunOptions read_link(std::string_view query) {
   note(options.link_fault, read_answers(parameters, options));
   note(options.link_fault, read_words(parameters, options));
   return options;
+}
+
+std::string link_query(const RunOptions& options) {
+  if (options.puzzles.empty()) return {};
+  std::string query = "?" + std::string(kParameterNames[kList]) + "=";
+  for (const char c : list_text(options.puzzles)) query += c == '+' ? std::string("%2B") : std::string(1, c);
+  const auto add = [&query](Parameter p, std::string_view value) {
+    query += "&" + std::string(kParameterNames[p]) + "=" + std::string(value);
+  };
+  if (options.answers == Answers::KeptBack) add(kAnswers, kAnswersOff);
+  if (options.words == WordSet::Easy) add(kWords, kEasyWords);
+  return query;
 }
 
 std::string fault_text(const LinkTexts& texts, const ListFault& fault) {

@@ -21,6 +21,11 @@ namespace tenarika {
 // fault is kept for the title screen.
 RunOptions read_link(std::string_view query);
 
+// The query of a link that read_link reads back as the options: the
+// puzzles ("?q=8,3,8,3=24;1,1,9,9", "+" written "%2B"), then
+// "&answers=off" and "&words=easy" where chosen; empty without puzzles.
+std::string link_query(const RunOptions& options);
+
 // What was wrong, in a few words: where, then what.
 std::string fault_text(const LinkTexts& texts, const ListFault& fault);
 

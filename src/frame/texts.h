@@ -52,6 +52,17 @@ struct LessonTexts {
   std::string_view back;
 };
 
+// What the link maker (the page teacher.html) says beside each line of a
+// lesson as a teacher types it: how many lines of the listing reach its
+// target ({1}) and its level ({2}, the level's name of the entry screens),
+// or that none does; and why no link can be made.
+struct MakerTexts {
+  std::string_view lines_and_level;
+  std::string_view lines;  // where no line reaches the target itself, only its negation
+  std::string_view no_answers;
+  std::string_view no_puzzles;
+};
+
 // What the title screen says of a link (or the command line's list) that
 // cannot be read: the line's start, then one of the faults. In a fault,
 // {1} stands for where it was found (the entry, or the target's parameter)
@@ -86,6 +97,7 @@ struct Texts {
   ListingTexts listing;
   KitTexts kit;
   LessonTexts lesson;
+  MakerTexts maker;
   LinkTexts link;
   ReadOutTexts read_out;
 };
@@ -158,6 +170,20 @@ inline constexpr LessonTexts kEasyLesson{
     .back = "もどる",
 };
 
+inline constexpr MakerTexts kMaker{
+    .lines_and_level = "{1}通り　{2}",
+    .lines = "{1}通り",
+    .no_answers = "答えがありません",
+    .no_puzzles = "問題を１行に１問ずつ書いてください",
+};
+
+inline constexpr MakerTexts kEasyMaker{
+    .lines_and_level = "{1}通り　{2}",
+    .lines = "{1}通り",
+    .no_answers = "答えがありません",
+    .no_puzzles = "もんだいを１行に１もんずつ書いてください",
+};
+
 inline constexpr LinkTexts kLink{
     .fault = "リンクの問題が読めませんでした：",
     .entry = "{1}問目",
@@ -201,9 +227,10 @@ inline constexpr LinkTexts kEasyLink{
 // The program's texts in its ordinary words, and in easy words for pupils
 // of the first two school years: kanji of those years only (学年別漢字配当表),
 // everything else in kana, and plain words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit, kLesson, kLink, kReadOut};
-inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry,  kEasyBuilding, kEasyListing,
-                                  kEasyKit,   kEasyLesson, kEasyLink,     kEasyReadOut};
+inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit,
+                                     kLesson, kMaker, kLink,     kReadOut};
+inline constexpr Texts kEasyWords{kEasyTitle,  kEasyEntry, kEasyBuilding, kEasyListing, kEasyKit,
+                                  kEasyLesson, kEasyMaker, kEasyLink,     kEasyReadOut};
 
 }  // namespace texts
 }  // namespace tenarika

@@ -1,8 +1,9 @@
-// The page's own texts (its on-screen keys and notices, in index.html)
-// stand in both sets of words, and in easy words have kanji of the first
-// two school years only: the page as it shows in easy words leaves out
-// every element of data-words="ordinary" and names with data-easy-label
-// where an element has one instead of its aria-label.
+// The page's own texts (its on-screen keys and notices, in index.html) and
+// the link maker's (teacher.html) stand in both sets of words, and in easy
+// words have kanji of the first two school years only: a page as it shows
+// in easy words leaves out every element of data-words="ordinary" and
+// names with data-easy-label where an element has one instead of its
+// aria-label.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -18,8 +19,10 @@ namespace {
 
 using testing::later_kanji;
 
-std::string page_source() {
-  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/index.html", std::ios::binary);
+constexpr std::string_view kPages[] = {"index.html", "teacher.html"};
+
+std::string page_source(std::string_view page) {
+  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/" + std::string(page), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -49,8 +52,8 @@ std::string attribute(std::string_view tag, std::string_view name) {
 }
 
 // The page's body without its comments and scripts.
-std::string page_body() {
-  std::string html = page_source();
+std::string page_body(std::string_view page) {
+  std::string html = page_source(page);
   html.erase(0, html.find("<body"));
   cut(html, "<!--", "-->");
   cut(html, "<script>", "</script>");
@@ -59,8 +62,8 @@ std::string page_body() {
 
 // The body's texts and names as the page shows them in the words given,
 // each on a line.
-std::string shown_texts(std::string_view words) {
-  std::string html = page_body();
+std::string shown_texts(std::string_view page, std::string_view words) {
+  std::string html = page_body(page);
   const std::string other = words == "easy" ? "ordinary" : "easy";
   const std::string marked = " data-words=\"" + other + "\"";
   for (std::size_t at = html.find(marked); at != std::string::npos; at = html.find(marked)) {
@@ -82,20 +85,26 @@ std::string shown_texts(std::string_view words) {
 }
 
 TEST(PageWords, EveryTextStandsInBothSets) {
-  const std::string html = page_body();
-  EXPECT_GT(count(html, " data-words=\"ordinary\""), 0u);
-  EXPECT_EQ(count(html, " data-words=\"ordinary\""), count(html, " data-words=\"easy\""));
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const std::string html = page_body(page);
+    EXPECT_GT(count(html, " data-words=\"ordinary\""), 0u);
+    EXPECT_EQ(count(html, " data-words=\"ordinary\""), count(html, " data-words=\"easy\""));
+  }
   // The set names are those the program gives the page.
-  EXPECT_NE(shown_texts(texts::kReadOut.words).find("決定"), std::string::npos);
-  EXPECT_NE(shown_texts(texts::kEasyReadOut.words).find("きめる"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", texts::kReadOut.words).find("決定"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", texts::kEasyReadOut.words).find("きめる"), std::string::npos);
 }
 
 TEST(PageWords, TheEasyOnesHaveKanjiOfTheFirstTwoSchoolYearsOnly) {
-  const std::string shown = shown_texts(texts::kEasyReadOut.words);
-  EXPECT_NE(shown.find("もどる"), std::string::npos) << shown;
-  EXPECT_EQ(later_kanji(shown), "") << shown;
-  // Without them the check would see the ordinary texts.
-  EXPECT_NE(later_kanji(shown_texts(texts::kReadOut.words)), "");
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const std::string shown = shown_texts(page, texts::kEasyReadOut.words);
+    EXPECT_EQ(later_kanji(shown), "") << shown;
+    // Without them the check would see the ordinary texts.
+    EXPECT_NE(later_kanji(shown_texts(page, texts::kReadOut.words)), "");
+  }
+  EXPECT_NE(shown_texts("index.html", texts::kEasyReadOut.words).find("もどる"), std::string::npos);
 }
 
 }  // namespace

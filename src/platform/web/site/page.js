@@ -11,6 +11,7 @@ import { inputMethodKeys, programKey, tapKey } from "./keys.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
+import { shownText, useWords } from "./words.js";
 
 // Seconds between two tries to load a program that could not be loaded
 // (its files missing or half there while a new build is copied to the
@@ -46,24 +47,6 @@ function setInput(input) {
   if (document.body.dataset.input === input) return;
   document.body.dataset.input = input;
   fit();
-}
-
-// The page's own texts in a set of words, as index.html names them: the
-// style sheet shows the texts of <body data-words>, and aria-labels are
-// swapped for their data-easy-label.
-function useWords(words) {
-  document.body.dataset.words = words;
-  for (const element of document.querySelectorAll("[data-easy-label]")) {
-    element.dataset.ordinaryLabel ??= element.getAttribute("aria-label");
-    const label = words === "easy" ? element.dataset.easyLabel : element.dataset.ordinaryLabel;
-    element.setAttribute("aria-label", label);
-  }
-}
-
-// The text of an element in the words the page shows.
-function shownText(element) {
-  const words = document.body.dataset.words === "easy" ? "easy" : "ordinary";
-  return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
 }
 
 const queue = [];
