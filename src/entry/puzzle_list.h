@@ -40,6 +40,7 @@ struct ListFault {
     AnswersValue,       // "answers=" with another value than "off" or "on"
     WordsValue,         // "words=" with another value than "easy"
     Repeated,           // piece names a parameter given twice
+    UnknownParameter,   // piece names a parameter that the program does not read
   };
   // The entry it was found in, from 1; 0 for the link's "t=" or the link
   // as a whole.

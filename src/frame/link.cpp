@@ -1,5 +1,6 @@
 #include "frame/link.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -33,6 +34,28 @@ std::string decoded(std::string_view part) {
   return text;
 }
 
+// A parameter's name or a value that is a word as the program reads it:
+// decoded, half-width (ｑ as q) and in small letters.
+std::string typed_word(std::string_view part) {
+  std::string word = to_half_width(decoded(part));
+  for (char& c : word) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return word;
+}
+
+// Where a parameter's name ends and how long the "=" after it is: "=", or
+// "＝" as an input method types it, encoded or not; npos without one.
+std::pair<std::size_t, std::size_t> name_end(std::string_view pair) {
+  std::pair<std::size_t, std::size_t> end{std::string_view::npos, 0};
+  for (const std::string_view equals : {std::string_view("="), std::string_view("%EF%BC%9D"),
+                                        std::string_view("%ef%bc%9d"), std::string_view("＝")}) {
+    const std::size_t at = pair.find(equals);
+    if (at < end.first) end = {at, equals.size()};
+  }
+  return end;
+}
+
 // The parameters this program reads, each at most once.
 enum Parameter { kList, kTarget, kAnswers, kWords, kParameterCount };
 constexpr std::array<std::string_view, kParameterCount> kParameterNames = {"q", "t", "answers", "words"};
@@ -42,7 +65,8 @@ constexpr std::string_view kAnswersOn = "on";
 constexpr std::string_view kEasyWords = "easy";
 
 // The values of the parameters as written, before decoding; a parameter
-// given twice has none and is named in the fault.
+// given twice has none and is named in the fault, and so is one that the
+// program does not read.
 struct Parameters {
   std::array<std::optional<std::string_view>, kParameterCount> raw;
   std::array<bool, kParameterCount> repeated{};
@@ -58,19 +82,24 @@ Parameters split_query(std::string_view query) {
     const std::size_t end = query.find('&');
     const std::string_view pair = query.substr(0, end);
     query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
-    const std::size_t equals = pair.find('=');
-    const std::string name = decoded(pair.substr(0, equals));
+    if (pair.empty()) continue;
+    const auto [equals, equals_size] = name_end(pair);
+    const std::string name = typed_word(pair.substr(0, equals));
     const std::string_view value =
-        equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
-    for (int p = 0; p < kParameterCount; ++p) {
-      if (name != kParameterNames[p]) continue;
-      if (parameters.given(p)) {
-        parameters.repeated[p] = true;
-        parameters.raw[p].reset();
-        if (!parameters.fault) parameters.fault = ListFault{ListFault::Kind::Repeated, 0, name};
-      } else {
-        parameters.raw[p] = value;
-      }
+        equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + equals_size);
+    const auto known = std::find(kParameterNames.begin(), kParameterNames.end(), name);
+    if (known == kParameterNames.end()) {
+      if (!parameters.fault)
+        parameters.fault = ListFault{ListFault::Kind::UnknownParameter, 0, shown_piece(name)};
+      continue;
+    }
+    const auto p = static_cast<std::size_t>(known - kParameterNames.begin());
+    if (parameters.given(static_cast<int>(p))) {
+      parameters.repeated[p] = true;
+      parameters.raw[p].reset();
+      if (!parameters.fault) parameters.fault = ListFault{ListFault::Kind::Repeated, 0, name};
+    } else {
+      parameters.raw[p] = value;
     }
   }
   return parameters;
@@ -101,7 +130,7 @@ std::optional<ListFault> read_list(const Parameters& parameters, RunOptions& opt
 // Answers that cannot be read are kept back.
 std::optional<ListFault> read_answers(const Parameters& parameters, RunOptions& options) {
   if (!parameters.given(kAnswers)) return std::nullopt;
-  const std::string value = parameters.raw[kAnswers] ? decoded(*parameters.raw[kAnswers]) : "";
+  const std::string value = parameters.raw[kAnswers] ? typed_word(*parameters.raw[kAnswers]) : "";
   options.answers = value == kAnswersOn ? Answers::Shown : Answers::KeptBack;
   if (value == kAnswersOn || value == kAnswersOff || parameters.repeated[kAnswers]) return std::nullopt;
   return ListFault{ListFault::Kind::AnswersValue, 0, ""};
@@ -109,7 +138,7 @@ std::optional<ListFault> read_answers(const Parameters& parameters, RunOptions& 
 
 std::optional<ListFault> read_words(const Parameters& parameters, RunOptions& options) {
   if (!parameters.raw[kWords]) return std::nullopt;
-  if (decoded(*parameters.raw[kWords]) != kEasyWords) return ListFault{ListFault::Kind::WordsValue, 0, ""};
+  if (typed_word(*parameters.raw[kWords]) != kEasyWords) return ListFault{ListFault::Kind::WordsValue, 0, ""};
   options.words = WordSet::Easy;
   return std::nullopt;
 }
@@ -123,6 +152,8 @@ RunOptions read_link(std::string_view query) {
   note(options.link_fault, read_list(parameters, options));
   note(options.link_fault, read_answers(parameters, options));
   note(options.link_fault, read_words(parameters, options));
+  // A link with a fault sets up no puzzle: the title says what is wrong.
+  if (options.link_fault) options.puzzles.clear();
   return options;
 }
 
@@ -170,6 +201,8 @@ std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
       return std::string(texts.words_value);
     case Kind::Repeated:
       return filled(texts.repeated, {fault.piece});
+    case Kind::UnknownParameter:
+      return filled(texts.unknown_parameter, {fault.piece});
   }
   return {};
 }

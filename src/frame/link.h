@@ -15,10 +15,12 @@ namespace tenarika {
 //   t        the target of the entries that name none, 10 when not given;
 //   answers  "off" keeps the answers back, "on" shows them;
 //   words    "easy" chooses the easy words.
-// Other parameters are left for others. Each parameter is read on its own:
-// one that cannot be read sets up nothing of itself (answers that cannot be
-// read are kept back, as a teacher who wrote them meant to), and the first
-// fault is kept for the title screen.
+// A name or a word may be written full-width ("ｑ＝"), or in capitals. Each
+// parameter is read on its own, and the first fault is kept for the title
+// screen: a parameter that the program does not read (misspelt), one given
+// twice, a value that cannot be read. A link with a fault sets up no
+// puzzle; its answers and words set up what can be read of them (answers
+// that cannot be read are kept back, as a teacher who wrote them meant).
 RunOptions read_link(std::string_view query);
 
 // The query of a link that read_link reads back as the options: the

@@ -84,7 +84,8 @@ struct LinkTexts {
   std::string_view target_without_list;
   std::string_view answers_value;
   std::string_view words_value;
-  std::string_view repeated;  // {1}: the parameter's name
+  std::string_view repeated;           // {1}: the parameter's name
+  std::string_view unknown_parameter;  // {1}: the name as written
 };
 
 // Every text that the program shows, a set for each room that shows texts.
@@ -202,6 +203,7 @@ inline constexpr LinkTexts kLink{
     .answers_value = "answers= には off か on と書きます",
     .words_value = "words= には easy と書きます",
     .repeated = "「{1}=」が２つあります",
+    .unknown_parameter = "「{1}=」という項目はありません",
 };
 
 inline constexpr LinkTexts kEasyLink{
@@ -222,13 +224,14 @@ inline constexpr LinkTexts kEasyLink{
     .answers_value = "answers= には off か on と書きます",
     .words_value = "words= には easy と書きます",
     .repeated = "「{1}=」が２つあります",
+    .unknown_parameter = "「{1}=」というものはありません",
 };
 
 // The program's texts in its ordinary words, and in easy words for pupils
 // of the first two school years: kanji of those years only (学年別漢字配当表),
 // everything else in kana, and plain words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit,
-                                     kLesson, kMaker, kLink,     kReadOut};
+inline constexpr Texts kOrdinaryWords{kTitle,  kEntry, kBuilding, kListing, kKit,
+                                      kLesson, kMaker, kLink,     kReadOut};
 inline constexpr Texts kEasyWords{kEasyTitle,  kEasyEntry, kEasyBuilding, kEasyListing, kEasyKit,
                                   kEasyLesson, kEasyMaker, kEasyLink,     kEasyReadOut};
 
