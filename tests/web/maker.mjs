@@ -45,6 +45,8 @@ export async function checkMaker(engine, url, viewport) {
     shown.sheet.length === 3 && shown.sheetQr && shown.sheetLink === shown.link, JSON.stringify(shown.sheet));
 
   const qr = join(work, `${engine.name}-maker-qr.png`);
+  // In sight, for an engine whose element screenshot is cut from the viewport's.
+  await page.evaluate(() => document.getElementById("qr").scrollIntoView());
   writeFileSync(qr, await page.screenshot("#qr"));
   const decoded = execFileSync("zbarimg", ["--raw", "-q", qr], { encoding: "utf8" }).trim();
   check("link maker: its QR code read back is the link", decoded === shown.link, `decoded "${decoded}"`);
