@@ -3,9 +3,10 @@
 # (HTML, JS, WASM) that any web server can serve.
 #   scripts/build-web.sh        (JOBS=N: build with N jobs; all cores when not given)
 # First a native build (build-webtest) of the tools that the build runs on
-# this machine: the glyph-table generator, and the replay tool that draws
-# the title screen for the icons (the web tests take their reference images
-# from it too). Then the Emscripten build (build-web) with those tools.
+# this machine: the glyph-table generator, the writer of the page's key
+# codes, and the replay tool that draws the title screen for the icons (the
+# web tests take their reference images from it too). Then the Emscripten
+# build (build-web) with those tools.
 # Needs scripts/install-deps.sh build web. JOBS: the parallel jobs (all
 # cores).
 set -euo pipefail
@@ -24,7 +25,7 @@ for modules in /usr/share/nodejs /usr/lib/nodejs; do
 done
 
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTENARIKA_SDL=OFF -DTENARIKA_TESTS=OFF
-cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_replay
+cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_make_page_keys tenarika_replay
 
 # -Os with link-time optimisation, in the compiler and the linker: a WASM
 # a fifth smaller than -O3 makes (so the page loads and compiles sooner),
@@ -33,5 +34,6 @@ emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_
   -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
   -DTENARIKA_TESTS=OFF \
   -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/picture/font/tenarika_make_glyph_table" \
+  -DTENARIKA_HOST_MAKE_PAGE_KEYS="$native/src/platform/tenarika_make_page_keys" \
   -DTENARIKA_HOST_REPLAY="$native/src/tenarika_replay"
 cmake --build "$web" -j "$jobs" --target tenarika_site

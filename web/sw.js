@@ -10,16 +10,16 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "55dea6f57f872698";
+const VERSION = "001d796f1e2b490c";
 const FILES = [
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-+R30Uka60yY5eBBcgCBM2HXMToHf0Ypj9HrktJT8HoI="],
+  ["./","sha256-M4kr2w/P1PjRr7jqCFdynffEVJk3AuJ0Wm2aeIOWDQM="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.a0ccfe57f53a.js","sha256-oMz+V/U6ZAwQxYpKvsklUAqO5v2h7gFVi0K44H1TvjM="],
+  ["page.f6ea8693c07c.js","sha256-9uqGk8B89sLxiyou/TCmluiDCvOzZR0OKcL5gbeXzoE="],
   ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.b21042b95ba0.wasm","sha256-shBCuVug/VFdJPF7s+uQXamC3QNSvF36LIzyMDO42XM="],
-  ["tenarika.f7b93f23d540.js","sha256-97k/I9VA+bIQJTJ0Xeo/Kaap1NJflFfkcgLHhRI6uK4="],
+  ["tenarika.2a3b6e61c2f4.wasm","sha256-KjtuYcL0mB72kM+lMni7gZwBdP5c8a9ySF+iSwt2oaE="],
+  ["tenarika.2eb47202f542.js","sha256-LrRyAvVC49MuyW51tQYdP0Tia1Mhzty6OXGJcsTDXuU="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "building/judging.h"
+#include "evaluation/typed_number.h"
 #include "picture/screen.h"
 #include "text/text.h"
 #include "text/utf8.h"
@@ -12,8 +13,8 @@
 namespace tenarika {
 namespace {
 
-// The longest target, "-99", after "=", half-width.
-constexpr int kLongestValueWidth = 4 * kCellWidth;
+// The longest target ("-99": kNumberCharacters) after "=", half-width.
+constexpr int kLongestValueWidth = static_cast<int>(1 + kNumberCharacters) * kCellWidth;
 
 int text_width(std::string_view text) { return kCellWidth * column_count(text); }
 

@@ -61,7 +61,7 @@ BandLayout lay_out(const Expression& expression, const TypedNumbers& numbers);
 
 // One more symbol fits while the expression with it, half-width and
 // touching, leaves room on the judged line for "=" with the longest target
-// ("=-99") and the mark.
+// ("=-99", kNumberCharacters after "=") and the mark.
 bool symbol_fits(const Expression& expression, const TypedNumbers& numbers, Symbol symbol);
 
 // An element as the band writes it in the lettering.

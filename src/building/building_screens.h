@@ -3,6 +3,7 @@
 #include <string>
 
 #include "building/expression.h"
+#include "building/judgement.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
 #include "kit/console.h"
@@ -23,9 +24,9 @@ enum class NextPuzzle { NotOffered, Offered };
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
-// build and judge, the lines the pupil has found for the exercise, what the
-// outcome menu offers, and for a teacher's puzzle its place in their list,
-// for the header.
+// build, its judgement, which completing it makes, the lines the pupil has
+// found for the exercise, what the outcome menu offers, and for a teacher's
+// puzzle its place in their list, for the header.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -33,6 +34,7 @@ struct BuildingScreens {
   const KitTexts& kit_texts;
   const Exercise& exercise;
   Expression& expression;
+  Judgement& judgement;
   FoundLines& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;

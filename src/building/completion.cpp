@@ -1,6 +1,5 @@
 #include "building/completion.h"
 
-#include <optional>
 #include <string>
 
 #include "building/band.h"
@@ -8,7 +7,6 @@
 #include "building/judging.h"
 #include "building/message.h"
 #include "building/right_answer.h"
-#include "evaluation/evaluator.h"
 #include "kit/any_key.h"
 #include "text/text.h"
 #include "text/utf8.h"
@@ -59,15 +57,14 @@ Completion complete(const BuildingScreens& building) {
   }
   console.fill_box(0, kPaletteBoxTop, kScreenWidth, kPaletteBoxBottom, ExpressionColour::Erased);
   console.set_tap_zones({});
-  const Evaluation evaluation = evaluate(expression_tokens(expression, numbers));
+  const Judgement& judgement = building.judgement = judge(expression, building.exercise);
   const std::string written = written_text(expression, numbers);
-  if (evaluation.outcome == Outcome::SyntaxError) {
-    show_syntax_error(building, written, evaluation.error_position);
+  if (judgement.evaluation.outcome == Outcome::SyntaxError) {
+    show_syntax_error(building, written, judgement.evaluation.error_position);
     return Completion::Malformed;
   }
-  judge(console, building.texts, building.kit_texts, written, evaluation, building.exercise);
-  if (const std::optional<RightAnswer> answer = right_answer(expression, building.exercise))
-    record_right_answer(building.found, building.exercise, *answer);
+  show_judgement(console, building.texts, building.kit_texts, written, judgement, building.exercise);
+  if (judgement.right_answer) record_right_answer(building.found, building.exercise, *judgement.right_answer);
   return Completion::Judged;
 }
 

@@ -10,8 +10,9 @@ enum class Completion {
   Judged,           // the expression stands judged on the screen
 };
 
-// "完成": refuses two numbers side by side, evaluates the expression and
-// shows where it is malformed, or judges its value.
+// "完成": refuses two numbers side by side, judges the expression and keeps
+// the judgement for the screens after it (BuildingScreens::judgement); shows
+// where it is malformed, or what was judged and its mark.
 Completion complete(const BuildingScreens& building);
 
 }  // namespace tenarika

@@ -52,8 +52,8 @@ struct Palette {
   std::array<std::string_view, kPaletteItems> texts_shown{};
 
   // The item (1 to 9) shown as the one chosen, 0 for none.
-  void show_chosen(Console& console, int item, ReadyMark ready_mark = ReadyMark::Hidden) const {
-    show_menu_choice(console, texts_shown, kPaletteMenuPlace, item, ready_mark);
+  void show_chosen(Console& console, int item) const {
+    show_menu_choice(console, texts_shown, kPaletteMenuPlace, item);
   }
 };
 
@@ -105,19 +105,13 @@ Picked pick_place(const BuildingScreens& building, const Palette& palette, int m
     label({});
     return Picked{kind, place, action};
   };
-  std::optional<int> digit;  // a palette item picked by its digit, waiting for Enter
   for (;;) {
-    const Key key = console.read_key();
-    if (const std::optional<int> d = key.digit(); d && *d >= 1 && *d <= static_cast<int>(kPaletteItems)) {
-      digit = *d;
-      palette.show_chosen(console, *digit, ReadyMark::Shown);
-      continue;
-    }
-    if (digit) {
-      const int chosen = *digit;
-      digit.reset();
-      palette.show_chosen(console, key == kEnter ? chosen : mode_item);
-      if (key == kEnter) return ended(Picked::Kind::PaletteItem, palette.items[chosen - 1].action);
+    Key key = console.read_key();
+    if (const std::optional<int> digit = menu_item_digit(palette.texts_shown, key)) {
+      const DigitWait wait = wait_after_digit(console, palette.texts_shown, kPaletteMenuPlace, *digit);
+      palette.show_chosen(console, wait.key == kEnter ? wait.item : mode_item);
+      if (wait.key == kEnter) return ended(Picked::Kind::PaletteItem, palette.items[wait.item - 1].action);
+      key = wait.key;  // ends the wait and goes on as any key
     }
     if (const std::optional<int> item = tapped_menu_item(palette.texts_shown, kPaletteMenuPlace, key)) {
       palette.show_chosen(console, *item);

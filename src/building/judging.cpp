@@ -68,14 +68,11 @@ std::string_view why_no_value(Outcome outcome, const BuildingTexts& texts) {
   return outcome == Outcome::DivisionByZero ? texts.division_by_zero : texts.too_large;
 }
 
-bool reaches_target(const Evaluation& evaluation, const TypedNumber& target) {
-  return evaluation.outcome == Outcome::Value && evaluation.value == target.value;
-}
-
-void judge(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
-           const std::string& written, const Evaluation& evaluation, const Exercise& exercise) {
+void show_judgement(Console& console, const BuildingTexts& texts, const KitTexts& kit_texts,
+                    const std::string& written, const Judgement& judgement, const Exercise& exercise) {
+  const Evaluation& evaluation = judgement.evaluation;
   const bool has_value = evaluation.outcome == Outcome::Value;
-  const bool right = reaches_target(evaluation, exercise.target);
+  const bool right = judgement.right();
   const bool value_shown = has_value && (right || exercise.show_value);
   const JudgedLine line = judged_line(written, value_shown ? std::optional(evaluation.value) : std::nullopt);
   write_expression(console, line.expression);

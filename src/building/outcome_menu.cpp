@@ -1,13 +1,11 @@
 #include "building/outcome_menu.h"
 
 #include <array>
-#include <optional>
 #include <span>
 #include <vector>
 
 #include "building/right_answer.h"
 #include "building/working.h"
-#include "evaluation/evaluator.h"
 #include "kit/menu.h"
 #include "listing/hint.h"
 #include "listing/listing_area.h"
@@ -125,12 +123,11 @@ ScreenId plain_solutions(const BuildingScreens& building) {
                                kFollowUpMenuPlace)(building);
 }
 
-// The working of the pupil's expression, taken from the same evaluation as
-// the judgement; then the outcome menu again.
+// The working of the pupil's expression, from the evaluation that judged
+// it; then the outcome menu again.
 ScreenId working(const BuildingScreens& building) {
   erase_outcome_menu(building);
-  show_working(building.console, building.texts, building.kit_texts,
-               evaluate(expression_tokens(building.expression, building.exercise.numbers)));
+  show_working(building.console, building.texts, building.kit_texts, building.judgement.evaluation);
   return ScreenId::Outcome;
 }
 
@@ -152,10 +149,8 @@ ScreenId hints(const BuildingScreens& building) {
 ScreenId outcome_menu(const BuildingScreens& building) {
   // Which line and how many there are speak of the listing, and the count
   // is the first hint: both kept back with the answers.
-  if (answers_shown(building)) {
-    if (const std::optional<RightAnswer> answer = right_answer(building.expression, building.exercise))
-      show_right_answer(building, *answer);
-  }
+  if (answers_shown(building) && building.judgement.right_answer)
+    show_right_answer(building, *building.judgement.right_answer);
   return choose<OutcomeAction>(building.console,
                                std::span<const MenuItem<OutcomeAction>>(outcome_menu_items(building)),
                                kOutcomeMenuPlace)(building);

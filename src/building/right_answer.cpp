@@ -1,31 +1,10 @@
 #include "building/right_answer.h"
 
 #include <string>
-#include <vector>
 
-#include "evaluation/evaluator.h"
-#include "search/listed_line.h"
-#include "search/solution_search.h"
 #include "text/text.h"
 
 namespace tenarika {
-namespace {
-
-std::string full_width_count(std::size_t count) {
-  return to_full_width(decimal_text(static_cast<std::int64_t>(count)));
-}
-
-}  // namespace
-
-std::optional<RightAnswer> right_answer(const Expression& expression, const Exercise& exercise) {
-  const std::vector<Token> tokens = expression_tokens(expression, exercise.numbers);
-  const Evaluation evaluation = evaluate(tokens);
-  if (evaluation.outcome != Outcome::Value || evaluation.value != exercise.target.value) return std::nullopt;
-  const std::vector<Solution> lines = find_solutions(values_of(exercise.numbers), exercise.target.value);
-  const std::optional<Solution> written = solution_written_as(tokens);
-  return RightAnswer{written ? listed_line(*written, lines, exercise.target.value) : std::nullopt,
-                     lines.size()};
-}
 
 void record_right_answer(FoundLines& found, const Exercise& exercise, const RightAnswer& answer) {
   keep_for(found, values_of(exercise.numbers), exercise.target.value);

@@ -1,10 +1,9 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <optional>
 
 #include "building/building_screens.h"
+#include "building/judgement.h"
 
 // After a right answer: which line of the listing the pupil's expression
 // is, and how many of the lines the pupil has found for these numbers and
@@ -17,15 +16,6 @@ inline constexpr int kRightAnswerColumn = 2;
 inline constexpr int kRightAnswerLineRow = 23;
 inline constexpr int kRightAnswerFoundRow = 24;
 enum class RightAnswerColour : std::uint8_t { Text = 14 };
-
-struct RightAnswer {
-  std::optional<std::size_t> line;  // its index in the listing; none when no line is written so
-  std::size_t lines = 0;            // the listing's count
-};
-
-// The line of the pupil's expression when it reaches the target; nullopt
-// when it does not.
-std::optional<RightAnswer> right_answer(const Expression& expression, const Exercise& exercise);
 
 // Counts the line of a right answer among those found for the exercise;
 // those found for other numbers or another target are forgotten.

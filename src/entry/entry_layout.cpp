@@ -14,12 +14,10 @@ void draw_entry_screen(const EntryScreens& entry) {
   entry.console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, EntryColour::Erased);
 }
 
-std::string full_width_digit(int k) { return to_full_width(decimal_text(k)); }
-
 void draw_list_line(const EntryScreens& entry, int k) {
   const std::string number = to_full_width(entry.exercise.numbers[static_cast<std::size_t>(k - 1)].text);
-  entry.console.draw_text(filled(entry.texts.listed_number, {full_width_digit(k), number}), kListX, list_y(k),
-                          1, kListScaleY, EntryColour::Listed);
+  entry.console.draw_text(filled(entry.texts.listed_number, {full_width_decimal(k), number}), kListX,
+                          list_y(k), 1, kListScaleY, EntryColour::Listed);
 }
 
 void erase_listed_value(Console& console, int k) {

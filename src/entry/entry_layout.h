@@ -59,7 +59,4 @@ void erase_entry_prompt(Console& console);
 // Blanks the rows of a menu of that many items below the prompt.
 void blank_menu_rows(Console& console, int rows);
 
-// The digit k in full-width form.
-std::string full_width_digit(int k);
-
 }  // namespace tenarika

@@ -17,14 +17,14 @@ struct Field {
 void explain(Console& console, const EntryTexts& texts, Field& field) {
   console.set_colours(FieldColour::Explanation, kOrdinaryCellColour);
   console.move_to(0, kFieldExplanationRow);
-  console.print(texts.what_a_number_is);
+  console.print(what_a_number_is(texts));
   field.explained = true;
 }
 
 void erase_explanation(Console& console, const EntryTexts& texts, Field& field) {
   if (!field.explained) return;
   console.set_colours(FieldColour::Blank, kOrdinaryCellColour);
-  console.print_blanks(0, kFieldExplanationRow, column_count(texts.what_a_number_is));
+  console.print_blanks(0, kFieldExplanationRow, column_count(what_a_number_is(texts)));
   field.explained = false;
 }
 
@@ -63,7 +63,7 @@ void erase_cursor(Console& console, const Field& field) {
 // one; after a Backspace the square of the character taken back says so.
 void label_field(Console& console, const Field& field) {
   const int bottom = kFieldY + kFieldCharacterSize - 1;
-  console.remove_labels(kFieldX, kFieldY, kFieldX + (kFieldCharacters + 1) * kFieldCharacterSize, bottom);
+  console.remove_labels(kFieldX, kFieldY, kFieldX + (kNumberCharacters + 1) * kFieldCharacterSize, bottom);
   if (!field.text.empty()) console.label(kFieldX, kFieldY, field.x - 1, bottom, to_full_width(field.text));
 }
 
@@ -92,8 +92,9 @@ void type_character(Console& console, Field& field, char32_t c) {
   draw_in_field(console, field.x, character);
   field.x += kFieldCharacterSize;
   field.text += character;
-  // A fourth character shows for a moment and is taken back without a beep.
-  if (field.text.size() > kFieldCharacters) {
+  // One character too many shows for a moment and is taken back without a
+  // beep.
+  if (field.text.size() > kNumberCharacters) {
     take_back_last_character(console, field);
   } else {
     show_field_ready_mark(console, field);
@@ -105,9 +106,13 @@ void type_character(Console& console, Field& field, char32_t c) {
 
 bool is_number_character(char32_t c) { return (c >= U'0' && c <= U'9') || c == U'+' || c == U'-'; }
 
+std::string what_a_number_is(const EntryTexts& texts) {
+  return filled(texts.what_a_number_is, {decimal_text(static_cast<std::int64_t>(kNumberCharacters))});
+}
+
 bool is_number(std::string_view text) {
   const std::size_t digits = !text.empty() && (text[0] == '+' || text[0] == '-') ? 1 : 0;
-  if (digits == text.size() || text.size() > kFieldCharacters) return false;
+  if (digits == text.size() || text.size() > kNumberCharacters) return false;
   for (std::size_t i = digits; i < text.size(); ++i)
     if (text[i] < '0' || text[i] > '9') return false;
   return true;

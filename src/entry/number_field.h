@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "entry/texts.h"
@@ -11,11 +12,10 @@
 
 namespace tenarika {
 
-// The number field: up to three characters drawn large, each a square of
-// full-width glyphs magnified three times, from (10, 200); the cursor
-// under the next free one on the text row below them; the ready mark at
-// the right while the field holds a number.
-inline constexpr std::size_t kFieldCharacters = 3;
+// The number field: up to kNumberCharacters (evaluation/typed_number.h)
+// drawn large, each a square of full-width glyphs magnified three times,
+// from (10, 200); the cursor under the next free one on the text row below
+// them; the ready mark at the right while the field holds a number.
 inline constexpr int kFieldScale = 3;
 inline constexpr int kFieldCharacterSize = 2 * kCellWidth * kFieldScale;  // pixels across and down
 inline constexpr int kFieldX = 10;
@@ -41,8 +41,11 @@ enum class FieldColour : std::uint8_t {
 // The characters the field takes: the digits and the two signs.
 bool is_number_character(char32_t c);
 
+// What a number is, as the field says after Enter on a text that is none.
+std::string what_a_number_is(const EntryTexts& texts);
+
 // A number as the field takes it: an optional sign followed by digits, at
-// most kFieldCharacters in all. A lone sign, two signs and a sign after a
+// most kNumberCharacters in all. A lone sign, two signs and a sign after a
 // digit are no number.
 bool is_number(std::string_view text);
 
@@ -50,7 +53,7 @@ bool is_number(std::string_view text);
 // accepted, for a number that the pupil is given as if typed.
 void draw_typed_number(Console& console, std::string_view number);
 
-// Lets the pupil type up to three characters from "0" to "9", "+" and "-"
+// Lets the pupil type up to kNumberCharacters from "0" to "9", "+" and "-"
 // into the field and returns the number on Enter once it is one: an
 // optional sign followed by digits. Enter on anything else beeps and
 // leaves the field for correction; on a text that is no number it also

@@ -22,7 +22,7 @@ struct Confirmation {
 // once for the menu's items to show.
 std::array<std::string, 4> correction_texts(const EntryTexts& texts) {
   std::array<std::string, 4> corrections;
-  for (int k = 1; k <= 4; ++k) corrections[k - 1] = filled(texts.correct_number, {full_width_digit(k)});
+  for (int k = 1; k <= 4; ++k) corrections[k - 1] = filled(texts.correct_number, {full_width_decimal(k)});
   return corrections;
 }
 
@@ -44,7 +44,7 @@ void erase_typed_characters(Console& console) {
 
 void ask_all_numbers(const EntryScreens& entry) {
   for (int k = 1; k <= 4; ++k) {
-    draw_entry_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_digit(k)}));
+    draw_entry_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_decimal(k)}));
     entry.exercise.numbers[k - 1] = read_number(entry.console, entry.texts);
     draw_list_line(entry, k);
     // Only the digit of the prompt goes: the next prompt differs from this one
@@ -60,7 +60,7 @@ void correct_number(const EntryScreens& entry, int k, int menu_rows) {
   erase_entry_prompt(console);
   blank_menu_rows(console, menu_rows);
   erase_listed_value(console, k);
-  draw_entry_prompt(console, filled(entry.texts.retype_prompt, {full_width_digit(k)}));
+  draw_entry_prompt(console, filled(entry.texts.retype_prompt, {full_width_decimal(k)}));
   entry.exercise.numbers[k - 1] = read_number(console, entry.texts);
   draw_list_line(entry, k);
   erase_typed_characters(console);

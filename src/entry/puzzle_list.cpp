@@ -1,6 +1,7 @@
 #include "entry/puzzle_list.h"
 
 #include "entry/number_field.h"
+#include "evaluation/typed_number.h"
 #include "platform/keys.h"
 #include "text/text.h"
 #include "text/utf8.h"
@@ -74,7 +75,7 @@ std::optional<ListFault> read_number(std::string_view number, int entry, ListFau
     if (!is_number_character(static_cast<unsigned char>(c)))
       return fault(ListFault::Kind::NotANumber, entry, number);
   }
-  if (number.size() > kFieldCharacters) return fault(ListFault::Kind::TooLong, entry, number);
+  if (number.size() > kNumberCharacters) return fault(ListFault::Kind::TooLong, entry, number);
   if (!is_number(number)) return fault(ListFault::Kind::NotANumber, entry, number);
   typed = TypedNumber(std::string(number));
   return std::nullopt;

@@ -31,7 +31,7 @@ struct ListFault {
     NumberCount,        // not four numbers: piece is the count
     EmptyNumber,        // nothing between two ","
     NotANumber,         // piece is no optional sign followed by digits
-    TooLong,            // piece has more than three characters
+    TooLong,            // piece has more than kNumberCharacters
     Blank,              // a blank inside a number or the target
     EmptyTarget,        // nothing after "=" (or after "t=")
     TooManyPuzzles,     // more than kMaxListedPuzzles entries
@@ -64,7 +64,7 @@ struct PuzzleListReading {
 // in it is one of entry 0). The numbers are separated by commas ("," "、"
 // "，"), with blanks around them or not, or by blanks alone; "→" stands for
 // "=", "；" for ";", and blanks around an entry or its target do not count.
-// A number or target is what a pupil could type: up to three characters,
+// A number or target is what a pupil could type: up to kNumberCharacters,
 // digits after at most one leading sign; full-width digits and signs, ー
 // and − for a minus, count as the number keys take them (Key::typed). The
 // first fault found stops the reading, and no puzzle is kept.

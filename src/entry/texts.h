@@ -28,7 +28,8 @@ struct EntryTexts {
   std::string_view easy;
   std::string_view medium;
   std::string_view hard;
-  // Below the number field, after Enter on a text that is no number.
+  // Below the number field, after Enter on a text that is no number: {1}
+  // the most characters of a number, half-width.
   std::string_view what_a_number_is;
   // How the field reads out after a Backspace: {1} the character taken back.
   std::string_view taken_back;
@@ -54,7 +55,7 @@ inline constexpr EntryTexts kEntry{
     .easy = "かんたん",
     .medium = "ふつう",
     .hard = "むずかしい",
-    .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、3文字まで",
+    .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、{1}文字まで",
     .taken_back = "{1}を消しました",
 };
 
@@ -77,7 +78,7 @@ inline constexpr EntryTexts kEasyEntry{
     .easy = "かんたん",
     .medium = "ふつう",
     .hard = "むずかしい",
-    .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、3文字まで",
+    .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、{1}文字まで",
     .taken_back = "{1}をけしました",
 };
 

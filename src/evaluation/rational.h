@@ -21,7 +21,6 @@ class Rational {
   constexpr std::int64_t denominator() const { return denominator_; }
   constexpr bool is_zero() const { return numerator_ == 0; }
   constexpr bool is_whole() const { return denominator_ == 1; }
-  double to_double() const { return static_cast<double>(numerator_) / static_cast<double>(denominator_); }
 
   friend constexpr bool operator==(Rational, Rational) = default;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -8,6 +10,18 @@
 #include "evaluation/rational.h"
 
 namespace tenarika {
+
+// The longest number that a pupil types, a teacher's link gives or an
+// option names: an optional sign and digits, this many characters in all.
+inline constexpr std::size_t kNumberCharacters = 3;
+
+// So a typed number is whole and at most this in magnitude: as many nines
+// as characters ("999"). The search's arithmetic is sized for it.
+inline constexpr std::int64_t kLargestNumber = [] {
+  std::int64_t power = 1;
+  for (std::size_t k = 0; k < kNumberCharacters; ++k) power *= 10;
+  return power - 1;
+}();
 
 // The value of a number as the pupil typed it, in half-width or full-width
 // characters: "+5", "05" and "５" are all 5.

@@ -1,7 +1,6 @@
 #include "frame/flow.h"
 
 #include "building/expression_screen.h"
-#include "building/judging.h"
 #include "building/outcome_menu.h"
 #include "entry/number_screen.h"
 #include "entry/puzzle_level_screen.h"
@@ -62,9 +61,7 @@ bool at_own_puzzle(const Program& program) {
 }
 
 void note_judgement(Program& program) {
-  if (!at_own_puzzle(program)) return;
-  const Evaluation evaluation = evaluate(expression_tokens(program.expression, program.exercise.numbers));
-  if (reaches_target(evaluation, program.exercise.target)) program.lesson.solved();
+  if (at_own_puzzle(program) && program.judgement.right()) program.lesson.solved();
 }
 
 ScreenId expression(Program& program, const BuildingScreens& building) {

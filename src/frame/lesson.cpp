@@ -14,6 +14,7 @@ constexpr std::array<char, 4> kStageLetters = {'a', 'w', 's', 'd'};  // in the o
 // The most hints a result keeps: more than any puzzle gives before its
 // whole line stands.
 constexpr int kMostHints = 999;
+constexpr std::size_t kMostDigits = 3;  // of kMostHints, and of the count of a list
 
 // FNV-1a of the list as written: another list is another lesson.
 std::string fingerprint(std::span<const Puzzle> puzzles) {
@@ -30,7 +31,8 @@ std::string fingerprint(std::span<const Puzzle> puzzles) {
 
 // Digits alone, of a value up to most.
 std::optional<int> whole_number(std::string_view text, int most) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string_view::npos)
+  if (text.empty() || text.size() > kMostDigits ||
+      text.find_first_not_of("0123456789") != std::string_view::npos)
     return std::nullopt;
   const std::int64_t value = read_whole_number(text);
   if (value > most) return std::nullopt;

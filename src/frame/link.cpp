@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "evaluation/typed_number.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -184,7 +185,7 @@ std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
     case Kind::NotANumber:
       return with(texts.not_a_number);
     case Kind::TooLong:
-      return with(texts.too_long);
+      return filled(texts.too_long, {where, fault.piece, full_width_count(kNumberCharacters)});
     case Kind::Blank:
       return with(texts.blank);
     case Kind::EmptyTarget:

@@ -56,6 +56,7 @@ struct Program {
   // Where the exercise's puzzle came from, and so the next: the entry screens.
   std::optional<PuzzleSource> puzzle_source;
   Expression expression;  // the pupil's expression: the expression screen
+  Judgement judgement;    // of the expression once completed: the expression screen
   FoundLines found;       // the lines found for the numbers and target: the judge
 
   // The parts that the entry screens and the expression screens work on.
@@ -67,6 +68,7 @@ struct Program {
             texts.kit,
             exercise,
             expression,
+            judgement,
             found,
             answers,
             exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,

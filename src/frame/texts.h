@@ -66,7 +66,8 @@ struct MakerTexts {
 // What the title screen says of a link (or the command line's list) that
 // cannot be read: the line's start, then one of the faults. In a fault,
 // {1} stands for where it was found (the entry, or the target's parameter)
-// and {2} for the piece it was found in or the count of numbers.
+// and {2} for the piece it was found in or the count of numbers; in
+// too_long {3} for the most characters of a number, full-width.
 struct LinkTexts {
   std::string_view fault;
   std::string_view entry;             // {1}: the entry's number, from 1
@@ -193,7 +194,7 @@ inline constexpr LinkTexts kLink{
     .number_count = "{1}の数が{2}つあります（４つです）",
     .empty_number = "{1}の数がぬけています",
     .not_a_number = "{1}の「{2}」は数ではありません",
-    .too_long = "{1}の「{2}」は長すぎます（３文字まで）",
+    .too_long = "{1}の「{2}」は長すぎます（{3}文字まで）",
     .blank = "{1}に空白があります",
     .empty_target = "{1}の＝のあとが空です",
     .empty_target_parameter = "t= が空です",
@@ -214,7 +215,7 @@ inline constexpr LinkTexts kEasyLink{
     .number_count = "{1}の数が{2}つあります（４つです）",
     .empty_number = "{1}の数がぬけています",
     .not_a_number = "{1}の「{2}」は数ではありません",
-    .too_long = "{1}の「{2}」は長すぎます（３文字まで）",
+    .too_long = "{1}の「{2}」は長すぎます（{3}文字まで）",
     .blank = "{1}にスペースがあります",
     .empty_target = "{1}の＝のあとになにもありません",
     .empty_target_parameter = "t= のあとになにもありません",

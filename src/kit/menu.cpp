@@ -60,13 +60,6 @@ void draw_items(Console& console, const Shown& menu) {
   }
 }
 
-// The digit keys "1" to the item count choose an item.
-std::optional<int> item_digit(const Shown& menu, const Key& key) {
-  const std::optional<int> digit = key.digit();
-  if (!digit || *digit < 1 || *digit > menu.count()) return std::nullopt;
-  return digit;
-}
-
 std::optional<int> tapped_item(const Shown& menu, const Key& key) {
   if (key.kind != Key::Kind::Tap) return std::nullopt;
   const int column = key.x / kCellWidth;
@@ -105,12 +98,32 @@ void erase_menu_ready_mark(Console& console) {
   console.fill_box(kReadyMarkX, kReadyMarkY, kReadyMarkRight, kReadyMarkBottom, ReadyMarkColour::Erased);
 }
 
+// While an item waits for Enter after its digit, the keys that end the
+// wait: every key, or only those the menu takes then (an arrow, a tap on
+// an item, an item's own key, Enter), any other ignored without a sound.
+enum class WaitEndedBy { AnyKey, MenuKeys };
+
+DigitWait wait_for_enter(Console& console, const Shown& menu, int item, WaitEndedBy ended_by) {
+  show_menu_choice(console, menu.texts, menu.place, item, ReadyMark::Shown);
+  for (;;) {
+    const Key key = console.read_key();
+    if (const std::optional<int> digit = menu_item_digit(menu.texts, key)) {
+      item = *digit;
+      show_menu_choice(console, menu.texts, menu.place, item, ReadyMark::Shown);
+      continue;
+    }
+    if (ended_by == WaitEndedBy::AnyKey || key == kEnter || key == kUp || key == kDown ||
+        picked_item(menu, key))
+      return {item, key};
+  }
+}
+
 // The highlight moves with the arrows; a digit chooses an item, a tap, an
 // item's own key or Enter confirms one. Any other key beeps; a tap beside the items is no
 // key of the menu's and passes silently.
 State browse(Console& console, const Shown& menu, Choice& choice) {
   const Key key = console.read_key();
-  if (const std::optional<int> digit = item_digit(menu, key)) {
+  if (const std::optional<int> digit = menu_item_digit(menu.texts, key)) {
     choice.current = *digit;
     return State::DigitChosen;
   }
@@ -127,36 +140,19 @@ State browse(Console& console, const Shown& menu, Choice& choice) {
   return State::Browsing;
 }
 
-// A digit chose an item: it stands in the chosen look with the ready mark,
-// which waits for Enter. Only a digit, an arrow, a tap on an item, an item's
-// own key or Enter means something now; other keys are ignored without a
-// sound.
+// A digit chose an item: it waits for Enter. An arrow moves the highlight
+// from it instead, and a tap on an item or an item's own key confirms that
+// one.
 State after_digit(Console& console, const Shown& menu, Choice& choice) {
-  reprint(console, menu, choice.drawn, kNormal);
-  reprint(console, menu, choice.current, kChosen);
-  draw_menu_ready_mark(console);
-  for (;;) {
-    const Key key = console.read_key();
-    if (const std::optional<int> digit = item_digit(menu, key)) {
-      choice.drawn = choice.current;
-      choice.current = *digit;
-      return State::DigitChosen;
-    }
-    if (key == kUp || key == kDown) {
-      choice.drawn = choice.current;
-      move_highlight(console, menu, choice, moved(menu, choice.current, key));
-      return State::Browsing;
-    }
-    const std::optional<int> picked = picked_item(menu, key);
-    if (key == kEnter || picked) {
-      if (picked) {
-        choice.drawn = choice.current;
-        choice.current = *picked;
-      }
-      erase_menu_ready_mark(console);
-      return State::Confirmed;
-    }
+  const DigitWait wait = wait_for_enter(console, menu, choice.current, WaitEndedBy::MenuKeys);
+  choice.current = choice.drawn = wait.item;
+  if (wait.key == kUp || wait.key == kDown) {
+    move_highlight(console, menu, choice, moved(menu, choice.current, wait.key));
+    return State::Browsing;
   }
+  if (const std::optional<int> picked = picked_item(menu, wait.key)) choice.current = *picked;
+  erase_menu_ready_mark(console);
+  return State::Confirmed;
 }
 
 // The confirmed item stands in its chosen look for a moment.
@@ -187,6 +183,17 @@ void show_menu_choice(Console& console, std::span<const std::string_view> texts,
 std::optional<int> tapped_menu_item(std::span<const std::string_view> texts, MenuPlace place,
                                     const Key& key) {
   return tapped_item(Shown{texts, place, {}}, key);
+}
+
+DigitWait wait_after_digit(Console& console, std::span<const std::string_view> texts, MenuPlace place,
+                           int item) {
+  return wait_for_enter(console, Shown{texts, place, {}}, item, WaitEndedBy::AnyKey);
+}
+
+std::optional<int> menu_item_digit(std::span<const std::string_view> texts, const Key& key) {
+  const std::optional<int> digit = key.digit();
+  if (!digit || *digit < 1 || *digit > static_cast<int>(texts.size())) return std::nullopt;
+  return digit;
 }
 
 int choose_number(Console& console, std::span<const std::string_view> texts, MenuPlace place,

@@ -58,6 +58,21 @@ void show_menu_choice(Console& console, std::span<const std::string_view> texts,
 // The item of a menu that a tap on its number or text points to.
 std::optional<int> tapped_menu_item(std::span<const std::string_view> texts, MenuPlace place, const Key& key);
 
+// An item chosen by its digit waits for Enter, in the chosen look with the
+// ready mark beside it; the digit of another item makes that one wait
+// instead. Returns the item waiting and the first other key: Enter
+// confirms it, and what any other key does is the caller's. The menu is
+// left as it stands.
+struct DigitWait {
+  int item;
+  Key key;
+};
+DigitWait wait_after_digit(Console& console, std::span<const std::string_view> texts, MenuPlace place,
+                           int item);
+
+// The item (1 to the count of texts) whose digit a key is.
+std::optional<int> menu_item_digit(std::span<const std::string_view> texts, const Key& key);
+
 // The same for a menu's items, at most kMostMenuItems; returns what the
 // chosen one does.
 template <typename Action>

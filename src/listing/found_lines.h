@@ -18,13 +18,12 @@ struct HintedLine {
   bool operator==(const HintedLine&) const = default;
 };
 
-// How far the hints for the numbers and the target have gone.
+// How far the hints for the numbers and the target have gone along the
+// walk of their stages (listing/hint.h).
 struct HintProgress {
-  // 0 before the first hint; 1 after whether it can be done; from 2 the
-  // shape of one line, with stage - 2 of its operators shown.
-  int stage = 0;
-  HintedLine line;  // from stage 2
-  int taken = 0;    // the hints given
+  int shown = 0;    // the hints of the walk shown: 0 before the first
+  HintedLine line;  // the line that the stages of a line show
+  int taken = 0;    // the hints given, however far the walk
 };
 
 // The lines of the listing that the pupil's right answers were, for one

@@ -1,6 +1,8 @@
 #include "listing/hint.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <optional>
 
 #include "kit/any_key.h"
@@ -11,12 +13,73 @@
 namespace tenarika {
 namespace {
 
-constexpr int kShapeStage = 2;
-constexpr int kWholeLineStage = kShapeStage + kOperatorPlaces;
+// What a stage shows under the count, at one of its steps.
+struct HintContext {
+  const std::vector<Solution>& lines;
+  const FoundLines& found;
+  const ListingTexts& texts;
+  HintedLine line;  // for a stage of a line
+};
+using StageText = std::string (*)(const HintContext& context, int step);
 
-std::string full_width_count(std::size_t count) {
-  return to_full_width(decimal_text(static_cast<std::int64_t>(count)));
+std::string nothing(const HintContext&, int) { return {}; }
+
+// The hinted line with the operators at its first places shown and ○ for
+// the others.
+std::string line_with_operators(const HintContext& context, int operators_shown) {
+  return FormTexts(context.found.numbers)
+      .of(written_form(context.lines[context.line.line], context.line.parentheses), operators_shown,
+          context.texts.hidden_operator);
 }
+
+std::string shape(const HintContext& context, int) { return line_with_operators(context, 0); }
+std::string operators(const HintContext& context, int step) { return line_with_operators(context, step + 1); }
+
+// Whether a stage shows the hinted line, which it takes from the lines not
+// yet found.
+enum class About { TheLines, ALine };
+
+struct Stage {
+  HintStage stage;
+  int steps;  // the hints it gives
+  About about;
+  StageText shows;
+};
+
+// The stages in the order the hints walk them. Another stage is a row here
+// with what it shows, written beside the others, its name in HintStage
+// (hint.h) and its text in listing/texts.h.
+constexpr std::array kHintStages = {
+    Stage{HintStage::Count, 1, About::TheLines, nothing},
+    Stage{HintStage::Shape, 1, About::ALine, shape},
+    Stage{HintStage::Operators, kOperatorPlaces, About::ALine, operators},
+};
+
+// Every hint of the walk, in order: its stage and its step there.
+struct WalkStep {
+  const Stage* stage = nullptr;
+  int step = 0;
+};
+constexpr std::size_t kWalkLength = [] {
+  std::size_t length = 0;
+  for (const Stage& stage : kHintStages) length += static_cast<std::size_t>(stage.steps);
+  return length;
+}();
+constexpr std::array<WalkStep, kWalkLength> kWalk = [] {
+  std::array<WalkStep, kWalkLength> walk{};
+  std::size_t next = 0;
+  for (const Stage& stage : kHintStages)
+    for (int step = 0; step < stage.steps; ++step) walk[next++] = {&stage, step};
+  return walk;
+}();
+
+// The first hint of the walk that shows a line, where the walk starts again
+// for another line.
+constexpr std::size_t kFirstOfALine = [] {
+  std::size_t at = 0;
+  while (kWalk[at].stage->about != About::ALine) ++at;
+  return at;
+}();
 
 bool plain_form_found(const std::vector<Solution>& lines, const FoundLines& found, std::size_t line) {
   const WrittenForm form = written_form(lines[line], Parentheses::ThatMatter);
@@ -41,9 +104,18 @@ std::optional<HintedLine> line_to_hint(const std::vector<Solution>& lines, const
 
 }  // namespace
 
+int hint_number(HintStage stage, int step) {
+  int number = 1;
+  for (const Stage& row : kHintStages) {
+    if (row.stage == stage) return number + step;
+    number += row.steps;
+  }
+  return number;
+}
+
 void show_hint(Console& console, const Hint& hint, std::string_view any_key) {
   print_listing_heading(console, hint.answers);
-  if (!hint.shape.empty()) print_listing_line(console, kListingFirstRow, hint.shape);
+  if (!hint.row.empty()) print_listing_line(console, kListingFirstRow, hint.row);
   wait_for_any_key(console, any_key);
   blank_listing(console);
 }
@@ -53,26 +125,24 @@ Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const Type
   HintProgress& progress = found.hints;
   ++progress.taken;
   if (lines.empty()) {
-    progress.stage = 1;
+    progress.shown = 1;
     return {filled(texts.no_answers, {to_full_width(target.text)}), {}};
   }
   Hint hint{filled(texts.answer_count, {full_width_count(lines.size())}), {}};
-  if (progress.stage == 0) {
-    progress.stage = 1;
-    return hint;
+  std::size_t at = std::min(static_cast<std::size_t>(progress.shown), kWalkLength - 1);
+  HintContext context{lines, found, texts, progress.line};
+  if (kWalk[at].stage->about == About::ALine) {
+    const std::optional<HintedLine> line = line_to_hint(lines, found);
+    if (!line) {
+      hint.row = filled(texts.found_count, {full_width_count(lines.size()), full_width_count(found.count)});
+      return hint;
+    }
+    const bool showed_a_line = progress.shown > 0 && kWalk[progress.shown - 1].stage->about == About::ALine;
+    if (showed_a_line && progress.line != *line) at = kFirstOfALine;
+    progress.line = context.line = *line;
   }
-  const std::optional<HintedLine> line = line_to_hint(lines, found);
-  if (!line) {
-    hint.shape = filled(texts.found_count, {full_width_count(lines.size()), full_width_count(found.count)});
-    return hint;
-  }
-  progress.stage = progress.stage >= kShapeStage && progress.line == *line
-                       ? std::min(progress.stage + 1, kWholeLineStage)
-                       : kShapeStage;
-  progress.line = *line;
-  hint.shape = FormTexts(found.numbers)
-                   .of(written_form(lines[line->line], line->parentheses), progress.stage - kShapeStage,
-                       texts.hidden_operator);
+  progress.shown = static_cast<int>(at) + 1;
+  hint.row = kWalk[at].stage->shows(context, kWalk[at].step);
   return hint;
 }
 

@@ -12,26 +12,41 @@
 
 namespace tenarika {
 
-// What a hint shows: whether the target can be reached, and from the
-// second hint on the shape of one line not yet found.
-struct Hint {
-  std::string answers;  // how many lines there are, or that there are none
-  std::string shape;    // empty when there is none to show
+// The stages of the hints. Each choice of "ヒントを見る" gives the next hint
+// of their walk, kHintStages (hint.cpp): the order of the stages, how many
+// hints each gives and what it shows under the count, which heads every
+// hint; the last hint stays. When no line reaches the target every hint
+// says so.
+// A stage of a line shows one whose plain form the pupil has not found
+// yet, written in its plain form; when every plain form has been found, a
+// line not yet found with every parenthesis of its bracketing. When the
+// hinted line is found, or its plain form while another is left, the walk
+// goes back to its first stage of a line, for another. When every line has
+// been found, a stage of a line says so instead.
+enum class HintStage {
+  Count,      // how many lines there are, and nothing under it
+  Shape,      // a line not yet found, with ○ for each operator
+  Operators,  // one operator of that line more each time, left to right, up to the whole line
 };
 
-// One hint more than the last for the lines (the listing of what was
-// found for, and its target): first how many lines there are,
-// then a line not yet found with ○ for each operator, then one operator
-// more each time, left to right, until the whole line stands. The line is
-// one whose plain form the pupil has not found yet, written in its plain
-// form; when every plain form has been found, a line not yet found with
-// every parenthesis of its bracketing. When the hinted line is found, or
-// its plain form while another is left, the next hint takes another. When
-// every line has been found, the second line says so.
+// The number of the hint, from 1, that shows step (from 0) of a stage when
+// no line is found in between: the hints of the stages before it come
+// first.
+int hint_number(HintStage stage, int step = 0);
+
+// What a hint shows: how many lines there are, and what its stage shows
+// under it.
+struct Hint {
+  std::string answers;  // how many lines there are, or that there are none
+  std::string row;      // empty when the stage shows nothing
+};
+
 // The hint where the listing stands, with the hint for any key, until a key
 // is pressed; then it is erased again.
 void show_hint(Console& console, const Hint& hint, std::string_view any_key);
 
+// One hint more than the last for the lines (the listing of what was
+// found for, and its target).
 Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts);
 

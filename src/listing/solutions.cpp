@@ -34,9 +34,8 @@ void list(Console& console, const ListingTexts& texts, const KitTexts& kit_texts
     say_nothing_reaches(console, texts, kit_texts, target);
     return;
   }
-  print_listing_heading(
-      console, filled(heading, {to_full_width(target.text),
-                                to_full_width(decimal_text(static_cast<std::int64_t>(lines.size())))}));
+  print_listing_heading(console,
+                        filled(heading, {to_full_width(target.text), full_width_count(lines.size())}));
   list_in_pages(console, lines, texts.more_to_come, kit_texts.any_key,
                 {found, texts.found_mark, texts.found_read_out});
 }

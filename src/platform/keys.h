@@ -37,7 +37,6 @@ struct Key {
   static constexpr Key function_key(int number) { return {Kind::Function, 0, number}; }
   static constexpr Key tap(int x, int y) { return {Kind::Tap, 0, 0, x, y}; }
 
-  constexpr bool is_character(char32_t c) const { return kind == Kind::Character && character == c; }
   // The value of a digit key "0" to "9".
   constexpr std::optional<int> digit() const {
     if (kind != Kind::Character || character < U'0' || character > U'9') return std::nullopt;

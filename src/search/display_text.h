@@ -28,7 +28,7 @@ class DisplayTexts {
   // A short run of bytes of a text, kept in place so that it is copied
   // whole in one go.
   struct Piece {
-    static constexpr std::size_t kCapacity = 24;  // "（－９９９）", the longest number, takes 18
+    static constexpr std::size_t kCapacity = 24;
     std::array<char, kCapacity> bytes{};
     std::uint8_t size = 0;
 
@@ -41,6 +41,10 @@ class DisplayTexts {
   Piece first_number_bare_;       // the first number when nothing precedes it
   std::array<Piece, 4> numbers_;  // each in （ ） when negative
 };
+
+// The longest number, "（－９９９）" as the listing writes -kLargestNumber,
+// fits a piece: three bytes for each full-width character.
+static_assert(3 * (2 + 1 + kNumberCharacters) <= DisplayTexts::Piece::kCapacity);
 
 // The lines that the listing shows: the display texts of every solution of
 // the numbers for the target, in the order found.

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <limits>
 #include <stdexcept>
 #include <utility>
 
@@ -10,13 +11,19 @@ namespace {
 
 constexpr int kOperatorCount = static_cast<int>(kOperators.size());
 
+// Over k typed numbers a numerator is at most kLargestNumber^k and a
+// denominator at most kLargestNumber^(k-1) in magnitude
+// (tests/search/unreduced_fraction_test.cpp works it out), and the last
+// step multiplies the target by a denominator: with k = 4 every part and
+// every product is at most kLargestNumber^4, which must fit in 64 bits.
+static_assert(kLargestNumber <=
+                  std::numeric_limits<std::int64_t>::max() / kLargestNumber / kLargestNumber / kLargestNumber,
+              "the search's unreduced fractions overflow with numbers this long");
+
 // Operator x of the table applied to the values a and b of a candidate,
 // the unreduced fractions that its operations form
-// (evaluation/unreduced_fraction.h). Over k typed numbers a numerator is
-// at most 999^k and a denominator at most 999^(k-1) in magnitude, so with
-// k = 4 every part and every product fits in 64 bits with room to spare.
-// Each operation is called directly, where it can be inlined, as a switch
-// over the table would.
+// (evaluation/unreduced_fraction.h). Each operation is called directly,
+// where it can be inlined, as a switch over the table would.
 UnreducedFraction apply(int x, UnreducedFraction a, UnreducedFraction b) {
   UnreducedFraction result = kAbandoned;
   [&]<std::size_t... index>(std::index_sequence<index...>) {
@@ -36,8 +43,6 @@ constexpr auto kStride = [] {
   for (int place = 2; place >= 0; --place, next *= kOperatorCount) stride[place] = next;
   return stride;
 }();
-constexpr int kCandidates = kStride[0] * kOperatorCount;
-
 // A set of candidates, one bit for each by its number.
 using Candidates = std::array<std::uint64_t, (kCandidates + 63) / 64>;
 

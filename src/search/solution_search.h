@@ -7,6 +7,7 @@
 
 #include "evaluation/operators.h"
 #include "evaluation/rational.h"
+#include "evaluation/typed_number.h"
 
 namespace tenarika {
 
@@ -30,12 +31,8 @@ inline constexpr int kOperatorPlaces = 3;
 inline constexpr std::size_t kCandidates =
     kOperators.size() * kOperators.size() * kOperators.size() * kBracketings;
 
-// The numbers and the target are typed in at most three characters, so
-// they are whole numbers no larger than this in magnitude. The search's
-// exact arithmetic is sized for them.
-inline constexpr std::int64_t kLargestNumber = 999;
-
-// A whole number from -kLargestNumber to kLargestNumber.
+// A whole number from -kLargestNumber to kLargestNumber
+// (evaluation/typed_number.h), as the search takes them.
 constexpr bool is_typed_number(Rational value) {
   return value.is_whole() && value.numerator() >= -kLargestNumber && value.numerator() <= kLargestNumber;
 }

@@ -104,6 +104,8 @@ std::string decimal_text(std::int64_t value) {
   return {digits.rbegin(), digits.rend()};
 }
 
+std::string full_width_decimal(std::int64_t value) { return to_full_width(decimal_text(value)); }
+
 std::string blanks(int count) { return count > 0 ? std::string(static_cast<std::size_t>(count), ' ') : ""; }
 
 std::string filled(std::string_view pattern, std::initializer_list<std::string_view> values) {

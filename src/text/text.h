@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
@@ -41,6 +42,13 @@ std::vector<std::string_view> split(std::string_view text, char separator);
 // The decimal text of a whole number: "10", "-8". (The standard library's
 // way goes through printf, which the browser program would carry whole.)
 std::string decimal_text(std::int64_t value);
+
+// The same in full-width characters, as the screens write numbers and
+// counts in their texts: "１０", "－８".
+std::string full_width_decimal(std::int64_t value);
+inline std::string full_width_count(std::size_t count) {
+  return full_width_decimal(static_cast<std::int64_t>(count));
+}
 
 // count blanks; none for a count below 1.
 std::string blanks(int count);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "building/building_fixture.h"
+#include "building/judging.h"
+#include "evaluation/typed_number.h"
 #include "text/text.h"
 
 namespace tenarika::testing {
@@ -15,7 +17,7 @@ namespace {
 
 const TypedNumbers kOneToFourNumbers{"1", "2", "3", "4"};
 const TypedNumbers kTwelveToFive{"12", "3", "4", "5"};
-const TypedNumbers kWidestNumbers{"999", "-99", "999", "+99"};
+const TypedNumbers kThreeCharacterNumbers{"999", "-99", "999", "+99"};
 
 // The expression of a pattern with `opens` parentheses put in front.
 Expression opened(int opens, const char* pattern = "####") {
@@ -85,15 +87,15 @@ INSTANTIATE_TEST_SUITE_P(
                       // would read as one number.
                       LayoutCase{"TouchingNumbersKeepAGap", kOneToFourNumbers, opened(10), false, kFull,
                                  joined(steps(11, 200, 16), {384, 408, 432, 448}), std::vector<int>(14, 16)},
-                      LayoutCase{"WidestNumbersWithGaps",
-                                 kWidestNumbers,
+                      LayoutCase{"ThreeCharacterNumbersWithGaps",
+                                 kThreeCharacterNumbers,
                                  opened(5),
                                  true,
                                  kFull,
                                  {200, 232, 264, 296, 328, 360, 424, 488, 552, 616},
                                  {16, 16, 16, 16, 16, 48, 48, 48, 48}},
-                      LayoutCase{"WidestNumbersTouching",
-                                 kWidestNumbers,
+                      LayoutCase{"ThreeCharacterNumbersTouching",
+                                 kThreeCharacterNumbers,
                                  opened(6),
                                  false,
                                  kFull,
@@ -101,30 +103,36 @@ INSTANTIATE_TEST_SUITE_P(
                                  {16, 16, 16, 16, 16, 16, 48, 48, 48, 48}},
                       // Touching full-width the band would end at 656: half-width digits,
                       // signs and parentheses take half the room.
-                      LayoutCase{"HalfWidthOnceTouchingWouldPassTheEdge", kWidestNumbers, opened(15), false,
-                                 kHalf, joined(steps(16, 200, 8), {352, 384, 416, 440}),
+                      LayoutCase{"HalfWidthOnceTouchingWouldPassTheEdge", kThreeCharacterNumbers, opened(15),
+                                 false, kHalf, joined(steps(16, 200, 8), {352, 384, 416, 440}),
                                  joined(std::vector<int>(15, 8), {24, 24, 24, 24})},
                       // × and ÷ have no half-width forms and stay 16 wide.
-                      LayoutCase{"HalfWidthKeepsTheTimesSignFullWidth", kWidestNumbers, opened(13, "#*#*#*#"),
-                                 false, kHalf, joined(steps(14, 200, 8), {328, 344, 368, 384, 408, 424, 448}),
+                      LayoutCase{"HalfWidthKeepsTheTimesSignFullWidth", kThreeCharacterNumbers,
+                                 opened(13, "#*#*#*#"), false, kHalf,
+                                 joined(steps(14, 200, 8), {328, 344, 368, 384, 408, 424, 448}),
                                  joined(std::vector<int>(13, 8), {24, 16, 24, 16, 24, 16, 24})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The judged line keeps room after the band for "=" with the longest
+// target, half-width, and the mark: the fullest band ends by this x (558
+// for numbers of three characters).
+constexpr int kFullestBandEnd =
+    kScreenWidth - kMarkRoom - kCellWidth * static_cast<int>(1 + kNumberCharacters);
 
 struct FitCase {
   const char* name;
   TypedNumbers numbers;
-  int symbols;
+  int numbers_end;  // where the bare numbers end, half-width and touching
 };
 
 class SymbolFits : public ::testing::TestWithParam<FitCase> {};
 
 // A symbol fits while the expression with it, half-width and touching,
-// ends by x 558, 82 pixels before the edge: room on the judged line for "="
-// with the longest target and the mark. The numbers stay side by side
-// here, 8 pixels apart.
+// ends by kFullestBandEnd: each symbol in front of the numbers takes 8
+// pixels, and the numbers stay side by side, 8 pixels apart.
 TEST_P(SymbolFits, WhileTheHalfWidthBandLeavesRoomForTheJudgedValueAndMark) {
   const FitCase& c = GetParam();
-  EXPECT_EQ(symbols_that_fit(c.numbers), c.symbols);
+  EXPECT_EQ(symbols_that_fit(c.numbers), (kFullestBandEnd - c.numbers_end) / kCellWidth);
 }
 
 // At its fullest the band still lies on the screen, drawn and written, with
@@ -136,28 +144,31 @@ TEST_P(SymbolFits, EveryElementOfTheFullestBandLiesOnTheScreen) {
   const BandLayout layout = lay_out(e, numbers);
   EXPECT_FALSE(layout.gaps);
   EXPECT_EQ(layout.lettering, Lettering::HalfWidth);
-  EXPECT_LE(layout.x.back(), 558);
-  EXPECT_GT(layout.x.back() + 8, 558);
+  EXPECT_LE(layout.x.back(), kFullestBandEnd);
+  EXPECT_GT(layout.x.back() + 8, kFullestBandEnd);
   const std::string written = fitted_text(written_text(e, numbers));
   EXPECT_EQ(written, to_half_width(written_text(e, numbers)));
-  EXPECT_LE(written_x(written, character_count(written)), 558 - 24);  // the numbers touch when written
+  EXPECT_LE(written_x(written, character_count(written)),
+            kFullestBandEnd - 24);  // the numbers touch when written
 }
 
-// A times sign takes 16 pixels half-width too: it may not fit where a
-// parenthesis does.
+// A times sign takes 16 pixels half-width too: with room left for one more
+// parenthesis only, it does not fit.
 TEST(SymbolFits, CountsTheTimesSignFullWidth) {
   Expression e = bare_expression();
-  while (symbol_fits(e, kOneToFourNumbers, Symbol::Times)) insert_symbol(e, 0, Symbol::Times);
+  while (symbol_fits(e, kOneToFourNumbers, Symbol::Open)) insert_symbol(e, 0, Symbol::Open);
+  ASSERT_EQ(delete_element(e, 0), Deletion::Deleted);
   EXPECT_TRUE(symbol_fits(e, kOneToFourNumbers, Symbol::Open));
   EXPECT_FALSE(symbol_fits(e, kOneToFourNumbers, Symbol::Times));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SymbolFits,
-                         ::testing::Values(FitCase{"OneCharacterNumbers", kOneToFourNumbers, 37},
-                                           FitCase{"FiveCharacters", kTwelveToFive, 36},
-                                           FitCase{"SixCharacters", {"12", "34", "5", "6"}, 35},
-                                           FitCase{"WidestNumbers", kWidestNumbers, 29}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SymbolFits,
+    ::testing::Values(FitCase{"OneCharacterNumbers", kOneToFourNumbers, 200 + 4 * 8 + 3 * 8},
+                      FitCase{"FiveCharacters", kTwelveToFive, 200 + 5 * 8 + 3 * 8},
+                      FitCase{"SixCharacters", {"12", "34", "5", "6"}, 200 + 6 * 8 + 3 * 8},
+                      FitCase{"ThreeCharacterNumbers", kThreeCharacterNumbers, 200 + 12 * 8 + 3 * 8}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TapCase {
   const char* name;

@@ -303,11 +303,11 @@ TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
 
 TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   Harness h("");
-  Evaluation overflow;
-  overflow.outcome = Outcome::Overflow;
-  EXPECT_THROW(
-      judge(h.console, texts::kBuilding, texts::kKit, "１２３４", overflow, {kOneToFour.numbers, "10", true}),
-      ProgramEnd);
+  Judgement overflow;
+  overflow.evaluation.outcome = Outcome::Overflow;
+  EXPECT_THROW(show_judgement(h.console, texts::kBuilding, texts::kKit, "１２３４", overflow,
+                              {kOneToFour.numbers, "10", true}),
+               ProgramEnd);
   EXPECT_EQ(h.line(kMessageRow), message_line(kNoValueMessageColumn, kTexts.too_large));
   EXPECT_EQ(h.console.beep_count(), 1);
   expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);

@@ -11,6 +11,7 @@
 #include "entry/entry_layout.h"
 #include "entry/puzzle_level.h"
 #include "frame/flow.h"
+#include "listing/hint.h"
 #include "listing/listing_area.h"
 #include "picture/compose.h"
 #include "picture/screen_text.h"
@@ -129,8 +130,10 @@ TEST(Hint, ByEveryWayOfChoosingAndBackToTheJudgedScreenAsItWas) {
           << text_dump(back.p.program.console.screen());
     }
   }
-  const Played second(judged + "{F7}x{F7}");
-  EXPECT_NE(second.line(kListingFirstRow).find("－（１○（２○３○４））"), std::string::npos);
+  std::string to_the_shape = judged + "{F7}";
+  for (int hint = 2; hint <= hint_number(HintStage::Shape); ++hint) to_the_shape += "x{F7}";
+  const Played shape(to_the_shape);
+  EXPECT_NE(shape.line(kListingFirstRow).find("－（１○（２○３○４））"), std::string::npos);
 }
 
 TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {

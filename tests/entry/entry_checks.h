@@ -72,7 +72,7 @@ inline ::testing::AssertionResult prompt_shows(const ScriptedProgram& p, std::st
 // full-width, over the places a character may take, a fourth among them.
 inline ::testing::AssertionResult field_shows(const Screen& screen, std::string_view typed) {
   return area_shows(screen,
-                    {kFieldX, kFieldY, kFieldX + (kFieldCharacters + 1) * kFieldCharacterSize - 1,
+                    {kFieldX, kFieldY, kFieldX + (kNumberCharacters + 1) * kFieldCharacterSize - 1,
                      kFieldY + kFieldCharacterSize - 1},
                     {to_full_width(typed), kFieldX, kFieldY, kFieldScale, kFieldScale});
 }
@@ -87,7 +87,7 @@ inline std::string numbers_typed(std::string_view a, std::string_view b, std::st
 
 // The text of list line k for the number as typed: "２つ目の数値＝１２".
 inline std::string list_line(int k, std::string_view number) {
-  return filled(texts::kEntry.listed_number, {full_width_digit(k), to_full_width(number)});
+  return filled(texts::kEntry.listed_number, {full_width_decimal(k), to_full_width(number)});
 }
 
 // The list line of number k at the right of the screen.

@@ -7,6 +7,7 @@
 #include "entry/texts.h"
 #include "entry_checks.h"
 #include "support/harness.h"
+#include "support/number_length.h"
 
 namespace tenarika {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 using testing::area_shows;
 using testing::field_shows;
 using testing::Harness;
+using testing::kLongestNumber;
+using testing::kOneCharacterTooMany;
 
 constexpr int kCursorRow = 15;
 
@@ -49,9 +52,9 @@ bool ready_mark_shown(const Harness& h) {
 // Either way the field shows the text typed so far.
 struct FieldCase {
   const char* name;
-  const char* keys;
+  std::string keys;
   bool accepted;
-  const char* text;  // the accepted text, or the text typed so far
+  std::string text;  // the accepted text, or the text typed so far
   int beeps;
 };
 
@@ -71,41 +74,41 @@ TEST_P(FieldKeys, LeaveTheTextAndBeeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FieldKeys,
-    ::testing::Values(FieldCase{"EnterOnEmptyFieldBeeps", "{Enter}", false, "", 1},
-                      FieldCase{"BackspaceOnEmptyFieldBeeps", "{BS}", false, "", 1},
-                      FieldCase{"FourthCharacterIsRefusedSilently", "1234", false, "123", 0},
-                      FieldCase{"FourthCharacterThenEnter", "12345{Enter}", true, "123", 0},
-                      FieldCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", false, "", 1},
-                      FieldCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", true, "124", 0},
-                      FieldCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", true, "2", 1},
-                      FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
-                      FieldCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
-                      FieldCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", "123{F4}", true, "123", 0},
-                      FieldCase{"SignedNumber", "-12{Enter}", true, "-12", 0},
-                      FieldCase{"PlusAndALeadingZero", "+05{Enter}", true, "+05", 0},
-                      FieldCase{"SignThenFunctionKey", "-{F3}", true, "-3", 0},
-                      // No number: Enter beeps and leaves the field as it is.
-                      FieldCase{"LoneMinus", "-{Enter}", false, "-", 1},
-                      FieldCase{"TwoMinus", "--{Enter}", false, "--", 1},
-                      FieldCase{"LonePlus", "+{Enter}", false, "+", 1},
-                      FieldCase{"SignAfterASign", "+-1{Enter}", false, "+-1", 1},
-                      FieldCase{"SignAfterADigit", "1-2{Enter}", false, "1-2", 1},
-                      FieldCase{"SignAtTheEnd", "12-{Enter}", false, "12-", 1},
-                      FieldCase{"LoneSignWithAFunctionKeyAboveTheDigits", "-{F10}{Enter}", false, "-", 2},
-                      // Then it can be corrected.
-                      FieldCase{"LoneSignCompleted", "-{Enter}7{Enter}", true, "-7", 1},
-                      FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", true, "5", 1},
-                      FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
-                      FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}{Break}{Other}", false,
-                                "", 11},
-                      FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4},
-                      // What an input method types counts as its key: full-width digits and
-                      // signs, and ー or − for a minus.
-                      FieldCase{"FullWidthDigits", "１２３{Enter}", true, "123", 0},
-                      FieldCase{"FullWidthSigns", "＋５{BS}{BS}－５{Enter}", true, "-5", 0},
-                      FieldCase{"LongVowelMarkForAMinus", "ー１２{Enter}", true, "-12", 0},
-                      FieldCase{"MinusSign", "−９{Enter}", true, "-9", 0},
-                      FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", true, "12", 2}),
+    ::testing::Values(
+        FieldCase{"EnterOnEmptyFieldBeeps", "{Enter}", false, "", 1},
+        FieldCase{"BackspaceOnEmptyFieldBeeps", "{BS}", false, "", 1},
+        FieldCase{"OneCharacterTooManyIsRefusedSilently", kOneCharacterTooMany, false, kLongestNumber, 0},
+        FieldCase{"TooManyThenEnter", kOneCharacterTooMany + "5{Enter}", true, kLongestNumber, 0},
+        FieldCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", false, "", 1},
+        FieldCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", true, "124", 0},
+        FieldCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", true, "2", 1},
+        FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
+        FieldCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
+        FieldCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", kLongestNumber + "{F4}", true,
+                  kLongestNumber, 0},
+        FieldCase{"SignedNumber", "-12{Enter}", true, "-12", 0},
+        FieldCase{"PlusAndALeadingZero", "+05{Enter}", true, "+05", 0},
+        FieldCase{"SignThenFunctionKey", "-{F3}", true, "-3", 0},
+        // No number: Enter beeps and leaves the field as it is.
+        FieldCase{"LoneMinus", "-{Enter}", false, "-", 1}, FieldCase{"TwoMinus", "--{Enter}", false, "--", 1},
+        FieldCase{"LonePlus", "+{Enter}", false, "+", 1},
+        FieldCase{"SignAfterASign", "+-1{Enter}", false, "+-1", 1},
+        FieldCase{"SignAfterADigit", "1-2{Enter}", false, "1-2", 1},
+        FieldCase{"SignAtTheEnd", "12-{Enter}", false, "12-", 1},
+        FieldCase{"LoneSignWithAFunctionKeyAboveTheDigits", "-{F10}{Enter}", false, "-", 2},
+        // Then it can be corrected.
+        FieldCase{"LoneSignCompleted", "-{Enter}7{Enter}", true, "-7", 1},
+        FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", true, "5", 1},
+        FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
+        FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}{Break}{Other}", false, "", 11},
+        FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4},
+        // What an input method types counts as its key: full-width digits and
+        // signs, and ー or − for a minus.
+        FieldCase{"FullWidthDigits", "１２３{Enter}", true, "123", 0},
+        FieldCase{"FullWidthSigns", "＋５{BS}{BS}－５{Enter}", true, "-5", 0},
+        FieldCase{"LongVowelMarkForAMinus", "ー１２{Enter}", true, "-12", 0},
+        FieldCase{"MinusSign", "−９{Enter}", true, "-9", 0},
+        FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", true, "12", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 constexpr int kExplanationRow = kFieldExplanationRow;
@@ -120,7 +123,7 @@ TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
   EXPECT_THROW(read_number(refused.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(refused.console.beep_count(), 1);
   EXPECT_TRUE(field_shows(refused.console.screen(), typed));
-  EXPECT_EQ(refused.line(kExplanationRow), texts::kEntry.what_a_number_is);
+  EXPECT_EQ(refused.line(kExplanationRow), what_a_number_is(texts::kEntry));
   EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, 2);
 
   Harness next(typed + "{Enter}{BS}");
@@ -150,7 +153,7 @@ TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
 }
 
 struct CursorCase {
-  const char* keys;
+  std::string keys;
   int column;
   int squares_inked;
 };
@@ -163,12 +166,17 @@ TEST_P(FieldCursor, StandsUnderTheNextFreePosition) {
   EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(cursor_column(h), c.column);
   EXPECT_EQ(h.line(kCursorRow), std::string(c.column, ' ') + "￣￣￣");
-  for (int i = 0; i < 4; ++i) EXPECT_EQ(square_has_ink(h, i), i < c.squares_inked) << "square " << i;
+  for (int i = 0; i <= static_cast<int>(kNumberCharacters); ++i)
+    EXPECT_EQ(square_has_ink(h, i), i < c.squares_inked) << "square " << i;
 }
 
+// A full field keeps its cursor under the last square: six columns a
+// square.
+constexpr int kFull = static_cast<int>(kNumberCharacters);
 INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
                          ::testing::Values(CursorCase{"1", 6, 1}, CursorCase{"12", 12, 2},
-                                           CursorCase{"123", 18, 3}, CursorCase{"1234", 18, 3},
+                                           CursorCase{kLongestNumber, 6 * kFull, kFull},
+                                           CursorCase{kOneCharacterTooMany, 6 * kFull, kFull},
                                            CursorCase{"12{BS}", 6, 1}, CursorCase{"123{BS}{BS}{BS}", 0, 0},
                                            CursorCase{"1{Esc}", 6, 1}));
 
@@ -187,9 +195,9 @@ TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
   EXPECT_THROW(read_number(taken_back.console, texts::kEntry), ProgramEnd);
   EXPECT_FALSE(ready_mark_shown(taken_back));
 
-  Harness fourth("1234");
-  EXPECT_THROW(read_number(fourth.console, texts::kEntry), ProgramEnd);
-  EXPECT_TRUE(ready_mark_shown(fourth));
+  Harness one_too_many(kOneCharacterTooMany);
+  EXPECT_THROW(read_number(one_too_many.console, texts::kEntry), ProgramEnd);
+  EXPECT_TRUE(ready_mark_shown(one_too_many));
 }
 
 // The ready mark shows only while Enter would take the field.

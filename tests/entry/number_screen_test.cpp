@@ -9,6 +9,7 @@
 #include "frame/texts.h"
 #include "kit/header.h"
 #include "support/menu_lines.h"
+#include "support/number_length.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -16,6 +17,8 @@ namespace {
 
 using testing::band_shows;
 using testing::Harness;
+using testing::kLongestNumber;
+using testing::kOneCharacterTooMany;
 using testing::list_line;
 using testing::list_line_shows;
 using testing::menu_line;
@@ -33,8 +36,9 @@ void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
   EXPECT_TRUE(prompt_shows(p, texts::kEntry.confirm_prompt));
   EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.accept));
   for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, k + 1)),
-              menu_line(kEntryMenuPlace, k + 1, filled(texts::kEntry.correct_number, {full_width_digit(k)})));
+    EXPECT_EQ(
+        p.line(menu_row(kEntryMenuPlace, k + 1)),
+        menu_line(kEntryMenuPlace, k + 1, filled(texts::kEntry.correct_number, {full_width_decimal(k)})));
   }
   EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 6)), menu_line(kEntryMenuPlace, 6, texts::kEntry.main_menu));
   EXPECT_EQ(p.cell(8, 8).cell_colour, 5);  // the highlight
@@ -132,7 +136,7 @@ TEST(NumberScreen, AfterACorrectionTheMenuStartsAgainOnItemOne) {
 struct RefusedCase {
   const char* name;
   std::string keys;
-  std::array<const char*, 4> numbers;
+  std::array<std::string, 4> numbers;
   int beeps;
 };
 
@@ -154,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
                     "1{Esc}2{Enter}{Enter}3{Up}{Enter}.4a{Enter}5{Left}{Enter}{Enter}",
                     {"12", "3", "4", "5"},
                     6},
-        RefusedCase{"FourthCharacterSilently",
-                    numbers_typed("1234", "5", "6", "7") + "{Enter}",
-                    {"123", "5", "6", "7"},
+        RefusedCase{"OneCharacterTooManySilently",
+                    numbers_typed(kOneCharacterTooMany, "5", "6", "7") + "{Enter}",
+                    {kLongestNumber, "5", "6", "7"},
                     0},
         RefusedCase{"OnTheMenu", kOneToFour + "0{Esc}{BS}x{Enter}", {"1", "2", "3", "4"}, 4},
         RefusedCase{"FunctionKeyAboveTheItemsConfirmsItemOne", kOneToFour + "{F7}", {"1", "2", "3", "4"}, 1},

@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "support/list_fault_printer.h"
+#include "support/number_length.h"
 
 namespace tenarika {
 namespace {
 
 using Kind = ListFault::Kind;
+using testing::kLongestNumber;
+using testing::kOneCharacterTooMany;
 
 struct GoodList {
   const char* list;
@@ -71,10 +74,13 @@ TEST(GoodPuzzleList, TakesAsManyPuzzlesAsTheLimit) {
 }
 
 struct BadList {
-  const char* list;
-  const char* target;
+  std::string list;
+  std::string target;
   ListFault fault;
 };
+
+// One more than the largest number, as long as one character too many.
+const std::string kBeyondTheLargest = std::to_string(kLargestNumber + 1);
 
 void PrintTo(const BadList& c, std::ostream* os) { *os << c.list << " (" << c.target << ")"; }
 
@@ -86,45 +92,47 @@ TEST_P(BadPuzzleList, SaysWhatIsWrongAndKeepsNoPuzzle) {
   EXPECT_TRUE(reading.puzzles.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, BadPuzzleList,
-                         ::testing::Values(BadList{"", "10", {Kind::EmptyEntry, 1, ""}},
-                                           BadList{"1,1,9,9;;2,2,2,4", "10", {Kind::EmptyEntry, 2, ""}},
-                                           BadList{"1,1,9,9;", "10", {Kind::EmptyEntry, 2, ""}},
-                                           BadList{"1,1,9,a", "10", {Kind::NotANumber, 1, "a"}},
-                                           BadList{"1,1,9,9;x,2,3,4", "10", {Kind::NotANumber, 2, "x"}},
-                                           BadList{"1,2,3,4,5", "10", {Kind::NumberCount, 1, "5"}},
-                                           BadList{"1,2,3", "10", {Kind::NumberCount, 1, "3"}},
-                                           BadList{"1234", "10", {Kind::NumberCount, 1, "1"}},
-                                           BadList{"1,1,9,9,", "10", {Kind::NumberCount, 1, "5"}},
-                                           BadList{"1,,9,9", "10", {Kind::EmptyNumber, 1, ""}},
-                                           BadList{"1234,1,1,1", "10", {Kind::TooLong, 1, "1234"}},
-                                           BadList{"+123,1,1,1", "10", {Kind::TooLong, 1, "+123"}},
-                                           BadList{"1,1,1,1=1000", "10", {Kind::TooLong, 1, "1000"}},
-                                           BadList{"5-,1,1,1", "10", {Kind::NotANumber, 1, "5-"}},
-                                           BadList{"+,1,1,1", "10", {Kind::NotANumber, 1, "+"}},
-                                           BadList{"+-1,1,1,1", "10", {Kind::NotANumber, 1, "+-1"}},
-                                           BadList{"1.5,1,1,1", "10", {Kind::NotANumber, 1, "1.5"}},
-                                           BadList{"1,1,9,9=", "10", {Kind::EmptyTarget, 1, ""}},
-                                           BadList{"1,1,9,9=x", "10", {Kind::NotANumber, 1, "x"}},
-                                           BadList{"1,1,9,9=2=4", "10", {Kind::NotANumber, 1, "2=4"}},
-                                           BadList{"1,1 1,9,9", "10", {Kind::Blank, 1, "1 1"}},
-                                           BadList{"1,1,9,9=2 4", "10", {Kind::Blank, 1, "2 4"}},
-                                           BadList{"1 2 3", "10", {Kind::NumberCount, 1, "3"}},
-                                           BadList{"1 2 3 4 5", "10", {Kind::NumberCount, 1, "5"}},
-                                           BadList{"1, ,9,9", "10", {Kind::EmptyNumber, 1, ""}},
-                                           BadList{"1、、9、9", "10", {Kind::EmptyNumber, 1, ""}},
-                                           BadList{"  ", "10", {Kind::EmptyEntry, 1, ""}},
-                                           BadList{"=24", "10", {Kind::NumberCount, 1, "1"}},
-                                           BadList{"1,1,9,9→", "10", {Kind::EmptyTarget, 1, ""}},
-                                           BadList{"ｑ,1,1,1", "10", {Kind::NotANumber, 1, "q"}},
-                                           // A piece is shown cut short and in printable ASCII only.
-                                           BadList{
-                                               "123456789012,1,1,1", "10", {Kind::TooLong, 1, "12345678..."}},
-                                           BadList{"1,1,9,\xE3\x81\x82", "10", {Kind::NotANumber, 1, "?"}},
-                                           BadList{"1,1,9,\xFF", "10", {Kind::NotANumber, 1, "?"}},
-                                           BadList{"1,1,9,9", "", {Kind::EmptyTarget, 0, ""}},
-                                           BadList{"1,1,9,9", "ten", {Kind::NotANumber, 0, "ten"}},
-                                           BadList{"1,1,9,9", "1000", {Kind::TooLong, 0, "1000"}}));
+INSTANTIATE_TEST_SUITE_P(
+    Lists, BadPuzzleList,
+    ::testing::Values(
+        BadList{"", "10", {Kind::EmptyEntry, 1, ""}},
+        BadList{"1,1,9,9;;2,2,2,4", "10", {Kind::EmptyEntry, 2, ""}},
+        BadList{"1,1,9,9;", "10", {Kind::EmptyEntry, 2, ""}},
+        BadList{"1,1,9,a", "10", {Kind::NotANumber, 1, "a"}},
+        BadList{"1,1,9,9;x,2,3,4", "10", {Kind::NotANumber, 2, "x"}},
+        BadList{"1,2,3,4,5", "10", {Kind::NumberCount, 1, "5"}},
+        BadList{"1,2,3", "10", {Kind::NumberCount, 1, "3"}},
+        BadList{"1234", "10", {Kind::NumberCount, 1, "1"}},
+        BadList{"1,1,9,9,", "10", {Kind::NumberCount, 1, "5"}},
+        BadList{"1,,9,9", "10", {Kind::EmptyNumber, 1, ""}},
+        BadList{kOneCharacterTooMany + ",1,1,1", "10", {Kind::TooLong, 1, kOneCharacterTooMany}},
+        BadList{"+" + kLongestNumber + ",1,1,1", "10", {Kind::TooLong, 1, "+" + kLongestNumber}},
+        BadList{"1,1,1,1=" + kBeyondTheLargest, "10", {Kind::TooLong, 1, kBeyondTheLargest}},
+        BadList{"5-,1,1,1", "10", {Kind::NotANumber, 1, "5-"}},
+        BadList{"+,1,1,1", "10", {Kind::NotANumber, 1, "+"}},
+        BadList{"+-1,1,1,1", "10", {Kind::NotANumber, 1, "+-1"}},
+        BadList{"1.5,1,1,1", "10", {Kind::NotANumber, 1, "1.5"}},
+        BadList{"1,1,9,9=", "10", {Kind::EmptyTarget, 1, ""}},
+        BadList{"1,1,9,9=x", "10", {Kind::NotANumber, 1, "x"}},
+        BadList{"1,1,9,9=2=4", "10", {Kind::NotANumber, 1, "2=4"}},
+        // Blanks separate the numbers and stand around them, but not inside.
+        BadList{"1,1 1,9,9", "10", {Kind::Blank, 1, "1 1"}},
+        BadList{"1,1,9,9=2 4", "10", {Kind::Blank, 1, "2 4"}},
+        BadList{"1 2 3", "10", {Kind::NumberCount, 1, "3"}},
+        BadList{"1 2 3 4 5", "10", {Kind::NumberCount, 1, "5"}},
+        BadList{"1, ,9,9", "10", {Kind::EmptyNumber, 1, ""}},
+        BadList{"1、、9、9", "10", {Kind::EmptyNumber, 1, ""}},
+        BadList{"  ", "10", {Kind::EmptyEntry, 1, ""}},
+        BadList{"=24", "10", {Kind::NumberCount, 1, "1"}},
+        BadList{"1,1,9,9→", "10", {Kind::EmptyTarget, 1, ""}},
+        BadList{"ｑ,1,1,1", "10", {Kind::NotANumber, 1, "q"}},
+        // A piece is shown cut short and in printable ASCII only.
+        BadList{"123456789012,1,1,1", "10", {Kind::TooLong, 1, "12345678..."}},
+        BadList{"1,1,9,\xE3\x81\x82", "10", {Kind::NotANumber, 1, "?"}},
+        BadList{"1,1,9,\xFF", "10", {Kind::NotANumber, 1, "?"}},
+        BadList{"1,1,9,9", "", {Kind::EmptyTarget, 0, ""}},
+        BadList{"1,1,9,9", "ten", {Kind::NotANumber, 0, "ten"}},
+        BadList{"1,1,9,9", kBeyondTheLargest, {Kind::TooLong, 0, kBeyondTheLargest}}));
 
 }  // namespace
 }  // namespace tenarika

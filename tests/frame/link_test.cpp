@@ -3,18 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "frame/title_screen.h"
 #include "support/list_fault_printer.h"
+#include "support/number_length.h"
 #include "support/scripted_program.h"
 
 namespace tenarika {
 namespace {
 
 using Kind = ListFault::Kind;
+using testing::kOneCharacterTooMany;
 
 const Puzzle k8383For24{{"8", "3", "8", "3"}, "24"};
 const Puzzle k1199For10{{"1", "1", "9", "9"}, "10"};
@@ -22,7 +25,7 @@ const Puzzle k2224For10{{"2", "2", "2", "4"}, "10"};
 
 // What a link sets up: its puzzles, the answers, the words, and the fault.
 struct LinkCase {
-  const char* query;
+  std::string query;
   std::vector<Puzzle> puzzles;
   Answers answers;
   WordSet words;
@@ -108,7 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,a", {}, kShown, kOrdinary, ListFault{Kind::NotANumber, 1, "a"}},
         LinkCase{"?q=1,2,3,4,5", {}, kShown, kOrdinary, ListFault{Kind::NumberCount, 1, "5"}},
         LinkCase{"?q=1234", {}, kShown, kOrdinary, ListFault{Kind::NumberCount, 1, "1"}},
-        LinkCase{"?q=1111,2,3,4", {}, kShown, kOrdinary, ListFault{Kind::TooLong, 1, "1111"}},
+        LinkCase{"?q=" + kOneCharacterTooMany + ",2,3,4",
+                 {},
+                 kShown,
+                 kOrdinary,
+                 ListFault{Kind::TooLong, 1, kOneCharacterTooMany}},
         LinkCase{"?q=", {}, kShown, kOrdinary, ListFault{Kind::EmptyEntry, 1, ""}},
         LinkCase{"?q", {}, kShown, kOrdinary, ListFault{Kind::EmptyEntry, 1, ""}},
         LinkCase{"?q=1,1,9,9;;2,2,2,4", {}, kShown, kOrdinary, ListFault{Kind::EmptyEntry, 2, ""}},

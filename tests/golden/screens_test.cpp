@@ -8,10 +8,12 @@
 
 #include "frame/flow.h"
 #include "frame/link.h"
+#include "listing/hint.h"
 #include "picture/screen_text.h"
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"
+#include "support/number_length.h"
 #include "support/scripted_program.h"
 
 namespace tenarika::testing {
@@ -42,6 +44,14 @@ const std::string kLessonJudged = "{F1}{F1}{F1}" + completing_keys("#/(#-#/#)");
 // つぎの問題, the last item of the outcome menu here.
 const std::string kNextPuzzle = "{F8}";
 
+// "ヒントを見る" (F7) and a key after each hint, up to the first hint of a
+// stage, which stays.
+std::string hints_up_to(HintStage stage) {
+  std::string keys = "{F7}";
+  for (int hint = 2; hint <= hint_number(stage); ++hint) keys += "x{F7}";
+  return keys;
+}
+
 std::vector<ScreenCase> screen_cases() {
   const std::string palette = palette_for("10");
   const std::string judged = palette + completing_keys("#+#+#+#");
@@ -53,7 +63,7 @@ std::vector<ScreenCase> screen_cases() {
       {"TitleDigitChosen", "2"},
       {"NumberEntry", "{F1}"},
       {"NumberEntryTyped", "{F1}-1"},
-      {"NumberEntryRefusedFourth", "{F1}1234"},
+      {"NumberEntryRefusedOneTooMany", "{F1}" + kOneCharacterTooMany},
       {"NumberConfirmation", kNumbers},
       {"NumberCorrection", kNumbers + "{F3}"},
       {"NumberCorrected", kNumbers + "{F3}9{Enter}"},
@@ -85,8 +95,8 @@ std::vector<ScreenCase> screen_cases() {
       {"NothingReaches",
        "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}"},
       {"JudgedRightNotInTheListing", palette + completing_keys("#-(-#)+#+#")},
-      {"FirstHint", judged + "{F7}"},
-      {"SecondHint", judged + "{F7}x{F7}"},
+      {"HintOfTheCount", judged + hints_up_to(HintStage::Count)},
+      {"HintOfTheShape", judged + hints_up_to(HintStage::Shape)},
       {"OutcomeMenuAfterAHint", judged + "{F7}x"},
       {"PlainListing", judged + "{F5}x{F3}"},
       {"ListingAfterThePlainListing", judged + "{F5}x{F3}{F3}x"},
@@ -138,7 +148,7 @@ std::vector<ScreenCase> screen_cases() {
       {"OperatorsJudged", palette + completing_keys("#*#+#/#")},
       // A teacher's puzzles by link.
       {"LinkFault", "", 1, "?q=1,1,9,a"},
-      {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=2444"},
+      {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=" + kOneCharacterTooMany},
       {"LessonNumbers", "", 1, kLesson},
       {"LessonTarget", "{F1}", 1, kLesson},
       {"LessonTargetRetyped", "{F1}{F2}", 1, kLesson},

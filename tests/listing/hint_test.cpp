@@ -28,10 +28,15 @@ struct Hints {
     std::vector<std::string> shown;
     for (int i = 0; i < choices; ++i) {
       const Hint hint = next_hint(found, lines, target, texts::kListing);
-      shown.push_back(hint.answers + " / " + hint.shape);
+      shown.push_back(hint.answers + " / " + hint.row);
     }
     return shown;
   }
+
+  // The hints up to the one that shows step (from 0) of a stage, that one
+  // last.
+  std::vector<std::string> up_to(HintStage stage, int step = 0) { return next(hint_number(stage, step)); }
+  std::string at(HintStage stage, int step = 0) { return up_to(stage, step).back(); }
 
   TypedNumber target;
   std::vector<Solution> lines;
@@ -40,15 +45,15 @@ struct Hints {
 
 TEST(Hint, FromTheCountToTheWholeLineOneOperatorAtATime) {
   Hints hints({"8", "3", "8", "3"}, "24");
-  EXPECT_EQ(hints.next(7), (std::vector<std::string>{
-                               "この問題の答えは １通りあります。 / ",
-                               "この問題の答えは １通りあります。 / ８○（３○８○３）",
-                               "この問題の答えは １通りあります。 / ８÷（３○８○３）",
-                               "この問題の答えは １通りあります。 / ８÷（３－８○３）",
-                               "この問題の答えは １通りあります。 / ８÷（３－８÷３）",
-                               "この問題の答えは １通りあります。 / ８÷（３－８÷３）",
-                               "この問題の答えは １通りあります。 / ８÷（３－８÷３）",
-                           }));
+  const std::string count = "この問題の答えは １通りあります。 / ";
+  const std::vector<std::string> shown = hints.up_to(HintStage::Operators, kOperatorPlaces - 1);
+  EXPECT_EQ(shown[hint_number(HintStage::Count) - 1], count);
+  EXPECT_EQ(shown[hint_number(HintStage::Shape) - 1], count + "８○（３○８○３）");
+  EXPECT_EQ(shown[hint_number(HintStage::Operators, 0) - 1], count + "８÷（３○８○３）");
+  EXPECT_EQ(shown[hint_number(HintStage::Operators, 1) - 1], count + "８÷（３－８○３）");
+  EXPECT_EQ(shown[hint_number(HintStage::Operators, 2) - 1], count + "８÷（３－８÷３）");
+  // The whole line stays.
+  EXPECT_EQ(hints.next(2), std::vector<std::string>(2, count + "８÷（３－８÷３）"));
 }
 
 TEST(Hint, SaysWhenNothingReachesTheTargetAsTyped) {
@@ -61,13 +66,13 @@ TEST(Hint, SaysWhenNothingReachesTheTargetAsTyped) {
 TEST(Hint, TakesALineOfAPlainFormNotYetFound) {
   Hints hints({"1", "2", "3", "4"}, "10");
   hints.find({0});
-  EXPECT_EQ(hints.next(2)[1], "この問題の答えは １１通りあります。 / －（１○（２○３○４））");
+  EXPECT_EQ(hints.at(HintStage::Shape), "この問題の答えは １１通りあります。 / －（１○（２○３○４））");
 }
 
 TEST(Hint, TakesAnotherLineOnceTheHintedOneIsFound) {
   Hints hints({"1", "2", "3", "4"}, "10");
-  EXPECT_EQ(hints.next(3)[2], "この問題の答えは １１通りあります。 / １＋２○３○４");
-  hints.find({2});  // (1+(2+3))+4, of the same plain form
+  EXPECT_EQ(hints.at(HintStage::Operators), "この問題の答えは １１通りあります。 / １＋２○３○４");
+  hints.find({2});  // (1+(2+3))+4, of the same plain form: the shape of another
   EXPECT_EQ(hints.next(1)[0], "この問題の答えは １１通りあります。 / －（１○（２○３○４））");
 }
 
@@ -76,13 +81,14 @@ TEST(Hint, TakesAnotherLineOnceTheHintedOneIsFound) {
 TEST(Hint, EveryParenthesisWhenOnlyPlainFormsFoundAreLeft) {
   Hints hints({"1", "2", "3", "4"}, "10");
   hints.find({0, 5, 6, 7, 9, 10});
-  EXPECT_EQ(hints.next(2)[1], "この問題の答えは １１通りあります。 / １○（２○（３○４））");
+  EXPECT_EQ(hints.at(HintStage::Shape), "この問題の答えは １１通りあります。 / １○（２○（３○４））");
 }
 
 TEST(Hint, SaysWhenEveryLineHasBeenFound) {
   Hints hints({"8", "3", "8", "3"}, "24");
   hints.find({0});
-  EXPECT_EQ(hints.next(2)[1], "この問題の答えは １通りあります。 / １通りのうち １通り見つけました。");
+  EXPECT_EQ(hints.at(HintStage::Shape),
+            "この問題の答えは １通りあります。 / １通りのうち １通り見つけました。");
 }
 
 TEST(FoundLines, CountsEachLineOnceAndStartAfreshForNewNumbersOrTarget) {

@@ -31,10 +31,6 @@ std::size_t first_line_of_page(std::size_t page) { return page * kListingPageLin
 
 std::string at_column(int column, const std::string& text) { return std::string(column, ' ') + text; }
 
-std::string full_width_count(std::size_t count) {
-  return to_full_width(decimal_text(static_cast<std::int64_t>(count)));
-}
-
 std::string heading(std::string_view target, std::size_t count) {
   return filled(kTexts.heading, {to_full_width(target), full_width_count(count)});
 }

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
 
 #include "search/solution_texts.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
@@ -108,13 +110,18 @@ TEST(DisplayTexts, WritesEveryBracketingListedOrNegated) {
   for (const Line& line : lines) EXPECT_EQ(texts.of(line.solution), line.text);
 }
 
-// The texts are laid out for numbers of three characters.
+// The texts are laid out for typed numbers, up to the largest in
+// magnitude.
 TEST(DisplayTexts, TakesTypedNumbersOnly) {
   const Solution solution{Bracketing::FromTheLeft, {kAdd, kAdd, kAdd}, false};
-  for (const Rational beyond : {Rational(1000), Rational(-1000), *Rational::make(1, 2)}) {
+  for (const Rational beyond :
+       {Rational(kLargestNumber + 1), Rational(-kLargestNumber - 1), *Rational::make(1, 2)}) {
     EXPECT_THROW(DisplayTexts({1, 1, 1, beyond}), std::invalid_argument);
     EXPECT_THROW(DisplayTexts({beyond, 1, 1, 1}).of(solution), std::invalid_argument);
   }
+  const std::string most_negative = "（－" + to_full_width(std::to_string(kLargestNumber)) + "）";
+  EXPECT_EQ(DisplayTexts({-kLargestNumber, -kLargestNumber, -kLargestNumber, -kLargestNumber}).of(solution),
+            "（（" + most_negative + "＋" + most_negative + "）＋" + most_negative + "）＋" + most_negative);
 }
 
 }  // namespace

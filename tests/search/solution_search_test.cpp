@@ -172,14 +172,17 @@ TEST(SolutionSearch, DivisionByZeroAbandonsTheWholeExpression) {
   EXPECT_THAT(texts, Contains("－（（（５－３）－２）÷２）"));
 }
 
-// The search's exact arithmetic is sized for numbers of three characters.
+// The search's exact arithmetic is sized for typed numbers, up to the
+// largest in magnitude.
 TEST(SolutionSearch, TakesTypedNumbersOnly) {
-  for (const Rational beyond : {Rational(1000), Rational(-1000), *Rational::make(1, 2)}) {
+  for (const Rational beyond :
+       {Rational(kLargestNumber + 1), Rational(-kLargestNumber - 1), *Rational::make(1, 2)}) {
     EXPECT_THROW(find_solutions({beyond, 1, 1, 1}, 10), std::invalid_argument);
     EXPECT_THROW(find_solutions({1, 1, 1, beyond}, 10), std::invalid_argument);
     EXPECT_THROW(find_solutions({1, 1, 1, 1}, beyond), std::invalid_argument);
   }
-  EXPECT_NO_THROW(find_solutions({999, -999, 999, -999}, -999));
+  EXPECT_NO_THROW(
+      find_solutions({kLargestNumber, -kLargestNumber, kLargestNumber, -kLargestNumber}, -kLargestNumber));
 }
 
 TEST(SolutionSearch, SixTwoFiveOneReachMinusOneInPairs) {

@@ -24,9 +24,10 @@ constexpr Wide kInt64Max = std::numeric_limits<std::int64_t>::max();
 // and judges a value by n = ±target × d. The magnitude of each part is then
 // at most the same formula applied to the magnitudes of the operands'
 // parts, a difference counted as a sum. Starting from every number at the
-// largest magnitude over 1, these bounds are the worst case of an
-// expression; over k numbers they come to |n| <= 999^k and |d| <=
-// 999^(k-1), since a sum's two terms add to at most 2·999^(k-1).
+// largest magnitude L = kLargestNumber over 1, these bounds are the worst
+// case of an expression; over k numbers they come to |n| <= L^k and |d| <=
+// L^(k-1), since a sum's two terms add to at most 2·L^(k-1). (The search's
+// static_assert checks L^4 against 64 bits when it is compiled.)
 struct PartBounds {
   Wide numerator;
   Wide denominator;

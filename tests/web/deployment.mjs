@@ -4,10 +4,11 @@
 // server's strict security policy and wrong types of file; two copies of
 // the page on one server, and the folder's address without its final
 // slash; the browser's cache cleared under the service worker; a fault in
-// one of the page's calls. Each check is on what the pupil sees: the title
-// screen, pixel for pixel, or a notice in plain words.
+// one of the page's calls, also while the program starts. Each check is on
+// what the pupil sees: the title screen, pixel for pixel, or a notice in
+// plain words.
 import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
-import { join } from "node:path";
+import { basename, join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { serve } from "../../scripts/serve-web.mjs";
 import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
@@ -22,27 +23,41 @@ const STOPPED = "テナリカが止まりました。";
 const NOT_STARTED = "テナリカを始められませんでした。";
 const NOT_LOADED = "テナリカを読み込めませんでした。";
 
+// The site of the build's inputs (build-web/site-inputs.txt) in outDir,
+// the files named in changes (by name: a function from their bytes to the
+// bytes put in their place) changed.
+function makeChangedSite(inputsFile, outDir, changes) {
+  const [title, ...inputs] = readFileSync(inputsFile, "utf8").split("\n").filter((line) => line !== "");
+  const changed = join(work, `${basename(outDir)}-inputs`);
+  mkdirSync(changed, { recursive: true });
+  const replaced = inputs.map((input) => {
+    const change = changes[basename(input)];
+    if (!change) return input;
+    writeFileSync(join(changed, basename(input)), change(readFileSync(input)));
+    return join(changed, basename(input));
+  });
+  makeSite(outDir, title, replaced);
+}
+
 // A second build of the site: the same page with another program, as the
 // next release would have (its loader and its WebAssembly differ by a
 // comment and a custom section).
 export function makeSecondBuild(inputsFile, outDir) {
-  const [title, ...inputs] = readFileSync(inputsFile, "utf8").split("\n").filter((line) => line !== "");
-  const changed = join(work, "second-build");
-  mkdirSync(changed, { recursive: true });
-  const replaced = inputs.map((input) => {
-    if (input.endsWith("tenarika.js")) {
-      writeFileSync(join(changed, "tenarika.js"), `${readFileSync(input, "utf8")}\n// the second build\n`);
-      return join(changed, "tenarika.js");
-    }
-    if (input.endsWith("tenarika.wasm")) {
-      const name = Buffer.from("second build");
-      const section = Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]);
-      writeFileSync(join(changed, "tenarika.wasm"), Buffer.concat([readFileSync(input), section]));
-      return join(changed, "tenarika.wasm");
-    }
-    return input;
+  const name = Buffer.from("second build");
+  const section = Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]);
+  makeChangedSite(inputsFile, outDir, {
+    "tenarika.js": (bytes) => `${bytes}\n// the second build\n`,
+    "tenarika.wasm": (bytes) => Buffer.concat([bytes, section]),
   });
-  makeSite(outDir, title, replaced);
+}
+
+// The site with a program that fails as it starts: its loader, which runs
+// before the page's script, breaks the drawing call that its first screen
+// makes.
+export function makeFailingStart(inputsFile, outDir) {
+  makeChangedSite(inputsFile, outDir, {
+    "tenarika.js": (bytes) => `${bytes}\n(${breakDrawing})();\n`,
+  });
 }
 
 // The program's files that the page names (its loader and WebAssembly).
@@ -342,10 +357,28 @@ async function checkThrowingCalls(engine, site) {
   await stop(server);
 }
 
-export async function checkDeployment(engine, siteA, siteB) {
+// A program that fails as it starts stops with the notice and its button,
+// as it does later: its files were loaded, and loading them again would not
+// help.
+async function checkFailingStart(engine, site) {
+  const { server, url } = await served(site);
+  const page = await engine.open(url, VIEWPORT);
+  const shown = await waitForNotice(page, 10);
+  const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
+  check("a program that fails as it starts: テナリカが止まりました with its button, not 読み込めませんでした",
+    (shown?.includes(STOPPED) ?? false) && !shown.includes(NOT_LOADED) && focused === "もう一度始める",
+    `shown: ${shown}; focused: ${focused}`);
+  await page.close();
+  await stop(server);
+}
+
+// siteA and siteB: two builds; failingStart: siteA with a program that
+// fails as it starts (makeFailingStart).
+export async function checkDeployment(engine, { siteA, siteB, failingStart }) {
   await checkUpload(engine, siteA, siteB);
   await checkServerSettings(engine, siteA);
   await checkTwoCopies(engine, siteA, siteB);
   await checkClearedCache(engine, siteA);
   await checkThrowingCalls(engine, siteA);
+  await checkFailingStart(engine, failingStart);
 }

@@ -23,7 +23,8 @@ const LINKS = [
   { name: "easy words", link: "?q=8,3,8,3=24&words=easy" },
   { name: "a letter", link: "?q=1,1,9,a" },
   { name: "five numbers", link: "?q=1,2,3,4,5" },
-  { name: "four characters", link: "?q=1,1,1,1234" },
+  // Five characters: longer than any number the search can take (its 64-bit bound).
+  { name: "a number too long", link: "?q=1,1,1,12345" },
   { name: "an empty entry", link: "?q=1,1,9,9;;8,3,8,3" },
   { name: "a plus not written %2B", link: "?q=+1,2,3,4" },
   { name: "an empty target", link: "?q=1,2,3,4&t=" },

@@ -14,7 +14,9 @@ root=$(cd "$here/../.." && pwd)
 web_build=$(realpath -m "${1:-$root/build-web}")
 site=$web_build/site
 replay=$(realpath -m "${2:-$root/build-webtest}/src/tenarika_replay")
-for file in "$site/index.html" "$web_build/site-inputs.txt" "$replay"; do
+# The page's key codes as the build wrote them, for the tests of its keys.
+export TENARIKA_PAGE_KEY_CODES=$web_build/src/platform/web/key_codes.js
+for file in "$site/index.html" "$web_build/site-inputs.txt" "$replay" "$TENARIKA_PAGE_KEY_CODES"; do
   [ -e "$file" ] || { echo "web test: $file is missing; build first (scripts/build-web.sh)" >&2; exit 1; }
 done
 cd "$here"

@@ -21,7 +21,8 @@
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
 //     [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
 // FILE: the inputs of the site's build (build-web/site-inputs.txt), from
-// which the deployment checks assemble a second build.
+// which the deployment checks assemble a second build and one whose
+// program fails as it starts.
 // Each engine named is played; WebKit needs a display.
 //
 // Each engine is a module of engines/ whose launch() gives
@@ -55,7 +56,7 @@ import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { parseKeys } from "./key_scripts.mjs";
-import { checkDeployment, keptFileCount, MAKER_FILE, makeSecondBuild } from "./deployment.mjs";
+import { checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
@@ -371,7 +372,7 @@ async function playEngine(engine, served, sites) {
 
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);
-    await checkDeployment(engine, sites.first, sites.second);
+    await checkDeployment(engine, sites);
   } finally {
     server.closeAllConnections();
     server.close();
@@ -392,8 +393,9 @@ async function main() {
   });
   const [siteDir, replay] = positionals;
   useReplay(replay);
-  const secondSite = join(work, "second-site");
-  makeSecondBuild(options["site-inputs"], secondSite);
+  const sites = { siteA: siteDir, siteB: join(work, "second-site"), failingStart: join(work, "failing-start-site") };
+  makeSecondBuild(options["site-inputs"], sites.siteB);
+  makeFailingStart(options["site-inputs"], sites.failingStart);
   // A copy of the site, so the update check can change it.
   const served = join(work, "site");
   cpSync(siteDir, served, { recursive: true });
@@ -406,7 +408,7 @@ async function main() {
     let engine = null;
     try {
       engine = await launch(paths);
-      await playEngine(engine, served, { first: siteDir, second: secondSite });
+      await playEngine(engine, served, sites);
     } catch (error) {
       fail("web test", error.stack ?? error);
     } finally {

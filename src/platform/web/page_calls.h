@@ -12,9 +12,9 @@
 // handling its events while the program stands still.
 namespace tenarika::page {
 
-// The next key of the page's queue, waiting for one when the queue is empty:
-// a character's code point as typed, or a negative code of site/keys.js:
-// a named key, a function key or a tap on the picture.
+// The next key of the page's queue, waiting for one when the queue is empty,
+// as its code (page_keys.h): a character's code point as typed, or a
+// negative code of a named key, a function key or a tap on the picture.
 int next_key();
 
 // Waits until a key is queued or the time is up; returns at once when a key

@@ -1,6 +1,5 @@
 #include "platform/web/web_device.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
@@ -11,26 +10,10 @@
 #include "picture/palette.h"
 #include "picture/screen_text.h"
 #include "platform/web/page_calls.h"
+#include "platform/web/page_keys.h"
 
 namespace tenarika {
 namespace {
-
-// The page's codes of keys other than characters (KEY in site/keys.js).
-constexpr std::array<Key, 9> kNamedKeys = {kEnter, kBackspace, kEscape, kRight,   kLeft,
-                                           kUp,    kDown,      kBreak,  kOtherKey};
-constexpr int kFirstFunctionKeyCode = -101;
-constexpr int kFirstTapCode = -1000000;  // then one code for each pixel, row by row
-
-Key key_from_page(int code) {
-  if (code >= 0) return Key::typed(static_cast<char32_t>(code));
-  if (code <= kFirstTapCode) {
-    const int pixel = std::min(kFirstTapCode - code, kScreenWidth * kScreenHeight - 1);
-    return Key::tap(pixel % kScreenWidth, pixel / kScreenWidth);
-  }
-  if (code <= kFirstFunctionKeyCode) return Key::function_key(kFirstFunctionKeyCode + 1 - code);
-  if (-code <= static_cast<int>(kNamedKeys.size())) return kNamedKeys[static_cast<std::size_t>(-code - 1)];
-  return kOtherKey;
-}
 
 // The colour of each index as the canvas takes its pixels: red, green,
 // blue and alpha.

@@ -1,24 +1,9 @@
 // The program's keys for the page's key events, the same as the window
 // gives: a character as typed is its code point; every other key is one of
-// the negative codes below, the names of the program's own keys
-// (platform/keys.h), which its web device turns into them with one table.
-export const KEY = Object.freeze({
-  enter: -1,
-  backspace: -2,
-  escape: -3,
-  right: -4,
-  left: -5,
-  up: -6,
-  down: -7,
-  break: -8,  // Pause: on the title screen it chooses "終わり"
-  other: -9,  // a key the program has no use for: it beeps
-});
-
-// Function key n, 1 to 12.
-export const functionKey = (n) => -100 - n;
-
-// A tap on pixel (x, y) of the 640 x 400 picture.
-export const tapKey = (x, y) => -1000000 - (y * 640 + x);
+// the negative codes of key_codes.js, which the build writes from the web
+// device's table of them (platform/web/page_keys.h); the device reads them
+// back as the program's own keys (platform/keys.h).
+import { functionKey, KEY } from "./key_codes.js";
 
 // Keys by their event.key name. F11 stays the browser's full-screen key, as
 // it is the window's.

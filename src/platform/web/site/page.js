@@ -1,24 +1,19 @@
 // The page around the program: the picture, fitted to the window; the
 // queue of keys that the keyboard, the on-screen keys and taps on the
 // picture fill and the program empties; the screen as text; the beep; the
-// service worker that keeps the page for use offline. It starts the
-// program (tenarika.js, which has run before it, and its WebAssembly, which
-// index.html has the browser fetch at once; both checked against their
-// hashes), which calls Module.page, and says in plain words whatever keeps
-// the program from starting or stops it.
+// service worker that keeps the page for use offline. It has load.js load
+// and start the program, which calls the page's functions (Module.page),
+// and says in plain words whatever keeps the program from starting or
+// stops it.
 import { allowSound, beep, risingNotes } from "./beep.js";
-import { inputMethodKeys, programKey, tapKey } from "./keys.js";
+import { tapKey } from "./key_codes.js";
+import { inputMethodKeys, programKey } from "./keys.js";
+import { loadAgainLater, loaded, loadProgram } from "./load.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
 import { shownText, useWords } from "./words.js";
 
-// Seconds between two tries to load a program that could not be loaded
-// (its files missing or half there while a new build is copied to the
-// server), and how many tries one tab makes.
-const RETRY_SECONDS = 5;
-const RETRIES = 24;
-const RETRIES_KEY = "tenarika retries";
 // Where the tab keeps the state of a teacher's puzzles, for this copy of
 // the page (its folder): the program hands it over at each change and
 // takes it up at the start, so that a reload, a new build or the title and
@@ -72,36 +67,12 @@ function showNotice(next) {
   document.querySelector(`#${next} .again`)?.focus();
 }
 
-function retries() {
-  try {
-    return Number(sessionStorage.getItem(RETRIES_KEY) ?? 0);
-  } catch {
-    return RETRIES;  // no storage: no tries without end
-  }
-}
-
-function countRetry(count) {
-  try {
-    if (count === 0) sessionStorage.removeItem(RETRIES_KEY);
-    else sessionStorage.setItem(RETRIES_KEY, String(count));
-  } catch {
-    // As above.
-  }
-}
-
-// The program's files could not be loaded, or are not of one build: they
-// are fetched afresh from the server, past the browser's own cache, and
-// the page loads anew, a few seconds later and a number of times.
+// The program's files could not be loaded: the page says so and tries
+// again a little later.
 function notLoaded() {
   if (!active()) return;
   showNotice("not-loaded");
-  const tries = retries();
-  if (tries >= RETRIES) return;
-  countRetry(tries + 1);
-  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
-  setTimeout(() => {
-    Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
-  }, RETRY_SECONDS * 1000);
+  loadAgainLater();
 }
 
 function failed(message) {
@@ -176,7 +147,7 @@ const page = {
       firstFrameShown = true;
       performance.mark("tenarika-first-frame");  // for the tests and measurements
       waitingIfIdle();
-      countRetry(0);
+      loaded();
       keepForOffline();
     });
   },
@@ -206,54 +177,6 @@ const page = {
     afterFrame(() => announce(shownText(document.querySelector("#ended p"))));
   },
 };
-
-// The SHA-256 hash of the bytes as an integrity value, or undefined where
-// the browser offers no hashing (on plain http).
-async function integrityOf(bytes) {
-  if (!globalThis.crypto?.subtle) return undefined;
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-  return `sha256-${btoa(String.fromCharCode(...digest))}`;
-}
-
-// The program's WebAssembly, as index.html has it fetched: compiled while
-// it arrives where the server names it application/wasm, else once it is
-// all there; and started only when its bytes are the build's (on plain
-// http, where they cannot be hashed, a file cut short still fails to
-// compile).
-function instantiateProgram(imports, receive) {
-  const code = document.getElementById("program-code");
-  fetch(code.href, { credentials: "same-origin" })
-    .then((response) => {
-      if (!response.ok) throw new Error(`${code.href}: ${response.status}`);
-      const type = response.headers.get("Content-Type")?.split(";")[0].trim();
-      const compiled = type === "application/wasm"
-        ? WebAssembly.instantiateStreaming(response.clone(), imports)
-        : response.clone().arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-      const hashed = response.arrayBuffer().then(integrityOf);
-      return Promise.all([compiled, hashed]);
-    })
-    .then(([{ instance }, integrity]) => {
-      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${code.href}: not of this build`);
-      receive(instance);
-    })
-    .catch(notLoaded);
-  return {};  // the program's exports come through receive
-}
-
-// tenarika.js ran before this script, unless it could not be loaded.
-// The program's module object, Module, stays at hand for the tests.
-function startProgram() {
-  if (typeof globalThis.createTenarika !== "function") {
-    notLoaded();
-    return;
-  }
-  globalThis.Module = {
-    page,
-    instantiateWasm: instantiateProgram,
-    onAbort: (what) => failed(String(what)),
-  };
-  globalThis.createTenarika(globalThis.Module);
-}
 
 // A fault of the program or of one of the page's calls that it makes (a
 // drawing, the beep) stops it: the page says so and offers to start again.
@@ -336,5 +259,5 @@ if (location.protocol === "file:") {
   setState("no-webassembly");
 } else {
   setState("loading");
-  startProgram();
+  loadProgram(page, { notLoaded, failed });
 }

@@ -8,8 +8,8 @@
 // pixels that a changed rectangle reaches are drawn anew. Taps and clicks
 // on it become taps on the picture's pixels.
 
-export const WIDTH = 640;
-export const HEIGHT = 400;
+const WIDTH = 640;
+const HEIGHT = 400;
 const WHOLE_PICTURE = { x: 0, y: 0, width: WIDTH, height: HEIGHT };
 
 const picture = document.getElementById("picture");
@@ -21,7 +21,7 @@ const enlarged = document.createElement("canvas");
 const enlargedContext = enlarged.getContext("2d", { alpha: false });
 
 // The size of the shown picture in device pixels.
-export function fittingSize(areaWidth, areaHeight) {
+function fittingSize(areaWidth, areaHeight) {
   const scale = Math.min(areaWidth / WIDTH, areaHeight / HEIGHT);
   return { width: Math.max(1, Math.floor(WIDTH * scale)), height: Math.max(1, Math.floor(HEIGHT * scale)) };
 }

@@ -13,9 +13,10 @@
 //
 //   node make_site.mjs OUT_DIR TITLE_PNG FILE...
 //
-// FILE: index.html, the style sheets, page.js (its imports are found by
-// themselves, a package's in the node_modules beside the sources), the web
-// app manifest, sw.js, tenarika.js and tenarika.wasm; teacher.html,
+// FILE: index.html, the style sheets, page.js (the modules it imports are
+// found beside it, or among the FILEs: key_codes.js, which the build
+// writes; a package's in the node_modules beside the sources), the web app
+// manifest, sw.js, tenarika.js and tenarika.wasm; teacher.html,
 // teacher.css, teacher.js, tenarika_maker.js and tenarika_maker.wasm.
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -89,10 +90,26 @@ function resolveImport(path, importer) {
 // left out (the sources keep them), but for a package's leading comment.
 // Knows the forms the page's modules use: `import { a, b } from
 // "./file.js"` (or from a package), `export` before a declaration and
-// `export default name;`; anything else is refused.
-function bundle(entry) {
+// `export default name;`; anything else is refused, and so is the import
+// of a name that the module does not export. A module is the file of its
+// name among the inputs (made by the build), else the one beside the
+// module that imports it, or a package's.
+function bundle(entry, inputs) {
   const variables = new Map();  // module file -> the variable holding its exports
+  const exportedBy = new Map();  // module file -> the names it exports
   const parts = [];
+  function imported(names, path, importer) {
+    const input = inputs.get(basename(path));
+    const found = input ? { file: input } : resolveImport(path, importer);
+    const variable = add(found.file, importer, found.package);
+    const pairs = names.trim().split(/\s*,\s*/).filter((pair) => pair !== "");
+    for (const name of pairs.map((pair) => pair.split(/\s+as\s+/)[0])) {
+      if (!exportedBy.get(found.file).includes(name)) {
+        throw new Error(`${importer}: imports ${name}, which ${found.file} does not export`);
+      }
+    }
+    return `const { ${pairs.map((pair) => pair.replace(/\s+as\s+/, ": ")).join(", ")} } = ${variable};`;
+  }
   function add(file, importer, packageName) {
     if (variables.has(file)) {
       if (variables.get(file) === null) throw new Error(`${file}: imported in a cycle (from ${importer})`);
@@ -102,10 +119,7 @@ function bundle(entry) {
     const exported = [];
     const source = readFileSync(file, "utf8");
     let body = source
-      .replace(IMPORT, (_, names, path) => {
-        const found = resolveImport(path, file);
-        return `const { ${names.trim().replace(/\s+as\s+/g, ": ")} } = ${add(found.file, file, found.package)};`;
-      })
+      .replace(IMPORT, (_, names, path) => imported(names, path, file))
       .replace(EXPORT, (_, kind, name) => {
         exported.push(name);
         return `${kind} ${name}`;
@@ -118,6 +132,7 @@ function bundle(entry) {
     if (importer) body += `\nreturn { ${exported.join(", ")} };\n`;
     parts.push(`// ${basename(file)}\n${importer ? `const ${variable} = ` : ""}(() => {\n${body}})();\n`);
     variables.set(file, variable);
+    exportedBy.set(file, exported);
     return variable;
   }
   add(entry, null);
@@ -189,13 +204,13 @@ export function makeSite(outDir, titlePng, inputs) {
   site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
   site.add("fallback.css", read("fallback.css"));
   site.add("style.css", read("style.css"));
-  site.add("page.js", bundle(input.get("page.js")));
+  site.add("page.js", bundle(input.get("page.js"), input));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
   site.add("index.html", renamePage(read("index.html").toString("utf8"), site, "index.html"));
   site.add("tenarika_maker.wasm", read("tenarika_maker.wasm"));
   site.add("tenarika_maker.js", site.rename(read("tenarika_maker.js").toString("utf8")));
   site.add("teacher.css", read("teacher.css"));
-  site.add("teacher.js", bundle(input.get("teacher.js")));
+  site.add("teacher.js", bundle(input.get("teacher.js"), input));
   site.add("teacher.html", renamePage(read("teacher.html").toString("utf8"), site, "teacher.html"));
 
   const listed = [...site.files.entries()]

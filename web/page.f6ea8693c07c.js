@@ -99,8 +99,8 @@ function risingNotes() {
 return { allowSound, beep, risingNotes };
 })();
 
-// keys.js
-const module_keys = (() => {
+// key_codes.js
+const module_key_codes = (() => {
 const KEY = Object.freeze({
   enter: -1,
   backspace: -2,
@@ -109,13 +109,20 @@ const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
-  break: -8,  // Pause: on the title screen it chooses "終わり"
-  other: -9,  // a key the program has no use for: it beeps
+  break: -8,
+  other: -9,
 });
 
 const functionKey = (n) => -100 - n;
 
 const tapKey = (x, y) => -1000000 - (y * 640 + x);
+
+return { KEY, functionKey, tapKey };
+})();
+
+// keys.js
+const module_keys = (() => {
+const { functionKey, KEY } = module_key_codes;
 
 const NAMED = new Map([
   ["Enter", KEY.enter],
@@ -185,7 +192,92 @@ function inputMethodKeys() {
   };
 }
 
-return { KEY, functionKey, tapKey, programKey, inputMethodKeys };
+return { programKey, inputMethodKeys };
+})();
+
+// load.js
+const module_load = (() => {
+
+const RETRY_SECONDS = 5;
+const RETRIES = 24;
+const RETRIES_KEY = "tenarika retries";
+
+function retries() {
+  try {
+    return Number(sessionStorage.getItem(RETRIES_KEY) ?? 0);
+  } catch {
+    return RETRIES;  // no storage: no tries without end
+  }
+}
+
+function countRetry(count) {
+  try {
+    if (count === 0) sessionStorage.removeItem(RETRIES_KEY);
+    else sessionStorage.setItem(RETRIES_KEY, String(count));
+  } catch {
+  }
+}
+
+function loaded() {
+  countRetry(0);
+}
+
+function loadAgainLater() {
+  const tries = retries();
+  if (tries >= RETRIES) return;
+  countRetry(tries + 1);
+  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
+  setTimeout(() => {
+    Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
+  }, RETRY_SECONDS * 1000);
+}
+
+async function integrityOf(bytes) {
+  if (!globalThis.crypto?.subtle) return undefined;
+  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
+  return `sha256-${btoa(String.fromCharCode(...digest))}`;
+}
+
+function instantiate(imports, receive, { notLoaded, failed }) {
+  const code = document.getElementById("program-code");
+  fetch(code.href, { credentials: "same-origin" })
+    .then((response) => {
+      if (!response.ok) throw new Error(`${code.href}: ${response.status}`);
+      const type = response.headers.get("Content-Type")?.split(";")[0].trim();
+      const compiled = type === "application/wasm"
+        ? WebAssembly.instantiateStreaming(response.clone(), imports)
+        : response.clone().arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
+      const hashed = response.arrayBuffer().then(integrityOf);
+      return Promise.all([compiled, hashed]);
+    })
+    .then(([{ instance }, integrity]) => {
+      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${code.href}: not of this build`);
+      return instance;
+    })
+    .then((instance) => {
+      try {
+        receive(instance);
+      } catch (fault) {
+        failed(String(fault));
+      }
+    }, notLoaded);
+  return {};  // the program's exports come through receive
+}
+
+function loadProgram(page, { notLoaded, failed }) {
+  if (typeof globalThis.createTenarika !== "function") {
+    notLoaded();  // tenarika.js could not be loaded
+    return;
+  }
+  globalThis.Module = {
+    page,
+    instantiateWasm: (imports, receive) => instantiate(imports, receive, { notLoaded, failed }),
+    onAbort: (what) => failed(String(what)),
+  };
+  globalThis.createTenarika(globalThis.Module);
+}
+
+return { loaded, loadAgainLater, loadProgram };
 })();
 
 // offline.js
@@ -328,7 +420,7 @@ function pixelAt(event) {
 
 const shownCanvas = shown;
 
-return { WIDTH, HEIGHT, fittingSize, fit, show, pixelAt, shownCanvas };
+return { fit, show, pixelAt, shownCanvas };
 })();
 
 // read_out.js
@@ -361,14 +453,12 @@ return { readOut, announce };
 // page.js
 (() => {
 const { allowSound, beep, risingNotes } = module_beep;
-const { inputMethodKeys, programKey, tapKey } = module_keys;
+const { tapKey } = module_key_codes;
+const { inputMethodKeys, programKey } = module_keys;
+const { loadAgainLater, loaded, loadProgram } = module_load;
 const { keepForOffline, showingTitleScreen } = module_offline;
 const { fit, pixelAt, show, shownCanvas } = module_picture;
 const { announce, readOut } = module_read_out;
-
-const RETRY_SECONDS = 5;
-const RETRIES = 24;
-const RETRIES_KEY = "tenarika retries";
 
 const state = () => document.body.dataset.program;
 function setState(next) {
@@ -421,32 +511,10 @@ function showNotice(next) {
   document.querySelector(`#${next} .again`)?.focus();
 }
 
-function retries() {
-  try {
-    return Number(sessionStorage.getItem(RETRIES_KEY) ?? 0);
-  } catch {
-    return RETRIES;  // no storage: no tries without end
-  }
-}
-
-function countRetry(count) {
-  try {
-    if (count === 0) sessionStorage.removeItem(RETRIES_KEY);
-    else sessionStorage.setItem(RETRIES_KEY, String(count));
-  } catch {
-  }
-}
-
 function notLoaded() {
   if (!active()) return;
   showNotice("not-loaded");
-  const tries = retries();
-  if (tries >= RETRIES) return;
-  countRetry(tries + 1);
-  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
-  setTimeout(() => {
-    Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
-  }, RETRY_SECONDS * 1000);
+  loadAgainLater();
 }
 
 function failed(message) {
@@ -515,7 +583,7 @@ const page = {
       firstFrameShown = true;
       performance.mark("tenarika-first-frame");  // for the tests and measurements
       waitingIfIdle();
-      countRetry(0);
+      loaded();
       keepForOffline();
     });
   },
@@ -529,45 +597,6 @@ const page = {
     afterFrame(() => announce(shownText(document.querySelector("#ended p"))));
   },
 };
-
-async function integrityOf(bytes) {
-  if (!globalThis.crypto?.subtle) return undefined;
-  const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", bytes));
-  return `sha256-${btoa(String.fromCharCode(...digest))}`;
-}
-
-function instantiateProgram(imports, receive) {
-  const code = document.getElementById("program-code");
-  fetch(code.href, { credentials: "same-origin" })
-    .then((response) => {
-      if (!response.ok) throw new Error(`${code.href}: ${response.status}`);
-      const type = response.headers.get("Content-Type")?.split(";")[0].trim();
-      const compiled = type === "application/wasm"
-        ? WebAssembly.instantiateStreaming(response.clone(), imports)
-        : response.clone().arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
-      const hashed = response.arrayBuffer().then(integrityOf);
-      return Promise.all([compiled, hashed]);
-    })
-    .then(([{ instance }, integrity]) => {
-      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${code.href}: not of this build`);
-      receive(instance);
-    })
-    .catch(notLoaded);
-  return {};  // the program's exports come through receive
-}
-
-function startProgram() {
-  if (typeof globalThis.createTenarika !== "function") {
-    notLoaded();
-    return;
-  }
-  globalThis.Module = {
-    page,
-    instantiateWasm: instantiateProgram,
-    onAbort: (what) => failed(String(what)),
-  };
-  globalThis.createTenarika(globalThis.Module);
-}
 
 addEventListener("error", (event) => failed(String(event.error ?? event.message)));
 addEventListener("unhandledrejection", (event) => failed(String(event.reason)));
@@ -631,7 +660,7 @@ if (location.protocol === "file:") {
   setState("no-webassembly");
 } else {
   setState("loading");
-  startProgram();
+  loadProgram(page, { notLoaded, failed });
 }
 })();
 })();

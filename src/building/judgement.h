@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+
+#include "building/expression.h"
+#include "entry/exercise.h"
+#include "evaluation/evaluator.h"
+
+namespace tenarika {
+
+// A right answer among the solutions: which line of their listing it is,
+// and how many lines there are.
+struct RightAnswer {
+  std::optional<std::size_t> line;  // its index in the listing; none when no line is written so
+  std::size_t lines = 0;            // the listing's count
+};
+
+// The judgement of the pupil's expression, made once when it is completed
+// and read by every screen after it: the judged line and its mark, the
+// working, the right answer's rows and the frame, for which a right answer
+// may solve a teacher's puzzle.
+struct Judgement {
+  Evaluation evaluation;                    // the value, or why there is none, and the steps
+  std::optional<RightAnswer> right_answer;  // when the value is the target
+
+  bool right() const { return right_answer.has_value(); }
+};
+
+// An expression is right exactly when its exact value is the target, the
+// target read as the solution search reads it ("08", "+8" and "８" are 8);
+// a right one is then found among the solutions.
+Judgement judge(const Expression& expression, const Exercise& exercise);
+
+}  // namespace tenarika
