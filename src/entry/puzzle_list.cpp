@@ -28,21 +28,6 @@ constexpr ListCharacter kListCharacters[] = {
     {U'＝', '='}, {U'→', '='},  {U'　', ' '}, {U'\t', ' '},
 };
 
-// The list as its half-width characters: full-width letters and digits as
-// ASCII, the number keys' characters as the keys they are (Key::typed:
-// full-width signs, ー and − for a minus), and the list's own characters.
-std::string typed_form(std::string_view list) {
-  std::string half;
-  for (const char32_t c : decode_utf8(to_half_width(list))) {
-    char32_t stands_for = Key::typed(c).character;
-    for (const ListCharacter& own : kListCharacters) {
-      if (c == own.typed) stands_for = static_cast<unsigned char>(own.stands_for);
-    }
-    append_utf8(half, stands_for);
-  }
-  return half;
-}
-
 std::string_view trimmed(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
   while (text.ends_with(' ')) text.remove_suffix(1);
@@ -114,6 +99,18 @@ std::string shown_piece(std::string_view piece) {
     shown += c >= 0x20 && c < 0x7F ? static_cast<char>(c) : '?';
   }
   return shown;
+}
+
+std::string typed_form(std::string_view text) {
+  std::string half;
+  for (const char32_t c : decode_utf8(to_half_width(text))) {
+    char32_t stands_for = Key::typed(c).character;
+    for (const ListCharacter& own : kListCharacters) {
+      if (c == own.typed) stands_for = static_cast<unsigned char>(own.stands_for);
+    }
+    append_utf8(half, stands_for);
+  }
+  return half;
 }
 
 std::string list_text(std::span<const Puzzle> puzzles) {

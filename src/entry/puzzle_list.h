@@ -58,6 +58,13 @@ struct PuzzleListReading {
   std::optional<ListFault> fault;  // the first fault found
 };
 
+// A text as a teacher may type it, in half-width characters: full-width
+// letters and digits as ASCII, the number keys' characters as the keys they
+// are (Key::typed: full-width signs, ー and − for a minus), the commas of an
+// input method as ",", "；" as ";", "＝" and "→" as "=", a full-width or tab
+// blank as a blank.
+std::string typed_form(std::string_view text);
+
 // Reads a list of puzzles as a teacher types it, with an input method on
 // or off: entries separated by ";", each four numbers and optionally "="
 // and its own target; an entry without one takes default_target (a fault

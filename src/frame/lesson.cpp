@@ -16,12 +16,17 @@ constexpr std::array<char, 4> kStageLetters = {'a', 'w', 's', 'd'};  // in the o
 constexpr int kMostHints = 999;
 constexpr std::size_t kMostDigits = 3;  // of kMostHints, and of the count of a list
 
-// FNV-1a of the list as written: another list is another lesson.
+// FNV-1a of the puzzles' numbers and targets as written: another list is
+// another lesson.
 std::string fingerprint(std::span<const Puzzle> puzzles) {
   std::uint32_t hash = 2166136261u;
-  for (const char c : list_text(puzzles)) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 16777619u;
+  const auto add = [&hash](std::string_view text, char end) {
+    for (const char c : text) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+    hash = (hash ^ static_cast<unsigned char>(end)) * 16777619u;
+  };
+  for (const Puzzle& puzzle : puzzles) {
+    for (const TypedNumber& number : puzzle.numbers) add(number.text, ',');
+    add(puzzle.target.text, ';');
   }
   constexpr char kDigits[] = "0123456789abcdef";
   std::string text(8, '0');
@@ -31,12 +36,14 @@ std::string fingerprint(std::span<const Puzzle> puzzles) {
 
 // Digits alone, of a value up to most.
 std::optional<int> whole_number(std::string_view text, int most) {
-  if (text.empty() || text.size() > kMostDigits ||
-      text.find_first_not_of("0123456789") != std::string_view::npos)
-    return std::nullopt;
-  const std::int64_t value = read_whole_number(text);
+  if (text.empty() || text.size() > kMostDigits) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
   if (value > most) return std::nullopt;
-  return static_cast<int>(value);
+  return value;
 }
 
 std::optional<PuzzleResult> result_of(std::string_view text) {
@@ -91,11 +98,11 @@ bool Lesson::resume(std::string_view kept) {
   if (done != (stage == Stage::Summary || stage == Stage::Done)) return false;
   const std::vector<std::string_view> texts = split(fields[4], ',');
   if (texts.size() != results_.size()) return false;
-  std::vector<PuzzleResult> results;
-  for (const std::string_view text : texts) {
-    const std::optional<PuzzleResult> result = result_of(text);
+  std::vector<PuzzleResult> results(texts.size());
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    const std::optional<PuzzleResult> result = result_of(texts[i]);
     if (!result) return false;
-    results.push_back(*result);
+    results[i] = *result;
   }
   results_ = std::move(results);
   in_hand_ = static_cast<std::size_t>(*in_hand);

@@ -47,7 +47,7 @@ MadeLine reading_of(const Puzzle& puzzle, const Texts& texts) {
   MadeLine made{MadeLine::Kind::NoAnswers, list_text(std::span(&puzzle, 1)), shown_puzzle(puzzle),
                 std::string(texts.maker.no_answers)};
   if (count == 0) return made;
-  const std::string lines = to_full_width(decimal_text(static_cast<std::int64_t>(count)));
+  const std::string lines = full_width_count(count);
   const std::optional<PuzzleLevel> level = level_of(numbers, puzzle.target.value);
   made.kind = MadeLine::Kind::Puzzle;
   made.reading = level ? filled(texts.maker.lines_and_level, {lines, level_name(texts.entry, *level)})

@@ -13,8 +13,6 @@
 namespace tenarika {
 namespace {
 
-std::string full_width_number(int value) { return to_full_width(decimal_text(value)); }
-
 void draw_heading(Console& console, const LessonTexts& texts, const Lesson& lesson) {
   draw_header(console, texts.summary_header);
   console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, SummaryColour::Erased);
@@ -23,7 +21,7 @@ void draw_heading(Console& console, const LessonTexts& texts, const Lesson& less
   console.print_line(texts.done);
   console.move_to(kSummaryColumn, kSummaryCountRow);
   console.print_line(filled(texts.solved_count,
-                            {full_width_number(lesson.count()), full_width_number(lesson.solved_count())}));
+                            {full_width_decimal(lesson.count()), full_width_decimal(lesson.solved_count())}));
 }
 
 // Where puzzle i of a page stands: across the columns, then down, as the
@@ -37,9 +35,9 @@ void draw_result(Console& console, const LessonTexts& texts, int number, const P
                  int mark_column) {
   const int x = column_of(at) * kCellWidth;
   const int y = row_of(at) * kCellHeight;
-  const std::string puzzle = filled(texts.puzzle, {full_width_number(number)});
+  const std::string puzzle = filled(texts.puzzle, {full_width_decimal(number)});
   const std::string_view mark = result.solved ? texts.solved_mark : texts.not_solved_mark;
-  const std::string hints = filled(texts.hints, {full_width_number(result.hints)});
+  const std::string hints = filled(texts.hints, {full_width_decimal(result.hints)});
   const int mark_x = x + mark_column * kCellWidth;
   const int hints_x = mark_x + (column_count(mark) + 1) * kCellWidth;
   console.draw_text(puzzle, x, y, 1, 1, SummaryColour::Puzzle);
@@ -62,7 +60,7 @@ ScreenId lesson_summary(Program& program) {
   const LessonTexts& texts = program.texts.lesson;
   const Lesson& lesson = program.lesson;
   draw_heading(console, texts, lesson);
-  const int mark_column = column_count(filled(texts.puzzle, {full_width_number(lesson.count())})) + 1;
+  const int mark_column = column_count(filled(texts.puzzle, {full_width_decimal(lesson.count())})) + 1;
   const std::span<const PuzzleResult> results = lesson.results();
   for (int first = 0; first < lesson.count(); first += kSummaryPageSize) {
     if (first > 0) {
@@ -73,10 +71,10 @@ ScreenId lesson_summary(Program& program) {
     for (int i = first; i < last; ++i)
       draw_result(console, texts, i + 1, results[static_cast<std::size_t>(i)], i - first, mark_column);
   }
-  const auto menu = std::to_array<MenuItem<ScreenId>>({{texts.leave, ScreenId::Title}});
-  const ScreenId next = choose<ScreenId>(console, menu, kSummaryMenuPlace);
+  const std::array<std::string_view, 1> menu = {texts.leave};
+  choose_number(console, menu, kSummaryMenuPlace);
   program.lesson.summary_left();
-  return next;
+  return ScreenId::Title;
 }
 
 }  // namespace tenarika

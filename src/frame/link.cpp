@@ -36,9 +36,9 @@ std::string decoded(std::string_view part) {
 }
 
 // A parameter's name or a value that is a word as the program reads it:
-// decoded, half-width (ｑ as q) and in small letters.
+// decoded, in its typed form (ｑ as q) and in small letters.
 std::string typed_word(std::string_view part) {
-  std::string word = to_half_width(decoded(part));
+  std::string word = typed_form(decoded(part));
   for (char& c : word) {
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
   }
@@ -172,7 +172,7 @@ std::string link_query(const RunOptions& options) {
 
 std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
   using Kind = ListFault::Kind;
-  const std::string where = fault.entry > 0 ? filled(texts.entry, {to_full_width(decimal_text(fault.entry))})
+  const std::string where = fault.entry > 0 ? filled(texts.entry, {full_width_decimal(fault.entry)})
                                             : std::string(texts.target_parameter);
   const auto with = [&](std::string_view pattern) { return filled(pattern, {where, fault.piece}); };
   switch (fault.kind) {
@@ -191,7 +191,7 @@ std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
     case Kind::EmptyTarget:
       return fault.entry > 0 ? with(texts.empty_target) : std::string(texts.empty_target_parameter);
     case Kind::TooManyPuzzles:
-      return filled(texts.too_many_puzzles, {to_full_width(decimal_text(kMaxListedPuzzles))});
+      return filled(texts.too_many_puzzles, {full_width_decimal(kMaxListedPuzzles)});
     case Kind::PlusInLink:
       return std::string(texts.plus_in_link);
     case Kind::TargetWithoutList:

@@ -16,8 +16,8 @@ const Texts& texts_in(WordSet words) {
 
 std::string Program::lesson_place() const {
   if (!exercise_from_lesson) return {};
-  return filled(texts.lesson.place, {to_full_width(decimal_text(lesson.number_in_hand())),
-                                     to_full_width(decimal_text(lesson.count()))});
+  return filled(texts.lesson.place,
+                {full_width_decimal(lesson.number_in_hand()), full_width_decimal(lesson.count())});
 }
 
 void use_words(Program& program, WordSet words) {

@@ -61,22 +61,25 @@ void draw_title(Console& console, const TitleTexts& texts) {
   console.print_line(texts.instruction);
 }
 
-// The question before "終わり" ends a lesson in the middle, and its items.
+// The question before "終わり" ends a lesson in the middle, and its items;
+// Break chooses the end again.
 auto end_question(const LessonTexts& texts) {
-  return std::to_array<MenuItem<ScreenId>>(
-      {{texts.end, ScreenId::Ended, kBreak}, {texts.back, ScreenId::Title}});
+  return std::to_array<MenuItem<MainMenuAction>>(
+      {{texts.end, go_to<ScreenId::Ended>, kBreak}, {texts.back, go_to<ScreenId::Title>}});
 }
 
 // "終わり": the end, but in the middle of a teacher's puzzles only once the
-// pupil says so in the title's place of the menu; otherwise the title again.
+// pupil says so, asked in the place of the main menu; otherwise the title
+// again.
 ScreenId end(Program& program) {
   if (!program.lesson.going_on()) return ScreenId::Ended;
-  draw_title(program.console, program.texts.title);
-  draw_notice(program.console, program);
-  program.console.set_character_colour(TitleColour::EndQuestion);
-  program.console.move_to(kEndQuestionColumn, kEndQuestionRow);
-  program.console.print_line(program.texts.lesson.end_question);
-  return choose<ScreenId>(program.console, end_question(program.texts.lesson), kEndMenuPlace);
+  Console& console = program.console;
+  for (int row = kMainMenuPlace.first_row; row < kNoticeRow; ++row)
+    console.print_blanks(kEndQuestionColumn, row, kTextColumns - kEndQuestionColumn);
+  console.set_character_colour(TitleColour::EndQuestion);
+  console.move_to(kEndQuestionColumn, kEndQuestionRow);
+  console.print_line(program.texts.lesson.end_question);
+  return choose<MainMenuAction>(console, end_question(program.texts.lesson), kEndMenuPlace)(program);
 }
 
 // "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
