@@ -10,16 +10,17 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "001d796f1e2b490c";
+const VERSION = "d8dda5dfa74e5ce1";
 const FILES = [
+  ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-M4kr2w/P1PjRr7jqCFdynffEVJk3AuJ0Wm2aeIOWDQM="],
+  ["./","sha256-V9cK0ivvlYX4OcSN3tKafNjC4bZE2PP9lBIfWFFPBiY="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.f6ea8693c07c.js","sha256-9uqGk8B89sLxiyou/TCmluiDCvOzZR0OKcL5gbeXzoE="],
-  ["style.4678935dc3dc.css","sha256-RniTXcPcZFypVEY3AMcY7fIgLUjw7p86QMfAJWbYfR0="],
-  ["tenarika.2a3b6e61c2f4.wasm","sha256-KjtuYcL0mB72kM+lMni7gZwBdP5c8a9ySF+iSwt2oaE="],
-  ["tenarika.2eb47202f542.js","sha256-LrRyAvVC49MuyW51tQYdP0Tia1Mhzty6OXGJcsTDXuU="],
+  ["page.eaad4ba0a344.js","sha256-6q1LoKNEFzBE8DHpGbl1nXd345t0WSbuwb6u3IdIiOk="],
+  ["style.a2b2f177f603.css","sha256-orLxd/YDACHDWX7R8/bFiIlcyRiBCOkWjldh4O/urvU="],
+  ["tenarika.8639e8d4dfa4.wasm","sha256-hjno1N+kMpL9FifPIonfPBIFbu37+eGzkhiuEXzQc70="],
+  ["tenarika.c585602a36a0.js","sha256-xYVgKjagywL0MbyPjS/9yNee04apElLI+Ah/ZAtAHSQ="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;
