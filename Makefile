@@ -102,7 +102,7 @@ measure-web: web
 
 # 10,000 rounds of a whole exercise on the headless side.
 soak: build
-	./$(BUILD)/tests/robustness/tenarika_soak 10000
+	./$(BUILD)/tests/robustness/tenarika_soak --resident-memory 10000
 
 bench: build
 	scripts/bench.sh $(BUILD)

@@ -10,17 +10,17 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "d8dda5dfa74e5ce1";
+const VERSION = "72cb44b86dccb062";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-V9cK0ivvlYX4OcSN3tKafNjC4bZE2PP9lBIfWFFPBiY="],
+  ["./","sha256-vbiDyk1aqLLp5lo8s0dDvFcA5007Oz2GtqXMaFo9ooc="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.eaad4ba0a344.js","sha256-6q1LoKNEFzBE8DHpGbl1nXd345t0WSbuwb6u3IdIiOk="],
   ["style.a2b2f177f603.css","sha256-orLxd/YDACHDWX7R8/bFiIlcyRiBCOkWjldh4O/urvU="],
-  ["tenarika.8639e8d4dfa4.wasm","sha256-hjno1N+kMpL9FifPIonfPBIFbu37+eGzkhiuEXzQc70="],
-  ["tenarika.c585602a36a0.js","sha256-xYVgKjagywL0MbyPjS/9yNee04apElLI+Ah/ZAtAHSQ="],
+  ["tenarika.0b36e4a6ab48.js","sha256-CzbkpqtIHL5lW5Nyi1Et/3WStR1ONy9qTP8XJ3xkki4="],
+  ["tenarika.346d8f1779e9.wasm","sha256-NG2PF3npreHs1asaHi+BnfIEMl2oZ/YqOE2Kl4EbFBc="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

@@ -4,8 +4,8 @@
 # checkpoint, that the window shows exactly the image that the headless
 # side composes for the same keys, that Ctrl+C is a key like any other and
 # Pause on the title screen ends the program; then that a click on a menu
-# item chooses it, and clicks beside the items or the
-# picture nothing.
+# item chooses it, and clicks beside the items or the picture nothing; and
+# that windows started together draw their puzzles from seeds of their own.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
 set -euo pipefail
@@ -22,15 +22,45 @@ source "$root/tests/e2e/window_common.sh"
 export work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
+# shows_headless NAME WINDOW CROP KEYS [REPLAY OPTION]...: whether the window
+# shows, within 20 s, the image that the headless side composes for the keys
+# with the options given: the window's image, cut to the picture where CROP
+# (an ImageMagick geometry) names it, brought back to 640 x 400, pixel for
+# pixel. On a busy machine, or under the sanitizers, a key's screen can take
+# a while. Leaves NAME.window.png and NAME.headless.png in $work, and in
+# $why what differs.
+shows_headless() {
+  local name=$1 window=$2 crop=$3 keys=$4 crop_options=() differing
+  shift 4
+  [ -z "$crop" ] || crop_options=(-crop "$crop" +repage)
+  if ! "$replay" "$@" --png "$work/$name.headless.png" "$keys" 2>/dev/null; then
+    why="the headless side drew nothing"
+    return 1
+  fi
+  for _ in $(seq 40); do
+    sleep 0.5
+    if ! import -window "$window" "$work/window.png" ||
+      ! convert "$work/window.png" "${crop_options[@]}" -sample 640x400\! "$work/$name.window.png"; then
+      why="no image of the window"
+      return 1
+    fi
+    differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
+    [ "$differing" = "0" ] && return 0
+  done
+  why="$differing pixels differ (images in $work)"
+  touch "$work/keep"
+  return 1
+}
+export -f shows_headless
+
 play() {
-  set -euo pipefail
   # The options of the window in play, which the headless side takes too.
   window_options=()
   start_window() {
     LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" "${window_options[@]}" 2>>"$work/program.log" &
     pid=$!
     trap 'kill "$pid" 2>/dev/null || true' EXIT
-    window=$(xdotool search --sync --pid "$pid" --class tenarika | head -n 1)
+    window=$(window_of "$pid")
     xdotool windowfocus --sync "$window" 2>/dev/null || true
     sleep 0.5
     played=""
@@ -52,24 +82,11 @@ play() {
         sleep 0.03
       fi
     done
-    "$replay" "${window_options[@]}" --png "$work/$name.headless.png" "$played" 2>/dev/null
-    # The window is looked at until it shows the same image, for up to 5 s:
-    # on a busy machine, or under the sanitizers, a key's screen can take a
-    # while.
-    local differing tries
-    for tries in $(seq 10); do
-      sleep 0.5
-      import -window "$window" "$work/window.png"
-      convert "$work/window.png" -sample 640x400\! "$work/$name.window.png"
-      differing=$(compare -metric AE "$work/$name.window.png" "$work/$name.headless.png" null: 2>&1 || true)
-      [ "$differing" = "0" ] && break
-    done
-    if [ "$differing" = "0" ]; then
+    if shows_headless "$name" "$window" "" "$played" "${window_options[@]}"; then
       echo "ok   $name"
     else
-      echo "FAIL $name: $differing pixels differ (images in $work)"
+      echo "FAIL $name: $why"
       failures=$((failures + 1))
-      keep=1
     fi
   }
 
@@ -105,15 +122,22 @@ play() {
   checkpoint main-menu "{F2}{F6}"
   # On the title screen the Pause key chooses 終わり.
   xdotool key Pause
-  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
   if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL end-by-pause: the program is still running after Pause on the title screen"
+    echo "FAIL end-by-pause: the program is still running 20 s after Pause on the title screen"
     failures=$((failures + 1))
   else
-    wait "$pid" && echo "ok   end-by-pause" || { echo "FAIL end-by-pause: exit status $?"; failures=$((failures + 1)); }
+    local code=0
+    wait "$pid" || code=$?
+    if [ "$code" = 0 ]; then
+      echo "ok   end-by-pause"
+    else
+      echo "FAIL end-by-pause: exit status $code"
+      failures=$((failures + 1))
+    fi
   fi
-  taps_and_clicks || failures=$((failures + 1))
-  seeded_apart || failures=$((failures + 1))
+  run_check taps_and_clicks || failures=$((failures + 1))
+  run_check seeded_apart || failures=$((failures + 1))
 
   # A teacher's puzzles in easy words: the first at its numbers, the target
   # as if typed, judged, and on to the next.
@@ -126,125 +150,178 @@ play() {
   checkpoint lesson-next-puzzle "{F8}"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
-  [ "${keep:-0}" = 1 ] && cp -r "$work" "$work.kept" && echo "images kept in $work.kept"
+  if [ -e "$work/keep" ]; then
+    cp -r "$work" "$work.kept"
+    echo "images kept in $work.kept"
+  fi
   return "$failures"
 }
 export -f play
 
-# A left click on the picture is a tap, which the main menu refuses with a
-# beep as it does any key it has no use for; a click on the margins around
-# the picture is nothing. SDL's disk audio driver writes each beep into a
-# file, which a beep creates anew.
+# A left click on the picture is a tap: on a menu item it chooses it,
+# beside the items it is silent, while a key the menu has no use for beeps;
+# a click on the margins around the picture is nothing. SDL's disk audio driver writes the sound into a
+# file while the sound device is open, from a beep until the tone has
+# sounded, and creates the file anew at each opening.
 taps_and_clicks() {
-  set -euo pipefail
-  local sound="$work/sound.raw" failed=0
+  local sound="$work/sound.raw" failed=0 played=""
   SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$sound" LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" \
     2>"$work/taps.log" &
-  local pid=$!
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
   local window
-  window=$(xdotool search --sync --pid "$pid" --class tenarika | head -n 1)
+  window=$(window_of "$pid")
   # 1280 x 1000: the picture twice its size with margins of 100 pixels
   # above and below it.
   xdotool windowsize --sync "$window" 1280 1000
-  sleep 0.5
+  local picture=1280x800+0+100
+  if shows_headless taps-title "$window" "$picture" ""; then
+    echo "ok   taps-window-at-1280x1000 (the picture twice its size between margins)"
+  else
+    echo "FAIL taps-window-at-1280x1000: $why"
+    return 1
+  fi
+  # Whether the program holds the sound device open.
+  sounding() {
+    find "/proc/$pid/fd" -lname "$sound*" 2>/dev/null | grep -q .
+  }
+  # beeps_after NAME yes|no KEYS COMMAND...: whether the command, which the
+  # headless side sees as KEYS, beeps. Heard: the file comes within 10 s.
+  # Not heard: the program has handled the command once the window shows
+  # {Down} typed after it (which moves the highlight without a beep), and
+  # no file has come by then; {Up} takes the highlight back. Either way the
+  # check waits until the device is closed again, so that the next beep
+  # opens it anew.
   beeps_after() {
-    local name=$1 expected=$2
-    shift 2
+    local name=$1 expected=$2 keys=$3 heard=no
+    shift 3
     rm -f "$sound"
-    "$@"
-    sleep 0.5  # the beep has sounded, and the sound device is closed again
-    local heard=no
+    if ! "$@"; then
+      echo "FAIL $name: $* failed"
+      failed=1
+      return
+    fi
+    played+=$keys
+    if [ "$expected" = yes ]; then
+      for _ in $(seq 100); do
+        [ -e "$sound" ] && break
+        sleep 0.1
+      done
+    else
+      xdotool key --window "$window" Down
+      if ! shows_headless "$name" "$window" "$picture" "$played{Down}"; then
+        echo "FAIL $name: the window never showed the key typed after it: $why"
+        failed=1
+        return
+      fi
+    fi
     [ -e "$sound" ] && heard=yes
-    if [ "$heard" = "$expected" ]; then
+    if [ "$expected" = no ]; then
+      xdotool key --window "$window" Up
+      played+="{Down}{Up}"
+      if ! shows_headless "$name-and-back" "$window" "$picture" "$played"; then
+        echo "FAIL $name: the window never showed the highlight back: $why"
+        failed=1
+      fi
+    fi
+    for _ in $(seq 100); do
+      sounding || break
+      sleep 0.1
+    done
+    if sounding; then
+      echo "FAIL $name: the sound device is still open 10 s later"
+      failed=1
+    elif [ "$heard" = "$expected" ]; then
       echo "ok   $name (beep: $heard)"
     else
       echo "FAIL $name: beep $heard, expected $expected"
       failed=1
     fi
   }
-  beeps_after "escape-beeps-on-the-main-menu" yes xdotool key --window "$window" Escape
-  beeps_after "ctrl-c-beeps-on-the-main-menu" yes xdotool key --window "$window" ctrl+c
+  beeps_after "escape-beeps-on-the-main-menu" yes "{Esc}" xdotool key --window "$window" Escape
+  beeps_after "ctrl-c-beeps-on-the-main-menu" yes "{Other}" xdotool key --window "$window" ctrl+c
   # Picture pixel (600, 300): beside every item of the main menu.
-  beeps_after "click-beside-the-items-is-silent" no xdotool mousemove --window "$window" 1200 700 click 1
-  beeps_after "click-on-the-margin-above-is-nothing" no xdotool mousemove --window "$window" 300 99 click 1
-  beeps_after "click-on-the-margin-below-is-nothing" no xdotool mousemove --window "$window" 1279 900 click 1
+  beeps_after "click-beside-the-items-is-silent" no "{Tap 600,300}" \
+    xdotool mousemove --window "$window" 1200 700 click 1
+  beeps_after "click-on-the-margin-above-is-nothing" no "" xdotool mousemove --window "$window" 300 99 click 1
+  beeps_after "click-on-the-margin-below-is-nothing" no "" xdotool mousemove --window "$window" 1279 900 click 1
   # Picture pixel (144, 160): the top left corner of the number of "終わり".
-  beeps_after "right-click-is-nothing" no xdotool mousemove --window "$window" 288 420 click 3
+  beeps_after "right-click-is-nothing" no "" xdotool mousemove --window "$window" 288 420 click 3
   if kill -0 "$pid" 2>/dev/null; then
     echo "ok   nothing-chosen-yet"
   else
     echo "FAIL nothing-chosen-yet: the program ended"
-    failed=1
+    return 1
   fi
   xdotool mousemove --window "$window" 288 420 click 1
-  for _ in $(seq 30); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 200); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  local code=0
   if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL click-on-a-menu-item-chooses-it: the program still runs after a click on 終わり"
-    failed=1
-  elif wait "$pid"; then
+    echo "FAIL click-on-a-menu-item-chooses-it: the program still runs 20 s after a click on 終わり"
+    return 1
+  fi
+  wait "$pid" || code=$?
+  if [ "$code" = 0 ]; then
     echo "ok   click-on-a-menu-item-chooses-it (終わり ended the program)"
-    return "$failed"
   else
-    echo "FAIL click-on-a-menu-item-chooses-it: exit status $?"
+    echo "FAIL click-on-a-menu-item-chooses-it: exit status $code"
     failed=1
   fi
-  kill "$pid" 2>/dev/null || true
-  wait "$pid" 2>/dev/null || true
   return "$failed"
 }
 export -f taps_and_clicks
 
-# Three windows started in the same second draw their puzzles from seeds of
-# their own: the first puzzle ("おまかせ問題", F3 on the main menu) is not the
-# same in all three. (Seeded from the clock they were; two different seeds
-# give the same first puzzle about once in four thousand.)
-# The prompt's rows of a window's image, at the picture's size.
-prompt_of() {
-  convert "$1" -sample 640x400\! -crop 640x40+0+76 +repage "$2"
-}
-export -f prompt_of
-
+# Three windows started together draw their puzzles from seeds of their
+# own: each says its seed (--print-seed), the three differ, and each shows
+# the first puzzle of かんたん (おまかせ問題, F3 on the main menu, then F1)
+# that the headless side draws from its seed. The seeds are compared, not
+# the puzzles: two seeds draw the same first puzzle about once in four
+# thousand.
 seeded_apart() {
-  set -euo pipefail
-  local pids=() i window
+  local i window seed seeds=() failed=0
+  pids=()
+  trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
   for i in 0 1 2; do
-    LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$work/seeded$i.log" &
+    LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" --print-seed 2>"$work/seeded$i.log" &
     pids+=($!)
   done
   for i in 0 1 2; do
-    window=$(xdotool search --sync --pid "${pids[$i]}" --class tenarika | head -n 1)
+    window=$(window_of "${pids[$i]}")
+    # The seed comes as the window opens.
+    seed=""
+    for _ in $(seq 100); do
+      seed=$(sed -n 's/^seed: \([0-9]*\)$/\1/p' "$work/seeded$i.log")
+      [ -n "$seed" ] && break
+      sleep 0.1
+    done
+    if [ -z "$seed" ]; then
+      echo "FAIL seeded-apart: window $((i + 1)) said no seed: $(head -c 200 "$work/seeded$i.log")"
+      return 1
+    fi
+    seeds+=("$seed")
     # One window at a time on top, with the keyboard.
     xdotool windowraise "$window"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    sleep 0.5
-    # おまかせ問題, then かんたん. The first puzzle comes once the levels are
-    # sorted, which takes a while under the sanitizers: the window is looked
-    # at until its prompt is no longer the levels' question.
-    xdotool key F3
-    sleep 0.6
-    import -window "$window" "$work/levels$i.png"
-    prompt_of "$work/levels$i.png" "$work/levels-prompt$i.png"
-    xdotool key F1
-    local tries
-    for tries in $(seq 40); do
-      sleep 0.25
-      import -window "$window" "$work/seeded$i.png"
-      prompt_of "$work/seeded$i.png" "$work/seeded-prompt$i.png"
-      [ "$(compare -metric AE "$work/seeded-prompt$i.png" "$work/levels-prompt$i.png" null: 2>&1 || true)" != "0" ] && break
-    done
-    sleep 0.3
-    import -window "$window" "$work/seeded$i.png"
+    xdotool key --window "$window" F3 F1
+    # The first puzzle comes once the levels are sorted, which takes a
+    # while under the sanitizers.
+    if shows_headless "seeded$i" "$window" "" "{F3}{F1}" --seed "$seed"; then
+      echo "ok   seeded-apart-window-$((i + 1)) (seed $seed: the puzzle that the headless side draws from it)"
+    else
+      echo "FAIL seeded-apart-window-$((i + 1)): not the puzzle of its seed $seed: $why"
+      failed=1
+    fi
   done
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; done
-  local first second
-  first=$(compare -metric AE "$work/seeded0.png" "$work/seeded1.png" null: 2>&1 || true)
-  second=$(compare -metric AE "$work/seeded0.png" "$work/seeded2.png" null: 2>&1 || true)
-  if [ "$first" = "0" ] && [ "$second" = "0" ]; then
-    echo "FAIL seeded-apart: three windows started together drew the same puzzle (images in $work)"
-    keep=1
-    return 1
+  if [ "$(printf '%s\n' "${seeds[@]}" | sort -u | wc -l)" = 3 ]; then
+    echo "ok   seeded-apart (three windows started together, three seeds: ${seeds[*]})"
+  else
+    echo "FAIL seeded-apart: three windows started together, seeds ${seeds[*]}"
+    failed=1
   fi
-  echo "ok   seeded-apart (three windows started together, not all the same puzzle)"
+  return "$failed"
 }
 export -f seeded_apart
 # A puzzle or an option that cannot be read: what is wrong, and status 2.
@@ -259,5 +336,5 @@ for options in "--puzzles 1,1,9,a" "--puzzles" "--answers" "extra"; do
     status=1
   fi
 done
-"$root/scripts/with-xvfb.sh" bash -c play || status=1
+"$root/scripts/with-xvfb.sh" bash -c "run_check play" || status=1
 exit $status

@@ -8,6 +8,15 @@
 WINDOW_LSAN_OPTIONS="fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp"
 export WINDOW_LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
+# window_of PID prints the window of the program's process PID once it is
+# there (up to 20 s). Conditions of xdotool search hold all (--all): by
+# default any one of them is enough, and with several windows open the
+# class alone would match another program's window.
+window_of() {
+  timeout 20 xdotool search --all --sync --pid "$1" --class tenarika | head -n 1
+}
+export -f window_of
+
 # xdotool_keys SCRIPT prints xdotool's name of each key of a key script
 # ("12{Enter}{F1}+"), one a line; a character beyond ASCII ("１", "ー") as
 # its keysym UXXXX, which xdotool types on a spare key, so that the window
@@ -37,3 +46,23 @@ xdotool_keys() {
   [ ${#out[@]} -eq 0 ] || printf '%s\n' "${out[@]}"
 }
 export -f xdotool_keys
+
+# run_check FUNCTION: runs an exported check function in a bash of its own
+# with set -e, so that a command of it that fails ends it as a failure, with
+# a line that names the command. (Bash ignores set -e inside a function
+# called in a condition or with ||, as in "f || failures=...": there a
+# failing command would go unnoticed.) Its status is the function's.
+run_check() {
+  bash -c "set -eEuo pipefail; trap 'command_failed $1 \$? \"\$BASH_COMMAND\"' ERR; $1"
+}
+export -f run_check
+
+# The ERR trap of run_check: names the command that failed inside the check
+# function. The check's own status at the end, from its own checks, it has
+# reported itself.
+command_failed() {
+  local check=$1 status=$2 command=$3
+  [ "${#FUNCNAME[@]}" -gt 1 ] || return 0
+  echo "FAIL $check: a command failed with status $status: $command"
+}
+export -f command_failed

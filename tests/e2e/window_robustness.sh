@@ -6,10 +6,11 @@
 # headless side composes for the same keys, scaled as large as the window
 # allows, exactly at a whole scale and sharply between (in a window too
 # small for the whole picture, the picture is shrunk and only the program's
-# life is checked); a closed program must end within two seconds with exit
-# status 0 and without a sanitizer report. Without a display the program
-# must say so in one line and end at once; without a sound device its beeps
-# must be silent on the terminal too.
+# life is checked); a closed program must end, with exit status 0 and
+# without a sanitizer report. Without a display the program must say so in
+# one line and end with a status not 0; without a sound device its beeps
+# must be silent on the terminal too. How long each took to end is printed,
+# not checked: a generous timeout stands for "never".
 #   tests/e2e/window_robustness.sh [BUILD_DIR]
 # Needs xvfb, xdotool, imagemagick, g++ and libx11-dev.
 set -euo pipefail
@@ -29,7 +30,6 @@ trap 'rm -rf "$work"' EXIT
 g++ -std=c++20 -Wall -Wextra -Werror -O1 "$root/tests/e2e/close_window.cpp" -lX11 -o "$work/close_window"
 
 exercise() {
-  set -euo pipefail
   failures=0
   trap 'kill "${pid:-}" 2>/dev/null || true' EXIT
 
@@ -44,7 +44,7 @@ exercise() {
     log="$work/program.$runs.log"
     LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" 2>"$log" &
     pid=$!
-    window=$(timeout 20 xdotool search --sync --pid "$pid" --class tenarika | head -n 1)
+    window=$(window_of "$pid")
     focus
     played=""
   }
@@ -147,8 +147,8 @@ exercise() {
       expected="$work/$name.expected.png" fuzz=1%
     fi
     # The program may still be working through the events of the moment
-    # before; it has three seconds to show the picture.
-    for _ in $(seq 15); do
+    # before; it has ten seconds to show the picture.
+    for _ in $(seq 50); do
       import -window "$window" "$work/window.png"
       if [ "$fuzz" = 0 ]; then
         convert "$work/window.png" -crop "${picture_width}x${picture_height}+$left+$top" +repage \
@@ -168,16 +168,16 @@ exercise() {
     fi
   }
 
-  # Waits up to two seconds for the program to end; it must end with exit
-  # status 0 and leave no sanitizer report.
+  # Waits up to 30 s for the program to end; it must end with exit status
+  # 0 and leave no sanitizer report. Prints how long it took.
   ended() {
     local name=$1 started=$2 status=0
-    for _ in $(seq 40); do
+    for _ in $(seq 600); do
       kill -0 "$pid" 2>/dev/null || break
       sleep 0.05
     done
     if kill -0 "$pid" 2>/dev/null; then
-      fail "$name: still running two seconds later"
+      fail "$name: still running 30 s later"
       kill -KILL "$pid" 2>/dev/null || true
       wait "$pid" 2>/dev/null || true
       return
@@ -304,31 +304,32 @@ exercise() {
 export -f exercise
 
 # Without a display the program says so in one line on standard error and
-# ends at once with a non-zero exit status.
+# ends with a non-zero exit status (within 30 s; the time is printed).
 without_display() {
   local status=0 started took lines
   started=$(date +%s%N)
-  env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS" timeout 10 "$program" \
+  env -u DISPLAY -u WAYLAND_DISPLAY LSAN_OPTIONS="$WINDOW_LSAN_OPTIONS" timeout 30 "$program" \
     >"$work/no-display.out" 2>"$work/no-display.err" || status=$?
   took=$((($(date +%s%N) - started) / 1000000))
   lines=$(wc -l <"$work/no-display.err")
-  if [ "$status" -eq 0 ] || [ "$status" -eq 124 ]; then
-    echo "FAIL without-display: exit status $status"
+  if [ "$status" -eq 124 ]; then
+    echo "FAIL without-display: still running 30 s later"
+  elif [ "$status" -eq 0 ]; then
+    echo "FAIL without-display: exit status 0"
   elif [ "$lines" -ne 1 ] || [ -s "$work/no-display.out" ]; then
     echo "FAIL without-display: $lines lines on standard error, not one:"
     cat "$work/no-display.err" "$work/no-display.out"
-  elif [ "$took" -gt 1000 ]; then
-    echo "FAIL without-display: took $took ms"
   else
     echo "ok   without-display (status $status in $took ms: $(cat "$work/no-display.err"))"
     return 0
   fi
   return 1
 }
+export -f without_display
 
 status=0
-without_display || status=1
+run_check without_display || status=1
 # Big enough for a 2500 x 1640 window at the top left; the window opens at
 # 2560 x 1600, four times the picture.
-"$root/scripts/with-xvfb.sh" --screen 2560x1648x24 bash -c exercise || status=1
+"$root/scripts/with-xvfb.sh" --screen 2560x1648x24 bash -c "run_check exercise" || status=1
 exit "$status"

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 #include <sstream>
+#include <string_view>
 
 #include "picture/compose.h"
 #include "picture/png.h"
@@ -35,6 +36,13 @@ std::string read_file(const std::filesystem::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// `make golden` asks for the rewrite with TENARIKA_REWRITE_GOLDEN=1; any
+// other value, 0 and the empty one included, compares.
+bool rewriting() {
+  const char* rewrite = std::getenv("TENARIKA_REWRITE_GOLDEN");
+  return rewrite != nullptr && std::string_view(rewrite) == "1";
+}
+
 void write_file(const std::filesystem::path& path, const std::string& text) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   std::ofstream out(path, std::ios::binary);
@@ -59,7 +67,7 @@ void expect_golden(std::string_view name, std::string_view link, std::string_vie
                    const Screen& screen) {
   const std::string record = golden_record(link, keys, beeps, screen);
   const std::filesystem::path path = golden_path(name);
-  if (std::getenv("TENARIKA_REWRITE_GOLDEN") != nullptr) {
+  if (rewriting()) {
     write_file(path, record);
     return;
   }

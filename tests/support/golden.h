@@ -10,7 +10,7 @@
 // screen, the beeps they sounded, the hash of the picture,
 // the text layer and the screen read out as text. A deliberate change of
 // the screens is one run of `make golden`, which rewrites the files (with
-// TENARIKA_REWRITE_GOLDEN set), and a reviewed diff.
+// TENARIKA_REWRITE_GOLDEN=1), and a reviewed diff.
 namespace tenarika::testing {
 
 // The screen as its golden file keeps it.

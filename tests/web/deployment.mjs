@@ -14,7 +14,7 @@ import { serve } from "../../scripts/serve-web.mjs";
 import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
 import { noticeShown, waitForNotice } from "./notices.mjs";
 import { check, work } from "./report.mjs";
-import { compareScreen, settled, showsScreen } from "./screens.mjs";
+import { compareScreen, eventually, settled, showsScreen } from "./screens.mjs";
 
 const VIEWPORT = { width: 1280, height: 800 };
 const UPLOAD_PAUSE_MS = 700;  // between the halves of a file and between files
@@ -75,7 +75,7 @@ export const MAKER_FILE = /^(teacher|tenarika_maker)\./;
 export const keptFileCount = (dir) => filesOf(dir).filter((name) => name !== "sw.js" && !MAKER_FILE.test(name)).length;
 
 // In the page: the number of files in each cache of the origin.
-function cacheCounts() {
+export function cacheCounts() {
   return (async () => {
     const counts = {};
     for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
@@ -350,7 +350,12 @@ async function checkThrowingCalls(engine, site) {
     const focused = await page.evaluate(() => document.activeElement?.innerText.trim());
     check(`${label} that throws: テナリカが止まりました with its button`, (shown?.includes(STOPPED) ?? false) &&
       focused === "もう一度始める", `shown: ${shown}; focused: ${focused}`);
+    // The button loads the page anew: the screen is the new page's.
+    await page.evaluate(() => {
+      window.beforeAgain = true;
+    });
     await page.tap("#failed .again");
+    await eventually(() => page.evaluate(() => window.beforeAgain === undefined).catch(() => false), (again) => again);
     await compareScreen(page, `${label} that throws: the button starts again`, "");
     await page.close();
   }

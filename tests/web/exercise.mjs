@@ -14,7 +14,7 @@ const RIGHT_7 = "{Right}".repeat(7);
 // title to "終わり": a syntax error (a closing parenthesis too many), kept
 // for mending and mended in delete mode, the working, a hint, the solutions
 // over two pages and the plain listing; then the puzzle levels, and back
-// to the title from a puzzle, which the page draws from the clock.
+// to the title from a puzzle, which the page draws from its own seed.
 // keypad: digits, signs and Enter typed on the keypad; readOut: the news
 // and the accessibility tree checked; redrawn: the shown picture, drawn a
 // changed rectangle at a time, checked against the picture drawn whole.

@@ -93,6 +93,8 @@ function fromFileFacts() {
       .map((element) => element.id || element.tagName),
     styled: Math.max(red, green, blue) < 40 && alpha > 0.5 && parseFloat(style.fontSize) >= 20,
     style: `${style.backgroundColor}, ${style.fontSize}`,
+    ran: document.body.dataset.notice !== undefined,
+    state: document.body.dataset.notice,
   };
 }
 
@@ -107,7 +109,9 @@ export async function checkFromFile(engine, siteDir, viewport) {
     const notice = await waitForNotice(page, 15);
     check(`from a file, ${file}: says to copy the folder to a web server`, notice?.includes(FROM_FILE),
       `shown: ${notice}`);
+    // The page's script, where it ran, names its notice on the body.
     const facts = await page.evaluate(fromFileFacts);
+    if (facts.ran) check(`from a file, ${file}: the page's script says so`, facts.state === "from-file", `state ${facts.state}`);
     check(`from a file, ${file}: the notice alone`, facts.others.length === 0, `also shown: ${facts.others}`);
     check(`from a file, ${file}: the notice styled`, facts.styled, facts.style);
     const program = await page.evaluate(() => typeof globalThis.Module);  // page.js sets it to load the program

@@ -49,9 +49,11 @@ export async function touchBesideThePicture(page) {
 }
 
 // Shows the key row where it does not show by itself (a fine pointer): a
-// touch beside the picture, as a pupil's first touch.
+// touch beside the picture, as a pupil's first touch. Whether it touched.
 export async function showKeyRow(page) {
-  if (!(await keyRowShown(page))) await touchBesideThePicture(page);
+  if (await keyRowShown(page)) return false;
+  await touchBesideThePicture(page);
+  return true;
 }
 
 export async function checkKeyRow(page, label, shown) {

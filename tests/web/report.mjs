@@ -10,6 +10,7 @@ import { writePng } from "../../src/platform/web/tools/png.mjs";
 export const work = mkdtempSync(join(tmpdir(), "tenarika-web-"));
 const figures = [];
 let engine = "";
+let passed = 0;
 let failures = 0;
 let kept = false;
 
@@ -21,6 +22,7 @@ const named = (text) => (engine ? `${engine}: ${text}` : text);
 
 export function ok(name) {
   console.log(`ok   ${named(name)}`);
+  passed += 1;
 }
 
 export function fail(name, why) {
@@ -46,10 +48,15 @@ export function keepImage(check, kind, image) {
   return name;
 }
 
-// Prints the figures and returns the exit status.
+// Prints the figures and returns the exit status: 1 when a check failed
+// or none ran.
 export function finish() {
   for (const text of figures) console.log(`     ${text}`);
   if (kept) console.log(`images kept in ${work}`);
   else rmSync(work, { recursive: true, force: true });
+  if (passed + failures === 0) {
+    console.log("FAIL no check ran");
+    return 1;
+  }
   return failures === 0 ? 0 : 1;
 }

@@ -18,12 +18,14 @@
 // QR code read back is the link). Reports the page's size (the pupil's page
 // and the link maker apart) and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
-//   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--chromium PATH]
-//     [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
+//   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--engines LIST]
+//     --chromium PATH --firefox PATH --webkit-driver PATH --minibrowser PATH
 // FILE: the inputs of the site's build (build-web/site-inputs.txt), from
 // which the deployment checks assemble a second build and one whose
-// program fails as it starts.
-// Each engine named is played; WebKit needs a display.
+// program fails as it starts. LIST: the engines to play, separated by
+// commas (all three when not given); the paths of each of them must be
+// given and there. WebKit needs a display. The run fails when a check
+// fails, and when no check ran.
 //
 // Each engine is a module of engines/ whose launch() gives
 //   { name, deviceScaleFactors, sound, touch, coarsePointer, separateBrowsers,
@@ -49,21 +51,21 @@
 //   setPixelRatio(ratio)    (Firefox only) device pixels to the CSS pixel,
 //                           as on another screen, the CSS size kept
 //   accessibilityTree()     (Chromium only) the nodes of the accessibility tree
-import { cpSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
+import { accessSync, constants, cpSync, readdirSync, readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { parseKeys } from "./key_scripts.mjs";
-import { checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
+import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
 import { checkMaker } from "./maker.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
-import { checkPicture, compareScreen, eventually, programState, screenText, settled, useReplay } from "./screens.mjs";
+import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
 import { checkInputMethod } from "./input_method.mjs";
 import { checkEndAnnounced, checkScreenTextRegions } from "./screen_text.mjs";
 import { playByTaps } from "./taps.mjs";
@@ -145,9 +147,11 @@ function recordSound() {
 async function checkBeep(engine, page) {
   await page.evaluate(recordSound);
   const sound = () => page.evaluate(() => ({ tones: tonesStarted, allowed: soundAllowed }));
-  await showKeyRow(page);
-  await new Promise((done) => setTimeout(done, 200));  // the audio context comes a moment after a touch
-  const before = await sound();
+  // The audio context comes a moment after a touch that allows sound: where
+  // the key row needed one, the page may play sound once it is there (or
+  // never, where the engine's touches do not allow it).
+  const touched = await showKeyRow(page);
+  const before = touched ? await eventually(sound, ({ allowed }) => allowed) : await sound();
   await tapKey(page, "5");
   await settled(page);
   const first = await eventually(sound, ({ allowed }) => allowed);
@@ -184,40 +188,37 @@ async function checkStopKeys(page) {
 }
 
 // Pages started one after the other, within a second or two, draw their
-// puzzles from seeds of their own: "おまかせ問題" and "かんたん" do not show
-// the same puzzle in all three.
+// puzzles from seeds of their own: the seeds, which the program keeps as
+// Module.puzzleSeed, differ in all three. The seeds are compared, not the
+// puzzles: two seeds draw the same first puzzle about once in four
+// thousand. (Nor is a page's puzzle compared with the headless side's of
+// its seed: the C++ libraries draw differently from the same seed.)
 async function checkSeededApart(engine, url) {
-  const puzzles = [];
+  const seeds = [];
   for (let i = 0; i < 3; ++i) {
     const page = await openSettled(engine, url, SCALINGS[0]);
-    await page.press("F3");
-    await settled(page);
-    await page.press("F1");
-    await settled(page);
-    puzzles.push((await screenText(page)).lines.join(" "));
+    seeds.push(await page.evaluate(() => globalThis.Module.puzzleSeed));
     await page.close();
   }
-  check("seeded apart: three pages started together, not all the same puzzle", new Set(puzzles).size > 1,
-    puzzles.join(" | "));
-}
-
-// In the page: the caches of the origin and the number of files in each.
-function cacheCounts() {
-  return (async () => {
-    const counts = {};
-    for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
-    return counts;
-  })();
+  check("seeded apart: three pages started together, three seeds", seeds.every(Number.isInteger) &&
+    new Set(seeds).size === 3, `seeds ${seeds.join(", ")}`);
 }
 
 // The page keeps its build (every file but the worker) in one cache named
-// after its folder and the build.
-async function cachedBuild(page, url, files) {
-  return eventually(() => page.evaluate(cacheCounts).catch(() => ({})), (counts) => {
+// after its folder and the build: the caches once they are so, and whether
+// they came to be so.
+async function cachedBuild(page, url, files, version) {
+  const complete = (counts) => {
     const names = Object.keys(counts);
-    return names.length === 1 && names[0].startsWith(`tenarika ${url} `) && counts[names[0]] === files;
-  });
+    return names.length === 1 && names[0] === `tenarika ${url} ${version}` && counts[names[0]] === files;
+  };
+  const counts = await eventually(() => page.evaluate(cacheCounts).catch(() => ({})), complete);
+  return { counts, complete: complete(counts) };
 }
+
+// In the page: whether a new build's worker waits.
+const buildWaiting = (page) =>
+  page.evaluate(async () => (await navigator.serviceWorker.ready).waiting !== null).catch(() => false);
 
 // Offline: the service worker controls the page after its first load and
 // keeps the build. A new build (another version of the worker) waits while
@@ -226,14 +227,14 @@ async function cachedBuild(page, url, files) {
 // replaces the old one. Without the server the page still starts.
 async function checkOffline(engine, url, served, server) {
   const files = keptFileCount(served);
-  const page = await openSettled(engine, url, SCALINGS[0]);
-  await eventually(() => page.evaluate(() => navigator.serviceWorker.controller !== null), (controlled) => controlled);
-  const first = await cachedBuild(page, url, files);
-  check("offline: the build is cached", Object.keys(first).length === 1, JSON.stringify(first));
-
   const worker = join(served, "sw.js");
   const original = readFileSync(worker, "utf8");
   const [version] = /(?<=const VERSION = ")[^"]+/.exec(original);
+  const page = await openSettled(engine, url, SCALINGS[0]);
+  await eventually(() => page.evaluate(() => navigator.serviceWorker.controller !== null), (controlled) => controlled);
+  const first = await cachedBuild(page, url, files, version);
+  check("offline: the build is cached, every file of it", first.complete, JSON.stringify(first.counts));
+
   writeFileSync(worker, original.replace(version, `${version}-update`));
   const midExercise = "{F1}1{Enter}2";
   for (const key of parseKeys(midExercise)) await page.press(key);
@@ -241,21 +242,22 @@ async function checkOffline(engine, url, served, server) {
     window.beforeUpdate = true;
     return navigator.serviceWorker.ready.then((registration) => registration.update());
   });
-  await eventually(() => page.evaluate(async () => (await navigator.serviceWorker.ready).waiting !== null).catch(() => false),
-    (waiting) => waiting);
+  const waited = await eventually(() => buildWaiting(page), (waiting) => waiting);
+  // A moment for a build that does not wait to take over.
   await new Promise((done) => setTimeout(done, 1000));
-  const kept = await page.evaluate(() => window.beforeUpdate === true);
-  check("offline: a new build waits while the pupil works", kept, "the page started again");
+  const kept = await page.evaluate(() => window.beforeUpdate === true).catch(() => false);
+  const waiting = await buildWaiting(page);
+  check("offline: a new build waits while the pupil works", waited && waiting && kept,
+    !waited ? "no new build came to wait" : !kept ? "the page started again" : "the new build took over");
   await compareScreen(page, "offline: the pupil's work stays", midExercise);
   for (const key of parseKeys("{Enter}3{Enter}4{Enter}{F6}")) await page.press(key);
   const restarted = await eventually(() => page.evaluate(() => window.beforeUpdate === undefined).catch(() => false),
     (started) => started);
   check("offline: on the title screen the new build takes over", restarted, "the page did not start again");
   await compareScreen(page, "offline: the title screen of the new build", "");
-  const after = await cachedBuild(page, url, files);
-  const names = Object.keys(after);
-  check("offline: the new build's cache replaces the old", names.length === 1 && names[0].endsWith(`${version}-update`),
-    JSON.stringify(after));
+  const after = await cachedBuild(page, url, files, `${version}-update`);
+  check("offline: the new build's cache replaces the old, every file of it", after.complete,
+    JSON.stringify(after.counts));
 
   server.closeAllConnections();
   await new Promise((done) => server.close(done));
@@ -379,18 +381,39 @@ async function playEngine(engine, served, sites) {
   }
 }
 
+// Each engine and its binaries, by the options that name them.
 const ENGINES = [
-  ["chromium", (options) => ({ browser: options.chromium })],
-  ["firefox", (options) => ({ browser: options.firefox })],
-  ["webkit", (options) => ({ driver: options["webkit-driver"], browser: options.minibrowser })],
+  ["chromium", { browser: "chromium" }],
+  ["firefox", { browser: "firefox" }],
+  ["webkit", { driver: "webkit-driver", browser: "minibrowser" }],
 ];
+
+// The binaries of an engine by their options, or why they cannot be run.
+function binariesOf(options, binaries) {
+  const paths = {};
+  for (const [binary, option] of Object.entries(binaries)) {
+    const path = options[option];
+    if (!path) return { missing: `--${option} is not given` };
+    try {
+      accessSync(path, constants.X_OK);
+    } catch {
+      return { missing: `--${option} ${path} is not there or cannot be run` };
+    }
+    paths[binary] = path;
+  }
+  return { paths };
+}
 
 async function main() {
   const { values: options, positionals } = parseArgs({
     allowPositionals: true,
-    options: Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "site-inputs"]
+    options: Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "site-inputs", "engines"]
       .map((name) => [name, { type: "string" }])),
   });
+  const names = options.engines?.split(",") ?? ENGINES.map(([name]) => name);
+  for (const name of names.filter((named) => !ENGINES.some(([engine]) => engine === named))) {
+    fail("web test", `no engine ${name}`);
+  }
   const [siteDir, replay] = positionals;
   useReplay(replay);
   const sites = { siteA: siteDir, siteB: join(work, "second-site"), failingStart: join(work, "failing-start-site") };
@@ -400,10 +423,13 @@ async function main() {
   const served = join(work, "site");
   cpSync(siteDir, served, { recursive: true });
   reportSize(served);
-  for (const [name, binaries] of ENGINES) {
-    const paths = binaries(options);
-    if (Object.values(paths).some((path) => !path)) continue;
+  for (const [name, binaries] of ENGINES.filter(([engine]) => names.includes(engine))) {
     reportFor(name);
+    const { paths, missing } = binariesOf(options, binaries);
+    if (missing) {
+      fail("engine", missing);
+      continue;
+    }
     const { launch } = await import(`./engines/${name}.mjs`);
     let engine = null;
     try {
@@ -418,4 +444,6 @@ async function main() {
   return finish();
 }
 
-process.exitCode = await main();
+// Ends here, whatever a check that failed half-way left open (a server, a
+// browser), which would keep Node.js waiting.
+process.exit(await main());

@@ -16,7 +16,10 @@ EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToS
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
 EM_JS(void, tenarika_showing_title_screen, (bool showing), { Module.page.showingTitleScreen(showing); });
-EM_JS(std::uint32_t, tenarika_puzzle_seed, (), { return crypto.getRandomValues(new Uint32Array(1))[0]; });
+EM_JS(std::uint32_t, tenarika_puzzle_seed, (), {
+  Module.puzzleSeed = crypto.getRandomValues(new Uint32Array(1))[0];
+  return Module.puzzleSeed;
+});
 EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
 EM_JS(int, tenarika_kept_lesson_size, (), { return lengthBytesUTF8(Module.page.keptLesson()); });

@@ -37,7 +37,8 @@ void showing_title_screen(bool showing);
 
 // A seed for the puzzles from the browser's entropy
 // (crypto.getRandomValues), so that two pages started in the same second
-// draw different puzzles.
+// draw different puzzles; kept as Module.puzzleSeed, where the tests read
+// it.
 std::uint32_t puzzle_seed();
 
 // The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has
