@@ -174,9 +174,11 @@ std::vector<ScreenCase> screen_cases() {
       {"LessonDisplayChoice", "{F1}{F1}", 1, kLesson},
       {"LessonJudged", kLessonJudged, 1, kLesson},
       {"LessonNextPuzzle", kLessonJudged + kNextPuzzle, 1, kLesson},
-      {"LessonDone", kLessonJudged + kNextPuzzle + "{F1}{F1}{F1}" + completing_keys("#+#+#+#") + kNextPuzzle,
-       1, kLesson},
+      {"LessonSummary",
+       kLessonJudged + kNextPuzzle + "{F1}{F1}{F1}" + completing_keys("#+#+#+#") + kNextPuzzle, 1, kLesson},
       {"LessonOnTheTitle", "{F1}{F1}{F1}" + palette_key(PaletteChoice::MainMenu), 1, kLesson},
+      // 終わり in the middle of a lesson asks first.
+      {"LessonEndAsked", "{F1}{F1}{F1}" + palette_key(PaletteChoice::MainMenu) + "{F2}", 1, kLesson},
       {"AnswersKeptBack", judged, 1, "?answers=off"},
       {"LessonAnswersKeptBack", kLessonJudged, 1, std::string(kLesson) + "&answers=off"},
   };
