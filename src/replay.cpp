@@ -3,16 +3,20 @@
 // screen read out as text, or the choices it offers.
 //
 //   tenarika_replay [--png FILE] [--text] [--read-out] [--choices] [--seed N]
-//                   [--link QUERY | --puzzles LIST --no-answers --easy-words] KEYS
+//                   [--link QUERY | --puzzles LIST --no-answers --easy-words]
+//                   [--lesson-state STATE] [--print-lesson-state] KEYS
 //
 // KEYS is a key script: every character one key, {Enter}, {BS}, {Esc},
 // {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys.
 // The puzzles are drawn from the seed, 1 unless given. --link starts the
-// program as the page starts with that query of its address.
+// program as the page starts with that query of its address;
+// --lesson-state takes up a teacher's puzzles where the page kept them in
+// the tab, and --print-lesson-state prints what it would keep at the end.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +38,9 @@ constexpr std::string_view kUsage =
     "  --choices       prints the choices it offers: a line each, the pixel a tap\n"
     "                  chooses it at, then its text\n"
     "  --seed N        draws the puzzles from N (1 when not given)\n"
-    "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n";
+    "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n"
+    "  --lesson-state STATE  takes up a teacher's puzzles where the page kept them\n"
+    "  --print-lesson-state  prints the state of the teacher's puzzles at the end\n";
 
 int main(int argc, char** argv) {
   tenarika::CommandLine command_line = tenarika::read_command_line(argc, argv, tenarika::OwnArguments::Kept);
@@ -42,6 +48,8 @@ int main(int argc, char** argv) {
   bool print_text = false;
   bool read_out = false;
   bool choices = false;
+  std::optional<std::string> lesson_state;
+  bool print_lesson_state = false;
   std::uint32_t seed = 1;
   std::string keys;
   const std::vector<std::string>& own = command_line.own;
@@ -55,6 +63,10 @@ int main(int argc, char** argv) {
     } else if (arg == "--link" && valued) {
       if (command_line.options != tenarika::RunOptions{}) command_line.fault = "--link with other options";
       command_line.options = tenarika::read_link(own[++i]);
+    } else if (arg == "--lesson-state" && valued) {
+      lesson_state = own[++i];
+    } else if (arg == "--print-lesson-state") {
+      print_lesson_state = true;
     } else if (arg == "--text") {
       print_text = true;
     } else if (arg == "--read-out") {
@@ -71,6 +83,11 @@ int main(int argc, char** argv) {
   try {
     tenarika::ScriptedDevice device(tenarika::parse_keys(keys));
     auto program = std::make_unique<tenarika::Program>(device, seed, std::move(command_line.options));
+    if (lesson_state && !program->lesson.resume(*lesson_state)) {
+      std::fprintf(stderr, "tenarika_replay: --lesson-state is not of these puzzles: %s\n",
+                   lesson_state->c_str());
+      return 2;
+    }
     tenarika::run_program(*program);
     const tenarika::Screen& screen = program->console.screen();
     if (print_text) std::printf("%s\n", tenarika::text_dump(screen).c_str());
@@ -80,6 +97,7 @@ int main(int argc, char** argv) {
     if (choices) {
       for (const std::string& line : tenarika::choice_lines(screen)) std::printf("%s\n", line.c_str());
     }
+    if (print_lesson_state) std::printf("%s\n", program->lesson.kept_text().c_str());
     std::fprintf(stderr, "beeps: %d\n", program->console.beep_count());
     if (!png_path.empty()) tenarika::write_png(png_path, tenarika::compose(screen));
   } catch (const std::exception& fault) {

@@ -1,128 +1,88 @@
-// Keeps the page's files for use without a network. The build lists them
-// below, each with the hash of its contents; a cache holds one build of
-// one copy of the page (the folder this worker serves), and holds only
-// files that match their hashes. Each install fills the build's cache
-// afresh, throwing away what an earlier, failed try left, and fails unless
-// every file is then in it and right, so a build copied onto the server
-// file by file installs only once it is all there, never mixed with
-// another, and never with a file that the browser failed to keep.
-// Every request for a listed file is answered from the cache; one that
-// the cache lacks (cleared or evicted) comes from the network and is kept
-// again. A fetch of the page's own that asks for the server's copy
-// (cache: "reload": its check for a new build, its fresh copies before it
-// loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
-// take over; its activation removes this copy's caches of older builds.
-const VERSION = "25545f740b2ef2ef";
+const VERSION = "6c8ec1f84bca1048";
 const FILES = [
+  ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-OEIzrXRR+dwYT3HbOL+4dVUUwSpsrZddDkDcT8ZPFGE="],
+  ["./","sha256-47s3Gu9YlvZUs1CPDQ2mjnJPDlShkPlQQ2xCVZR4ET4="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.f33b4703d790.js","sha256-8ztHA9eQ2FPmHiQkjIuI+g0C9BYx3UCmLgQLpF4O7pE="],
-  ["start.208a5c752a1f.js","sha256-IIpcdSof7b/jpHhCBkoO0y9EMsX0Kof8K9HOwK6sNqk="],
-  ["style.29ad85b045f9.css","sha256-Ka2FsEX5OVWV10Mf8OSz6wfhj8mZHdZVK28tn9vrXbE="],
-  ["tenarika.31d8cd252841.wasm","sha256-MdjNJShBk0TIlYNUr2g4dER2H+jOHKCOOvYOVjIi0bQ="],
-  ["tenarika.5c5dfcc6da47.js","sha256-XF38xtpHJ+DbxvSsr6140OV9HbIfqTKppYfD5AZFKbI="],
+  ["page.18d9498379c6.js","sha256-GNlJg3nGHwgV83eNlKhuPYrzbKDuV7SG6Gcx/FPXOEY="],
+  ["start.43e8f1cf3f0f.js","sha256-Q+jxzz8P/827MHUevLjIZWpsHYNo81r3uHom4F1xrEI="],
+  ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
+  ["tenarika.41fa1b46b6d6.js","sha256-QfobRrbWo9TKH6ExmsfVVt9/K26i54A4cw2YpGouuMk="],
+  ["tenarika.9da38e5eed41.wasm","sha256-naOOXu1BihpC3BgDndfGaSAi/Mn6vfKPFaInGGi74I8="],
   ["title-easy.2b89529a7f08.png","sha256-K4lSmn8IU7YVj1qsIjJEjmdr+Sumr3ggDwmVM+X4hZE="],
   ["title.bb7b3ce03785.png","sha256-u3s84DeF9VEzU+mfNeBLwtl1cmlhuaYk4Mqal0OGAIo="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
-// Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;
 const CACHE = `${PREFIX}${VERSION}`;
-// The names of the caches of the builds before this scheme, which were
-// named after the build alone.
 const OLD_PREFIX = "tenarika-";
-
-// The listed file that a URL names, the page also as index.html.
 function fileFor(url) {
-  const address = new URL(url);
-  address.search = "";
-  address.hash = "";
-  if (address.href === `${self.registration.scope}index.html`) address.href = self.registration.scope;
-  return FILES.find((file) => file.url === address.href);
+const address = new URL(url);
+address.search = "";
+address.hash = "";
+if (address.href === `${self.registration.scope}index.html`) address.href = self.registration.scope;
+return FILES.find((file) => file.url === address.href);
 }
-
-// The file from the network, checked against its hash: from the browser's
-// own cache where it has it (the page has just loaded most of them), and
-// once more from the server when that copy is not the build's, past the
-// browser's copy: a server whose validators come from a file's time and
-// size would call the old copy of index.html current.
 async function fetchChecked(file) {
-  for (const cache of ["default", "reload"]) {
-    try {
-      const response = await fetch(new Request(file.url, { integrity: file.integrity, cache }));
-      if (response.ok) return response;
-    } catch {
-      // Not the build's file, or no network.
-    }
-  }
-  throw new Error(`${file.url} is missing or not of this build`);
+for (const cache of ["default", "reload"]) {
+try {
+const response = await fetch(new Request(file.url, { integrity: file.integrity, cache }));
+if (response.ok) return response;
+} catch {
 }
-
-// Adds to the cache the files that it lacks; fails if one cannot be had.
+}
+throw new Error(`${file.url} is missing or not of this build`);
+}
 async function fill() {
-  const cache = await caches.open(CACHE);
-  const kept = new Set((await cache.keys()).map((request) => request.url));
-  await Promise.all(FILES.filter((file) => !kept.has(file.url))
-    .map(async (file) => cache.put(file.url, await fetchChecked(file))));
+const cache = await caches.open(CACHE);
+const kept = new Set((await cache.keys()).map((request) => request.url));
+await Promise.all(FILES.filter((file) => !kept.has(file.url))
+.map(async (file) => cache.put(file.url, await fetchChecked(file))));
 }
-
-// Fails unless the cache holds every file of the build.
 async function checkFilled() {
-  const cache = await caches.open(CACHE);
-  for (const file of FILES) {
-    if (!(await cache.match(file.url))) throw new Error(`${file.url} was not kept`);
-  }
+const cache = await caches.open(CACHE);
+for (const file of FILES) {
+if (!(await cache.match(file.url))) throw new Error(`${file.url} was not kept`);
 }
-
+}
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.delete(CACHE).then(fill).then(checkFilled));
+event.waitUntil(caches.delete(CACHE).then(fill).then(checkFilled));
 });
-
-// A cache of this copy: named with its scope, or of the old scheme and
-// holding this copy's page.
 async function isOwnOlder(name) {
-  if (name === CACHE) return false;
-  if (name.startsWith(PREFIX)) return true;
-  return name.startsWith(OLD_PREFIX) && (await (await caches.open(name)).match(self.registration.scope)) !== undefined;
+if (name === CACHE) return false;
+if (name.startsWith(PREFIX)) return true;
+return name.startsWith(OLD_PREFIX) && (await (await caches.open(name)).match(self.registration.scope)) !== undefined;
 }
-
 self.addEventListener("activate", (event) => {
-  event.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (await isOwnOlder(name)) await caches.delete(name);
-    }
-    await self.clients.claim();
-  })());
-});
-
-self.addEventListener("message", (event) => {
-  if (event.data === "take over") self.skipWaiting();
-  // The page has shown its title: the files it lacks may come now.
-  if (event.data === "fill") event.waitUntil(fill().catch(() => {}));
-});
-
-async function answer(file, request) {
-  const cache = await caches.open(CACHE);
-  const cached = await cache.match(file.url);
-  if (cached) return cached;
-  try {
-    const response = await fetchChecked(file);
-    await cache.put(file.url, response.clone());
-    return response;
-  } catch {
-    // The server has another build now: the page checks what it loads.
-    return fetch(request);
-  }
+event.waitUntil((async () => {
+for (const name of await caches.keys()) {
+if (await isOwnOlder(name)) await caches.delete(name);
 }
-
+await self.clients.claim();
+})());
+});
+self.addEventListener("message", (event) => {
+if (event.data === "take over") self.skipWaiting();
+if (event.data === "fill") event.waitUntil(fill().catch(() => {}));
+});
+async function answer(file, request) {
+const cache = await caches.open(CACHE);
+const cached = await cache.match(file.url);
+if (cached) return cached;
+try {
+const response = await fetchChecked(file);
+await cache.put(file.url, response.clone());
+return response;
+} catch {
+return fetch(request);
+}
+}
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
-  if (event.request.cache === "reload" && event.request.mode !== "navigate") {
-    // Offline the page is told so by an answer, not a network error.
-    event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 503 })));
-    return;
-  }
-  const file = fileFor(event.request.url);
-  if (file) event.respondWith(answer(file, event.request));
+if (event.request.method !== "GET") return;
+if (event.request.cache === "reload" && event.request.mode !== "navigate") {
+event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 204 })));
+return;
+}
+const file = fileFor(event.request.url);
+if (file) event.respondWith(answer(file, event.request));
 });

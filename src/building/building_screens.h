@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "building/expression.h"
 #include "building/judgement.h"
 #include "building/texts.h"
 #include "entry/exercise.h"
 #include "kit/console.h"
 #include "kit/texts.h"
-#include "listing/found_lines.h"
+#include "listing/found_expressions.h"
 #include "listing/texts.h"
 
 namespace tenarika {
@@ -22,8 +24,9 @@ enum class NextPuzzle { NotOffered, Offered };
 // What the expression screen and the outcome menu work with: the console
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
-// build, its judgement, which completing it makes, the lines the pupil has
-// found for the exercise, and what the outcome menu offers.
+// build, its judgement, which completing it makes, the expressions the
+// pupil has found lines of for the exercise, what the outcome menu offers,
+// and for a teacher's puzzle its place in their list, for the header.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -32,9 +35,10 @@ struct BuildingScreens {
   const Exercise& exercise;
   Expression& expression;
   Judgement& judgement;
-  FoundLines& found;
+  FoundExpressions& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
+  std::string lesson_place = {};
 };
 
 }  // namespace tenarika

@@ -1,8 +1,10 @@
 #include "building/judgement.h"
 
+#include <array>
 #include <vector>
 
 #include "search/listed_line.h"
+#include "search/plain_listing.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
@@ -12,10 +14,14 @@ Judgement judge(const Expression& expression, const Exercise& exercise) {
   Judgement judgement{evaluate(tokens), std::nullopt};
   const Evaluation& evaluation = judgement.evaluation;
   if (evaluation.outcome != Outcome::Value || evaluation.value != exercise.target.value) return judgement;
-  const std::vector<Solution> lines = find_solutions(values_of(exercise.numbers), exercise.target.value);
-  const std::optional<Solution> written = solution_written_as(tokens);
-  judgement.right_answer =
-      RightAnswer{written ? listed_line(*written, lines, exercise.target.value) : std::nullopt, lines.size()};
+  const std::array<Rational, 4> numbers = values_of(exercise.numbers);
+  const std::vector<Solution> lines = find_solutions(numbers, exercise.target.value);
+  const PlainListing listing = plain_listing(lines, numbers);
+  const std::optional<Solution> written = solution_written_as(tokens, numbers);
+  RightAnswer& answer = judgement.right_answer.emplace();
+  answer.line = written ? listed_line(*written, lines, exercise.target.value) : std::nullopt;
+  if (answer.line) answer.expression = listing.expression_of_line[*answer.line];
+  answer.expressions = listing.expressions.size();
   return judgement;
 }
 

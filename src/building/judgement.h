@@ -9,11 +9,13 @@
 
 namespace tenarika {
 
-// A right answer among the solutions: which line of their listing it is,
-// and how many lines there are.
+// A right answer among the solutions: which line of their listing it is
+// and which expression of their plain listing, and how many different
+// expressions there are.
 struct RightAnswer {
-  std::optional<std::size_t> line;  // its index in the listing; none when no line is written so
-  std::size_t lines = 0;            // the listing's count
+  std::optional<std::size_t> line;        // its index in the listing; none when no line is written so
+  std::optional<std::size_t> expression;  // the line's in the plain listing
+  std::size_t expressions = 0;            // the plain listing's count
 };
 
 // The judgement of the pupil's expression, made once when it is completed

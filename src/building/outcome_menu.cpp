@@ -25,11 +25,8 @@ ScreenId hints(const BuildingScreens& building);
 ScreenId plain_solutions(const BuildingScreens& building);
 ScreenId solutions_again(const BuildingScreens& building);
 
-// An item that the outcome menu shows only where it is offered.
-struct OutcomeItem {
-  MenuItem<OutcomeAction> item;
-  bool (*offered)(const BuildingScreens& building) = nullptr;
-};
+// A row of the outcome menu.
+using OutcomeItem = MenuRow<OutcomeAction, BuildingScreens>;
 
 bool answers_shown(const BuildingScreens& building) { return building.answers == Answers::Shown; }
 bool next_puzzle_offered(const BuildingScreens& building) {
@@ -49,11 +46,7 @@ std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& b
       {{texts.hints, hints}, answers_shown},
       {{texts.next_puzzle, go_to<ScreenId::NextPuzzle>}, next_puzzle_offered},
   });
-  std::vector<MenuItem<OutcomeAction>> items;
-  for (const OutcomeItem& row : table) {
-    if (row.offered == nullptr || row.offered(building)) items.push_back(row.item);
-  }
-  return items;
+  return offered_items(table, building);
 }
 
 // The menu after the solutions.
@@ -90,14 +83,14 @@ void erase_listing(const BuildingScreens& building, std::size_t menu_rows) {
   blank_listing(building.console);
 }
 
-std::span<const std::size_t> lines_found(const BuildingScreens& building) {
-  return lines_found_for(building.found, values_of(building.exercise.numbers),
-                         building.exercise.target.value);
+std::span<const std::size_t> expressions_found(const BuildingScreens& building) {
+  return expressions_found_for(building.found, values_of(building.exercise.numbers),
+                               building.exercise.target.value);
 }
 
 ScreenId list_and_follow_up(const BuildingScreens& building) {
   list_solutions(building.console, building.listing_texts, building.kit_texts, building.exercise.numbers,
-                 building.exercise.target, lines_found(building));
+                 building.exercise.target, expressions_found(building));
   return choose<OutcomeAction>(building.console, follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }
@@ -118,7 +111,7 @@ ScreenId solutions_again(const BuildingScreens& building) {
 ScreenId plain_solutions(const BuildingScreens& building) {
   erase_listing(building, follow_up_menu_items(building.texts).size());
   list_plain_solutions(building.console, building.listing_texts, building.kit_texts,
-                       building.exercise.numbers, building.exercise.target, lines_found(building));
+                       building.exercise.numbers, building.exercise.target, expressions_found(building));
   return choose<OutcomeAction>(building.console, plain_follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }

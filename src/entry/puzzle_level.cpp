@@ -5,32 +5,36 @@
 #include "entry/puzzle.h"
 #include "evaluation/rational.h"
 #include "evaluation/typed_number.h"
-#include "search/plain_form.h"
+#include "search/plain_listing.h"
 #include "search/solution_search.h"
-#include "search/solution_tree.h"
 
 namespace tenarika {
-namespace {
-
-bool whole_and_not_below_zero(Rational value) { return value.is_whole() && value.numerator() >= 0; }
-
-bool every_step_whole_and_not_below_zero(const Solution& line, const std::array<Rational, 4>& numbers) {
-  const std::optional<std::array<Rational, 3>> steps = step_results(line, numbers);
-  return steps && std::all_of(steps->begin(), steps->end(), whole_and_not_below_zero);
-}
-
-}  // namespace
 
 std::optional<PuzzleLevel> level_of(const Digits& digits) {
-  const std::array<Rational, 4> numbers{digits[0], digits[1], digits[2], digits[3]};
-  std::vector<Solution> lines = find_solutions(numbers, number_value(kPuzzleTarget));
+  return level_of({digits[0], digits[1], digits[2], digits[3]}, number_value(kPuzzleTarget));
+}
+
+std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rational target) {
+  std::vector<Solution> lines = find_solutions(numbers, target);
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
-  if (lines.empty()) return std::nullopt;
-  const bool whole_steps = std::any_of(lines.begin(), lines.end(), [&numbers](const Solution& line) {
-    return every_step_whole_and_not_below_zero(line, numbers);
-  });
-  if (!whole_steps) return PuzzleLevel::Hard;
-  return first_of_each_plain_form(lines).size() >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+  const PlainListing listing = plain_listing(lines, numbers);
+  // The easiest expression is as easy as the easiest line: of the lines of
+  // one plain form, the one it reads as works its sums and products out
+  // from the left, which over digits, all above 0, makes no step harder
+  // (tests/entry/puzzle_level_test.cpp checks every set against its lines).
+  const auto easiest = std::min_element(
+      listing.expressions.begin(), listing.expressions.end(),
+      [](const ListedExpression& a, const ListedExpression& b) { return a.arithmetic < b.arithmetic; });
+  if (easiest == listing.expressions.end()) return std::nullopt;
+  switch (easiest->arithmetic) {
+    case Arithmetic::WholeNumbers:
+      return listing.expressions.size() >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+    case Arithmetic::Fractions:
+      return PuzzleLevel::Hard;
+    case Arithmetic::BelowZero:
+      break;
+  }
+  return std::nullopt;
 }
 
 PuzzlesByLevel puzzles_by_level() {

@@ -9,16 +9,6 @@
 
 namespace tenarika {
 
-// The options that the window program and the replay tool share, as a
-// program's usage shows them.
-inline constexpr std::string_view kSharedUsage =
-    "  --puzzles LIST  a teacher's puzzles, for example \"8,3,8,3=24;1,1,9,9\": entries\n"
-    "                  separated by \";\", each four numbers separated by \",\" and\n"
-    "                  optionally \"=\" and the target (10 when none)\n"
-    "  --no-answers    keeps the answers and the hints out of the menus\n"
-    "  --easy-words    every text in easy words\n"
-    "  --help          shows this and ends\n";
-
 // Whether a program takes arguments of its own besides the shared options.
 enum class OwnArguments { Refused, Kept };
 
@@ -29,10 +19,15 @@ struct CommandLine {
   bool help = false;
 };
 
-// Reads the shared options from argv[1] on; "--puzzles=LIST" is the same
-// as "--puzzles LIST". Every other argument is kept for the program's own
+// Reads the options that the window program and the replay tool share, as
+// the table of options in command_line.cpp says, from argv[1] on; an
+// option with a value takes it as the next argument or after "="
+// ("--puzzles=LIST"). Every other argument is kept for the program's own
 // reading, or refused.
 CommandLine read_command_line(int argc, const char* const* argv, OwnArguments own);
+
+// The shared options as a program's usage shows them, from the same table.
+std::string shared_usage();
 
 // With --help, prints the usage (the program's own lines, then those of the
 // shared options) and gives 0; with a fault, prints it and the usage and

@@ -77,8 +77,12 @@ class Console {
   // What is drawn over the middle of the area is no longer read out: it
   // repeats what the text layer says, or a label given anew says it.
   void remove_labels(int x1, int y1, int x2, int y2);
-  // The words in which the screen is read out as text.
-  void set_read_out_texts(const ReadOutTexts& texts) { screen_.read_out = texts; }
+  // The words in which the screen is read out as text, and the name of
+  // their set (Screen::words).
+  void set_words(const ReadOutTexts& texts, std::string_view name) {
+    screen_.read_out = texts;
+    screen_.words = name;
+  }
 
   // Sound and keys.
   void beep();

@@ -37,6 +37,26 @@ struct MenuItem {
   std::optional<Key> key = std::nullopt;
 };
 
+// A row of a menu's table: its item, and where the item stands only where
+// it is offered, the test of that, on the parts of the program that the
+// menu's screen works on.
+template <typename Action, typename Parts>
+struct MenuRow {
+  MenuItem<Action> item;
+  bool (*offered)(const Parts& parts) = nullptr;
+};
+
+// The items of a menu's table that are offered, in the table's order.
+template <typename Action, typename Parts, std::size_t rows>
+std::vector<MenuItem<Action>> offered_items(const std::array<MenuRow<Action, Parts>, rows>& table,
+                                            const Parts& parts) {
+  std::vector<MenuItem<Action>> items;
+  for (const MenuRow<Action, Parts>& row : table) {
+    if (row.offered == nullptr || row.offered(parts)) items.push_back(row.item);
+  }
+  return items;
+}
+
 // The number of an item as it stands before the item's text: "<　３> ",
 // full-width, in the menu's number columns.
 std::string menu_number(int item);

@@ -8,6 +8,7 @@
 #include "kit/any_key.h"
 #include "listing/listing_area.h"
 #include "search/plain_form.h"
+#include "search/plain_listing.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -16,20 +17,21 @@ namespace {
 // What a stage shows under the count, at one of its steps.
 struct HintContext {
   const std::vector<Solution>& lines;
-  const FoundLines& found;
+  const PlainListing& listing;
+  const FoundExpressions& found;
   const ListingTexts& texts;
-  HintedLine line;  // for a stage of a line
+  std::size_t expression;  // for a stage of a line: the hinted one, in the plain listing
 };
 using StageText = std::string (*)(const HintContext& context, int step);
 
 std::string nothing(const HintContext&, int) { return {}; }
 
-// The hinted line with the operators at its first places shown and ○ for
-// the others.
+// The hinted expression with the operators at its first places shown and ○
+// for the others.
 std::string line_with_operators(const HintContext& context, int operators_shown) {
+  const Solution& line = context.lines[context.listing.expressions[context.expression].first_line];
   return FormTexts(context.found.numbers)
-      .of(written_form(context.lines[context.line.line], context.line.parentheses), operators_shown,
-          context.texts.hidden_operator);
+      .of(written_form(line, Parentheses::ThatMatter), operators_shown, context.texts.hidden_operator);
 }
 
 std::string shape(const HintContext& context, int) { return line_with_operators(context, 0); }
@@ -81,25 +83,17 @@ constexpr std::size_t kFirstOfALine = [] {
   return at;
 }();
 
-bool plain_form_found(const std::vector<Solution>& lines, const FoundLines& found, std::size_t line) {
-  const WrittenForm form = written_form(lines[line], Parentheses::ThatMatter);
-  const std::span<const std::size_t> found_lines = found.lines();
-  return std::any_of(found_lines.begin(), found_lines.end(), [&](std::size_t other) {
-    return written_form(lines[other], Parentheses::ThatMatter) == form;
-  });
-}
-
-// The line to hint and how its shape is written: the first line not
-// found whose plain form is new, in its plain form, else the first line not
-// found with every parenthesis.
-std::optional<HintedLine> line_to_hint(const std::vector<Solution>& lines, const FoundLines& found) {
-  std::optional<HintedLine> first_not_found;
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    if (has_found(found, line)) continue;
-    if (!plain_form_found(lines, found, line)) return HintedLine{line, Parentheses::ThatMatter};
-    if (!first_not_found) first_not_found = HintedLine{line, Parentheses::EveryOne};
+// The expression to hint: of those not found, the first of whole steps at
+// or above 0, else the first with fractions at or above 0, else the first
+// with a step below 0.
+std::optional<std::size_t> expression_to_hint(const PlainListing& listing, const FoundExpressions& found) {
+  std::optional<std::size_t> easiest;
+  for (std::size_t expression = 0; expression < listing.expressions.size(); ++expression) {
+    if (has_found(found, expression)) continue;
+    if (!easiest || listing.expressions[expression].arithmetic < listing.expressions[*easiest].arithmetic)
+      easiest = expression;
   }
-  return first_not_found;
+  return easiest;
 }
 
 }  // namespace
@@ -120,25 +114,28 @@ void show_hint(Console& console, const Hint& hint, std::string_view any_key) {
   blank_listing(console);
 }
 
-Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const TypedNumber& target,
+Hint next_hint(FoundExpressions& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts) {
   HintProgress& progress = found.hints;
+  ++progress.taken;
   if (lines.empty()) {
     progress.shown = 1;
     return {filled(texts.no_answers, {to_full_width(target.text)}), {}};
   }
   Hint hint{filled(texts.answer_count, {full_width_count(lines.size())}), {}};
+  const PlainListing listing = plain_listing(lines, found.numbers);
   std::size_t at = std::min(static_cast<std::size_t>(progress.shown), kWalkLength - 1);
-  HintContext context{lines, found, texts, progress.line};
+  HintContext context{lines, listing, found, texts, progress.expression};
   if (kWalk[at].stage->about == About::ALine) {
-    const std::optional<HintedLine> line = line_to_hint(lines, found);
-    if (!line) {
-      hint.row = filled(texts.found_count, {full_width_count(lines.size()), full_width_count(found.count)});
+    const std::optional<std::size_t> expression = expression_to_hint(listing, found);
+    if (!expression) {
+      hint.row = filled(texts.found_count,
+                        {full_width_count(listing.expressions.size()), full_width_count(found.count)});
       return hint;
     }
     const bool showed_a_line = progress.shown > 0 && kWalk[progress.shown - 1].stage->about == About::ALine;
-    if (showed_a_line && progress.line != *line) at = kFirstOfALine;
-    progress.line = context.line = *line;
+    if (showed_a_line && progress.expression != *expression) at = kFirstOfALine;
+    progress.expression = context.expression = *expression;
   }
   progress.shown = static_cast<int>(at) + 1;
   hint.row = kWalk[at].stage->shows(context, kWalk[at].step);

@@ -6,7 +6,7 @@
 
 #include "evaluation/typed_number.h"
 #include "kit/console.h"
-#include "listing/found_lines.h"
+#include "listing/found_expressions.h"
 #include "listing/texts.h"
 #include "search/solution_search.h"
 
@@ -17,20 +17,21 @@ namespace tenarika {
 // hints each gives and what it shows under the count, which heads every
 // hint; the last hint stays. When no line reaches the target every hint
 // says so.
-// A stage of a line shows one whose plain form the pupil has not found
-// yet, written in its plain form; when every plain form has been found, a
-// line not yet found with every parenthesis of its bracketing. When the
-// hinted line is found, or its plain form while another is left, the walk
-// goes back to its first stage of a line, for another. When every line has
-// been found, a stage of a line says so instead.
+// A stage of a line shows an expression of the plain listing
+// (search/plain_listing.h) that the pupil has not found yet, written in its
+// plain form: one of whole steps at or above 0 while one is left, then one
+// with fractions at or above 0, and one with a step below 0 only when no
+// other is left. When the hinted expression is found, the walk goes back to
+// its first stage of a line, for another. When every expression has been
+// found, a stage of a line says so instead.
 enum class HintStage {
   Count,      // how many lines there are, and nothing under it
-  Shape,      // a line not yet found, with ○ for each operator
-  Operators,  // one operator of that line more each time, left to right, up to the whole line
+  Shape,      // an expression not yet found, with ○ for each operator
+  Operators,  // one operator of it more each time, left to right, up to the whole expression
 };
 
 // The number of the hint, from 1, that shows step (from 0) of a stage when
-// no line is found in between: the hints of the stages before it come
+// no expression is found in between: the hints of the stages before it come
 // first.
 int hint_number(HintStage stage, int step = 0);
 
@@ -47,7 +48,7 @@ void show_hint(Console& console, const Hint& hint, std::string_view any_key);
 
 // One hint more than the last for the lines (the listing of what was
 // found for, and its target).
-Hint next_hint(FoundLines& found, const std::vector<Solution>& lines, const TypedNumber& target,
+Hint next_hint(FoundExpressions& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts);
 
 }  // namespace tenarika

@@ -15,10 +15,11 @@ void print_listing_heading(Console& console, std::string_view heading) {
   console.print(heading);
 }
 
-int print_listing_line(Console& console, int row, const std::string& line, int leftmost) {
+int print_listing_line(Console& console, int row, const std::string& line, int leftmost,
+                       ListingColour colour) {
   const std::string text = leftmost + column_count(line) <= kTextColumns ? line : to_half_width(line);
   const int column = std::clamp(kTextColumns - column_count(text), leftmost, kListingLineColumn);
-  console.set_character_colour(ListingColour::Line);
+  console.set_character_colour(colour);
   console.move_to(column, row);
   console.print(text);
   return column;

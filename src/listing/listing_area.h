@@ -55,13 +55,13 @@ inline constexpr ReadyMarkColour kPageMarkColour = ReadyMarkColour::Mark;
 // leftmost column.
 void print_listing_heading(Console& console, std::string_view heading);
 
-// A line on the row: in full-width characters at the line column, or
-// further left when it would not end by the right edge from there, down to
-// the leftmost column; a line too long even from there is printed with
-// half-width digits and signs, which take half the columns. Returns the
-// column it starts at.
+// A line on the row, in its colour: in full-width characters at the line
+// column, or further left when it would not end by the right edge from
+// there, down to the leftmost column; a line too long even from there is
+// printed with half-width digits and signs, which take half the columns.
+// Returns the column it starts at.
 int print_listing_line(Console& console, int row, const std::string& line,
-                       int leftmost = kListingLeftmostColumn);
+                       int leftmost = kListingLeftmostColumn, ListingColour colour = ListingColour::Line);
 
 // The mark of a found line before the line at the column of the row, read
 // out as read_out.

@@ -30,14 +30,17 @@ PageTurn turn_page(Console& console, int leftmost, std::string_view more_to_come
 }  // namespace
 
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
-                   std::string_view any_key, const FoundMarks& found) {
+                   std::string_view any_key, const FoundMarks& found,
+                   std::span<const std::size_t> subheadings) {
   // Room for the marks where there are any.
   const int line_leftmost = kListingLeftmostColumn + (found.lines.empty() ? 0 : kFoundMarkColumns);
   std::size_t next = 0;
   for (;;) {
     int leftmost = kListingBlankedFrom;  // the leftmost column that the page turn must blank
     for (int row = kListingPageRow; row <= kListingPageLastRow && next < lines.size(); ++row, ++next) {
-      const int column = print_listing_line(console, row, lines[next], line_leftmost);
+      const bool subheading = std::find(subheadings.begin(), subheadings.end(), next) != subheadings.end();
+      const int column = print_listing_line(console, row, lines[next], line_leftmost,
+                                            subheading ? ListingColour::Heading : ListingColour::Line);
       leftmost = std::min(leftmost, column);
       if (std::find(found.lines.begin(), found.lines.end(), next) == found.lines.end()) continue;
       draw_found_mark(console, row, column, found.mark, found.read_out);

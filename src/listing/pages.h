@@ -23,9 +23,12 @@ struct FoundMarks {
 // follow shows the page mark, which reads out as more_to_come, and the hint
 // for any key, and waits for a key; then its rows are blanked. Escape
 // leaves the listing there, its page standing like the last one, which
-// stays. The lines found have their mark before them.
+// stays. The lines found have their mark before them; the lines of
+// subheadings (by their index) head those after them, in the heading's
+// colour.
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
-                   std::string_view any_key, const FoundMarks& found = {});
+                   std::string_view any_key, const FoundMarks& found = {},
+                   std::span<const std::size_t> subheadings = {});
 
 // How many times a listing of that many lines waits for a key to turn a
 // page.

@@ -11,6 +11,7 @@
 #include "listing/texts.h"
 #include "search/display_text.h"
 #include "search/plain_form.h"
+#include "search/plain_listing.h"
 #include "search/solution_search.h"
 #include "text/text.h"
 
@@ -26,18 +27,29 @@ void say_nothing_reaches(Console& console, const ListingTexts& texts, const KitT
   wait_for_any_key(console, kit_texts.any_key);
 }
 
-// The heading of pattern with the target and the count, then the lines;
-// the last page stays beside the menu that follows.
+// The heading of pattern with the target and the count of expressions,
+// then the lines; the last page stays beside the menu that follows.
+struct Listed {
+  std::vector<std::string> lines;
+  std::size_t expressions = 0;
+  std::vector<std::size_t> found;        // the lines marked
+  std::vector<std::size_t> subheadings;  // the lines that head those after them
+};
+
 void list(Console& console, const ListingTexts& texts, const KitTexts& kit_texts, std::string_view heading,
-          const TypedNumber& target, std::span<const std::string> lines, std::span<const std::size_t> found) {
-  if (lines.empty()) {
+          const TypedNumber& target, const Listed& listed) {
+  if (listed.expressions == 0) {
     say_nothing_reaches(console, texts, kit_texts, target);
     return;
   }
   print_listing_heading(console,
-                        filled(heading, {to_full_width(target.text), full_width_count(lines.size())}));
-  list_in_pages(console, lines, texts.more_to_come, kit_texts.any_key,
-                {found, texts.found_mark, texts.found_read_out});
+                        filled(heading, {to_full_width(target.text), full_width_count(listed.expressions)}));
+  list_in_pages(console, listed.lines, texts.more_to_come, kit_texts.any_key,
+                {listed.found, texts.found_mark, texts.found_read_out}, listed.subheadings);
+}
+
+bool found_among(std::span<const std::size_t> found, std::size_t expression) {
+  return std::find(found.begin(), found.end(), expression) != found.end();
 }
 
 }  // namespace
@@ -47,27 +59,38 @@ int search_beeps() { return static_cast<int>(kOperators.size() * kOperators.size
 void list_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
                     const TypedNumbers& numbers, const TypedNumber& target,
                     std::span<const std::size_t> found) {
-  const std::vector<std::string> lines = listing_lines(values_of(numbers), target.value);
+  Listed listed;
+  listed.lines = listing_lines(values_of(numbers), target.value);
+  listed.expressions = listed.lines.size();
+  if (!found.empty()) {
+    const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value);
+    const PlainListing plain = plain_listing(solutions, values_of(numbers));
+    for (std::size_t line = 0; line < solutions.size(); ++line)
+      if (found_among(found, plain.expression_of_line[line])) listed.found.push_back(line);
+  }
   for (int beep = 0; beep < search_beeps(); ++beep) console.beep();
-  list(console, texts, kit_texts, texts.heading, target, lines, found);
+  list(console, texts, kit_texts, texts.heading, target, listed);
 }
 
 void list_plain_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
                           const TypedNumbers& numbers, const TypedNumber& target,
                           std::span<const std::size_t> found) {
   const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value);
+  const PlainListing plain = plain_listing(solutions, values_of(numbers));
   const FormTexts forms(values_of(numbers));
-  std::vector<std::string> lines;
-  std::vector<std::size_t> forms_found;
-  for (const std::size_t first : first_of_each_plain_form(solutions)) {
-    const WrittenForm form = written_form(solutions[first], Parentheses::ThatMatter);
-    if (std::any_of(found.begin(), found.end(), [&](std::size_t line) {
-          return written_form(solutions[line], Parentheses::ThatMatter) == form;
-        }))
-      forms_found.push_back(lines.size());
-    lines.push_back(forms.of(form));
+  Listed listed;
+  listed.expressions = plain.expressions.size();
+  const std::size_t first_below_zero = plain.first_below_zero();
+  for (std::size_t expression = 0; expression < plain.expressions.size(); ++expression) {
+    if (expression == first_below_zero) {
+      listed.subheadings.push_back(listed.lines.size());
+      listed.lines.emplace_back(texts.below_zero);
+    }
+    if (found_among(found, expression)) listed.found.push_back(listed.lines.size());
+    listed.lines.push_back(
+        forms.of(written_form(solutions[plain.expressions[expression].first_line], Parentheses::ThatMatter)));
   }
-  list(console, texts, kit_texts, texts.plain_heading, target, lines, forms_found);
+  list(console, texts, kit_texts, texts.plain_heading, target, listed);
 }
 
 }  // namespace tenarika

@@ -12,18 +12,19 @@ namespace tenarika {
 
 // Lists every expression of the numbers, as typed, that reaches the target
 // beside the judged expression: the heading with their count, then the
-// lines in pages (pages.h), those the pupil has found (by their index)
-// marked. When nothing reaches the target, a message says so until a key
-// is pressed. The search first sounds search_beeps() beeps, one for each
-// pair of operators at its first two places.
+// lines in pages (pages.h), every line of an expression the pupil has found
+// (by its index in the plain listing, search/plain_listing.h) marked. When
+// nothing reaches the target, a message says so until a key is pressed.
+// The search first sounds search_beeps() beeps, one for each pair of
+// operators at its first two places.
 void list_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
                     const TypedNumbers& numbers, const TypedNumber& target,
                     std::span<const std::size_t> found = {});
 
-// The same listing with only the parentheses that matter and each
-// expression once, in the order of its first line, under a heading with
-// their count; an expression is marked when the pupil has found one of its
-// lines.
+// The plain listing: the same with only the parentheses that matter and
+// each expression once, those that stay at 0 or above first, then the
+// others below a subheading of their own, under a heading with their
+// count; an expression the pupil has found is marked.
 void list_plain_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
                           const TypedNumbers& numbers, const TypedNumber& target,
                           std::span<const std::size_t> found = {});

@@ -18,7 +18,11 @@ struct ListingTexts {
   // The plain listing: each expression once, with only the parentheses that
   // matter.
   std::string_view plain_heading;  // {1} and {2}
-  // {1} the count of lines, {2} how many of them the pupil has found.
+  // Above the expressions that go below 0 on the way, after those that
+  // stay at 0 or above.
+  std::string_view below_zero;
+  // {1} the count of different expressions, {2} how many of them the pupil
+  // has found.
   std::string_view found_count;
   // The hints: how many lines there are ({1} their count), or that none
   // reaches the target ({1}); an operator not shown yet.
@@ -36,7 +40,8 @@ inline constexpr ListingTexts kListing{
     .found_mark = "★",
     .found_read_out = "（見つけた式）",
     .plain_heading = "{1}になる式（ちがう式 {2}通り）",
-    .found_count = "{1}通りのうち {2}通り見つけました。",
+    .below_zero = "０より小さい数を使う式",
+    .found_count = "ちがう式 {1}通りのうち {2}通り見つけました。",
     .answer_count = "この問題の答えは {1}通りあります。",
     .no_answers = "この数では {1}になる式はありません。",
     .hidden_operator = "○",
@@ -50,7 +55,8 @@ inline constexpr ListingTexts kEasyListing{
     .found_mark = "★",
     .found_read_out = "（見つけたしき）",
     .plain_heading = "{1}になるしき（ちがうしき {2}通り）",
-    .found_count = "{1}通りのうち {2}通り見つけました。",
+    .below_zero = "０より小さい数をつかうしき",
+    .found_count = "ちがうしき {1}通りのうち {2}通り見つけました。",
     .answer_count = "このもんだいの答えは {1}通りあります。",
     .no_answers = "この数では {1}になるしきはありません。",
     .hidden_operator = "○",

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -110,6 +111,10 @@ struct Screen {
   std::vector<Label> labels;
   std::vector<Choice> choices;
   ReadOutTexts read_out = texts::kReadOut;  // the words of the screen read out as text
+  // The name of the set of words the screen is in, by which the page shows
+  // its own texts (its on-screen keys and notices) in the same words: a
+  // data-words of site/index.html. Empty until the program names one.
+  std::string_view words;
   std::uint64_t revision = 0;
   Area changed{};
 

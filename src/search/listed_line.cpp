@@ -13,9 +13,17 @@ namespace {
 // next number, so it is the operator at place k.
 class TreeReader {
  public:
-  explicit TreeReader(const std::vector<Token>& tokens) : tokens_(tokens) {}
+  TreeReader(const std::vector<Token>& tokens, const std::array<Rational, 4>& numbers)
+      : tokens_(tokens), numbers_(numbers) {}
 
   std::optional<Solution> run() {
+    // Parentheses around the whole change nothing, and a sign inside them
+    // stands at the start of the whole.
+    int around = 0;
+    while (current() == Symbol::Open && closes_before_the_last(next_, around)) {
+      advance();
+      ++around;
+    }
     const OperatorInfo* sign = current_operator();
     if (sign != nullptr && sign->as_sign == AsSign::None) sign = nullptr;
     if (sign != nullptr) advance();
@@ -23,9 +31,11 @@ class TreeReader {
     // The evaluator's leading sign takes the first operand of the weakest
     // operators only; a negation is the whole expression's when that
     // operand is all of it.
-    const TreePart whole = negated ? operand(kLowestPrecedence + 1, 0) : operand(kLowestPrecedence, 0);
-    if (failed_ || current() != Symbol::End || numbers_ != 4 || places_ != kOperatorPlaces ||
-        whole.kind != TreePart::Kind::Operation)
+    const TreePart whole =
+        negated ? operand(kLowestPrecedence + 1, around) : operand(kLowestPrecedence, around);
+    for (; around > 0 && current() == Symbol::Close; --around) advance();
+    if (failed_ || around > 0 || current() != Symbol::End || numbers_read_ != 4 ||
+        places_ != kOperatorPlaces || whole.kind != TreePart::Kind::Operation)
       return std::nullopt;
     tree_.outermost = whole.index;
     const std::optional<Bracketing> bracketing = bracketing_of(tree_);
@@ -37,6 +47,19 @@ class TreeReader {
   Symbol current() const { return next_ < tokens_.size() ? tokens_[next_].symbol : Symbol::End; }
   const OperatorInfo* current_operator() const { return operator_info(current()); }
   void advance() { ++next_; }
+
+  // Whether the "(" at token `at` closes right before the last `closes`
+  // tokens before End, the ")" of the pairs around it.
+  bool closes_before_the_last(std::size_t at, int closes) const {
+    int depth = 0;
+    for (std::size_t i = at; i < tokens_.size() && tokens_[i].symbol != Symbol::End; ++i) {
+      if (tokens_[i].symbol == Symbol::Open) ++depth;
+      if (tokens_[i].symbol != Symbol::Close || --depth != 0) continue;
+      const std::size_t end = i + 1 + static_cast<std::size_t>(closes);
+      return end < tokens_.size() && tokens_[end].symbol == Symbol::End;
+    }
+    return false;
+  }
 
   TreePart fail() {
     failed_ = true;
@@ -74,13 +97,17 @@ class TreeReader {
     return left;
   }
 
-  // A sign right after "(" makes a part that no line has.
+  // A sign right after "(" makes a part that no line has, and so does a
+  // number of another value than the number at its place.
   TreePart factor(int depth) {
     if (failed_) return {};
     if (current() == Symbol::Number) {
+      const std::optional<std::int64_t> value = tokens_[next_].value;
       advance();
-      if (numbers_ == 4) return fail();
-      return {TreePart::Kind::Number, numbers_++};
+      if (numbers_read_ == 4 || !value ||
+          Rational(*value) != numbers_[static_cast<std::size_t>(numbers_read_)])
+        return fail();
+      return {TreePart::Kind::Number, numbers_read_++};
     }
     if (current() != Symbol::Open || depth == kDeepestNesting) return fail();
     advance();
@@ -91,9 +118,10 @@ class TreeReader {
   }
 
   const std::vector<Token>& tokens_;
+  const std::array<Rational, 4>& numbers_;
   std::size_t next_ = 0;
   bool failed_ = false;
-  int numbers_ = 0;
+  int numbers_read_ = 0;
   int places_ = 0;
   Tree tree_;
   std::array<Operator, kOperatorPlaces> operators_{};
@@ -101,8 +129,9 @@ class TreeReader {
 
 }  // namespace
 
-std::optional<Solution> solution_written_as(const std::vector<Token>& tokens) {
-  return TreeReader(tokens).run();
+std::optional<Solution> solution_written_as(const std::vector<Token>& tokens,
+                                            const std::array<Rational, 4>& numbers) {
+  return TreeReader(tokens, numbers).run();
 }
 
 std::optional<std::size_t> listed_line(const Solution& written, const std::vector<Solution>& lines,

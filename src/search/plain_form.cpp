@@ -120,16 +120,4 @@ std::string FormTexts::of(const WrittenForm& form, int operators_shown,
   return text;
 }
 
-std::vector<std::size_t> first_of_each_plain_form(const std::vector<Solution>& solutions) {
-  std::vector<WrittenForm> forms;
-  std::vector<std::size_t> firsts;
-  for (std::size_t i = 0; i < solutions.size(); ++i) {
-    const WrittenForm form = written_form(solutions[i], Parentheses::ThatMatter);
-    if (std::find(forms.begin(), forms.end(), form) != forms.end()) continue;
-    forms.push_back(form);
-    firsts.push_back(i);
-  }
-  return firsts;
-}
-
 }  // namespace tenarika

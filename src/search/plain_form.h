@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "evaluation/operators.h"
 #include "evaluation/rational.h"
@@ -72,9 +71,5 @@ class FormTexts {
   std::array<std::string, 4> bare_;      // "－３"
   std::array<std::string, 4> enclosed_;  // "（－３）"; a number of 0 or more as it is
 };
-
-// The solutions' plain listing: the index of the first solution of each
-// plain form, in the order of the solutions.
-std::vector<std::size_t> first_of_each_plain_form(const std::vector<Solution>& solutions);
 
 }  // namespace tenarika

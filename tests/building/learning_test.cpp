@@ -34,8 +34,9 @@ std::string target_keys(const char* target) { return std::string(target) + "{Ent
 const std::string kOneToFourForTen = "{F1}" + numbers_keys("1", "2", "3", "4") + target_keys("10");
 
 std::string line_text(int line) { return filled(kB.same_as_line, {to_full_width(std::to_string(line))}); }
-std::string found_text(int lines, int found) {
-  return filled(kL.found_count, {to_full_width(std::to_string(lines)), to_full_width(std::to_string(found))});
+std::string found_text(int expressions, int found) {
+  return filled(kL.found_count,
+                {to_full_width(std::to_string(expressions)), to_full_width(std::to_string(found))});
 }
 std::string at_note(const std::string& text) { return std::string(kRightAnswerColumn, ' ') + text; }
 
@@ -47,43 +48,52 @@ struct Played {
 
 // One judged answer after another: the keys from the outcome menu of the
 // last (or from the start) to the next judged expression, and what the two
-// rows then say (line 0: no line of the listing).
+// rows then say (line 0: no line of the listing): its line, and how many of
+// the different expressions have been found.
 struct Answer {
   std::string keys;
   const char* pattern;
   int line;
-  int lines;
+  int expressions;
   int found;
 };
 
-TEST(RightAnswer, SaysItsLineAndCountsTheLinesFoundUntilTheValuesChange) {
+// 1 2 3 4 → 10 has 11 lines of 6 different expressions.
+TEST(RightAnswer, SaysItsLineAndCountsTheExpressionsFoundUntilTheValuesChange) {
   const std::vector<Answer> answers = {
-      {kOneToFourForTen, "#+#+#+#", 1, 11, 1},
-      {"{F1}", "(#+#)+#+#", 1, 11, 1},  // parentheses that change nothing: the same line
-      {"{F1}", "#*(#*#+#)", 10, 11, 2},
-      {"{F1}", "#+#+#+#", 1, 11, 2},  // found before
-      {"{F1}", "#-(-#)+#+#", 0, 11, 2},
-      {"{F1}", "-(#*#-#*#)", 7, 11, 3},
+      {kOneToFourForTen, "#+#+#+#", 1, 6, 1},
+      {"{F1}", "(#+#)+#+#", 1, 6, 1},  // parentheses that change nothing: the same line
+      {"{F1}", "#*(#*#+#)", 10, 6, 2},
+      {"{F1}", "#+#+#+#", 1, 6, 2},    // found before
+      {"{F1}", "#+(#+#)+#", 3, 6, 2},  // another line of the same expression: no new find
+      {"{F1}", "#-(-#)+#+#", 0, 6, 2},
+      {"{F1}", "-(#*#-#*#)", 7, 6, 3},
+      {"{F1}", "(-(#*#-#*#))", 7, 6, 3},  // parentheses around the negation change nothing
       // The same values typed again keep what was found.
-      {"{F3}" + numbers_keys("1", "2", "3", "4") + target_keys("+10"), "#*#*#+#", 8, 11, 4},
-      {"{F2}" + target_keys("10"), "#+(#+#)+#", 3, 11, 5},
+      {"{F3}" + numbers_keys("1", "2", "3", "4") + target_keys("+10"), "#*#*#+#", 8, 6, 4},
+      {"{F2}" + target_keys("10"), "#*(#*#)+#", 9, 6, 4},
       // Another target, then other numbers, start afresh.
       {"{F2}" + target_keys("2"), "#+#-#*#", 0, 0, 0},
-      {"{F2}" + target_keys("10"), "#+#+#+#", 1, 11, 1},
-      {"{F3}" + numbers_keys("1", "2", "3", "5") + target_keys("11"), "#+#+#+#", 1, 8, 1},
+      {"{F2}" + target_keys("10"), "#+#+#+#", 1, 6, 1},
+      {"{F3}" + numbers_keys("1", "2", "3", "5") + target_keys("11"), "#+#+#+#", 1, 3, 1},
+      // A typed －３ right after a number: its sign stands as the operator,
+      // so the expression is 1 － 3 × 0 ＋ 5, which no line is, though
+      // １－（－３）×０＋５ has its value.
+      {"{F3}" + numbers_keys("1", "-3", "0", "5") + target_keys("6"), "##*#+#", 0, 3, 0},
+      {"{F1}", "#-#*#+#", 3, 3, 1},
   };
   std::string keys;
   for (const Answer& answer : answers) {
     keys += answer.keys + completing_keys(answer.pattern);
     SCOPED_TRACE(answer.pattern);
     const Played played(keys);
-    if (answer.lines == 0) {  // wrong: no note
+    if (answer.expressions == 0) {  // wrong: no note
       EXPECT_EQ(played.line(kRightAnswerLineRow), "");
       continue;
     }
     EXPECT_EQ(played.line(kRightAnswerLineRow),
               at_note(answer.line == 0 ? std::string(kB.not_in_the_listing) : line_text(answer.line)));
-    EXPECT_EQ(played.line(kRightAnswerFoundRow), at_note(found_text(answer.lines, answer.found)));
+    EXPECT_EQ(played.line(kRightAnswerFoundRow), at_note(found_text(answer.expressions, answer.found)));
   }
 }
 
@@ -96,20 +106,42 @@ TEST(RightAnswer, SoundsTwoRisingNotesAndAWrongOneItsBeep) {
   EXPECT_EQ(wrong.p.program.console.beep_count(), 1);
 }
 
-TEST(Listing, MarksTheLinesFound) {
-  const std::string found_two =
-      kOneToFourForTen + completing_keys("#+(#+(#+#))") + "{F1}" + completing_keys("#*(#*#+#)");
-  // Lines 2 and 10 of 1 2 3 4 → 10, on the first page, each read out just
-  // after its mark; none on the last page.
-  const std::vector<std::string> lines = solution_texts(kOneToFour.numbers, "10");
-  const Played listed(found_two + "{F5}");
-  std::vector<std::string> read_out = screen_text(listed.p.program.console.screen());
+// A row of the listing area without the blanks before it, and the colour
+// it starts in.
+std::string listed_on(const Played& played, int row) {
+  const std::string text = text_from(played.p.program.console.screen(), kListingLeftmostColumn, row);
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos ? "" : text.substr(start);
+}
+int colour_listed_on(const Played& played, int row) {
+  const std::string text = text_from(played.p.program.console.screen(), kListingLeftmostColumn, row);
+  const std::size_t start = text.find_first_not_of(' ');
+  return start == std::string::npos
+             ? -1
+             : played.p.cell(kListingLeftmostColumn + static_cast<int>(start), row).character_colour;
+}
+
+// The lines read out just after a found mark.
+std::vector<std::string> marked_lines(const Played& played) {
+  const std::vector<std::string> read_out = screen_text(played.p.program.console.screen());
   std::vector<std::string> marked;
   for (std::size_t i = 0; i + 1 < read_out.size(); ++i)
     if (read_out[i] == kL.found_read_out) marked.push_back(read_out[i + 1]);
-  EXPECT_EQ(marked, (std::vector<std::string>{lines[1], lines[9]}));
-  const Played last_page(found_two + "{F5}x");
-  read_out = screen_text(last_page.p.program.console.screen());
+  return marked;
+}
+
+// Lines 2 and 10 of 1 2 3 4 → 10 found.
+const std::string kTwoFound =
+    kOneToFourForTen + completing_keys("#+(#+(#+#))") + "{F1}" + completing_keys("#*(#*#+#)");
+
+TEST(Listing, MarksEveryLineOfTheExpressionsFound) {
+  // Lines 1 to 5 are of the expression of line 2: all on the first page
+  // with line 10, each read out just after its mark; none on the last page.
+  const std::vector<std::string> lines = solution_texts(kOneToFour.numbers, "10");
+  EXPECT_EQ(marked_lines(Played(kTwoFound + "{F5}")),
+            (std::vector<std::string>{lines[0], lines[1], lines[2], lines[3], lines[4], lines[9]}));
+  const Played last_page(kTwoFound + "{F5}x");
+  const std::vector<std::string> read_out = screen_text(last_page.p.program.console.screen());
   EXPECT_NE(std::find(read_out.begin(), read_out.end(), lines[10]), read_out.end());
   EXPECT_EQ(std::count(read_out.begin(), read_out.end(), std::string(kL.found_read_out)), 0);
 }
@@ -133,7 +165,7 @@ TEST(Hint, ByEveryWayOfChoosingAndBackToTheJudgedScreenAsItWas) {
   std::string to_the_shape = judged + "{F7}";
   for (int hint = 2; hint <= hint_number(HintStage::Shape); ++hint) to_the_shape += "x{F7}";
   const Played shape(to_the_shape);
-  EXPECT_NE(shape.line(kListingFirstRow).find("－（１○（２○３○４））"), std::string::npos);
+  EXPECT_NE(shape.line(kListingFirstRow).find("１○２○３○４"), std::string::npos);
 }
 
 TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {
@@ -153,6 +185,23 @@ TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {
     const Played restart(listed + choose + "{F1}");
     EXPECT_EQ(restart.p.program.expression, bare_expression());
   }
+}
+
+// The expressions that stay at 0 or above first, then the others under a
+// subheading of their own, which is no expression and has no mark; those
+// found marked.
+TEST(PlainListing, PutsThoseBelowZeroUnderASubheadingAndMarksThoseFound) {
+  const Played plain(kTwoFound + "{F5}x{F3}");
+  const std::vector<std::string> expected = {
+      "１＋２＋３＋４",         "１×２×３＋４",       "１×（２×３＋４）",      std::string(kL.below_zero),
+      "－（１×（２－３×４））", "－（１×２－３×４）", "－（（１÷２－３）×４）"};
+  for (std::size_t k = 0; k < expected.size(); ++k)
+    EXPECT_EQ(listed_on(plain, kListingPageRow + static_cast<int>(k)), expected[k]);
+  EXPECT_EQ(marked_lines(plain), (std::vector<std::string>{"１＋２＋３＋４", "１×（２×３＋４）"}));
+  const int subheading_row = kListingPageRow + 3;
+  EXPECT_EQ(colour_listed_on(plain, subheading_row), static_cast<int>(ListingColour::Heading));
+  EXPECT_EQ(colour_listed_on(plain, kListingPageRow), static_cast<int>(ListingColour::Line));
+  EXPECT_NE(plain.line(kListingHeadingRow).find(filled(kL.plain_heading, {"１０", "６"})), std::string::npos);
 }
 
 TEST(NextPuzzle, OnlyAfterAPuzzleAndOfItsLevel) {

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "entry/puzzle.h"
+#include "search/expression_value.h"
 #include "search/plain_form.h"
+#include "search/plain_listing.h"
 #include "search/solution_search.h"
-#include "search/solution_tree.h"
 
 namespace tenarika {
 namespace {
@@ -28,17 +29,67 @@ std::vector<std::string> plain_texts(const Digits& digits) {
   const std::vector<Solution> lines = lines_of_ten(digits);
   const FormTexts forms(values(digits));
   std::vector<std::string> texts;
-  for (const std::size_t first : first_of_each_plain_form(lines))
-    texts.push_back(forms.of(written_form(lines[first], Parentheses::ThatMatter)));
+  for (const ListedExpression& expression : plain_listing(lines, values(digits)).expressions)
+    texts.push_back(forms.of(written_form(lines[expression.first_line], Parentheses::ThatMatter)));
   return texts;
 }
 
-TEST(PuzzleLevel, OfTheSolvableDigitSetsAreSoManyOfEachLevel) {
+// The level's rule, checked on the lines of 10 by the exact search: the
+// plain forms among them, and whether one line has every step a whole
+// number of at least 0, or every step at least 0 and one a fraction. The
+// steps are worked out here operation by operation.
+struct LinesOfTen {
+  std::size_t plain_forms = 0;
+  bool whole_steps = false;
+  bool fraction_steps = false;
+
+  bool stays_at_or_above_zero() const { return whole_steps || fraction_steps; }
+};
+
+LinesOfTen lines_of_ten_seen(const Digits& digits) {
+  const std::vector<Solution> lines = lines_of_ten(digits);
+  LinesOfTen seen{plain_listing(lines, values(digits)).expressions.size()};
+  for (const Solution& line : lines) {
+    std::vector<Rational> steps;
+    testing::expression_value(line.bracketing, line.operators, values(digits),
+                              [&steps](Operator op, Rational left, Rational right) {
+                                const Rational step = info(op).apply(left, right).value_or(Rational(-1));
+                                steps.push_back(step);
+                                return step;
+                              });
+    if (std::any_of(steps.begin(), steps.end(), [](Rational step) { return step.numerator() < 0; })) continue;
+    if (std::all_of(steps.begin(), steps.end(), [](Rational step) { return step.is_whole(); }))
+      seen.whole_steps = true;
+    else
+      seen.fraction_steps = true;
+  }
+  return seen;
+}
+
+std::optional<PuzzleLevel> level_by_the_rule(const LinesOfTen& seen) {
+  if (seen.whole_steps) return seen.plain_forms >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+  if (seen.fraction_steps) return PuzzleLevel::Hard;
+  return std::nullopt;
+}
+
+// The counts that the README gives.
+TEST(PuzzleLevel, OfTheDigitSetsAreSoManyOfEachLevel) {
   const PuzzlesByLevel by_level = puzzles_by_level();
   EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Easy)].size(), 1687u);
   EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Medium)].size(), 2444u);
-  EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Hard)].size(), 321u);
-  EXPECT_EQ(by_level[0].size() + by_level[1].size() + by_level[2].size(), 4452u);
+  EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Hard)].size(), 129u);
+  EXPECT_EQ(by_level[0].size() + by_level[1].size() + by_level[2].size(), 4260u);
+}
+
+// Every set of four digits 1 to 9 is of the level that the rule gives it.
+TEST(PuzzleLevel, OfEveryDigitSetIsTheRulesLevel) {
+  Digits digits{1, 1, 1, 1};
+  for (int set = 0; set < 9 * 9 * 9 * 9; ++set) {
+    int rest = set;
+    for (std::size_t place = digits.size(); place > 0; --place, rest /= 9) digits[place - 1] = 1 + rest % 9;
+    ASSERT_EQ(level_of(digits), level_by_the_rule(lines_of_ten_seen(digits)))
+        << digits[0] << digits[1] << digits[2] << digits[3];
+  }
 }
 
 struct LevelCase {
@@ -46,16 +97,17 @@ struct LevelCase {
   std::optional<PuzzleLevel> level;
 };
 
+// 1 2 3 4 makes 10 itself in three plain forms of whole steps of at least
+// 0; 1 1 9 9 only with a fraction on the way, 4 9 7 9 and 3 8 2 4 only
+// with a step below 0.
 TEST(PuzzleLevel, Examples) {
   for (const LevelCase& c :
        {LevelCase{{8, 3, 8, 3}, PuzzleLevel::Easy}, LevelCase{{1, 2, 3, 4}, PuzzleLevel::Medium},
-        LevelCase{{1, 1, 9, 9}, PuzzleLevel::Hard}, LevelCase{{4, 9, 7, 9}, PuzzleLevel::Hard},
-        LevelCase{{1, 1, 1, 1}, std::nullopt}})
+        LevelCase{{1, 1, 9, 9}, PuzzleLevel::Hard}, LevelCase{{4, 9, 7, 9}, std::nullopt},
+        LevelCase{{3, 8, 2, 4}, std::nullopt}, LevelCase{{1, 1, 1, 1}, std::nullopt}})
     EXPECT_EQ(level_of(c.digits), c.level) << c.digits[0] << c.digits[1] << c.digits[2] << c.digits[3];
 }
 
-// 1 2 3 4 makes 10 itself in three plain forms; the hard ones in a single
-// one, with a fraction or a number below 0 on the way.
 TEST(PuzzleLevel, PlainFormsOfTheExamples) {
   EXPECT_EQ(plain_texts({1, 2, 3, 4}),
             (std::vector<std::string>{"１＋２＋３＋４", "１×２×３＋４", "１×（２×３＋４）"}));
@@ -64,35 +116,16 @@ TEST(PuzzleLevel, PlainFormsOfTheExamples) {
   EXPECT_EQ(plain_texts({8, 3, 8, 3}).size(), 4u);
 }
 
-// The level's rule, checked on the lines of 10 by the exact search: the
-// plain forms among them, and whether one line has every step a whole
-// number of at least 0.
-struct LinesOfTen {
-  std::size_t plain_forms = 0;
-  bool whole_steps = false;
-};
-
-LinesOfTen lines_of_ten_seen(const Digits& digits) {
-  const std::vector<Solution> lines = lines_of_ten(digits);
-  LinesOfTen seen{first_of_each_plain_form(lines).size(), false};
-  for (const Solution& line : lines) {
-    const std::optional<std::array<Rational, 3>> steps = step_results(line, values(digits));
-    if (steps && std::all_of(steps->begin(), steps->end(),
-                             [](Rational step) { return step.is_whole() && step.numerator() >= 0; }))
-      seen.whole_steps = true;
-  }
-  return seen;
-}
-
 struct DrawCase {
   PuzzleLevel level;
   std::uint32_t seed;
 };
 
 // Over a thousand draws of each level from a seed, every puzzle keeps its
-// level's rule; the draws reach as many different sets as drawing
-// uniformly among the level's sets does, within a tenth (a thousand draws
-// of the 321 hard sets reach about 307 of them).
+// level's rule and has a line that stays at 0 or above; the draws reach as
+// many different sets as drawing uniformly among the level's sets does,
+// within a tenth (a thousand draws of the 129 hard sets reach nearly all
+// of them).
 TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
   const PuzzlesByLevel by_level = puzzles_by_level();
   for (const DrawCase& c : {DrawCase{PuzzleLevel::Easy, 11}, DrawCase{PuzzleLevel::Medium, 12},
@@ -108,6 +141,7 @@ TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
                    std::to_string(digits[3]));
       const LinesOfTen seen = lines_of_ten_seen(digits);
       ASSERT_GT(seen.plain_forms, 0u);
+      EXPECT_TRUE(seen.stays_at_or_above_zero());
       switch (c.level) {
         case PuzzleLevel::Easy:
           EXPECT_TRUE(seen.whole_steps);
@@ -119,6 +153,7 @@ TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
           break;
         case PuzzleLevel::Hard:
           EXPECT_FALSE(seen.whole_steps);
+          EXPECT_TRUE(seen.fraction_steps);
           break;
       }
       drawn.insert(digits);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,7 @@ struct GoodCase {
   std::vector<const char*> arguments;
   std::vector<Puzzle> puzzles;
   Answers answers;
-  WordSet words;
+  std::size_t words;  // a row of kWordSets
   bool help;
 };
 
@@ -37,8 +38,8 @@ TEST_P(GoodCommandLine, SetsUpTheRun) {
 
 constexpr Answers kShown = Answers::Shown;
 constexpr Answers kKeptBack = Answers::KeptBack;
-constexpr WordSet kOrdinary = WordSet::Ordinary;
-constexpr WordSet kEasy = WordSet::Easy;
+constexpr std::size_t kOrdinary = *word_set_named("ordinary");
+constexpr std::size_t kEasy = *word_set_named("easy");
 
 const Puzzle k8383For24{{"8", "3", "8", "3"}, "24"};
 const Puzzle k1199For10{{"1", "1", "9", "9"}, "10"};
@@ -77,8 +78,39 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--puzzles", ""},
                 "--puzzles: " + fault_text(texts::kLink, {ListFault::Kind::EmptyEntry, 1, ""})},
         BadCase{{"--puzzles", "1,1,9,9", "--puzzles", "8,3,8,3"}, "--puzzles is given twice"},
+        BadCase{{"--puzzles=1,1,9,9", "--puzzles=8,3,8,3"}, "--puzzles is given twice"},
         BadCase{{"--answers=off"}, "unknown argument: --answers=off"},
+        BadCase{{"--no-answers=1"}, "unknown argument: --no-answers=1"},
         BadCase{{"1,1,9,9"}, "unknown argument: 1,1,9,9"}));
+
+// Each set of words but the first has its option, which chooses it.
+TEST(CommandLine, ChoosesEverySetOfWordsByItsOption) {
+  for (std::size_t set = 1; set < kWordSets.size(); ++set) {
+    const CommandLine command_line = read({kWordSets[set].option.data()});
+    EXPECT_EQ(command_line.fault, "") << kWordSets[set].option;
+    EXPECT_EQ(command_line.options.words, set) << kWordSets[set].option;
+  }
+}
+
+// One row of the usage for each option, its help from column 18 on, the
+// lines after its first under it.
+TEST(CommandLine, ShowsEveryOptionInTheUsage) {
+  const std::string usage = shared_usage();
+  EXPECT_TRUE(
+      usage.starts_with("  --puzzles LIST  a teacher's puzzles, for example \"8,3,8,3=24;1,1,9,9\": entries\n"
+                        "                  separated by \";\", each four numbers separated by \",\" and\n"
+                        "                  optionally \"=\" and the target (10 when none)\n"
+                        "  --no-answers    keeps the answers and the hints out of the menus\n"))
+      << usage;
+  for (std::size_t set = 1; set < kWordSets.size(); ++set) {
+    const std::string row = "  " + std::string(kWordSets[set].option);
+    EXPECT_NE(
+        usage.find(row + std::string(18 - row.size(), ' ') + std::string(kWordSets[set].option_help) + "\n"),
+        std::string::npos)
+        << usage;
+  }
+  EXPECT_TRUE(usage.ends_with("  --help          shows this and ends\n")) << usage;
+}
 
 TEST(CommandLine, KeepsTheProgramsOwnArgumentsInTheirOrder) {
   const CommandLine command_line =
@@ -94,10 +126,10 @@ TEST(CommandLine, EndsWithTwoOnAFaultAndZeroAfterHelp) {
   ::testing::internal::CaptureStderr();
   EXPECT_EQ(exit_status(fault, "tenarika", "usage: tenarika\n"), 2);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-            "tenarika: unknown argument: --bad\nusage: tenarika\n" + std::string(kSharedUsage));
+            "tenarika: unknown argument: --bad\nusage: tenarika\n" + shared_usage());
   ::testing::internal::CaptureStdout();
   EXPECT_EQ(exit_status(help, "tenarika", "usage: tenarika\n"), 0);
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "usage: tenarika\n" + std::string(kSharedUsage));
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "usage: tenarika\n" + shared_usage());
   EXPECT_EQ(exit_status(read({"--easy-words"}), "tenarika", ""), std::nullopt);
 }
 

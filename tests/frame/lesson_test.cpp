@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,10 +16,13 @@
 #include "building/right_answer.h"
 #include "building/texts.h"
 #include "frame/flow.h"
+#include "frame/lesson_summary.h"
 #include "frame/link.h"
+#include "picture/screen_text.h"
 #include "support/key_scripts.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
@@ -40,6 +45,8 @@ const std::string kAgain = "{F1}";
 const std::string kChangeTarget = "{F2}";
 const std::string kMainMenu = "{F4}";
 const std::string kNext = "{F8}";
+// The summary's one item leaves it.
+const std::string kLeaveSummary = "{F1}";
 // On the title, 先生の問題 stands after おまかせ問題.
 const std::string kLessonOnTheTitle = "{F4}";
 
@@ -60,7 +67,7 @@ TEST_P(LessonRun, CountsEachPuzzleSolvedWithItsOwnNumbers) {
   EXPECT_EQ(p.device.keys_left(), 0u);
   EXPECT_EQ(p.program.lesson.solved_count(), GetParam().solved);
   EXPECT_EQ(p.program.lesson.going_on(), !GetParam().done);
-  EXPECT_EQ(p.program.notice == TitleNotice::LessonDone, GetParam().done);
+  EXPECT_EQ(p.program.lesson.stage() == Lesson::Stage::Summary, GetParam().done);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,11 +101,12 @@ TEST(Lesson, OpensAtTheNumbersConfirmationAndGivesTheTargetAsIfTyped) {
 }
 
 TEST(Lesson, EndsOnTheTitleWithoutItsItemAndWithoutTheNextPuzzle) {
-  ScriptedProgram p(kFirstSolved + kNext + kWrong + kNext + "{F1}1{Enter}2{Enter}3{Enter}4{Enter}", 1,
-                    read_link(kLink));
+  ScriptedProgram p(
+      kFirstSolved + kNext + kWrong + kNext + kLeaveSummary + "{F1}1{Enter}2{Enter}3{Enter}4{Enter}", 1,
+      read_link(kLink));
   run_program(p.program);
   EXPECT_FALSE(p.program.exercise_from_lesson);
-  EXPECT_EQ(p.program.notice, TitleNotice::None);  // gone once the pupil left the title
+  EXPECT_EQ(p.program.lesson.stage(), Lesson::Stage::Done);
 }
 
 // The outcome menu has one つぎの問題, after a teacher's puzzle and after a
@@ -200,6 +208,131 @@ TEST(AnswersKeptBack, LeaveOutTheRightAnswersLineAndCount) {
     EXPECT_EQ(p.line(kRightAnswerLineRow).empty(), !shown);
     EXPECT_EQ(p.line(kRightAnswerFoundRow).empty(), !shown);
   }
+}
+
+// ヒントを見る, the seventh item while the answers are shown, and any key
+// after the hint.
+const std::string kHint = "{F7}{Enter}";
+
+TEST(LessonResults, CountTheHintsTakenForEachPuzzlesOwnNumbers) {
+  ScriptedProgram p(kWrong + kHint + kHint + kNext + kAccepted + completing_keys("#*#-#*#") + kChangeTarget +
+                        "0{Enter}{F1}{F1}" + completing_keys("#*#-#*#") + kHint,
+                    1, read_link(kLink));
+  run_program(p.program);
+  const std::vector<PuzzleResult> results(p.program.lesson.results().begin(),
+                                          p.program.lesson.results().end());
+  // The second puzzle's hint was for the target 0 the pupil typed.
+  EXPECT_EQ(results, (std::vector<PuzzleResult>{{false, 2}, {false, 0}}));
+}
+
+// The program's state of the lesson after some keys, taken up by a new
+// run of the same link.
+struct Resumed {
+  std::string kept;
+  std::string resumed_kept;
+  ScreenId first_screen;
+  std::string header_place;
+};
+
+Resumed resumed_after(const std::string& keys, const std::string& keys_after = "") {
+  ScriptedProgram before(keys, 1, read_link(kLink));
+  run_program(before.program);
+  const std::string kept = before.program.lesson.kept_text();
+  ScriptedProgram after(keys_after, 1, read_link(kLink));
+  EXPECT_TRUE(after.program.lesson.resume(kept)) << kept;
+  std::optional<ScreenId> first;
+  std::string place;
+  run_program(after.program, [&](ScreenId screen) {
+    if (!first) first = screen;
+  });
+  place = after.program.lesson_place();
+  return {kept, after.program.lesson.kept_text(), first.value_or(ScreenId::Ended), place};
+}
+
+TEST(LessonKept, TakesUpThePuzzleInHandWithWhatWasDone) {
+  const Resumed r = resumed_after(kFirstSolved + kHint + kNext + kWrong);
+  EXPECT_EQ(r.kept.substr(r.kept.find(' ', 2)), " a 1 o1,x0");
+  EXPECT_EQ(r.resumed_kept, r.kept);
+  EXPECT_EQ(r.first_screen, ScreenId::LessonPuzzle);
+  EXPECT_EQ(r.header_place, "２問目／２問");
+}
+
+TEST(LessonKept, TakesUpTheTitleTheSummaryAndTheEnd) {
+  // Away on the title: the title again, with the puzzle in hand kept.
+  const Resumed away = resumed_after(kWrong + kMainMenu);
+  EXPECT_EQ(away.kept.substr(away.kept.find(' ', 2)), " w 0 x0,x0");
+  EXPECT_EQ(away.first_screen, ScreenId::Title);
+  // The summary stays until the pupil leaves it, and a lesson left is done.
+  const std::string all_done = kFirstSolved + kNext + kWrong + kNext;
+  const Resumed summary = resumed_after(all_done);
+  EXPECT_EQ(summary.kept.substr(summary.kept.find(' ', 2)), " s 2 o0,x0");
+  EXPECT_EQ(summary.first_screen, ScreenId::LessonSummary);
+  const Resumed done = resumed_after(all_done + kLeaveSummary);
+  EXPECT_EQ(done.kept.substr(done.kept.find(' ', 2)), " d 2 o0,x0");
+  EXPECT_EQ(done.first_screen, ScreenId::Title);
+}
+
+TEST(LessonKept, IsNotTakenUpFromAnotherListOrATextThatCannotBeRead) {
+  Lesson other(read_link("?q=8,3,8,3=24;1,1,9,8").puzzles);
+  other.next();
+  const std::string of_another_list = other.kept_text();
+  Lesson lesson(read_link(kLink).puzzles);
+  const std::string fingerprint = lesson.kept_text().substr(2, 8);
+  for (const std::string& kept :
+       {of_another_list, std::string(), std::string("1 ") + fingerprint, "2 " + fingerprint + " a 0 x0,x0",
+        "1 " + fingerprint + " a 2 x0,x0", "1 " + fingerprint + " s 1 x0,x0",
+        "1 " + fingerprint + " q 0 x0,x0", "1 " + fingerprint + " a 0 x0",
+        "1 " + fingerprint + " a 0 x0,x0,x0", "1 " + fingerprint + " a 0 x0,y0",
+        "1 " + fingerprint + " a 0 x0,x", "1 " + fingerprint + " a 0 x0,x1000",
+        "1 " + fingerprint + " a -1 x0,x0", "1 " + fingerprint + " a 0 x0,x0 "}) {
+    SCOPED_TRACE(kept);
+    EXPECT_FALSE(lesson.resume(kept));
+    EXPECT_EQ(lesson.kept_text(), "1 " + fingerprint + " a 0 x0,x0");
+  }
+  EXPECT_TRUE(lesson.resume("1 " + fingerprint + " w 1 o3,x12"));
+  EXPECT_EQ(lesson.kept_text(), "1 " + fingerprint + " w 1 o3,x12");
+}
+
+// 終わり, the title's second item, or Break: in the middle of a lesson the
+// title asks first.
+TEST(LessonEnd, AsksFirstAndGoesBackToTheTitle) {
+  for (const char* end : {"{F2}", "{Break}"}) {
+    SCOPED_TRACE(end);
+    ScriptedProgram ends(kWrong + kMainMenu + end + "{F1}{F1}", 1, read_link(kLink));
+    run_program(ends.program);
+    EXPECT_EQ(ends.device.keys_left(), 1u);  // ended by おわる, the last key left
+    ScriptedProgram back(kWrong + kMainMenu + end + "{F2}" + kLessonOnTheTitle, 1, read_link(kLink));
+    run_program(back.program);
+    EXPECT_EQ(back.device.keys_left(), 0u);
+    EXPECT_TRUE(back.program.exercise_from_lesson);
+  }
+  // Once the lesson is done, 終わり ends at once.
+  ScriptedProgram done(kFirstSolved + kNext + kWrong + kNext + kLeaveSummary + "{F2}{F1}", 1,
+                       read_link(kLink));
+  run_program(done.program);
+  EXPECT_EQ(done.device.keys_left(), 1u);
+}
+
+// More puzzles than a page holds: a page turns at a key, the last stays
+// with the menu.
+TEST(LessonSummary, ShowsThePuzzlesPageByPage) {
+  std::string list = "1,2,3,4";
+  for (int i = 1; i < kSummaryPageSize + 2; ++i) list += ";1,2,3,4";
+  std::string keys;
+  for (int i = 0; i < kSummaryPageSize + 2; ++i) keys += kAccepted + completing_keys("#+#+#+#") + kNext;
+  ScriptedProgram p(keys + "{Enter}", 1, read_link("?q=" + list));
+  run_program(p.program);
+  const auto shown = [&](int number) {
+    const std::vector<std::string> lines = screen_text(p.program.console.screen());
+    const std::string line = filled(texts::kLesson.puzzle, {to_full_width(decimal_text(number))}) + " " +
+                             std::string(texts::kLesson.solved) + " " +
+                             filled(texts::kLesson.hints, {to_full_width("0")});
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  EXPECT_FALSE(shown(kSummaryPageSize));
+  EXPECT_TRUE(shown(kSummaryPageSize + 1));
+  EXPECT_TRUE(shown(kSummaryPageSize + 2));
+  EXPECT_EQ(p.program.lesson.stage(), Lesson::Stage::Summary);
 }
 
 TEST(Lesson, NeedsAList) {

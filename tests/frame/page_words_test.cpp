@@ -1,16 +1,18 @@
-// The page's own texts (its on-screen keys and notices, in index.html)
-// stand in both sets of words, and in easy words have kanji of the first
-// two school years only: the page as it shows in easy words leaves out
-// every element of data-words="ordinary" and names with data-easy-label
-// where an element has one instead of its aria-label.
+// The page's own texts (its on-screen keys and notices, in index.html) and
+// the link maker's (teacher.html) stand in every set of words of the
+// program, and in easy words have kanji of the first two school years
+// only: a page as it shows in a set NAME leaves out every element of the
+// other sets' data-words and names with data-NAME-label where an element
+// has one instead of its aria-label.
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
 
-#include "picture/texts.h"
+#include "frame/texts.h"
 #include "support/kanji_grades.h"
 
 namespace tenarika {
@@ -18,8 +20,10 @@ namespace {
 
 using testing::later_kanji;
 
-std::string page_source() {
-  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/index.html", std::ios::binary);
+constexpr std::string_view kPages[] = {"index.html", "teacher.html"};
+
+std::string page_source(std::string_view page) {
+  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/" + std::string(page), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -49,53 +53,82 @@ std::string attribute(std::string_view tag, std::string_view name) {
 }
 
 // The page's body without its comments and scripts.
-std::string page_body() {
-  std::string html = page_source();
+std::string page_body(std::string_view page) {
+  std::string html = page_source(page);
   html.erase(0, html.find("<body"));
   cut(html, "<!--", "-->");
   cut(html, "<script>", "</script>");
   return html;
 }
 
+// The values of an attribute in the page, each once.
+std::set<std::string> values_of(std::string_view html, std::string_view name) {
+  std::set<std::string> values;
+  const std::string written = " " + std::string(name) + "=\"";
+  for (std::size_t at = html.find(written); at != std::string_view::npos; at = html.find(written, at + 1)) {
+    const std::size_t start = at + written.size();
+    values.emplace(html.substr(start, html.find('"', start) - start));
+  }
+  return values;
+}
+
 // The body's texts and names as the page shows them in the words given,
 // each on a line.
-std::string shown_texts(std::string_view words) {
-  std::string html = page_body();
-  const std::string other = words == "easy" ? "ordinary" : "easy";
-  const std::string marked = " data-words=\"" + other + "\"";
-  for (std::size_t at = html.find(marked); at != std::string::npos; at = html.find(marked)) {
-    const std::size_t open = html.rfind('<', at);
-    const std::string name = html.substr(open + 1, html.find_first_of(" >", open) - open - 1);
-    const std::size_t close = html.find("</" + name + ">", at);
-    html.erase(open, close + name.size() + 3 - open);
+std::string shown_texts(std::string_view page, std::string_view words) {
+  std::string html = page_body(page);
+  for (const WordSet& other : kWordSets) {
+    if (other.name == words) continue;
+    const std::string marked = " data-words=\"" + std::string(other.name) + "\"";
+    for (std::size_t at = html.find(marked); at != std::string::npos; at = html.find(marked)) {
+      const std::size_t open = html.rfind('<', at);
+      const std::string name = html.substr(open + 1, html.find_first_of(" >", open) - open - 1);
+      const std::size_t close = html.find("</" + name + ">", at);
+      html.erase(open, close + name.size() + 3 - open);
+    }
   }
   std::string shown;
   for (std::size_t at = html.find('<'); at != std::string::npos;) {
     const std::size_t end = html.find('>', at);
     const std::string_view tag(html.data() + at, end - at);
-    const std::string easy_label = attribute(tag, "data-easy-label");
-    shown += (words == "easy" && !easy_label.empty() ? easy_label : attribute(tag, "aria-label")) + "\n";
+    const std::string own_label = attribute(tag, "data-" + std::string(words) + "-label");
+    shown += (own_label.empty() ? attribute(tag, "aria-label") : own_label) + "\n";
     at = html.find('<', end);
     shown += html.substr(end + 1, (at == std::string::npos ? html.size() : at) - end - 1) + "\n";
   }
   return shown;
 }
 
-TEST(PageWords, EveryTextStandsInBothSets) {
-  const std::string html = page_body();
-  EXPECT_GT(count(html, " data-words=\"ordinary\""), 0u);
-  EXPECT_EQ(count(html, " data-words=\"ordinary\""), count(html, " data-words=\"easy\""));
-  // The set names are those the program gives the page.
-  EXPECT_NE(shown_texts(texts::kReadOut.words).find("決定"), std::string::npos);
-  EXPECT_NE(shown_texts(texts::kEasyReadOut.words).find("きめる"), std::string::npos);
+constexpr std::string_view kEasy = kWordSets[*word_set_named("easy")].name;
+constexpr std::string_view kFirst = kWordSets.front().name;
+
+TEST(PageWords, EveryTextStandsInEverySetOfTheProgram) {
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const std::string html = page_body(page);
+    std::set<std::string> names;
+    for (const WordSet& set : kWordSets) {
+      names.emplace(set.name);
+      EXPECT_GT(count(html, " data-words=\"" + std::string(set.name) + "\""), 0u) << set.name;
+      EXPECT_EQ(count(html, " data-words=\"" + std::string(set.name) + "\""),
+                count(html, " data-words=\"" + std::string(kFirst) + "\""))
+          << set.name;
+    }
+    EXPECT_EQ(values_of(html, "data-words"), names);
+  }
+  EXPECT_NE(shown_texts("index.html", kFirst).find("決定"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", kEasy).find("きめる"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", kEasy).find("テナリカのがめん"), std::string::npos);
 }
 
 TEST(PageWords, TheEasyOnesHaveKanjiOfTheFirstTwoSchoolYearsOnly) {
-  const std::string shown = shown_texts(texts::kEasyReadOut.words);
-  EXPECT_NE(shown.find("もどる"), std::string::npos) << shown;
-  EXPECT_EQ(later_kanji(shown), "") << shown;
-  // Without them the check would see the ordinary texts.
-  EXPECT_NE(later_kanji(shown_texts(texts::kReadOut.words)), "");
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const std::string shown = shown_texts(page, kEasy);
+    EXPECT_EQ(later_kanji(shown), "") << shown;
+    // Without them the check would see the ordinary texts.
+    EXPECT_NE(later_kanji(shown_texts(page, kFirst)), "");
+  }
+  EXPECT_NE(shown_texts("index.html", kEasy).find("もどる"), std::string::npos);
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
+#include "frame/link.h"
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "picture/compose.h"
@@ -14,6 +17,7 @@
 namespace tenarika {
 namespace {
 
+using testing::kPuzzleSeed;
 using testing::menu_line;
 using testing::menu_row;
 using testing::ScriptedProgram;
@@ -69,7 +73,7 @@ TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
   EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 1) + 1), "");
   EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 2)), menu_line(kMainMenuPlace, 2, texts.end));
   EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 3)), menu_line(kMainMenuPlace, 3, texts.puzzle));
-  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 4)), menu_line(kMainMenuPlace, 4, texts.easy_words));
+  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 4)), menu_line(kMainMenuPlace, 4, kWordSets[1].label));
   EXPECT_EQ(p.line(kCreditRow), std::string(texts.maker) + filled(texts.made, {texts.date, kVersion}));
   EXPECT_EQ(p.cell(0, kStarRows[0]).character_colour, static_cast<int>(TitleColour::Star));
   EXPECT_EQ(p.cell(1, kStarRows[0]).character_colour, static_cast<int>(TitleColour::OtherStar));
@@ -82,6 +86,51 @@ TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
     }
   EXPECT_GT(title, 500);
   EXPECT_GT(shadow, 50);
+}
+
+RunOptions in_words(std::size_t words) {
+  RunOptions options;
+  options.words = words;
+  return options;
+}
+
+// The number of the main menu's item with the text given, as the title
+// screen shows it in the words given; 0 where none has it.
+int title_item(std::size_t words, std::string_view text) {
+  ScriptedProgram p("", kPuzzleSeed, in_words(words));
+  EXPECT_THROW(title_screen(p.program), ProgramEnd);  // no key: the screen stays as drawn
+  for (int k = 1; k <= static_cast<int>(kMostMenuItems); ++k) {
+    if (p.line(menu_row(kMainMenuPlace, k)) == menu_line(kMainMenuPlace, k, text)) return k;
+  }
+  return 0;
+}
+
+// An item names the next set of words, in its own words, and switches to
+// it; after the last set comes the first. The title shows again.
+TEST(TitleScreen, SwitchesToEachSetOfWordsInTurn) {
+  for (std::size_t set = 0; set < kWordSets.size(); ++set) {
+    SCOPED_TRACE(kWordSets[set].name);
+    const std::size_t next = (set + 1) % kWordSets.size();
+    const int item = title_item(set, kWordSets[next].label);
+    ASSERT_GT(item, 0);
+    ScriptedProgram p(std::to_string(item) + "{Enter}", kPuzzleSeed, in_words(set));
+    EXPECT_EQ(title_screen(p.program), ScreenId::Title);
+    EXPECT_EQ(p.program.words, next);
+    EXPECT_EQ(p.program.texts.title.instruction, kWordSets[next].texts.title.instruction);
+    EXPECT_EQ(p.program.console.screen().words, kWordSets[next].name);
+  }
+}
+
+// What the title says of a link stays while the pupil switches the words,
+// and goes once the pupil leaves the title.
+TEST(TitleScreen, KeepsItsNoticeUntilThePupilLeaves) {
+  const std::string switch_words = std::to_string(title_item(0, kWordSets[1].label)) + "{Enter}";
+  const std::string exercise = std::to_string(title_item(1, kWordSets[1].texts.title.exercise)) + "{Enter}";
+  ScriptedProgram p(switch_words + exercise, kPuzzleSeed, read_link("?q=1,1,9,a"));
+  EXPECT_EQ(title_screen(p.program), ScreenId::Title);
+  EXPECT_EQ(p.program.notice, TitleNotice::LinkFault);
+  EXPECT_EQ(title_screen(p.program), ScreenId::Exercise);
+  EXPECT_EQ(p.program.notice, TitleNotice::None);
 }
 
 TEST(TitleScreen, ComingBackShowsNothingOfTheScreenBefore) {

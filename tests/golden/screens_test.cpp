@@ -102,11 +102,27 @@ std::vector<ScreenCase> screen_cases() {
       {"HintOfTheShape", judged + hints_up_to(HintStage::Shape)},
       {"OutcomeMenuAfterAHint", judged + "{F7}x"},
       {"PlainListing", judged + "{F5}x{F3}"},
+      // What a pupil of primary school knows: the expressions below 0 after
+      // a subheading, all of them for 3 8 2 4 → 10; every line of an
+      // expression found marked, another bracketing of it no new find; the
+      // hints of every expression found.
+      {"PlainListingBelowZeroOnly", "{F1}3{Enter}8{Enter}2{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" +
+                                        completing_keys("(#-#)*(#-#)") + "{F5}{F3}"},
+      {"ListingWithAnExpressionFound", judged + "{F5}"},
+      {"AnotherBracketingOfAnExpressionFound", judged + "{F1}" + completing_keys("#+(#+#)+#")},
+      {"HintOfEveryExpressionFound", "{F1}8{Enter}3{Enter}8{Enter}3{Enter}{F1}24{Enter}{F1}{F1}" +
+                                         completing_keys("#/(#-#/#)") + hints_up_to(HintStage::Shape)},
+      // Which line: parentheses around a negated line change nothing; a
+      // typed sign that stands as the operator leaves its number without it.
+      {"NegatedLineInParentheses", palette + completing_keys("(-(#*#-#*#))")},
+      {"TypedSignAsTheOperator",
+       "{F1}1{Enter}-3{Enter}0{Enter}5{Enter}{F1}6{Enter}{F1}{F1}" + completing_keys("##*#+#")},
       {"ListingAfterThePlainListing", judged + "{F5}x{F3}{F3}x"},
       {"PuzzleLevels", "{F3}"},
       {"PuzzleConfirmation", "{F3}{F1}"},
       {"PuzzleDisplayChoice", "{F3}{F1}{F1}"},
       {"PuzzleExpression", "{F3}{F1}{F1}{F1}", 2},
+      {"HardPuzzleExpression", "{F3}{F3}{F1}{F1}"},
       {"PuzzleJudged", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#")},
       {"NextPuzzle", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#") + "{F8}"},
       // The pupil's road without traps, as the screen shows it and reads it
@@ -158,9 +174,11 @@ std::vector<ScreenCase> screen_cases() {
       {"LessonDisplayChoice", "{F1}{F1}", 1, kLesson},
       {"LessonJudged", kLessonJudged, 1, kLesson},
       {"LessonNextPuzzle", kLessonJudged + kNextPuzzle, 1, kLesson},
-      {"LessonDone", kLessonJudged + kNextPuzzle + "{F1}{F1}{F1}" + completing_keys("#+#+#+#") + kNextPuzzle,
-       1, kLesson},
+      {"LessonSummary",
+       kLessonJudged + kNextPuzzle + "{F1}{F1}{F1}" + completing_keys("#+#+#+#") + kNextPuzzle, 1, kLesson},
       {"LessonOnTheTitle", "{F1}{F1}{F1}" + palette_key(PaletteChoice::MainMenu), 1, kLesson},
+      // 終わり in the middle of a lesson asks first.
+      {"LessonEndAsked", "{F1}{F1}{F1}" + palette_key(PaletteChoice::MainMenu) + "{F2}", 1, kLesson},
       {"AnswersKeptBack", judged, 1, "?answers=off"},
       {"LessonAnswersKeptBack", kLessonJudged, 1, std::string(kLesson) + "&answers=off"},
   };
@@ -220,7 +238,7 @@ TEST_P(Screens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
   EXPECT_EQ(p.program.console.glyphless_count(), 0);
   // Kanji of the first two school years only, on the screen and read out,
   // unless the pupil switched to the ordinary words.
-  if (p.program.words != WordSet::Easy) return;
+  if (p.program.words != word_set_named("easy")) return;
   const std::string later = later_kanji(golden_record(link, "", 0, screen));
   EXPECT_TRUE(later.empty()) << "kanji of a later school year: " << later;
 }

@@ -17,10 +17,36 @@ namespace {
 
 using Numbers = TypedNumbers;
 
+// The tokens of a half-width text as the pupil's expression gives them,
+// where ~3 stands for a number typed as －３, whose sign is its own: after
+// the evaluator's tokens, a number's value with that sign.
+std::vector<Token> typed_tokens(std::string_view text) {
+  std::string plain;
+  std::vector<bool> negative;  // of each number in turn
+  bool sign = false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '~') {
+      sign = true;
+      continue;
+    }
+    const bool digit = text[i] >= '0' && text[i] <= '9';
+    if (digit && (i == 0 || text[i - 1] < '0' || text[i - 1] > '9')) {
+      negative.push_back(sign);
+      sign = false;
+    }
+    plain += text[i];
+  }
+  std::vector<Token> tokens = tokenize(plain);
+  std::size_t number = 0;
+  for (Token& token : tokens)
+    if (token.symbol == Symbol::Number && negative.at(number++)) token.value = -*token.value;
+  return tokens;
+}
+
 // The line's number as the listing counts them, from 1.
 std::optional<std::size_t> line_number(const std::vector<Token>& tokens, const Numbers& numbers,
                                        Rational target) {
-  const std::optional<Solution> written = solution_written_as(tokens);
+  const std::optional<Solution> written = solution_written_as(tokens, values_of(numbers));
   if (!written) return std::nullopt;
   const std::optional<std::size_t> line =
       listed_line(*written, find_solutions(values_of(numbers), target), target);
@@ -30,6 +56,7 @@ std::optional<std::size_t> line_number(const std::vector<Token>& tokens, const N
 
 const Numbers kOneToFour = {"1", "2", "3", "4"};
 const Numbers kEightFourTwoOne = {"8", "4", "2", "1"};
+const Numbers kOneMinusThreeZeroFive = {"1", "-3", "0", "5"};
 
 struct LineCase {
   const char* name;
@@ -45,7 +72,7 @@ class WrittenExpression : public ::testing::TestWithParam<LineCase> {};
 
 TEST_P(WrittenExpression, IsTheLineOfTheSameTree) {
   const LineCase& c = GetParam();
-  EXPECT_EQ(line_number(tokenize(c.text), c.numbers, c.target), c.line);
+  EXPECT_EQ(line_number(typed_tokens(c.text), c.numbers, c.target), c.line);
 }
 
 // The lines of 1 2 3 4 → 10: 1 ((1+2)+3)+4, 2 1+(2+(3+4)), 3 (1+(2+3))+4,
@@ -74,7 +101,15 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LeadingMinusBeforeAQuotientInParentheses", "-(1/2-3)*4", 11},
         LineCase{"NotNegatedIsNoLine", "(1/2-3)*4", std::nullopt},
         LineCase{"SignAfterAParenthesis", "(-1)*(2-3*4)", std::nullopt},
-        LineCase{"NegationInsideParentheses", "(-(1*2-3*4))", std::nullopt},
+        // Parentheses around the whole change nothing, a sign inside them
+        // included; a pair that closes before the end is no such pair.
+        LineCase{"NegationInParenthesesAroundTheWhole", "(-(1*2-3*4))", 7},
+        LineCase{"NegationInParenthesesTwice", "((-((1*2)-(3*4))))", 7},
+        LineCase{"LeadingMinusInParenthesesAroundTheWhole", "(-1*(2-3*4))", 6},
+        LineCase{"PlusInParenthesesAroundTheWhole", "(+1+2+3+4)", 1},
+        LineCase{"MinusInParenthesesOfOnlyAPart", "(-1*2-3*4)", std::nullopt},
+        LineCase{"ParenthesesAtBothEndsButNotAroundTheWhole", "(1+2)+(3+4)", 5},
+        LineCase{"NegationAfterParenthesesOfOnlyAPart", "(1+2)-(-(3+4))", std::nullopt},
         LineCase{"PlusAfterAParenthesis", "(+1+2)+3+4", std::nullopt},
         LineCase{"MinusAtTheStartOfOnlyAPart", "-1+2+3+4", std::nullopt},
         LineCase{"QuotientThenProducts", "8/4*2*1", 17, kEightFourTwoOne, 4},
@@ -91,7 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Without parentheses the divisions group from the left:
         // another tree, which reaches 1.
         LineCase{"DivisionsFromTheLeft", "8/4/2*1", std::nullopt, kEightFourTwoOne, 4},
-        LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1", std::nullopt, kEightFourTwoOne, 4}),
+        LineCase{"SignAfterAParenthesisInADivision", "8/(-4/2)*1", std::nullopt, kEightFourTwoOne, 4},
+        // A number typed with a sign: its own after an operator, at the
+        // start or after "("; after a number or ")" the sign stands as
+        // the operator and leaves a number of another value: no line has
+        // it, though with a zero factor the value is the same.
+        LineCase{"TypedNegativeAfterAnOperator", "1-~3*0+5", 3, kOneMinusThreeZeroFive, 6},
+        LineCase{"TypedNegativeInParentheses", "1-(~3)*0+5", 3, kOneMinusThreeZeroFive, 6},
+        LineCase{"TypedSignAsTheOperator", "1-3*0+5", std::nullopt, kOneMinusThreeZeroFive, 6},
+        LineCase{"TypedNegativeFirst", "~3+5+2*1", 5, {"-3", "5", "2", "1"}, 4},
+        LineCase{"TypedPlusAsTheOperatorKeepsTheValue", "1+3*0+5", 1, {"1", "+3", "0", "5"}, 6}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // At the target 0 every line is listed negated; an expression matches its
@@ -112,7 +156,7 @@ TEST(ListedLine, NumberTypedNegativeIsANumber) {
   const std::vector<Token> tokens = {{Symbol::Number, -3, 0}, {Symbol::Plus, {}, 1},  {Symbol::Number, 5, 2},
                                      {Symbol::Plus, {}, 3},   {Symbol::Number, 2, 4}, {Symbol::Times, {}, 5},
                                      {Symbol::Number, 1, 6},  {Symbol::End, {}, 6}};
-  const std::optional<Solution> written = solution_written_as(tokens);
+  const std::optional<Solution> written = solution_written_as(tokens, {-3, 5, 2, 1});
   ASSERT_TRUE(written.has_value());
   EXPECT_EQ(*written,
             (Solution{Bracketing::InPairs, {Operator::Add, Operator::Add, Operator::Multiply}, false}));
@@ -128,10 +172,11 @@ TEST(ListedLine, EveryCandidateAsListedAndInItsPlainForm) {
   testing::for_each_expression([&](Bracketing bracketing, const std::array<Operator, 3>& ops) {
     for (const bool negated : {false, true}) {
       const Solution solution{bracketing, ops, negated};
-      EXPECT_EQ(solution_written_as(tokenize(testing::evaluated_text(listed.of(solution)))), solution);
+      EXPECT_EQ(solution_written_as(tokenize(testing::evaluated_text(listed.of(solution))), numbers),
+                solution);
       const WrittenForm plain = written_form(solution, Parentheses::ThatMatter);
       const std::optional<Solution> read =
-          solution_written_as(tokenize(testing::evaluated_text(forms.of(plain))));
+          solution_written_as(tokenize(testing::evaluated_text(forms.of(plain))), numbers);
       ASSERT_TRUE(read.has_value());
       EXPECT_EQ(written_form(*read, Parentheses::ThatMatter), plain);
     }
@@ -140,7 +185,7 @@ TEST(ListedLine, EveryCandidateAsListedAndInItsPlainForm) {
 
 TEST(ListedLine, NoSolutionWithoutFourNumbersAndThreeOperators) {
   for (const char* text : {"1+2+3", "1+2+3+4+5", "(1+2+3+4", "1+2)+3+4", "", "1+2+3+4)"})
-    EXPECT_EQ(solution_written_as(tokenize(text)), std::nullopt) << text;
+    EXPECT_EQ(solution_written_as(tokenize(text), {1, 2, 3, 4}), std::nullopt) << text;
 }
 
 }  // namespace

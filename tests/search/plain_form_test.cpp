@@ -1,6 +1,5 @@
 #include "search/plain_form.h"
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +13,6 @@
 namespace tenarika {
 namespace {
 
-using ::testing::ElementsAre;
 using testing::for_each_expression;
 
 constexpr Operator kAdd = Operator::Add;
@@ -120,56 +118,6 @@ INSTANTIATE_TEST_SUITE_P(
                                {Bracketing::FromTheLeft, {kAdd, kAdd, kMultiply}, true},
                                "－（（－３＋（－３）＋２）×１）"}),
     [](const auto& info) { return std::string(info.param.name); });
-
-struct ListingCase {
-  const char* name;
-  Numbers numbers;
-  const char* target;
-  std::size_t lines;
-  std::size_t plain_forms;
-};
-
-void PrintTo(const ListingCase& c, std::ostream* os) { *os << c.name; }
-
-class PlainListing : public ::testing::TestWithParam<ListingCase> {};
-
-// Each plain form once, so no two listed texts are alike and every line
-// reads as one of them.
-TEST_P(PlainListing, HoldsEachPlainFormOnce) {
-  const ListingCase& c = GetParam();
-  const std::array<Rational, 4> numbers = values_of(c.numbers);
-  const std::vector<Solution> lines = find_solutions(numbers, number_value(c.target));
-  ASSERT_EQ(lines.size(), c.lines);
-  const std::vector<std::size_t> firsts = first_of_each_plain_form(lines);
-  EXPECT_EQ(firsts.size(), c.plain_forms);
-  std::vector<std::string> listed;
-  for (const std::size_t first : firsts) listed.push_back(plain_text(c.numbers, lines[first]));
-  for (std::size_t i = 0; i < listed.size(); ++i)
-    for (std::size_t j = i + 1; j < listed.size(); ++j) EXPECT_NE(listed[i], listed[j]);
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    const std::string text = plain_text(c.numbers, lines[line]);
-    const auto at = std::find(listed.begin(), listed.end(), text);
-    ASSERT_NE(at, listed.end()) << text;
-    EXPECT_LE(firsts[static_cast<std::size_t>(at - listed.begin())], line);
-  }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Puzzles, PlainListing,
-    ::testing::Values(ListingCase{"OneTwoThreeFourToTen", kOneToFour, "10", 11, 6},
-                      ListingCase{"ZerosAndOnesToZero", {"0", "0", "1", "1"}, "0", 146, 104},
-                      ListingCase{"EightThreeEightThreeToTwentyFour", {"8", "3", "8", "3"}, "24", 1, 1},
-                      ListingCase{"NothingReachesIt", {"1", "1", "1", "1"}, "100", 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-TEST(PlainListing, OneTwoThreeFourToTenInTheOrderOfTheirFirstLines) {
-  const std::vector<Solution> lines = find_solutions(values_of(kOneToFour), 10);
-  std::vector<std::string> listed;
-  for (const std::size_t first : first_of_each_plain_form(lines))
-    listed.push_back(plain_text(kOneToFour, lines[first]));
-  EXPECT_THAT(listed, ElementsAre("１＋２＋３＋４", "－（１×（２－３×４））", "－（１×２－３×４）",
-                                  "１×２×３＋４", "１×（２×３＋４）", "－（（１÷２－３）×４）"));
-}
 
 // Every parenthesis of the bracketing written, the texts are the listing's
 // (the numbers here are 0 or more, where the two write them alike).

@@ -16,9 +16,11 @@
 // area, no scrolling, zoom or selection), its message when opened from a
 // file, the page as a school deploys it (deployment.mjs), and a teacher's
 // links (a table of good and bad ones against the headless side, a list
-// played through つぎの問題, the page's own texts in easy words), and its
-// first frame, the title before the program (first_frame.mjs). Reports the
-// page's size and, for each engine, the
+// played through つぎの問題, a lesson that a reload continues, the page's own
+// texts in easy words), the link maker (its link opens the lesson typed, its
+// QR code read back is the link), and its first frame, the title before the
+// program (first_frame.mjs). Reports the page's size (the pupil's page
+// and the link maker apart) and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--engines LIST]
 //     --chromium PATH --firefox PATH --webkit-driver PATH --minibrowser PATH
@@ -62,11 +64,12 @@ import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { parseKeys } from "./key_scripts.mjs";
-import { cacheCounts, checkDeployment, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
+import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { checkTitleAhead } from "./first_frame.mjs";
-import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
+import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
+import { checkMaker } from "./maker.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
 import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
@@ -237,7 +240,7 @@ const buildWaiting = (page) =>
 // screen, where the page starts again by itself with it, and its cache
 // replaces the old one. Without the server the page still starts.
 async function checkOffline(engine, url, served, server) {
-  const files = readdirSync(served).length - 1;
+  const files = keptFileCount(served);
   const worker = join(served, "sw.js");
   const original = readFileSync(worker, "utf8");
   const [version] = /(?<=const VERSION = ")[^"]+/.exec(original);
@@ -306,13 +309,19 @@ async function measureIdle(page) {
 function reportSize(dir) {
   const files = readdirSync(dir).map((name) => ({ name, size: statSync(join(dir, name)).size }));
   const sum = (list) => list.reduce((total, file) => total + file.size, 0);
-  const page = files.filter((file) => /\.(html|js|wasm)$/.test(file.name));
-  const wasm = files.find((file) => file.name.endsWith(".wasm"));
-  figure(`page size (HTML + JS + WASM, uncompressed): ${sum(page)} bytes (${(sum(page) / 1024).toFixed(0)} KiB; ` +
-    `WASM ${wasm.size}), all ${files.length} files ${sum(files)} bytes`);
   // As a web server sends it compressed: each file by itself, gzip at its best.
-  const compressed = page.reduce((total, file) => total + gzipSync(readFileSync(join(dir, file.name)), { level: 9 }).length, 0);
-  figure(`page size (HTML + JS + WASM, gzip -9 each): ${compressed} bytes (${(compressed / 1024).toFixed(0)} KiB)`);
+  const compressed = (list) => list.reduce((total, file) =>
+    total + gzipSync(readFileSync(join(dir, file.name)), { level: 9 }).length, 0);
+  const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+  const loaded = files.filter((file) => /\.(html|js|wasm)$/.test(file.name));
+  const page = loaded.filter((file) => !MAKER_FILE.test(file.name));
+  const maker = files.filter((file) => MAKER_FILE.test(file.name));
+  const wasm = page.find((file) => file.name.endsWith(".wasm"));
+  figure(`page size (HTML + JS + WASM, uncompressed): ${sum(page)} bytes (${kib(sum(page))}; ` +
+    `WASM ${wasm.size}), all ${files.length} files ${sum(files)} bytes`);
+  figure(`page size (HTML + JS + WASM, gzip -9 each): ${compressed(page)} bytes (${kib(compressed(page))})`);
+  figure(`link maker (teacher.html and its files): ${sum(maker)} bytes (${kib(sum(maker))}), ` +
+    `gzip -9 each ${compressed(maker)} bytes (${kib(compressed(maker))})`);
 }
 
 async function playEngine(engine, served, sites) {
@@ -379,6 +388,8 @@ async function playEngine(engine, served, sites) {
     await checkTitleAhead(engine, served, SCALINGS[0]);
     await checkLinks(engine, url, SCALINGS[0]);
     await checkLinkedLesson(engine, url, SCALINGS[0]);
+    await checkLessonKept(engine, url, SCALINGS[0]);
+    await checkMaker(engine, url, SCALINGS[0]);
     await checkEasyPage(engine, url, TABLET);
 
     await checkOffline(engine, url, served, server);

@@ -43,9 +43,9 @@ void offer_choices(std::string_view lines);
 void beep();
 void rising_notes();
 
-// Whether the program shows the title screen where the pupil has no work
-// in hand (no teacher's lesson given): there the page may start again with
-// a new build.
+// Whether the program shows the title screen, where the pupil has no work
+// in hand (a teacher's lesson in the middle is kept in the tab and goes on
+// after a new start): there the page may start again with a new build.
 void showing_title_screen(bool showing);
 
 // A seed for the puzzles from the browser's entropy
@@ -57,6 +57,12 @@ std::uint32_t puzzle_seed();
 // The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has
 // none.
 std::string query();
+
+// The state of a teacher's puzzles that the page keeps in the tab's session
+// storage for this copy of the page (Lesson::kept_text), empty when it
+// keeps none; and the state to keep from now on. Nothing leaves the tab.
+std::string kept_lesson();
+void keep_lesson(std::string_view state);
 
 // Shows the page's own texts (its on-screen keys and notices) in the set of
 // words named as index.html names it.

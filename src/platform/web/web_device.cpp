@@ -65,8 +65,8 @@ void WebDevice::present(const Screen& screen) {
     }
     page::show(pixels_.get(), area);
   }
-  if (screen.read_out.words != page_words_) {
-    page_words_ = screen.read_out.words;
+  if (screen.words != page_words_) {
+    page_words_ = screen.words;
     page::use_words(page_words_);
   }
   // A line for each of the most choices a screen offers, those it does not

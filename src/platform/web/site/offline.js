@@ -17,9 +17,10 @@
 // a worker) or would ask and be told "not modified". Where a worker keeps
 // the page, the new build's worker is fetched the same way and installs;
 // without one the page loads again. Either takes over only where the
-// pupil has no work in hand, as the program says: on the title screen,
-// without a teacher's lesson in hand. Browsers have service workers only
-// on https and on the machine itself (localhost).
+// pupil has no work in hand, as the program says: on the title screen (a
+// teacher's lesson in the middle goes on after the new start, its place
+// kept in the tab). Browsers have service workers only on https and on the
+// machine itself (localhost).
 
 const CHECK_EVERY = 60 * 60 * 1000;  // ms: how often an open page asks the server for a new build
 const CHECK_AT_TITLE_AFTER = 5 * 60 * 1000;  // ms: the least time between two asks at the title
@@ -116,8 +117,7 @@ export function keepForOffline() {
 }
 
 // The program tells the page whether the pupil has no work in hand: on its
-// title screen, without a teacher's lesson in hand, which a new build
-// would start again from its first puzzle.
+// title screen.
 export function showingTitleScreen(safe) {
   safeToTakeOver = safe;
   if (!safe) return;

@@ -14,6 +14,13 @@ import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, showImage, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
 import { loaded } from "./retry.js";
+import { shownText, useWords } from "./words.js";
+
+// Where the tab keeps the state of a teacher's puzzles, for this copy of
+// the page (its folder): the program hands it over at each change and
+// takes it up at the start, so that a reload, a new build or the title and
+// back go on where the pupil was. It never leaves the tab.
+const LESSON_KEY = `tenarika lesson ${new URL("./", location.href).pathname}`;
 
 // The state on <body data-program>: "loading", "running", "waiting" (for a
 // key, with none queued), "ended" or "failed"; or, when the program cannot
@@ -38,24 +45,6 @@ function setInput(input) {
   if (document.body.dataset.input === input) return;
   document.body.dataset.input = input;
   fit();
-}
-
-// The page's own texts in a set of words, as index.html names them: the
-// style sheet shows the texts of <body data-words>, and aria-labels are
-// swapped for their data-easy-label.
-function useWords(words) {
-  document.body.dataset.words = words;
-  for (const element of document.querySelectorAll("[data-easy-label]")) {
-    element.dataset.ordinaryLabel ??= element.getAttribute("aria-label");
-    const label = words === "easy" ? element.dataset.easyLabel : element.dataset.ordinaryLabel;
-    element.setAttribute("aria-label", label);
-  }
-}
-
-// The text of an element in the words the page shows.
-function shownText(element) {
-  const words = document.body.dataset.words === "easy" ? "easy" : "ordinary";
-  return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
 }
 
 const queue = [];
@@ -203,6 +192,20 @@ const page = {
       keepForOffline();
     });
   },
+  keptLesson() {
+    try {
+      return sessionStorage.getItem(LESSON_KEY) ?? "";
+    } catch {
+      return "";  // no storage: every start is a first
+    }
+  },
+  keepLesson(state) {
+    try {
+      sessionStorage.setItem(LESSON_KEY, state);
+    } catch {
+      // As above.
+    }
+  },
   readOutAfterFrame,
   readOut,
   offerChoices,
@@ -317,8 +320,10 @@ function refitOnPixelRatioChange() {
 }
 refitOnPixelRatioChange();
 setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
-// The words of the page's own texts, until the program says them.
-if (new URLSearchParams(location.search).get("words") === "easy") useWords("easy");
+// The words of the page's own texts, until the program says them: those
+// that the link names, where the page has its texts in them.
+const linkWords = new URLSearchParams(location.search).get("words");
+if (linkWords !== null && document.querySelector(`[data-words="${CSS.escape(linkWords)}"]`)) useWords(linkWords);
 
 // The notice for a page whose script never runs, which shows without the
 // style sheet too.

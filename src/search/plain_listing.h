@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "evaluation/rational.h"
+#include "search/solution_search.h"
+
+// The different expressions among the lines of a listing, and the
+// arithmetic each asks of a pupil: primary school knows whole numbers,
+// fractions late, and nothing below 0.
+namespace tenarika {
+
+// In the order a pupil learns it. A line "stays at 0 or above" when it is
+// not negated and none of its steps is below 0: WholeNumbers or Fractions.
+// The negation of 0, as the listing writes every line for the target 0,
+// changes nothing.
+enum class Arithmetic : std::uint8_t {
+  WholeNumbers,  // every step a whole number of at least 0
+  Fractions,     // no step below 0, a step a fraction
+  BelowZero,     // negated, or a step below 0
+};
+
+Arithmetic arithmetic_of(const Solution& line, const std::array<Rational, 4>& numbers);
+
+inline bool stays_at_or_above_zero(Arithmetic arithmetic) { return arithmetic != Arithmetic::BelowZero; }
+
+// One expression of a listing: the lines whose plain forms
+// (search/plain_form.h) are equal.
+struct ListedExpression {
+  std::size_t first_line = 0;  // the first of its lines
+  // That of the line its plain form reads as, the steps a pupil works out
+  // from it: １＋２－３, the plain form of １＋（２－３） too, is worked
+  // out as （１＋２）－３.
+  Arithmetic arithmetic = Arithmetic::WholeNumbers;
+};
+
+// The plain listing of the lines of some numbers: each expression once,
+// those that stay at 0 or above first, each part in the order of their
+// first lines.
+struct PlainListing {
+  std::vector<ListedExpression> expressions;
+  std::vector<std::size_t> expression_of_line;  // by the lines' index: the expression's in the listing
+
+  // The first expression, by its index, that does not stay at 0 or above;
+  // the count when all of them do.
+  std::size_t first_below_zero() const;
+};
+
+PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<Rational, 4>& numbers);
+
+}  // namespace tenarika
