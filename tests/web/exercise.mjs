@@ -46,9 +46,9 @@ const EXERCISE = [
 ];
 const END = "{F2}";  // "終わり"
 
-async function checkReadOut(page, name, script, before) {
-  await checkNews(page, name, script, before);
-  await checkAccessibilityTree(page, name, script, before);
+async function checkReadOut(page, name, script) {
+  await checkNews(page, name, script);
+  await checkAccessibilityTree(page, name, script);
 }
 
 export async function playByKeyboard(page) {
@@ -62,10 +62,9 @@ export async function playByKeyboard(page) {
   let played = "";
   for (const { name, keys, keypad, readOut, redrawn } of EXERCISE) {
     for (const key of parseKeys(keys)) await page.press(key, { keypad });
-    const before = played;
     played += keys;
     await compareScreen(page, `keyboard: ${name}`, played);
-    if (readOut) await checkReadOut(page, `keyboard: ${name}`, played, before);
+    if (readOut) await checkReadOut(page, `keyboard: ${name}`, played);
     if (redrawn) await checkRedrawn(page, `keyboard: ${name}`);
   }
   for (const key of parseKeys(END)) await page.press(key);

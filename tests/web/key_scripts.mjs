@@ -16,7 +16,7 @@ const NAMES = {
 };
 
 // The keys of a script as written: "1", "{Enter}", "{Tap 25,390}".
-export function splitKeys(script) {
+function splitKeys(script) {
   const keys = [];
   for (let at = 0; at < script.length; ) {
     const close = script[at] === "{" ? script.indexOf("}", at) : at;
@@ -45,6 +45,12 @@ export function parseKeys(script) {
 // key n types n and Enter.
 export function withoutFunctionKeys(script) {
   return script.replace(/\{F([1-9])\}/g, "$1{Enter}");
+}
+
+// The script up to its last key, function keys typed out: the keys after
+// which the program last showed its screen before the last key.
+export function withoutLastKey(script) {
+  return splitKeys(withoutFunctionKeys(script)).slice(0, -1).join("");
 }
 
 // The key script of a tap on pixel (x, y) of the picture.

@@ -1,11 +1,10 @@
 // The screen as text for assistive technology: a region of the page,
 // labelled and not shown, that holds the screen's lines, and a live region
-// that holds only the lines new since the screen whose text the reader had
-// last (a screen that a key typed ahead replaces at once has none). Compared
+// that holds only the lines new since the screen changed last. Compared
 // with the lines that the replay tool reads out for the same keys; in
 // Chromium also as the accessibility tree presents them.
 import { accessibilityTree, nameOf } from "./accessibility_tree.mjs";
-import { splitKeys } from "./key_scripts.mjs";
+import { withoutLastKey } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
 import { eventually, headless, linesDiffer, sameLines, screenText } from "./screens.mjs";
 
@@ -26,42 +25,22 @@ export async function checkScreenTextRegions(page) {
   check("screen as text: the news announced politely", facts.live === "polite", JSON.stringify(facts));
 }
 
-// The key scripts of the screens of a step: before it, and after each of
-// its keys but the last.
-function stepScreens(script, before) {
-  const keys = splitKeys(script.slice(before.length));
-  return keys.slice(0, -1).reduce((screens, key) => [...screens, screens.at(-1) + key], [before]);
+// The lines of the screen after the script that its screen before the last
+// key did not have.
+function newLines(script) {
+  const before = new Set(headless(withoutLastKey(script)).lines);
+  return headless(script).lines.filter((line) => !before.has(line));
 }
 
-// Whether the news is right for the screen after the script, the keys of a
-// step typed at once after the screen before it. The screen's text is made
-// only for a screen that no key typed ahead replaces (and for one that a
-// key shows for a moment, as the judgement before its menu), so the news
-// holds the lines new since the screen the reader had last: lines of the
-// screen, in its order, and among them every line that none of the step's
-// screens before had.
-function rightNews(news, script, before) {
-  const lines = headless(script).lines;
-  const had = new Set(stepScreens(script, before).flatMap((earlier) => headless(earlier).lines));
-  const inOrder = news.every((line, at) => at === 0 || lines.indexOf(news[at - 1]) < lines.indexOf(line));
-  return news.every((line) => lines.includes(line)) && inOrder &&
-    lines.filter((line) => !had.has(line)).every((line) => news.includes(line));
-}
-
-const newsDiffers = (news, script, before) => {
-  const had = new Set(stepScreens(script, before).flatMap((earlier) => headless(earlier).lines));
-  return `shown ${JSON.stringify(news)}; the screen ${JSON.stringify(headless(script).lines)}, ` +
-    `new to the step ${JSON.stringify(headless(script).lines.filter((line) => !had.has(line)))}`;
-};
-
-export async function checkNews(page, name, script, before) {
+export async function checkNews(page, name, script) {
+  const expected = newLines(script);
   const { news } = await screenText(page);
-  check(`${name}: only the new lines are news`, rightNews(news, script, before), newsDiffers(news, script, before));
+  check(`${name}: only the new lines are news`, sameLines(news, expected), linesDiffer(news, expected));
 }
 
 // Chromium's accessibility tree: the region by its name holds the screen's
 // lines, the polite live region the news.
-export async function checkAccessibilityTree(page, name, script, before) {
+export async function checkAccessibilityTree(page, name, script) {
   if (!page.accessibilityTree) return;
   const tree = await accessibilityTree(page);
   const lines = tree.within(tree.find("region", REGION_NAME), "StaticText").map(nameOf);
@@ -69,9 +48,9 @@ export async function checkAccessibilityTree(page, name, script, before) {
   check(`${name}: the accessibility tree reads the screen`, sameLines(lines, expected), linesDiffer(lines, expected));
   const live = tree.within(tree.withProperty("live", "polite"), "StaticText").map(nameOf);
   const news = live.join("\n").split("\n").filter((line) => line !== "");
-  const { news: shown } = await screenText(page);
-  check(`${name}: the accessibility tree's live region holds the news`, sameLines(news, shown) &&
-    rightNews(news, script, before), `${linesDiffer(news, shown)}; ${newsDiffers(news, script, before)}`);
+  const newsExpected = newLines(script);
+  check(`${name}: the accessibility tree's live region holds the news`, sameLines(news, newsExpected),
+    linesDiffer(news, newsExpected));
 }
 
 // Once the program has ended, the live region says so, in the words of the

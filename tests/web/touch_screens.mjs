@@ -47,7 +47,8 @@ export const ROAD = [
   { name: "judged right", taps: [control("完成")], right: "正解" },
   { name: "back on the title", taps: [control("メインメニューへ")] },
 ];
-const END = control("終わり");
+// 終わり in the middle of the teacher's puzzle asks first: 終わる.
+const END = [control("終わり"), control("終わる")];
 
 // In the page: the layout's facts, in CSS pixels: the viewport, whether the
 // page or its panels overflow, the picture, and every target shown (the
@@ -167,7 +168,7 @@ async function playRoad(page, name, screen) {
     }
     if (step.turn) await turn(page, name, screen);
   }
-  await tapControl(page, END.control);
+  for (const { control: text } of END) await tapControl(page, text);
   // The touch's click, which the notice must not take for its button: a
   // page started again answers after a while, or not at all.
   const ended = async () => {

@@ -29,10 +29,9 @@ void show(const std::uint8_t* pixels, const Area& area);
 void read_out(std::string_view text);
 
 // Has the page call build(context) once the browser has made the next
-// frame, unless a key waits by then (the program, reading it, asks
-// again): the text for the reader is made after the frame that shows the
-// picture, and only for a screen that stays. The page keeps the latest
-// request only.
+// frame, while the program waits: the text for the reader is made after
+// the frame that shows the picture, off the way from a key to its frame.
+// The page keeps the latest request only.
 void read_out_after_frame(void (*build)(void*), void* context);
 
 // The screen's choices for the page's controls: a line for each control,

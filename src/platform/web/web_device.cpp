@@ -37,7 +37,9 @@ WebDevice::WebDevice()
 std::optional<Key> WebDevice::wait_key(const Screen& screen) {
   present(screen);
   read_out_later(screen);
-  return key_from_page(page::next_key());
+  const int key = page::next_key();
+  read_out_now(this);  // a key came before the frame: the screen's text before the key changes it
+  return key_from_page(key);
 }
 
 void WebDevice::beep() { page::beep(); }
@@ -48,6 +50,7 @@ void WebDevice::pause(const Screen& screen, std::chrono::milliseconds duration) 
   present(screen);
   read_out_later(screen);
   page::wait_for_key(duration);
+  read_out_now(this);
 }
 
 void WebDevice::present(const Screen& screen) {
@@ -84,10 +87,12 @@ void WebDevice::read_out_later(const Screen& screen) {
   page::read_out_after_frame(&WebDevice::read_out_now, this);
 }
 
-// While the program waits on the screen, which stays as it was.
+// While the program waits on the screen, or before it goes on from it;
+// once for each revision.
 void WebDevice::read_out_now(void* device) {
   WebDevice& self = *static_cast<WebDevice*>(device);
   const Screen& screen = *self.read_out_screen_;
+  if (self.read_out_revision_ == screen.revision) return;
   std::string text;
   for (const std::string& line : screen_text(screen)) text += line + "\n";
   if (text != self.read_out_) page::read_out(text);

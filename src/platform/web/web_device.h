@@ -17,8 +17,8 @@ namespace tenarika {
 // when the screen's revision changed, and then only the rectangle that
 // changed: composed, converted to the canvas's pixels and put on the
 // canvas, as the window does. The screen as text is made after the frame
-// that shows it, for the screen that the program then waits on, and not at
-// all for one that a key typed ahead replaces at once.
+// that shows it, while the program waits; when a key comes before that
+// frame, before the key is taken. Every screen waited on has its text.
 class WebDevice final : public Device {
  public:
   WebDevice();
@@ -33,7 +33,7 @@ class WebDevice final : public Device {
  private:
   void present(const Screen& screen);
   // Asks the page for the screen's text after the frame, unless the page
-  // has it.
+  // has it; read_out_now makes it, unless it is made.
   void read_out_later(const Screen& screen);
   static void read_out_now(void* device);
 

@@ -80,6 +80,7 @@ function notLoaded() {
 
 function failed(message) {
   if (!active()) return;
+  makeText = null;
   document.getElementById("fault").textContent = message;
   showNotice("failed");
 }
@@ -129,9 +130,9 @@ function showTitleAhead() {
 // The screen as text follows the frame that shows its picture: laying out
 // text takes the browser a while (Japanese text the first time longer
 // still), and so does making it, and the picture waits for neither. The
-// program asks for it to be made after the frame, and is asked only if no
-// key waits by then: a key typed ahead replaces the screen at once. The
-// state "waiting" tells that the program waits with both out.
+// program asks for it to be made after the frame (and makes it itself
+// before a key that comes sooner). The state "waiting" tells that the
+// program waits with both out.
 let firstFrameShown = false;
 let firstFrameAwaited = false;
 let makeText = null;  // makes the text of the screen the program waits on, once asked for
@@ -148,7 +149,7 @@ function readOutAfterFrame(make) {
     afterFrame(() => {
       const made = makeText;
       makeText = null;
-      if (queue.length === 0) made();
+      made?.();  // none once the program has ended or stopped
       waitingIfIdle();
     });
   }
@@ -216,6 +217,7 @@ const page = {
   // The live region says that the program ended, after the screen's last
   // news.
   ended() {
+    makeText = null;
     showNotice("ended");
     afterFrame(() => announce(shownText(document.querySelector("#ended p"))));
   },

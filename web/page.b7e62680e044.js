@@ -582,6 +582,7 @@ loadAgainLater();
 }
 function failed(message) {
 if (!active()) return;
+makeText = null;
 document.getElementById("fault").textContent = message;
 showNotice("failed");
 }
@@ -629,7 +630,7 @@ if (makeText === null) {
 afterFrame(() => {
 const made = makeText;
 makeText = null;
-if (queue.length === 0) made();
+made?.();  // none once the program has ended or stopped
 waitingIfIdle();
 });
 }
@@ -692,6 +693,7 @@ useWords,
 risingNotes,
 showingTitleScreen,
 ended() {
+makeText = null;
 showNotice("ended");
 afterFrame(() => announce(shownText(document.querySelector("#ended p"))));
 },
