@@ -385,7 +385,6 @@ async function playEngine(engine, served, sites) {
     await stop.close();
 
     await checkSeededApart(engine, url);
-    await checkTitleAhead(engine, served, SCALINGS[0]);
     await checkLinks(engine, url, SCALINGS[0]);
     await checkLinkedLesson(engine, url, SCALINGS[0]);
     await checkLessonKept(engine, url, SCALINGS[0]);
@@ -394,6 +393,10 @@ async function playEngine(engine, served, sites) {
 
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);
+    // Each of its loads on a server of its own: in WebKit's session, loads on
+    // a few other origins leave the first origin's cache empty, and filling
+    // it again fails there (checkOffline comes first).
+    await checkTitleAhead(engine, served, SCALINGS[0]);
     await checkDeployment(engine, sites);
   } finally {
     server.closeAllConnections();
