@@ -1,12 +1,12 @@
-const VERSION = "8c77268e17d0e469";
+const VERSION = "932be58696853fe2";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-ayp0dENZpRgUXKuw6aChXEPb0hwIOzKhPyNWTxCnz8w="],
+  ["./","sha256-2sU+YxQKNmLpOC7GmjLmgy6ApYvV1yDAA4S3UxdkUFA="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.b7e62680e044.js","sha256-t+YmgOBEilx5UA0Jm4zNqc3zkBoTc7xEjUOsW4P4d1s="],
-  ["start.43e8f1cf3f0f.js","sha256-Q+jxzz8P/827MHUevLjIZWpsHYNo81r3uHom4F1xrEI="],
+  ["start.af0f695c0c49.js","sha256-rw9pXAxJhYWG9mK0u7yZ/Oi+GrU0TZd/TeBoYxNjbCw="],
   ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
   ["tenarika.7431976e9521.wasm","sha256-dDGXbpUh/3V4O7qxiE0UZ5W9cWdG+za7fOh9GBU95MM="],
   ["tenarika.ce02cb721a70.js","sha256-zgLLchpwDSCQ0wo/dBWt1i5EX8HIpE2dv9upWgb2t2A="],

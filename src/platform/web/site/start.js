@@ -4,8 +4,8 @@
 //   come on its element (#program-code) for the compile (load.js): a fetch
 //   ahead that the page then made again, as a preload is in WebKit, would
 //   cost it twice on a slow link.
-// - It has the picture of the title screen fetched for the first frame
-//   where the link's first screen is the title (page.js shows it before the
+// - It has the picture of the title screen shown for the first frame where
+//   the link's first screen is the title (page.js shows it before the
 //   program starts): in the words of the link, and for no link that sets
 //   up more than the words.
 // - If the page's script could not run (missing, or half-written while a
@@ -22,8 +22,13 @@ const code = document.getElementById("program-code");
 code.response = fetch(code.content, { credentials: "same-origin" });
 code.response.catch(() => {});  // a failure is load.js's to tell, not a fault of the page
 
+// The ordinary title comes at once with the page (index.html fetches it
+// ahead), the easy one from here; where the ordinary one is not shown, it
+// is taken all the same, so that the browser sees no fetch ahead wasted.
 const TITLES = { "": "title.png", "?words=easy": "title-easy.png" };
-if (TITLES[location.search]) document.getElementById("title-ahead").src = TITLES[location.search];
+const title = TITLES[location.search];
+if (title) document.getElementById("title-ahead").src = title;
+if (title !== "title.png") new Image().src = "title.png";
 
 document.addEventListener("DOMContentLoaded", () => {
   if (document.body.dataset.program !== undefined) return;  // the page's script runs

@@ -44,7 +44,9 @@ const code = document.getElementById("program-code");
 code.response = fetch(code.content, { credentials: "same-origin" });
 code.response.catch(() => {});  // a failure is load.js's to tell, not a fault of the page
 const TITLES = { "": "title.bb7b3ce03785.png", "?words=easy": "title-easy.2b89529a7f08.png" };
-if (TITLES[location.search]) document.getElementById("title-ahead").src = TITLES[location.search];
+const title = TITLES[location.search];
+if (title) document.getElementById("title-ahead").src = title;
+if (title !== "title.bb7b3ce03785.png") new Image().src = "title.bb7b3ce03785.png";
 document.addEventListener("DOMContentLoaded", () => {
 if (document.body.dataset.program !== undefined) return;  // the page's script runs
 const script = document.getElementById("page-script");
