@@ -292,7 +292,8 @@ async function checkLessonAcrossUpdate(engine, siteA, siteB) {
     for (const key of parseKeys(beforeB)) await page.press(key);
     await settled(page);
     cpSync(siteB, dir, { recursive: true });
-    await page.evaluate(() => navigator.serviceWorker.ready.then((registration) => registration.update()));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration?.update()))
+      .catch(() => {});
     const waiting = await within(15, () => page.evaluate(async () =>
       (await navigator.serviceWorker.getRegistration())?.waiting !== null).catch(() => false), (found) => found);
     check(`a lesson across an update: build B waits (${label})`, waiting, "no worker of B waiting");

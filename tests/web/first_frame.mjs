@@ -6,9 +6,11 @@
 // meanwhile waits for the program, which then shows its effect; a link
 // whose first screen is not the title shows no picture ahead. Every load
 // fetches the WebAssembly once.
+import { cpSync, rmSync } from "node:fs";
+import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { serve } from "../../scripts/serve-web.mjs";
-import { check } from "./report.mjs";
+import { check, work } from "./report.mjs";
 import { compareScreen, differingPixels, headless, picturePixels, programState } from "./screens.mjs";
 
 const HOLD_MS = 4000;  // the WebAssembly's answer held back
@@ -20,21 +22,32 @@ const CASES = [
   { label: "a linked puzzle", link: "?q=8,3,8,3&t=24", ahead: false },
 ];
 
+// The site without its service worker: the check's loads keep nothing (in
+// WebKit's session every origin's kept files count against all of them).
+function withoutWorker(site) {
+  const dir = join(work, "first-frame-site");
+  rmSync(dir, { recursive: true, force: true });
+  cpSync(site, dir, { recursive: true });
+  rmSync(join(dir, "sw.js"));
+  return dir;
+}
+
 export async function checkTitleAhead(engine, site, viewport) {
+  let fetches = 0;
+  // Kept by no cache either, so that each load waits for the WebAssembly.
+  const server = await serve(withoutWorker(site), 0, {
+    headers: { "Cache-Control": "no-store" },
+    delays: { ".wasm": HOLD_MS },
+    heard: (request) => {
+      if (request.url.endsWith(".wasm")) fetches += 1;
+    },
+  });
   for (const { label, link, ahead } of CASES) {
-    let fetches = 0;
-    const server = await serve(site, 0, {
-      delays: { ".wasm": HOLD_MS },
-      heard: (request) => {
-        if (request.url.endsWith(".wasm")) fetches += 1;
-      },
-    });
+    fetches = 0;
     const url = `http://127.0.0.1:${server.address().port}/${link}`;
     const opened = Date.now();
     const page = await engine.open(url, viewport);
     await sleep(Math.max(0, LOOK_AFTER_MS - (Date.now() - opened)));
-    // The page's own fetches, before the service worker (registered once
-    // the program has shown its first picture) fills its cache.
     const early = { state: await programState(page), pixels: await picturePixels(page), fetches,
       marked: await page.evaluate(() => performance.getEntriesByName("tenarika-first-frame").length > 0) };
     const started = Date.now() - opened > HOLD_MS;
@@ -54,7 +67,7 @@ export async function checkTitleAhead(engine, site, viewport) {
     check(`title before the program, ${label}: one fetch of the WebAssembly`, early.fetches === 1,
       `${early.fetches} fetches`);
     await page.close();
-    server.closeAllConnections();
-    await new Promise((done) => server.close(done));
   }
+  server.closeAllConnections();
+  await new Promise((done) => server.close(done));
 }
