@@ -1,12 +1,17 @@
 // A developer's tool: runs the program headless on a key script and writes
 // what the screen shows at the end, as a PNG, as the text layer, or as the
-// screen read out as text.
+// screen read out as text; or the keys it played.
 //
-//   tenarika_replay [--png FILE] [--text] [--read-out] [--seed N]
+//   tenarika_replay [--png FILE] [--text] [--read-out] [--keys] [--seed N]
 //                   [--link QUERY | --puzzles LIST --no-answers --easy-words] KEYS
 //
 // KEYS is a key script: every character one key, {Enter}, {BS}, {Esc},
-// {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys.
+// {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys,
+// and a menu's item by its text: {F:TEXT} its function key, {Digit:TEXT} its
+// digit and Enter, {Down:TEXT} and {Up:TEXT} the arrows to it and Enter,
+// {Tap:TEXT} a tap on it (kit/menu_script.h). --keys prints the script with
+// each item as the keys that chose it, for a check that types the keys into
+// the window or the page.
 // The puzzles are drawn from the seed, 1 unless given. --link starts the
 // program as the page starts with that query of its address.
 #include <cstdio>
@@ -21,6 +26,7 @@
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/program.h"
+#include "kit/menu_script.h"
 #include "picture/compose.h"
 #include "picture/png.h"
 #include "picture/screen_text.h"
@@ -31,6 +37,7 @@ constexpr std::string_view kUsage =
     "  --png FILE      writes the last screen as a PNG\n"
     "  --text          prints its text layer\n"
     "  --read-out      prints it as a screen reader reads it\n"
+    "  --keys          prints the keys played, each item named by its text as the keys that chose it\n"
     "  --seed N        draws the puzzles from N (1 when not given)\n"
     "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n";
 
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
   std::string png_path;
   bool print_text = false;
   bool read_out = false;
+  bool print_keys = false;
   std::uint32_t seed = 1;
   std::string keys;
   const std::vector<std::string>& own = command_line.own;
@@ -56,6 +64,8 @@ int main(int argc, char** argv) {
       print_text = true;
     } else if (arg == "--read-out") {
       read_out = true;
+    } else if (arg == "--keys") {
+      print_keys = true;
     } else if (arg.starts_with("--")) {
       command_line.fault = "unknown option: " + std::string(arg);
     } else {
@@ -64,7 +74,7 @@ int main(int argc, char** argv) {
   }
   if (const auto status = tenarika::exit_status(command_line, "tenarika_replay", kUsage)) return *status;
   try {
-    tenarika::ScriptedDevice device(tenarika::parse_keys(keys));
+    tenarika::MenuScriptedDevice device(keys);
     auto program = std::make_unique<tenarika::Program>(device, seed, std::move(command_line.options));
     tenarika::run_program(*program);
     const tenarika::Screen& screen = program->console.screen();
@@ -72,6 +82,7 @@ int main(int argc, char** argv) {
     if (read_out) {
       for (const std::string& line : tenarika::screen_text(screen)) std::printf("%s\n", line.c_str());
     }
+    if (print_keys) std::printf("%s\n", device.played().c_str());
     std::fprintf(stderr, "beeps: %d\n", program->console.beep_count());
     if (!png_path.empty()) tenarika::write_png(png_path, tenarika::compose(screen));
   } catch (const std::exception& fault) {

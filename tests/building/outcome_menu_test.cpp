@@ -16,6 +16,7 @@
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
 #include "picture/screen_text.h"
+#include "platform/scripted_device.h"
 #include "search/solution_texts.h"
 #include "support/stack_recording_device.h"
 #include "support/tap_scripts.h"

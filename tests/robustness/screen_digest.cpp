@@ -25,6 +25,7 @@
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/program.h"
+#include "kit/menu_script.h"
 #include "picture/screen_text.h"
 #include "platform/scripted_device.h"
 #include "robustness/soak_rounds.h"
@@ -73,12 +74,11 @@ std::uint64_t screen_digest(const Screen& screen) {
 // The scripted keys, with the digest of every screen the program waited on.
 class DigestingDevice : public Device {
  public:
-  explicit DigestingDevice(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  explicit DigestingDevice(std::string_view script) : script_(script) {}
 
   std::optional<Key> wait_key(const Screen& screen) override {
     digests.push_back(screen_digest(screen));
-    if (next_ == keys_.size()) return std::nullopt;
-    return keys_[next_++];
+    return script_.next_key(screen);
   }
   void beep() override {}
   void rising_notes() override {}
@@ -87,47 +87,8 @@ class DigestingDevice : public Device {
   std::vector<std::uint64_t> digests;
 
  private:
-  std::vector<Key> keys_;
-  std::size_t next_ = 0;
+  MenuScript script_;
 };
-
-// A key as a key script writes it. "{" always opens a name, so a storm's
-// "{" is left out.
-std::string script_of(const Key& key) {
-  switch (key.kind) {
-    case Key::Kind::Character:
-      return key.character == U'{' ? "" : encode_utf8(key.character);
-    case Key::Kind::Enter:
-      return "{Enter}";
-    case Key::Kind::Backspace:
-      return "{BS}";
-    case Key::Kind::Escape:
-      return "{Esc}";
-    case Key::Kind::Right:
-      return "{Right}";
-    case Key::Kind::Left:
-      return "{Left}";
-    case Key::Kind::Up:
-      return "{Up}";
-    case Key::Kind::Down:
-      return "{Down}";
-    case Key::Kind::Break:
-      return "{Break}";
-    case Key::Kind::Function:
-      return "{F" + std::to_string(key.function) + "}";
-    case Key::Kind::Other:
-      return "{Other}";
-    case Key::Kind::Tap:
-      return "{Tap " + std::to_string(key.x) + "," + std::to_string(key.y) + "}";
-  }
-  return "";
-}
-
-std::string script_of(const std::vector<Key>& keys) {
-  std::string script;
-  for (const Key& key : keys) script += script_of(key);
-  return script;
-}
 
 // Roads into the screens that storms start from: the title, the numbers'
 // entry, the target's, the expression screen, a judged expression, the
@@ -197,7 +158,7 @@ int digest_scripts(bool each) {
       std::fprintf(stderr, "tenarika_screen_digest: line %ld is not SEED<tab>LINK<tab>KEYS\n", number);
       return 2;
     }
-    DigestingDevice device(parse_keys(script->keys));
+    DigestingDevice device(script->keys);
     auto program = std::make_unique<Program>(device, script->seed,
                                              script->link.empty() ? RunOptions{} : read_link(script->link));
     run_program(*program);
