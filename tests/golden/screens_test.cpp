@@ -9,11 +9,11 @@
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/texts.h"
-#include "kit/menu_script.h"
 #include "picture/screen_text.h"
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
 
@@ -35,23 +35,6 @@ const EntryTexts& kEntryTexts = texts::kEntry;
 const BuildingTexts& kBuildingTexts = texts::kBuilding;
 const ListingTexts& kListingTexts = texts::kListing;
 
-// The items the cases choose, by their text.
-const std::string kExercise = item_key(kTitleTexts.exercise);
-const std::string kPuzzle = item_key(kTitleTexts.puzzle);
-const std::string kAccept = item_key(kEntryTexts.accept);
-const std::string kHideValue = item_key(kEntryTexts.hide_value);
-const std::string kShowValue = item_key(kEntryTexts.show_value);
-const std::string kSolutions = item_key(kBuildingTexts.solutions);
-const std::string kWorking = item_key(kBuildingTexts.working);
-const std::string kHints = item_key(kBuildingTexts.hints);
-const std::string kPlainListing = item_key(kBuildingTexts.plain_listing);
-const std::string kNextPuzzle = item_key(kBuildingTexts.next_puzzle);
-
-// The item of the number confirmation that corrects number k.
-std::string correction(int k) {
-  return item_key(filled(kEntryTexts.correct_number, {to_full_width(std::to_string(k))}));
-}
-
 // A text as the read-out gives it in the chosen look: the current item of a
 // menu.
 std::string chosen(std::string_view text) { return std::string(text) + std::string(texts::kReadOut.chosen); }
@@ -61,28 +44,22 @@ std::string expression_prompt(std::string_view target) {
   return filled(kBuildingTexts.prompt, {to_full_width(target)});
 }
 
-// From the title to the numbers' confirmation: 1, 2, 3, 4, or the numbers
-// given.
-std::string numbers_typed(const char* a = "1", const char* b = "2", const char* c = "3",
-                          const char* d = "4") {
-  return kExercise + a + "{Enter}" + b + "{Enter}" + c + "{Enter}" + d + "{Enter}";
-}
-const std::string kNumbers = numbers_typed();
+const std::string kNumbers = numbers_keys();
 
-// The numbers accepted and the target typed and accepted; the value hidden,
-// or shown.
-std::string palette_for(const std::string& numbers, const char* target, bool shown = false) {
-  return numbers + kAccept + target + "{Enter}" + kAccept + (shown ? kShowValue : kHideValue);
+// From the numbers typed to the expression screen, the value hidden or
+// shown.
+std::string palette_for(const std::string& numbers, const char* target, Value value = Value::Hidden) {
+  return numbers + target_keys(target, value);
 }
-std::string palette_for(const char* target, bool shown = false) {
-  return palette_for(kNumbers, target, shown);
+std::string palette_for(const char* target, Value value = Value::Hidden) {
+  return palette_for(kNumbers, target, value);
 }
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
 
 // Two puzzles of a teacher's, the first solved: ８÷（３－８÷３）＝２４.
 constexpr const char* kLesson = "?q=8,3,8,3=24;1,1,1,1";
-const std::string kLessonJudged = kAccept + kAccept + kHideValue + completing_keys("#/(#-#/#)");
+const std::string kLessonJudged = kAcceptItem + kAcceptItem + kHideValueItem + completing_keys("#/(#-#/#)");
 
 std::vector<ScreenCase> screen_cases() {
   const std::string palette = palette_for("10");
@@ -101,17 +78,17 @@ std::vector<ScreenCase> screen_cases() {
       {"Title", "", {Title, chosen(t.exercise)}},
       {"TitleAfterAnArrow", "{Down}", {Title, chosen(t.end)}},
       {"TitleDigitChosen", "2", {Title, chosen(t.end)}},
-      {"NumberEntry", kExercise, {Numbers, entry_prompt}},
-      {"NumberEntryTyped", kExercise + "-1", {Numbers, "－１"}},
-      {"NumberEntryRefusedFourth", kExercise + "1234", {Numbers, "１２３"}},
+      {"NumberEntry", kExerciseItem, {Numbers, entry_prompt}},
+      {"NumberEntryTyped", kExerciseItem + "-1", {Numbers, "－１"}},
+      {"NumberEntryRefusedFourth", kExerciseItem + "1234", {Numbers, "１２３"}},
       {"NumberConfirmation", kNumbers, {Numbers, chosen(e.accept)}},
-      {"NumberCorrection", kNumbers + correction(2), {Numbers, filled(e.retype_prompt, {"２"})}},
+      {"NumberCorrection", kNumbers + correction_item(2), {Numbers, filled(e.retype_prompt, {"２"})}},
       {"NumberCorrected",
-       kNumbers + correction(2) + "9{Enter}",
+       kNumbers + correction_item(2) + "9{Enter}",
        {Numbers, filled(e.listed_number, {"２", "９"})}},
-      {"TargetEntry", kNumbers + kAccept, {Target, e.target_prompt}},
-      {"TargetConfirmation", kNumbers + kAccept + "10{Enter}", {Target, chosen(e.accept)}},
-      {"DisplayChoice", kNumbers + kAccept + "10{Enter}" + kAccept, {Target, chosen(e.hide_value)}},
+      {"TargetEntry", kNumbers + kAcceptItem, {Target, e.target_prompt}},
+      {"TargetConfirmation", kNumbers + kAcceptItem + "10{Enter}", {Target, chosen(e.accept)}},
+      {"DisplayChoice", kNumbers + kAcceptItem + "10{Enter}" + kAcceptItem, {Target, chosen(e.hide_value)}},
       {"Palette", palette, {Expression, ten}},
       {"InsertionCursor", palette + palette_key(Symbol::Plus) + "{Right}{Right}", {Expression, "１２｜３４"}},
       {"InsertionAtTheEnd",
@@ -131,47 +108,51 @@ std::vector<ScreenCase> screen_cases() {
       {"SyntaxError", palette + completing_keys("#+#+#+#+"), {Expression, b.malformed}},
       {"SyntaxErrorMended", palette + completing_keys("#+#+#+#+") + "x", {Expression, "１＋２＋３＋４＋"}},
       {"JudgedRight", judged, {Outcome, chosen(b.again)}},
-      {"JudgedWrongWithTheValue", palette_for("11", true) + completing_keys("#+#+#+#"), {Outcome, b.wrong}},
+      {"JudgedWrongWithTheValue",
+       palette_for("11", Value::Shown) + completing_keys("#+#+#+#"),
+       {Outcome, b.wrong}},
       {"JudgedWrongWithoutTheValue", palette_for("11") + completing_keys("#+#+#+#"), {Outcome, b.wrong}},
       {"DivisionByZero",
-       palette_for(numbers_typed("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#"),
+       palette_for(numbers_keys("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#"),
        {Expression, b.division_by_zero}},
       {"LongValues",
-       palette_for(numbers_typed("999", "999", "999", "999"), "-1", true) + completing_keys("#/(#*#*#)"),
+       palette_for(numbers_keys("999", "999", "999", "999"), "-1", Value::Shown) +
+           completing_keys("#/(#*#*#)"),
        {Outcome, "=1/998001"}},
-      {"TheWorking", judged + kWorking, {Outcome, b.working_heading}},
-      {"OutcomeMenuAfterTheWorking", judged + kWorking + "x", {Outcome, chosen(b.again)}},
+      {"TheWorking", judged + kWorkingItem, {Outcome, b.working_heading}},
+      {"OutcomeMenuAfterTheWorking", judged + kWorkingItem + "x", {Outcome, chosen(b.again)}},
       {"ListingWaitingForAKey",
-       palette_for("2") + completing_keys("#+#+#+#") + kSolutions,
+       palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, l.more_to_come}},
       {"ListingLastPage",
-       palette_for("2") + completing_keys("#+#+#+#") + kSolutions + "x",
+       palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem + "x",
        {Outcome, chosen(b.same_values_again)}},
-      {"FollowUpMenu", judged + kSolutions + "x", {Outcome, chosen(b.same_values_again)}},
+      {"FollowUpMenu", judged + kSolutionsItem + "x", {Outcome, chosen(b.same_values_again)}},
       {"NothingReaches",
-       palette_for(numbers_typed("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + kSolutions,
+       palette_for(numbers_keys("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, filled(l.nothing_reaches, {"１００"})}},
       {"JudgedRightNotInTheListing",
        palette + completing_keys("#-(-#)+#+#"),
        {Outcome, b.not_in_the_listing}},
-      {"FirstHint", judged + kHints, {Outcome, filled(l.answer_count, {"１１"})}},
-      {"SecondHint", judged + kHints + "x" + kHints, {Outcome, "－（１○（２○３○４））"}},
-      {"OutcomeMenuAfterAHint", judged + kHints + "x", {Outcome, chosen(b.again)}},
+      {"FirstHint", judged + kHintsItem, {Outcome, filled(l.answer_count, {"１１"})}},
+      {"SecondHint", judged + kHintsItem + "x" + kHintsItem, {Outcome, "－（１○（２○３○４））"}},
+      {"OutcomeMenuAfterAHint", judged + kHintsItem + "x", {Outcome, chosen(b.again)}},
       {"PlainListing",
-       judged + kSolutions + "x" + kPlainListing,
+       judged + kSolutionsItem + "x" + kPlainListingItem,
        {Outcome, filled(l.plain_heading, {"１０", "６"})}},
       {"ListingAfterThePlainListing",
-       judged + kSolutions + "x" + kPlainListing + kSolutions + "x",
+       judged + kSolutionsItem + "x" + kPlainListingItem + kSolutionsItem + "x",
        {Outcome, filled(l.heading, {"１０", "１１"})}},
-      {"PuzzleLevels", kPuzzle, {PuzzleLevel, e.level_prompt}},
-      {"PuzzleConfirmation", kPuzzle + item_key(e.easy), {PuzzleNumbers, chosen(e.accept)}},
-      {"PuzzleDisplayChoice", kPuzzle + item_key(e.easy) + kAccept, {DisplayChoice, chosen(e.hide_value)}},
-      {"PuzzleExpression", kPuzzle + item_key(e.easy) + kAccept + kHideValue, {Expression, ten}, 2},
+      {"PuzzleLevels", kPuzzleItem, {PuzzleLevel, e.level_prompt}},
+      {"PuzzleConfirmation", kPuzzleItem + kEasyItem, {PuzzleNumbers, chosen(e.accept)}},
+      {"PuzzleDisplayChoice", kPuzzleItem + kEasyItem + kAcceptItem, {DisplayChoice, chosen(e.hide_value)}},
+      {"PuzzleExpression", kPuzzleItem + kEasyItem + kAcceptItem + kHideValueItem, {Expression, ten}, 2},
       {"PuzzleJudged",
-       kPuzzle + item_key(e.medium) + kAccept + kHideValue + completing_keys("#+#+#+#"),
+       kPuzzleItem + kMediumItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#"),
        {Outcome, b.wrong}},
       {"NextPuzzle",
-       kPuzzle + item_key(e.medium) + kAccept + kHideValue + completing_keys("#+#+#+#") + kNextPuzzle,
+       kPuzzleItem + kMediumItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#") +
+           kNextPuzzleItem,
        {PuzzleNumbers, chosen(e.accept)}},
       // The pupil's road without traps, as the screen shows it and reads it
       // out. A palette choice while placing a symbol changes the symbol,
@@ -198,32 +179,31 @@ std::vector<ScreenCase> screen_cases() {
       // Every wait for a key says so; a listing is left by Escape: 0 0 1 1
       // and 0 list 146 lines on 15 pages.
       {"ListingLeftByEscape",
-       palette_for(numbers_typed("0", "0", "1", "1"), "0") + completing_keys("#*#*#*#") + kSolutions +
+       palette_for(numbers_keys("0", "0", "1", "1"), "0") + completing_keys("#*#*#*#") + kSolutionsItem +
            "x{Esc}",
        {Outcome, chosen(b.same_values_again)}},
       // A refused number says why until the next key; what an input method
       // types counts as its keys, and the number being typed reads as one.
-      {"NumberRefusedWithItsExplanation", kExercise + "5-{Enter}", {Numbers, e.what_a_number_is}},
+      {"NumberRefusedWithItsExplanation", kExerciseItem + "5-{Enter}", {Numbers, e.what_a_number_is}},
       {"NumberExplanationGoneWithTheNextKey",
-       kExercise + "5-{Enter}{BS}",
+       kExerciseItem + "5-{Enter}{BS}",
        {Numbers, filled(e.taken_back, {"－"})}},
-      {"NumberTypedWithAnInputMethod", kExercise + "ー１２", {Numbers, "－１２"}},
-      {"NumberTakenBack", kExercise + "10{BS}", {Numbers, filled(e.taken_back, {"０"})}},
+      {"NumberTypedWithAnInputMethod", kExerciseItem + "ー１２", {Numbers, "－１２"}},
+      {"NumberTakenBack", kExerciseItem + "10{BS}", {Numbers, filled(e.taken_back, {"０"})}},
       // The judge reads the band as it shows it.
       {"SignAfterAClosingParenthesis",
-       palette_for(numbers_typed("5", "+3", "2", "1"), "5") + completing_keys("(#)#-#-#"),
+       palette_for(numbers_keys("5", "+3", "2", "1"), "5") + completing_keys("(#)#-#-#"),
        {Outcome, "（５）＋３－２－１"}},
       {"TwoSignsAtTheStart",
-       palette_for(numbers_typed("-4", "2", "3", "1"), "2") + completing_keys("+#+#+#+#"),
+       palette_for(numbers_keys("-4", "2", "3", "1"), "2") + completing_keys("+#+#+#+#"),
        {Expression, b.malformed}},
       // The working puts fractions in （ ）.
       {"WorkingWithFractions",
-       palette_for(numbers_typed("8", "3", "8", "3"), "24") + completing_keys("#/(#-#/#)") + kWorking,
+       palette_for(numbers_keys("8", "3", "8", "3"), "24") + completing_keys("#/(#-#/#)") + kWorkingItem,
        {Outcome, "３－（８／３）＝１／３"}},
       // A listed line longer than 27 full-width characters, built half-width.
       {"LongListedLineBuilt",
-       palette_for(numbers_typed("-99", "-99", "-99", "-99"), "0") +
-           completing_keys("-((#)+((#)-((#)+(#))))"),
+       palette_for(numbers_keys("-99", "-99", "-99", "-99"), "0") + completing_keys("-((#)+((#)-((#)+(#))))"),
        {Outcome, "-((-99)+((-99)-((-99)+(-99))))"}},
       // The operators made for the band's stretch, with the gaps and
       // judged.
@@ -235,28 +215,28 @@ std::vector<ScreenCase> screen_cases() {
       // A teacher's puzzles by link.
       {"LinkFault", "", {Title, filled(texts::kLink.not_a_number, {"１問目", "a"})}, 1, "?q=1,1,9,a"},
       {"LinkFaultAfterTheWordsSwitch",
-       item_key(t.easy_words),
+       kEasyWordsItem,
        {Title, filled(texts::kEasyLink.too_long, {"２もんめ", "2444"})},
        1,
        "?q=1,1,9,9;8,3,8,3=2444"},
       {"LessonNumbers", "", {LessonNumbers, filled(e.listed_number, {"１", "８"})}, 1, kLesson},
-      {"LessonTarget", kAccept, {LessonTarget, chosen(e.accept)}, 1, kLesson},
-      {"LessonTargetRetyped", kAccept + item_key(e.retype), {LessonTarget, e.target_prompt}, 1, kLesson},
-      {"LessonDisplayChoice", kAccept + kAccept, {LessonTarget, chosen(e.hide_value)}, 1, kLesson},
+      {"LessonTarget", kAcceptItem, {LessonTarget, chosen(e.accept)}, 1, kLesson},
+      {"LessonTargetRetyped", kAcceptItem + kRetypeItem, {LessonTarget, e.target_prompt}, 1, kLesson},
+      {"LessonDisplayChoice", kAcceptItem + kAcceptItem, {LessonTarget, chosen(e.hide_value)}, 1, kLesson},
       {"LessonJudged", kLessonJudged, {Outcome, chosen(b.again)}, 1, kLesson},
       {"LessonNextPuzzle",
-       kLessonJudged + kNextPuzzle,
+       kLessonJudged + kNextPuzzleItem,
        {LessonNumbers, filled(e.listed_number, {"１", "１"})},
        1,
        kLesson},
       {"LessonDone",
-       kLessonJudged + kNextPuzzle + kAccept + kAccept + kHideValue + completing_keys("#+#+#+#") +
-           kNextPuzzle,
+       kLessonJudged + kNextPuzzleItem + kAcceptItem + kAcceptItem + kHideValueItem +
+           completing_keys("#+#+#+#") + kNextPuzzleItem,
        {Title, t.lesson_done},
        1,
        kLesson},
       {"LessonOnTheTitle",
-       kAccept + kAccept + kHideValue + palette_key(PaletteChoice::MainMenu),
+       kAcceptItem + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu),
        {Title, t.lesson},
        1,
        kLesson},

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "frame/flow.h"
 #include "frame/program.h"
 #include "kit/menu_script.h"
 #include "picture/compose.h"
@@ -34,5 +35,14 @@ struct ScriptedProgram {
   MenuScriptedDevice device;
   Program program;
 };
+
+// The keys that a script plays from the program's start, each item as the
+// keys that chose it, for a test that goes on with keys of its own.
+inline std::string played_keys(std::string_view keys, std::uint32_t puzzle_seed = kPuzzleSeed,
+                               RunOptions options = {}) {
+  ScriptedProgram p(keys, puzzle_seed, std::move(options));
+  run_program(p.program);
+  return p.device.played();
+}
 
 }  // namespace tenarika::testing
