@@ -9,9 +9,9 @@
 // {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys,
 // and a menu's item by its text: {F:TEXT} its function key, {Digit:TEXT} its
 // digit and Enter, {Down:TEXT} and {Up:TEXT} the arrows to it and Enter,
-// {Tap:TEXT} a tap on it (kit/menu_script.h). --keys prints the script with
-// each item as the keys that chose it, for a check that types the keys into
-// the window or the page.
+// {Tap:TEXT} and {TapNumber:TEXT} a tap on its text or its number
+// (kit/menu_script.h). --keys prints the keys played, each item as the keys
+// that chose it, for a check that types them into the window or the page.
 // The puzzles are drawn from the seed, 1 unless given. --link starts the
 // program as the page starts with that query of its address.
 #include <cstdio>

@@ -14,12 +14,13 @@
 namespace tenarika {
 namespace {
 
-constexpr std::array<std::pair<ItemKeys, std::string_view>, 5> kItemKeyNames = {{
+constexpr std::array<std::pair<ItemKeys, std::string_view>, 6> kItemKeyNames = {{
     {ItemKeys::Function, "F:"},
     {ItemKeys::Digit, "Digit:"},
     {ItemKeys::Down, "Down:"},
     {ItemKeys::Up, "Up:"},
     {ItemKeys::Tap, "Tap:"},
+    {ItemKeys::TapNumber, "TapNumber:"},
 }};
 
 // An item as the text layer shows it.
@@ -136,6 +137,8 @@ std::vector<Key> keys_choosing(const Screen& screen, std::string_view text, Item
     }
     case ItemKeys::Tap:
       return {Key::tap(item.column * kCellWidth + kCellWidth / 2, item.row * kCellHeight + kCellHeight / 2)};
+    case ItemKeys::TapNumber:
+      return {Key::tap(item.number_column * kCellWidth, item.row * kCellHeight + kCellHeight / 2)};
   }
   return {};
 }

@@ -20,11 +20,12 @@ namespace tenarika {
 
 // How a script chooses an item, and its name in the script.
 enum class ItemKeys {
-  Function,  // {F:TEXT}: its function key, which picks and confirms it
-  Digit,     // {Digit:TEXT}: its digit, then Enter
-  Down,      // {Down:TEXT}: Down from the current item, round past the last, until it; then Enter
-  Up,        // {Up:TEXT}: the same with Up, round past the first
-  Tap,       // {Tap:TEXT}: a tap on the first cell of its text
+  Function,   // {F:TEXT}: its function key, which picks and confirms it
+  Digit,      // {Digit:TEXT}: its digit, then Enter
+  Down,       // {Down:TEXT}: Down from the current item, round past the last, until it; then Enter
+  Up,         // {Up:TEXT}: the same with Up, round past the first
+  Tap,        // {Tap:TEXT}: a tap on the first cell of its text
+  TapNumber,  // {TapNumber:TEXT}: a tap on the first cell of its number
 };
 
 // The piece of a key script that chooses the item whose text is `text`.

@@ -22,6 +22,7 @@
 #include "kit/texts.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
 #include "text/text.h"

@@ -344,7 +344,7 @@ std::vector<InsertionKeyCase> insertion_key_cases() {
       {"3{Esc}", 0, InsertionAfter::Left},
       {"34{Enter}", 0, InsertionAfter::Placing, 4},
       // Another symbol is placed instead, the cursor where it stands.
-      {"{Right}{F2}", 0, InsertionAfter::Moved, 2},
+      {"{Right}" + palette_key(Symbol::Minus), 0, InsertionAfter::Moved, palette_number(Symbol::Minus)},
   };
   for (int k = 1; k <= static_cast<int>(kPaletteItems); ++k) {
     const std::string digit = std::to_string(k);

@@ -54,7 +54,7 @@ void expect_ring_at(const Image& image, int x) {
 // the judged line each is about as tall as wide (at most 1.6 times).
 TEST(Judge, TheOperatorsReadAsOperatorsOnTheBandAndTheJudgedLine) {
   const std::string building = completing_keys("#*#+#/#");
-  ScriptedExercise built(kOneToFour, building.substr(0, building.size() - std::string("{F8}").size()));
+  ScriptedExercise built(kOneToFour, building.substr(0, building.size() - kCompleteKey.size()));
   ASSERT_EQ(built.expression_screen(), std::nullopt);
   ScriptedExercise judged(kOneToFour, building);
   ASSERT_EQ(judged.expression_screen(), ScreenId::Outcome);

@@ -10,6 +10,7 @@
 #include "entry/texts.h"
 #include "picture/screen.h"
 #include "support/harness.h"
+#include "support/menu_items.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
 
@@ -75,14 +76,6 @@ inline ::testing::AssertionResult field_shows(const Screen& screen, std::string_
                     {kFieldX, kFieldY, kFieldX + (kFieldCharacters + 1) * kFieldCharacterSize - 1,
                      kFieldY + kFieldCharacterSize - 1},
                     {to_full_width(typed), kFieldX, kFieldY, kFieldScale, kFieldScale});
-}
-
-// The four numbers, each followed by Enter.
-inline std::string numbers_typed(std::string_view a, std::string_view b, std::string_view c,
-                                 std::string_view d) {
-  std::string keys;
-  for (std::string_view n : {a, b, c, d}) keys += std::string(n) + "{Enter}";
-  return keys;
 }
 
 // The text of list line k for the number as typed: "２つ目の数値＝１２".

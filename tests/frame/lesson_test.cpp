@@ -16,7 +16,6 @@
 #include "building/texts.h"
 #include "frame/flow.h"
 #include "frame/link.h"
-#include "kit/menu.h"
 #include "support/key_scripts.h"
 #include "support/menu_items.h"
 #include "support/menu_lines.h"
@@ -120,17 +119,7 @@ TEST_P(OutcomeMenuItems, StandAsTheExerciseAndTheAnswersAllow) {
   const OutcomeMenuCase& c = GetParam();
   ScriptedProgram p(c.keys, 1, read_link(c.link));
   run_program(p.program);
-  // The texts of the outcome menu's items. The palette's menu shares the
-  // rows, on their left: an item of the outcome menu is the last "<" of its
-  // row, past the palette's.
-  std::vector<std::string> shown;
-  for (int k = 1; k <= static_cast<int>(kMostMenuItems); ++k) {
-    const std::string line = p.line(menu_row(kOutcomeMenuPlace, k));
-    const std::size_t at = line.rfind('<');
-    if (at == std::string::npos || at < static_cast<std::size_t>(kOutcomeMenuBlankedFrom)) break;
-    const std::string item = menu_line(kOutcomeMenuPlace, k, "");
-    shown.push_back(line.substr(at + item.size() - item.find('<')));
-  }
+  const std::vector<std::string> shown = shown_items(p.program.console.screen(), kOutcomeMenuPlace);
   const auto stands = [&](std::string_view text) { return std::ranges::count(shown, text); };
   for (const std::string_view always :
        {kB.again, kB.change_target, kB.from_the_start, kB.main_menu, kB.working})

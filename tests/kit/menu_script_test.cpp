@@ -63,20 +63,24 @@ TEST_P(MenuScriptItem, ChoosesTheItemOfItsText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuScriptItem,
-    ::testing::Values(ItemCase{"ByItsFunctionKey", "", ItemKeys::Function, "よっつ", 4, "{F4}"},
-                      ItemCase{"ByItsDigit", "", ItemKeys::Digit, "いつつ", 5, "5{Enter}"},
-                      ItemCase{"DownFromTheFirst", "", ItemKeys::Down, "みっつ", 3, "{Down}{Down}{Enter}"},
-                      ItemCase{"UpRoundPastTheFirst", "", ItemKeys::Up, "いつつ", 5, "{Up}{Up}{Enter}"},
-                      ItemCase{"DownRoundPastTheLast", "{Down}{Down}{Down}{Down}", ItemKeys::Down, "ふたつ",
-                               2, "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}"},
-                      ItemCase{"UpFromWhereADigitLeftIt", "3", ItemKeys::Up, "ひとつ", 1, "3{Up}{Up}{Enter}"},
-                      ItemCase{"DownToTheCurrentItem", "{Down}", ItemKeys::Down, "ふたつ", 2,
-                               "{Down}{Enter}"},
-                      ItemCase{"ByATapOnItsText", "", ItemKeys::Tap, "むっつ", 6,
-                               "{Tap " + std::to_string(kPlace.column* kCellWidth + kCellWidth / 2) + "," +
-                                   std::to_string((kPlace.first_row + 5 * kPlace.row_step) * kCellHeight +
-                                                  kCellHeight / 2) +
-                                   "}"}),
+    ::testing::Values(
+        ItemCase{"ByItsFunctionKey", "", ItemKeys::Function, "よっつ", 4, "{F4}"},
+        ItemCase{"ByItsDigit", "", ItemKeys::Digit, "いつつ", 5, "5{Enter}"},
+        ItemCase{"DownFromTheFirst", "", ItemKeys::Down, "みっつ", 3, "{Down}{Down}{Enter}"},
+        ItemCase{"UpRoundPastTheFirst", "", ItemKeys::Up, "いつつ", 5, "{Up}{Up}{Enter}"},
+        ItemCase{"DownRoundPastTheLast", "{Down}{Down}{Down}{Down}", ItemKeys::Down, "ふたつ", 2,
+                 "{Down}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}"},
+        ItemCase{"UpFromWhereADigitLeftIt", "3", ItemKeys::Up, "ひとつ", 1, "3{Up}{Up}{Enter}"},
+        ItemCase{"DownToTheCurrentItem", "{Down}", ItemKeys::Down, "ふたつ", 2, "{Down}{Enter}"},
+        ItemCase{
+            "ByATapOnItsText", "", ItemKeys::Tap, "むっつ", 6,
+            "{Tap " + std::to_string(kPlace.column* kCellWidth + kCellWidth / 2) + "," +
+                std::to_string((kPlace.first_row + 5 * kPlace.row_step) * kCellHeight + kCellHeight / 2) +
+                "}"},
+        ItemCase{"ByATapOnItsNumber", "", ItemKeys::TapNumber, "ふたつ", 2,
+                 "{Tap " + std::to_string((kPlace.column - kMenuNumberColumns) * kCellWidth) + "," +
+                     std::to_string((kPlace.first_row + kPlace.row_step) * kCellHeight + kCellHeight / 2) +
+                     "}"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // An item of the other menu alone, which has no current item, is chosen

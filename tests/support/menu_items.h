@@ -49,20 +49,31 @@ inline const std::string kNextPuzzleItem = item_key(texts::kBuilding.next_puzzle
 inline const std::string kSameValuesAgainItem = item_key(texts::kBuilding.same_values_again);
 inline const std::string kPlainListingItem = item_key(texts::kBuilding.plain_listing);
 
-// From the title to the numbers' confirmation: テナリカ, then each number
-// and Enter.
-inline std::string numbers_keys(std::string_view a = "1", std::string_view b = "2", std::string_view c = "3",
-                                std::string_view d = "4") {
-  return kExerciseItem + std::string(a) + "{Enter}" + std::string(b) + "{Enter}" + std::string(c) +
-         "{Enter}" + std::string(d) + "{Enter}";
+// Four numbers typed, each with Enter.
+inline std::string numbers_typed(std::string_view a = "1", std::string_view b = "2", std::string_view c = "3",
+                                 std::string_view d = "4") {
+  return std::string(a) + "{Enter}" + std::string(b) + "{Enter}" + std::string(c) + "{Enter}" +
+         std::string(d) + "{Enter}";
 }
 
-// From the numbers' confirmation on to the expression screen: the numbers
-// accepted, the target typed and accepted, and its value hidden or shown.
+// From the title to the numbers' confirmation: テナリカ and the numbers.
+inline std::string numbers_keys(std::string_view a = "1", std::string_view b = "2", std::string_view c = "3",
+                                std::string_view d = "4") {
+  return kExerciseItem + numbers_typed(a, b, c, d);
+}
+
+// The target typed and accepted, and the value of the expression hidden or
+// shown: on to the expression screen.
 enum class Value { Hidden, Shown };
-inline std::string target_keys(std::string_view target, Value value = Value::Hidden) {
-  return kAcceptItem + std::string(target) + "{Enter}" + kAcceptItem +
+inline std::string typed_target(std::string_view target, Value value = Value::Hidden) {
+  return std::string(target) + "{Enter}" + kAcceptItem +
          (value == Value::Shown ? kShowValueItem : kHideValueItem);
+}
+
+// From the numbers' confirmation to the expression screen: the numbers
+// accepted and the target typed.
+inline std::string target_keys(std::string_view target, Value value = Value::Hidden) {
+  return kAcceptItem + typed_target(target, value);
 }
 
 }  // namespace tenarika::testing
