@@ -27,26 +27,29 @@ namespace {
 
 std::uint8_t pixel(const Image& image, int x, int y) { return image[y * kScreenWidth + x]; }
 
+constexpr int kRing = static_cast<int>(MarkColour::Ring);
+constexpr int kCross = static_cast<int>(MarkColour::Cross);
+
 // The pixels of the cross around x, from its first and last strokes.
 void expect_cross_at(const Image& image, int x) {
-  EXPECT_EQ(pixel(image, x - 17, 125), 5);
-  EXPECT_EQ(pixel(image, x + 23, 165), 5);
-  EXPECT_EQ(pixel(image, x + 21, 125), 5);
-  EXPECT_EQ(pixel(image, x - 19, 165), 5);
-  EXPECT_EQ(pixel(image, x - 21, 129), 5);
-  EXPECT_EQ(pixel(image, x + 25, 129), 5);
+  EXPECT_EQ(pixel(image, x - 17, 125), kCross);
+  EXPECT_EQ(pixel(image, x + 23, 165), kCross);
+  EXPECT_EQ(pixel(image, x + 21, 125), kCross);
+  EXPECT_EQ(pixel(image, x - 19, 165), kCross);
+  EXPECT_EQ(pixel(image, x - 21, 129), kCross);
+  EXPECT_EQ(pixel(image, x + 25, 129), kCross);
 }
 
 // A ring centred at (x, 144): outer radius 20, filled down to radius 17.
 void expect_ring_at(const Image& image, int x) {
-  EXPECT_EQ(pixel(image, x - 20, 144), 5);
-  EXPECT_EQ(pixel(image, x + 20, 144), 5);
-  EXPECT_EQ(pixel(image, x, 124), 5);
-  EXPECT_EQ(pixel(image, x, 164), 5);
-  EXPECT_EQ(pixel(image, x + 18, 144), 5);
-  EXPECT_EQ(pixel(image, x, 126), 5);
-  EXPECT_NE(pixel(image, x, 144), 5);
-  EXPECT_NE(pixel(image, x + 22, 144), 5);
+  EXPECT_EQ(pixel(image, x - 20, 144), kRing);
+  EXPECT_EQ(pixel(image, x + 20, 144), kRing);
+  EXPECT_EQ(pixel(image, x, 124), kRing);
+  EXPECT_EQ(pixel(image, x, 164), kRing);
+  EXPECT_EQ(pixel(image, x + 18, 144), kRing);
+  EXPECT_EQ(pixel(image, x, 126), kRing);
+  EXPECT_NE(pixel(image, x, 144), kRing);
+  EXPECT_NE(pixel(image, x + 22, 144), kRing);
 }
 
 // Drawn three times as tall as wide, the band's operators would be 12 by 36
