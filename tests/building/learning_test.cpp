@@ -106,7 +106,7 @@ TEST(Listing, MarksTheLinesFound) {
   for (std::size_t i = 0; i + 1 < read_out.size(); ++i)
     if (read_out[i] == kL.found_read_out) marked.push_back(read_out[i + 1]);
   EXPECT_EQ(marked, (std::vector<std::string>{lines[1], lines[9]}));
-  const Played last_page(found_two + kSolutionsItem + "x");
+  const Played last_page(found_two + kSolutionsItem + page_turn_keys(kOneToFour.numbers, "10"));
   read_out = screen_text(last_page.p.program.console.screen());
   EXPECT_NE(std::find(read_out.begin(), read_out.end(), lines[10]), read_out.end());
   EXPECT_EQ(std::count(read_out.begin(), read_out.end(), std::string(kL.found_read_out)), 0);
@@ -133,7 +133,8 @@ TEST(Hint, ByEveryWayOfChoosingAndBackToTheJudgedScreenAsItWas) {
 }
 
 TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {
-  const std::string listed = kOneToFourForTen + completing_keys("#+#+#+#") + kSolutionsItem + "x";
+  const std::string listed = kOneToFourForTen + completing_keys("#+#+#+#") + kSolutionsItem +
+                             page_turn_keys(kOneToFour.numbers, "10");
   for (const ItemKeys how : {ItemKeys::Function, ItemKeys::Digit, ItemKeys::Tap}) {
     const std::string choose = item_key(kB.plain_listing, how);
     SCOPED_TRACE(choose);
@@ -142,7 +143,7 @@ TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {
               std::string::npos);
     EXPECT_NO_THROW(keys_choosing(plain.p.program.console.screen(), kB.solutions, ItemKeys::Function));
     // Its menu leads back to the listing, and on as the listing's.
-    const Played again(listed + choose + kSolutionsItem + "x");
+    const Played again(listed + choose + kSolutionsItem + page_turn_keys(kOneToFour.numbers, "10"));
     EXPECT_NE(again.line(kListingHeadingRow).find(filled(kL.heading, {"１０", "１１"})), std::string::npos);
     const Played restart(listed + choose + kSameValuesAgainItem);
     EXPECT_EQ(restart.p.program.expression, bare_expression());

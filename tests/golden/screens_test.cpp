@@ -10,6 +10,7 @@
 #include "frame/link.h"
 #include "frame/texts.h"
 #include "picture/screen_text.h"
+#include "search/solution_texts.h"
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"
@@ -44,6 +45,7 @@ std::string expression_prompt(std::string_view target) {
   return filled(kBuildingTexts.prompt, {to_full_width(target)});
 }
 
+const TypedNumbers kOneToFour{"1", "2", "3", "4"};
 const std::string kNumbers = numbers_keys();
 
 // From the numbers typed to the expression screen, the value hidden or
@@ -72,7 +74,7 @@ std::vector<ScreenCase> screen_cases() {
   const ListingTexts& l = kListingTexts;
   const std::string entry_prompt = filled(e.number_prompt, {"１"});
   const std::string ten = expression_prompt("10");
-  const std::string found_one = filled(l.found_count, {"１１", "１"});
+  const std::string ten_turned = page_turn_keys(kOneToFour, "10", 'x');
   using enum ScreenId;
   return {
       {"Title", "", {Title, chosen(t.exercise)}},
@@ -125,9 +127,9 @@ std::vector<ScreenCase> screen_cases() {
        palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, l.more_to_come}},
       {"ListingLastPage",
-       palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem + "x",
+       palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem + page_turn_keys(kOneToFour, "2", 'x'),
        {Outcome, chosen(b.same_values_again)}},
-      {"FollowUpMenu", judged + kSolutionsItem + "x", {Outcome, chosen(b.same_values_again)}},
+      {"FollowUpMenu", judged + kSolutionsItem + ten_turned, {Outcome, chosen(b.same_values_again)}},
       {"NothingReaches",
        palette_for(numbers_keys("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, filled(l.nothing_reaches, {"１００"})}},
@@ -138,10 +140,10 @@ std::vector<ScreenCase> screen_cases() {
       {"SecondHint", judged + kHintsItem + "x" + kHintsItem, {Outcome, "－（１○（２○３○４））"}},
       {"OutcomeMenuAfterAHint", judged + kHintsItem + "x", {Outcome, chosen(b.again)}},
       {"PlainListing",
-       judged + kSolutionsItem + "x" + kPlainListingItem,
+       judged + kSolutionsItem + ten_turned + kPlainListingItem,
        {Outcome, filled(l.plain_heading, {"１０", "６"})}},
       {"ListingAfterThePlainListing",
-       judged + kSolutionsItem + "x" + kPlainListingItem + kSolutionsItem + "x",
+       judged + kSolutionsItem + ten_turned + kPlainListingItem + kSolutionsItem + ten_turned,
        {Outcome, filled(l.heading, {"１０", "１１"})}},
       {"PuzzleLevels", kPuzzleItem, {PuzzleLevel, e.level_prompt}},
       {"PuzzleConfirmation", kPuzzleItem + kEasyItem, {PuzzleNumbers, chosen(e.accept)}},
