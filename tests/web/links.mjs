@@ -6,7 +6,7 @@
 // switch.
 import { parseKeys } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
-import { compareScreen, eventually, programState } from "./screens.mjs";
+import { compareScreen, eventually, keysAfter, programState } from "./screens.mjs";
 
 // Links that set a run up, and links that cannot be read (the title screen
 // then says what was wrong).
@@ -27,17 +27,17 @@ const LINKS = [
   { name: "words other than easy", link: "?words=hard" },
 ];
 
-// A list of two: 1 + 2 + 3 + 4 = 10 judged right, then つぎの問題 (the
-// last item of the outcome menu) opens the second.
+// A list of two: 1 + 2 + 3 + 4 = 10 judged right, then つぎの問題 opens
+// the second. Menu items are chosen by their text ("{F:完成}").
 const LESSON = "?q=1,2,3,4;8,3,8,3=24";
 const LESSON_STEPS = [
   { name: "the first puzzle's numbers", keys: "" },
-  { name: "its target", keys: "{F1}" },
+  { name: "its target", keys: "{F:訂正しない}" },
   {
     name: "judged",
-    keys: "{F1}{F1}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}",
+    keys: "{F:訂正しない}{F:表示しない}{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}",
   },
-  { name: "the next puzzle", keys: "{F8}" },
+  { name: "the next puzzle", keys: "{F:つぎの問題}" },
 ];
 
 export async function checkLinks(engine, url, viewport) {
@@ -54,8 +54,9 @@ export async function checkLinkedLesson(engine, url, viewport) {
   const page = await engine.open(url + LESSON, viewport);
   let played = "";
   for (const { name, keys } of LESSON_STEPS) {
-    for (const key of parseKeys(keys)) await page.press(key);
-    played += keys;
+    const pressed = keysAfter(played, keys, LESSON);
+    for (const key of parseKeys(pressed)) await page.press(key);
+    played += pressed;
     await compareScreen(page, `linked lesson: ${name}`, played, LESSON);
   }
   check("linked lesson: the program runs on", (await programState(page)) === "waiting", await programState(page));
@@ -88,7 +89,7 @@ const ORDINARY_PAGE = {
   screen: "テナリカの画面",
   notices: ["テナリカを終わりました。", "テナリカを読み込めませんでした。"],
 };
-const SWITCH_WORDS = "{F4}";  // the title screen's last item
+const SWITCH_WORDS = "{F:ふつうのことば}";  // the title screen's switch, in easy words
 
 export async function checkEasyPage(engine, url, viewport) {
   const page = await engine.open(`${url}?words=easy`, viewport);
@@ -97,7 +98,7 @@ export async function checkEasyPage(engine, url, viewport) {
     Object.keys(expected).every((part) => JSON.stringify(found?.[part]) === JSON.stringify(expected[part]));
   const easy = await eventually(() => page.evaluate(pageTexts), same(EASY_PAGE));
   check("easy words: the page's own texts", same(EASY_PAGE)(easy), JSON.stringify(easy));
-  for (const key of parseKeys(SWITCH_WORDS)) await page.press(key);
+  for (const key of parseKeys(keysAfter("", SWITCH_WORDS, "?words=easy"))) await page.press(key);
   await compareScreen(page, "easy words: switched to the ordinary words", SWITCH_WORDS, "?words=easy");
   const ordinary = await eventually(() => page.evaluate(pageTexts), same(ORDINARY_PAGE));
   check("easy words: switched, the page's own texts follow", same(ORDINARY_PAGE)(ordinary), JSON.stringify(ordinary));

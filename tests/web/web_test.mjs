@@ -59,7 +59,7 @@ import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from 
 import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
-import { checkPicture, compareScreen, eventually, programState, screenText, settled, useReplay } from "./screens.mjs";
+import { checkPicture, compareScreen, eventually, keysAfter, programState, screenText, settled, useReplay } from "./screens.mjs";
 import { checkInputMethod } from "./input_method.mjs";
 import { checkEndAnnounced, checkScreenTextRegions } from "./screen_text.mjs";
 import { playByTaps } from "./taps.mjs";
@@ -162,16 +162,17 @@ async function checkBeep(engine, page) {
 // nothing: on the title screen and in the middle of an exercise the screen
 // and the pupil's numbers stay. Pause ends the program on the title screen.
 async function checkStopKeys(page) {
-  const pressAll = async (script) => {
-    for (const key of parseKeys(script)) await page.press(key);
+  const pressAll = async (script, after = "") => {
+    for (const key of parseKeys(keysAfter(after, script))) await page.press(key);
   };
-  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", "{F1}1{Enter}2"]]) {
+  const midExercise = "{F:テナリカ}1{Enter}2";
+  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", midExercise]]) {
     await pressAll(script);
     await page.press("c", { control: true });
     await page.press("C", { control: true, shift: true });
     await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, script);
   }
-  await pressAll("{Enter}3{Enter}4{Enter}{F6}");
+  await pressAll("{Enter}3{Enter}4{Enter}{F:メインメニューへ}", midExercise);
   await compareScreen(page, "back on the title screen", "");
   await page.press("Pause");
   await settled(page);
@@ -186,10 +187,10 @@ async function checkSeededApart(engine, url) {
   const puzzles = [];
   for (let i = 0; i < 3; ++i) {
     const page = await openSettled(engine, url, SCALINGS[0]);
-    await page.press("F3");
-    await settled(page);
-    await page.press("F1");
-    await settled(page);
+    for (const key of parseKeys(keysAfter("", "{F:おまかせ問題}{F:かんたん}"))) {
+      await page.press(key);
+      await settled(page);
+    }
     puzzles.push((await screenText(page)).lines.join(" "));
     await page.close();
   }
@@ -231,8 +232,8 @@ async function checkOffline(engine, url, served, server) {
   const original = readFileSync(worker, "utf8");
   const [version] = /(?<=const VERSION = ")[^"]+/.exec(original);
   writeFileSync(worker, original.replace(version, `${version}-update`));
-  const midExercise = "{F1}1{Enter}2";
-  for (const key of parseKeys(midExercise)) await page.press(key);
+  const midExercise = "{F:テナリカ}1{Enter}2";
+  for (const key of parseKeys(keysAfter("", midExercise))) await page.press(key);
   await page.evaluate(() => {
     window.beforeUpdate = true;
     return navigator.serviceWorker.ready.then((registration) => registration.update());
@@ -243,7 +244,7 @@ async function checkOffline(engine, url, served, server) {
   const kept = await page.evaluate(() => window.beforeUpdate === true);
   check("offline: a new build waits while the pupil works", kept, "the page started again");
   await compareScreen(page, "offline: the pupil's work stays", midExercise);
-  for (const key of parseKeys("{Enter}3{Enter}4{Enter}{F6}")) await page.press(key);
+  for (const key of parseKeys(keysAfter(midExercise, "{Enter}3{Enter}4{Enter}{F:メインメニューへ}"))) await page.press(key);
   const restarted = await eventually(() => page.evaluate(() => window.beforeUpdate === undefined).catch(() => false),
     (started) => started);
   check("offline: on the title screen the new build takes over", restarted, "the page did not start again");
