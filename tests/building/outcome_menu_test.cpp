@@ -9,6 +9,7 @@
 
 #include "building/building_fixture.h"
 #include "building/expression_screen.h"
+#include "building/judging.h"
 #include "building/working.h"
 #include "entry/number_screen.h"
 #include "entry/target_screen.h"
@@ -104,7 +105,7 @@ TEST(OutcomeMenu, AgainStartsFromTheBareNumbers) {
   ASSERT_EQ(p.outcome(), ScreenId::Expression);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), bare_expression());
-  EXPECT_EQ(p.pixel(0, 399), 11);  // the palette boxes are back
+  EXPECT_EQ(p.pixel(0, 399), static_cast<int>(PaletteColour::Box));  // the palette boxes are back
 }
 
 // The entry screens that follow draw their own pictures: nothing of the
@@ -180,9 +181,9 @@ TEST(OutcomeMenu, AnotherRoundJudgesTheSameWay) {
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   ASSERT_EQ(p.outcome(), ScreenId::Expression);
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
-  EXPECT_EQ(p.program.exercise.target, "10");  // as typed
-  EXPECT_EQ(p.beeps(), 0);                     // right again: no cross
-  EXPECT_EQ(p.pixel(364, 144), 5);             // the ring's left edge
+  EXPECT_EQ(p.program.exercise.target, "10");                        // as typed
+  EXPECT_EQ(p.beeps(), 0);                                           // right again: no cross
+  EXPECT_EQ(p.pixel(364, 144), static_cast<int>(MarkColour::Ring));  // the ring's left edge
   EXPECT_TRUE(same_pixels(p.graphics(),
                           drawn_text(expression_prompt("10"), kExpressionPromptX, kExpressionPromptY, 1,
                                      kExpressionPromptScaleY, ExpressionColour::Prompt),

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "building/band.h"
 #include "building/expression_layout.h"
 #include "building/message.h"
 #include "entry/entry_layout.h"
@@ -73,8 +74,12 @@ std::vector<StormCase> storm_cases() {
   // The insertion cursor fills the gap left of the element after it; the
   // delete highlight frames its element; the syntax-error bar marks the
   // eighth character of １＋２＋３＋４＋.
-  const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
-  const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5}, narrow_cursor_first{198, 130, 9};
+  const int cursor_colour = static_cast<int>(BandColour::Cursor);
+  const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, cursor_colour},
+      cursor_last{312, 130, cursor_colour};
+  const Pixel highlight_first{200, 130, static_cast<int>(BandColour::Highlight)},
+      error_bar{316, 172, static_cast<int>(ExpressionColour::ErrorBar)},
+      narrow_cursor_first{198, 130, cursor_colour};
   const std::string number_refused = palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1);
   std::string touching = palette;  // ten parentheses: the band's elements touch
   for (int i = 0; i < 10; ++i) touching += insert_keys(Symbol::Open, 1);
