@@ -52,9 +52,6 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"DownRoundPastTheLastToTheExercise",
                   "{Down}" + item_key(texts::kTitle.exercise, ItemKeys::Down), ScreenId::Exercise},
         TitleCase{"DownEnds", item_key(texts::kTitle.end, ItemKeys::Down), ScreenId::Ended},
-        // The title holds fewer items than a menu can.
-        TitleCase{"FunctionKeyPastTheItemsBeepsAndConfirmsTheCurrentItem",
-                  "{F" + std::to_string(kMostMenuItems) + "}", ScreenId::Exercise},
         // Break (the Pause key) chooses "終わり" wherever the highlight stands.
         TitleCase{"BreakEnds", "{Break}", ScreenId::Ended},
         TitleCase{"BreakAfterAnArrowEnds", "{Up}{Break}", ScreenId::Ended},
@@ -66,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(
         TitleCase{"TapBetweenTheItemsPasses", "{Tap 200,184}{Tap 400,136}" + kExerciseItem,
                   ScreenId::Exercise}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A function key past the title's items (fewer than a menu holds) beeps,
+// and its Enter confirms the current item, as Enter alone does.
+TEST(TitleChoice, AFunctionKeyPastTheItemsBeepsAndConfirmsTheCurrentItem) {
+  ScriptedProgram past("{F" + std::to_string(kMostMenuItems) + "}");
+  ScriptedProgram enter("{Enter}");
+  EXPECT_EQ(title_screen(past.program), title_screen(enter.program));
+  EXPECT_EQ(past.program.console.beep_count(), 1);
+  EXPECT_EQ(enter.program.console.beep_count(), 0);
+}
 
 // The whole title screen is a golden file (tests/golden/screens/Title.txt);
 // here its parts as the title screen's layout places them.

@@ -36,8 +36,7 @@ const EntryTexts& kEntryTexts = texts::kEntry;
 const BuildingTexts& kBuildingTexts = texts::kBuilding;
 const ListingTexts& kListingTexts = texts::kListing;
 
-// A text as the read-out gives it in the chosen look: the current item of a
-// menu.
+// A text as the read-out gives it in the chosen look: the symbol picked.
 std::string chosen(std::string_view text) { return std::string(text) + std::string(texts::kReadOut.chosen); }
 
 // The prompt of the expression screen for the target.
@@ -77,20 +76,20 @@ std::vector<ScreenCase> screen_cases() {
   const std::string ten_turned = page_turn_keys(kOneToFour, "10", 'x');
   using enum ScreenId;
   return {
-      {"Title", "", {Title, chosen(t.exercise)}},
-      {"TitleAfterAnArrow", "{Down}", {Title, chosen(t.end)}},
-      {"TitleDigitChosen", "2", {Title, chosen(t.end)}},
+      {"Title", "", {Title, t.instruction}},
+      {"TitleAfterAnArrow", "{Down}", {Title, t.instruction}},
+      {"TitleDigitChosen", "2", {Title, t.instruction}},
       {"NumberEntry", kExerciseItem, {Numbers, entry_prompt}},
       {"NumberEntryTyped", kExerciseItem + "-1", {Numbers, "－１"}},
       {"NumberEntryRefusedFourth", kExerciseItem + "1234", {Numbers, "１２３"}},
-      {"NumberConfirmation", kNumbers, {Numbers, chosen(e.accept)}},
+      {"NumberConfirmation", kNumbers, {Numbers, e.confirm_prompt}},
       {"NumberCorrection", kNumbers + correction_item(2), {Numbers, filled(e.retype_prompt, {"２"})}},
       {"NumberCorrected",
        kNumbers + correction_item(2) + "9{Enter}",
        {Numbers, filled(e.listed_number, {"２", "９"})}},
       {"TargetEntry", kNumbers + kAcceptItem, {Target, e.target_prompt}},
-      {"TargetConfirmation", kNumbers + kAcceptItem + "10{Enter}", {Target, chosen(e.accept)}},
-      {"DisplayChoice", kNumbers + kAcceptItem + "10{Enter}" + kAcceptItem, {Target, chosen(e.hide_value)}},
+      {"TargetConfirmation", kNumbers + kAcceptItem + "10{Enter}", {Target, e.confirm_prompt}},
+      {"DisplayChoice", kNumbers + kAcceptItem + "10{Enter}" + kAcceptItem, {Target, e.display_prompt}},
       {"Palette", palette, {Expression, ten}},
       {"InsertionCursor", palette + palette_key(Symbol::Plus) + "{Right}{Right}", {Expression, "１２｜３４"}},
       {"InsertionAtTheEnd",
@@ -109,7 +108,7 @@ std::vector<ScreenCase> screen_cases() {
        {Expression, "（（（（（｜（（（（（１２３４"}},
       {"SyntaxError", palette + completing_keys("#+#+#+#+"), {Expression, b.malformed}},
       {"SyntaxErrorMended", palette + completing_keys("#+#+#+#+") + "x", {Expression, "１＋２＋３＋４＋"}},
-      {"JudgedRight", judged, {Outcome, chosen(b.again)}},
+      {"JudgedRight", judged, {Outcome, filled(b.same_as_line, {"１"})}},
       {"JudgedWrongWithTheValue",
        palette_for("11", Value::Shown) + completing_keys("#+#+#+#"),
        {Outcome, b.wrong}},
@@ -122,14 +121,14 @@ std::vector<ScreenCase> screen_cases() {
            completing_keys("#/(#*#*#)"),
        {Outcome, "=1/998001"}},
       {"TheWorking", judged + kWorkingItem, {Outcome, b.working_heading}},
-      {"OutcomeMenuAfterTheWorking", judged + kWorkingItem + "x", {Outcome, chosen(b.again)}},
+      {"OutcomeMenuAfterTheWorking", judged + kWorkingItem + "x", {Outcome, b.hints}},
       {"ListingWaitingForAKey",
        palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, l.more_to_come}},
       {"ListingLastPage",
        palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem + page_turn_keys(kOneToFour, "2", 'x'),
-       {Outcome, chosen(b.same_values_again)}},
-      {"FollowUpMenu", judged + kSolutionsItem + ten_turned, {Outcome, chosen(b.same_values_again)}},
+       {Outcome, b.same_values_again}},
+      {"FollowUpMenu", judged + kSolutionsItem + ten_turned, {Outcome, b.same_values_again}},
       {"NothingReaches",
        palette_for(numbers_keys("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, filled(l.nothing_reaches, {"１００"})}},
@@ -138,7 +137,7 @@ std::vector<ScreenCase> screen_cases() {
        {Outcome, b.not_in_the_listing}},
       {"FirstHint", judged + kHintsItem, {Outcome, filled(l.answer_count, {"１１"})}},
       {"SecondHint", judged + kHintsItem + "x" + kHintsItem, {Outcome, "－（１○（２○３○４））"}},
-      {"OutcomeMenuAfterAHint", judged + kHintsItem + "x", {Outcome, chosen(b.again)}},
+      {"OutcomeMenuAfterAHint", judged + kHintsItem + "x", {Outcome, b.hints}},
       {"PlainListing",
        judged + kSolutionsItem + ten_turned + kPlainListingItem,
        {Outcome, filled(l.plain_heading, {"１０", "６"})}},
@@ -146,8 +145,8 @@ std::vector<ScreenCase> screen_cases() {
        judged + kSolutionsItem + ten_turned + kPlainListingItem + kSolutionsItem + ten_turned,
        {Outcome, filled(l.heading, {"１０", "１１"})}},
       {"PuzzleLevels", kPuzzleItem, {PuzzleLevel, e.level_prompt}},
-      {"PuzzleConfirmation", kPuzzleItem + kEasyItem, {PuzzleNumbers, chosen(e.accept)}},
-      {"PuzzleDisplayChoice", kPuzzleItem + kEasyItem + kAcceptItem, {DisplayChoice, chosen(e.hide_value)}},
+      {"PuzzleConfirmation", kPuzzleItem + kEasyItem, {PuzzleNumbers, e.confirm_prompt}},
+      {"PuzzleDisplayChoice", kPuzzleItem + kEasyItem + kAcceptItem, {DisplayChoice, e.display_prompt}},
       {"PuzzleExpression", kPuzzleItem + kEasyItem + kAcceptItem + kHideValueItem, {Expression, ten}, 2},
       {"PuzzleJudged",
        kPuzzleItem + kMediumItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#"),
@@ -155,7 +154,7 @@ std::vector<ScreenCase> screen_cases() {
       {"NextPuzzle",
        kPuzzleItem + kMediumItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#") +
            kNextPuzzleItem,
-       {PuzzleNumbers, chosen(e.accept)}},
+       {PuzzleNumbers, e.confirm_prompt}},
       // The pupil's road without traps, as the screen shows it and reads it
       // out. A palette choice while placing a symbol changes the symbol,
       // the cursor where it stands; a digit picks the item, which keeps
@@ -183,7 +182,7 @@ std::vector<ScreenCase> screen_cases() {
       {"ListingLeftByEscape",
        palette_for(numbers_keys("0", "0", "1", "1"), "0") + completing_keys("#*#*#*#") + kSolutionsItem +
            "x{Esc}",
-       {Outcome, chosen(b.same_values_again)}},
+       {Outcome, b.same_values_again}},
       // A refused number says why until the next key; what an input method
       // types counts as its keys, and the number being typed reads as one.
       {"NumberRefusedWithItsExplanation", kExerciseItem + "5-{Enter}", {Numbers, e.what_a_number_is}},
@@ -222,10 +221,10 @@ std::vector<ScreenCase> screen_cases() {
        1,
        "?q=1,1,9,9;8,3,8,3=2444"},
       {"LessonNumbers", "", {LessonNumbers, filled(e.listed_number, {"１", "８"})}, 1, kLesson},
-      {"LessonTarget", kAcceptItem, {LessonTarget, chosen(e.accept)}, 1, kLesson},
+      {"LessonTarget", kAcceptItem, {LessonTarget, e.confirm_prompt}, 1, kLesson},
       {"LessonTargetRetyped", kAcceptItem + kRetypeItem, {LessonTarget, e.target_prompt}, 1, kLesson},
-      {"LessonDisplayChoice", kAcceptItem + kAcceptItem, {LessonTarget, chosen(e.hide_value)}, 1, kLesson},
-      {"LessonJudged", kLessonJudged, {Outcome, chosen(b.again)}, 1, kLesson},
+      {"LessonDisplayChoice", kAcceptItem + kAcceptItem, {LessonTarget, e.display_prompt}, 1, kLesson},
+      {"LessonJudged", kLessonJudged, {Outcome, b.next_puzzle}, 1, kLesson},
       {"LessonNextPuzzle",
        kLessonJudged + kNextPuzzleItem,
        {LessonNumbers, filled(e.listed_number, {"１", "１"})},
@@ -242,7 +241,7 @@ std::vector<ScreenCase> screen_cases() {
        {Title, t.lesson},
        1,
        kLesson},
-      {"AnswersKeptBack", judged, {Outcome, chosen(b.again)}, 1, "?answers=off"},
+      {"AnswersKeptBack", judged, {Outcome, b.working}, 1, "?answers=off"},
       {"LessonAnswersKeptBack",
        kLessonJudged,
        {Outcome, b.next_puzzle},
