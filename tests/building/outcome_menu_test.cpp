@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
                        ScreenId::Expression, kSearchBeeps},
         // The working waits for any key, then the outcome menu comes back.
         TransitionCase{"WorkingThenTheMenuAgain", kWorkingItem + "x", ScreenId::Outcome},
-        TransitionCase{"WorkingByItsDigit", "6{Enter}{Enter}", ScreenId::Outcome},
+        TransitionCase{"WorkingByItsDigit", item_key(kTexts.working, ItemKeys::Digit) + "{Enter}",
+                       ScreenId::Outcome},
         // A tap on an item chooses it; one beside the items passes.
         TransitionCase{"TapOnTheWorking", item_key(kTexts.working, ItemKeys::Tap) + "{Tap 320,300}",
                        ScreenId::Outcome},
@@ -91,9 +92,15 @@ INSTANTIATE_TEST_SUITE_P(
                        item_key(kTexts.solutions, ItemKeys::Tap) + kPages +
                            item_key(kTexts.same_values_again, ItemKeys::TapNumber),
                        ScreenId::Expression, kSearchBeeps},
-        TransitionCase{"TapOnTheNumberOfAnItem", "{Tap 428,232}", ScreenId::Title},
-        TransitionCase{"TapBesideTheItemsPasses", "{Tap 630,184}{Tap 500,290}" + kAgainItem,
-                       ScreenId::Expression},
+        TransitionCase{"TapOnTheNumberOfAnItem", item_key(kTexts.main_menu, ItemKeys::TapNumber),
+                       ScreenId::Title},
+        // Right of the first item, and below as many items as a menu holds.
+        TransitionCase{
+            "TapBesideTheItemsPasses",
+            "{Tap 630,184}" +
+                tap(500, menu_row(kOutcomeMenuPlace, kMostMenuItems + 1) * kCellHeight + kCellHeight / 2) +
+                kAgainItem,
+            ScreenId::Expression},
         // The palette's boxes went at completion, and their taps with them.
         TransitionCase{"PaletteBoxesPassAfterCompletion", "{Tap 25,390}{Tap 475,390}" + kOutcomeMainMenuItem,
                        ScreenId::Title}),
