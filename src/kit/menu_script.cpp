@@ -23,16 +23,6 @@ constexpr std::array<std::pair<ItemKeys, std::string_view>, 6> kItemKeyNames = {
     {ItemKeys::TapNumber, "TapNumber:"},
 }};
 
-// An item as the text layer shows it.
-struct ShownItem {
-  int number;
-  int number_column;  // where its number starts: the items of one menu share it
-  int column;         // where its text starts
-  int row;
-  std::u32string text;  // up to two blanks or the end of the row
-  bool current;         // in reverse video: the menu's current item
-};
-
 bool is_blank(char32_t c) { return c == U' ' || c == U'\u3000'; }
 
 // A row's characters with the column each starts in.
@@ -44,6 +34,35 @@ std::vector<std::pair<int, char32_t>> row_characters(const Screen& screen, int r
   }
   return characters;
 }
+
+// The item's text starts with the text, and nothing but a blank follows it.
+bool shows(const ShownItem& item, std::string_view text) {
+  return item.text.starts_with(text) &&
+         (item.text.size() == text.size() || item.text[text.size()] == ' ' ||
+          std::string_view(item.text).substr(text.size()).starts_with("\u3000"));
+}
+
+std::optional<ShownItem> current_of_menu(const std::vector<ShownItem>& items, int number_column) {
+  for (const ShownItem& item : items)
+    if (item.number_column == number_column && item.current) return item;
+  return std::nullopt;
+}
+
+int count_of_menu(const std::vector<ShownItem>& items, int number_column) {
+  int count = 0;
+  for (const ShownItem& item : items)
+    if (item.number_column == number_column) count = std::max(count, item.number);
+  return count;
+}
+
+[[noreturn]] void no_item(std::string_view text, const std::vector<ShownItem>& items, std::string_view why) {
+  std::string shown;
+  for (const ShownItem& item : items) shown += " 「" + item.text + "」";
+  throw std::invalid_argument("the item 「" + std::string(text) + "」 " + std::string(why) +
+                              "; the menus show" + (shown.empty() ? " nothing" : shown));
+}
+
+}  // namespace
 
 std::vector<ShownItem> shown_items(const Screen& screen) {
   std::vector<ShownItem> items;
@@ -65,40 +84,13 @@ std::vector<ShownItem> shown_items(const Screen& screen) {
         }
         const int column = characters[at].first + kMenuNumberColumns;
         items.push_back(
-            {number, characters[at].first, column, row, text,
+            {number, characters[at].first, column, row, encode_utf8(text),
              column < kTextColumns && screen.cell(column, row).cell_colour == kReverseCellColour});
       }
     }
   }
   return items;
 }
-
-// The item's text starts with the text, and nothing but a blank follows it.
-bool shows(const ShownItem& item, const std::u32string& text) {
-  return item.text.starts_with(text) && (item.text.size() == text.size() || is_blank(item.text[text.size()]));
-}
-
-std::optional<ShownItem> current_of_menu(const std::vector<ShownItem>& items, int number_column) {
-  for (const ShownItem& item : items)
-    if (item.number_column == number_column && item.current) return item;
-  return std::nullopt;
-}
-
-int count_of_menu(const std::vector<ShownItem>& items, int number_column) {
-  int count = 0;
-  for (const ShownItem& item : items)
-    if (item.number_column == number_column) count = std::max(count, item.number);
-  return count;
-}
-
-[[noreturn]] void no_item(std::string_view text, const std::vector<ShownItem>& items, std::string_view why) {
-  std::string shown;
-  for (const ShownItem& item : items) shown += " 「" + encode_utf8(item.text) + "」";
-  throw std::invalid_argument("the item 「" + std::string(text) + "」 " + std::string(why) +
-                              "; the menus show" + (shown.empty() ? " nothing" : shown));
-}
-
-}  // namespace
 
 std::string item_key(std::string_view text, ItemKeys how) {
   for (const auto& [keys, name] : kItemKeyNames)
@@ -108,10 +100,9 @@ std::string item_key(std::string_view text, ItemKeys how) {
 
 std::vector<Key> keys_choosing(const Screen& screen, std::string_view text, ItemKeys how) {
   const std::vector<ShownItem> items = shown_items(screen);
-  const std::u32string wanted = decode_utf8(text);
   std::vector<ShownItem> candidates;
   for (const ShownItem& item : items)
-    if (shows(item, wanted)) candidates.push_back(item);
+    if (shows(item, text)) candidates.push_back(item);
   if (candidates.size() > 1) {
     std::erase_if(candidates,
                   [&](const ShownItem& item) { return !current_of_menu(items, item.number_column); });

@@ -28,6 +28,20 @@ enum class ItemKeys {
   TapNumber,  // {TapNumber:TEXT}: a tap on the first cell of its number
 };
 
+// A menu's item as the text layer shows it, after its number
+// (menu_number): the items of one menu share the column of their numbers.
+struct ShownItem {
+  int number;
+  int number_column;
+  int column;  // where its text starts
+  int row;
+  std::string text;  // up to two blanks or the end of the row
+  bool current;      // in reverse video: its menu's current item
+};
+
+// Every menu item that the screen shows, row by row.
+std::vector<ShownItem> shown_items(const Screen& screen);
+
 // The piece of a key script that chooses the item whose text is `text`.
 std::string item_key(std::string_view text, ItemKeys how = ItemKeys::Function);
 

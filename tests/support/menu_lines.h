@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,8 +8,8 @@
 
 #include "kit/menu.h"
 #include "kit/menu_layout.h"
+#include "kit/menu_script.h"
 #include "picture/screen.h"
-#include "text/utf8.h"
 
 namespace tenarika::testing {
 
@@ -23,28 +24,17 @@ inline std::string menu_line(MenuPlace place, int k, std::string_view text) {
 constexpr int menu_row(MenuPlace place, int k) { return place.first_row + (k - 1) * place.row_step; }
 
 // The texts of the items that the menu at the place shows, item 1 first,
-// for as long as its rows show the next item's number: each up to two
-// blanks or the end of its row.
+// for as long as its rows show the next item (kit/menu_script.h).
 inline std::vector<std::string> shown_items(const Screen& screen, MenuPlace place) {
   std::vector<std::string> items;
-  for (int k = 1; k <= static_cast<int>(kMostMenuItems) && menu_row(place, k) < kTextRows; ++k) {
-    const int row = menu_row(place, k);
-    std::string number;
-    for (int column = place.column - kMenuNumberColumns; column < place.column; ++column)
-      if (screen.cell(column, row).part != CellPart::WideRight)
-        number += encode_utf8(screen.cell(column, row).ch);
-    if (number != menu_number(k)) break;
-    std::string text;
-    for (int column = place.column; column < kTextColumns; ++column) {
-      const TextCell& cell = screen.cell(column, row);
-      const bool blank =
-          cell.ch == U' ' && (column + 1 == kTextColumns || screen.cell(column + 1, row).ch == U' ');
-      if (blank) break;
-      if (cell.part != CellPart::WideRight) text += encode_utf8(cell.ch);
-    }
-    items.push_back(text);
+  const std::vector<ShownItem> shown = tenarika::shown_items(screen);
+  for (int k = 1;; ++k) {
+    const auto item = std::find_if(shown.begin(), shown.end(), [&](const ShownItem& item) {
+      return item.column == place.column && item.number == k && item.row == menu_row(place, k);
+    });
+    if (item == shown.end()) return items;
+    items.push_back(item->text);
   }
-  return items;
 }
 
 }  // namespace tenarika::testing
