@@ -10,7 +10,7 @@
 // easy too, and follow the title screen's switch.
 import { parseKeys } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
-import { compareControls, compareScreen, eventually, headlessLessonState, programState, settled } from "./screens.mjs";
+import { compareControls, compareScreen, eventually, headlessLessonState, keysAfter, programState, settled } from "./screens.mjs";
 
 // Links that set a run up, and links that cannot be read (the title screen
 // then says what was wrong).
@@ -40,17 +40,17 @@ const LINKS = [
   { name: "a repeated item", link: "?q=1,2,3,4&words=easy&words=easy" },
 ];
 
-// A list of two: 1 + 2 + 3 + 4 = 10 judged right, then つぎの問題 (the
-// last item of the outcome menu) opens the second.
+// A list of two: 1 + 2 + 3 + 4 = 10 judged right, then つぎの問題 opens
+// the second. Menu items are chosen by their text ("{F:完成}").
 const LESSON = "?q=1,2,3,4;8,3,8,3=24";
 const LESSON_STEPS = [
   { name: "the first puzzle's numbers", keys: "" },
-  { name: "its target", keys: "{F1}" },
+  { name: "its target", keys: "{F:訂正しない}" },
   {
     name: "judged",
-    keys: "{F1}{F1}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}",
+    keys: "{F:訂正しない}{F:表示しない}{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}",
   },
-  { name: "the next puzzle", keys: "{F8}" },
+  { name: "the next puzzle", keys: "{F:つぎの問題}" },
 ];
 
 export async function checkLinks(engine, url, viewport) {
@@ -67,8 +67,9 @@ export async function checkLinkedLesson(engine, url, viewport) {
   const page = await engine.open(url + LESSON, viewport);
   let played = "";
   for (const { name, keys } of LESSON_STEPS) {
-    for (const key of parseKeys(keys)) await page.press(key);
-    played += keys;
+    const pressed = keysAfter(played, keys, LESSON);
+    for (const key of parseKeys(pressed)) await page.press(key);
+    played += pressed;
     await compareScreen(page, `linked lesson: ${name}`, played, LESSON);
   }
   check("linked lesson: the program runs on", (await programState(page)) === "waiting", await programState(page));
@@ -82,11 +83,11 @@ export async function checkLinkedLesson(engine, url, viewport) {
 // alone: a tab that stays from test to test (WebKit's) keeps another
 // list's state apart.
 const KEPT_LESSON = "?q=1,2,3,4=10;2,2,2,4=10;8,3,8,3=24";
-const ACCEPTED = "{F1}{F1}{F1}";
-const RIGHT_FOR_1234 = "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}";
-const WRONG = "{F3}{Right}{Enter}{F3}{Right}{Right}{Right}{Enter}{F3}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}";
-const HINT = "{F7}{Enter}";
-const NEXT = "{F8}";
+const ACCEPTED = "{F:訂正しない}{F:訂正しない}{F:表示しない}";
+const RIGHT_FOR_1234 = "{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}";
+const WRONG = "{F:×}{Right}{Enter}{F:×}{Right}{Right}{Right}{Enter}{F:×}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}";
+const HINT = "{F:ヒントを見る}{Enter}";
+const NEXT = "{F:つぎの問題}";
 const KEPT_STEPS = [
   { name: "in the middle", keys: ACCEPTED + RIGHT_FOR_1234 + HINT + NEXT },
   { name: "at the summary", keys: ACCEPTED + WRONG + NEXT + ACCEPTED + WRONG + NEXT },
@@ -104,7 +105,7 @@ export async function checkLessonKept(engine, url, viewport) {
   await settled(page);
   let played = "";
   for (const { name, keys } of KEPT_STEPS) {
-    for (const key of parseKeys(keys)) await page.press(key);
+    for (const key of parseKeys(keysAfter(played, keys, KEPT_LESSON))) await page.press(key);
     played += keys;
     await settled(page);
     const expected = headlessLessonState(played, KEPT_LESSON);
@@ -144,7 +145,7 @@ const ORDINARY_PAGE = {
   screen: "テナリカの画面",
   notices: ["テナリカを終わりました。", "テナリカを読み込めませんでした。"],
 };
-const SWITCH_WORDS = "{F4}";  // the title screen's last item
+const SWITCH_WORDS = "{F:ふつうのことば}";  // the title screen's switch, in easy words
 
 export async function checkEasyPage(engine, url, viewport) {
   const page = await engine.open(`${url}?words=easy`, viewport);
@@ -154,7 +155,7 @@ export async function checkEasyPage(engine, url, viewport) {
   const easy = await eventually(() => page.evaluate(pageTexts), same(EASY_PAGE));
   check("easy words: the page's own texts", same(EASY_PAGE)(easy), JSON.stringify(easy));
   await compareControls(page, "easy words", "", "?words=easy");
-  for (const key of parseKeys(SWITCH_WORDS)) await page.press(key);
+  for (const key of parseKeys(keysAfter("", SWITCH_WORDS, "?words=easy"))) await page.press(key);
   await compareScreen(page, "easy words: switched to the ordinary words", SWITCH_WORDS, "?words=easy");
   await compareControls(page, "easy words: switched to the ordinary words", SWITCH_WORDS, "?words=easy");
   const ordinary = await eventually(() => page.evaluate(pageTexts), same(ORDINARY_PAGE));

@@ -65,6 +65,26 @@ export function headlessLessonState(script, link) {
     { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
 }
 
+// The keys that a key script plays after the keys played before it, each
+// menu item that it names by its text ("{F:解答を見る}") as the keys that
+// choose it there: the replay tool plays both (tenarika_replay --keys),
+// started as the page is with the query of its address (link).
+const played = new Map();  // the keys played by key script
+function keysPlayed(script, link) {
+  const name = `${link} ${script}`;
+  if (!played.has(name)) {
+    const keys = execFileSync(replay, ["--keys", "--link", link, script], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+    played.set(name, keys.trimEnd());
+  }
+  return played.get(name);
+}
+
+export function keysAfter(before, script, link = "") {
+  const [earlier, all] = [keysPlayed(before, link), keysPlayed(before + script, link)];
+  if (!all.startsWith(earlier)) throw new Error(`the keys of ${before} are not the start of those of ${before + script}`);
+  return all.slice(earlier.length);
+}
+
 // The program's own picture, 640 x 400, on the page's hidden canvas.
 export async function picturePixels(page) {
   const base64 = await page.evaluate(() => {

@@ -72,7 +72,7 @@ import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from ".
 import { checkMaker } from "./maker.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
-import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
+import { checkPicture, compareScreen, eventually, keysAfter, programState, settled, useReplay } from "./screens.mjs";
 import { checkInputMethod } from "./input_method.mjs";
 import { checkEndAnnounced, checkScreenTextRegions } from "./screen_text.mjs";
 import { playByTaps } from "./taps.mjs";
@@ -184,16 +184,17 @@ async function checkBeep(engine, page) {
 // nothing: on the title screen and in the middle of an exercise the screen
 // and the pupil's numbers stay. Pause ends the program on the title screen.
 async function checkStopKeys(page) {
-  const pressAll = async (script) => {
-    for (const key of parseKeys(script)) await page.press(key);
+  const pressAll = async (script, after = "") => {
+    for (const key of parseKeys(keysAfter(after, script))) await page.press(key);
   };
-  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", "{F1}1{Enter}2"]]) {
+  const midExercise = "{F:テナリカ}1{Enter}2";
+  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", midExercise]]) {
     await pressAll(script);
     await page.press("c", { control: true });
     await page.press("C", { control: true, shift: true });
     await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, script);
   }
-  await pressAll("{Enter}3{Enter}4{Enter}{F6}");
+  await pressAll("{Enter}3{Enter}4{Enter}{F:メインメニューへ}", midExercise);
   await compareScreen(page, "back on the title screen", "");
   await page.press("Pause");
   await settled(page);
@@ -250,8 +251,8 @@ async function checkOffline(engine, url, served, server) {
   check("offline: the build is cached, every file of it", first.complete, JSON.stringify(first.counts));
 
   writeFileSync(worker, original.replace(version, `${version}-update`));
-  const midExercise = "{F1}1{Enter}2";
-  for (const key of parseKeys(midExercise)) await page.press(key);
+  const midExercise = "{F:テナリカ}1{Enter}2";
+  for (const key of parseKeys(keysAfter("", midExercise))) await page.press(key);
   await page.evaluate(() => {
     window.beforeUpdate = true;
     return navigator.serviceWorker.ready.then((registration) => registration.update());
@@ -264,7 +265,7 @@ async function checkOffline(engine, url, served, server) {
   check("offline: a new build waits while the pupil works", waited && waiting && kept,
     !waited ? "no new build came to wait" : !kept ? "the page started again" : "the new build took over");
   await compareScreen(page, "offline: the pupil's work stays", midExercise);
-  for (const key of parseKeys("{Enter}3{Enter}4{Enter}{F6}")) await page.press(key);
+  for (const key of parseKeys(keysAfter(midExercise, "{Enter}3{Enter}4{Enter}{F:メインメニューへ}"))) await page.press(key);
   const restarted = await eventually(() => page.evaluate(() => window.beforeUpdate === undefined).catch(() => false),
     (started) => started);
   check("offline: on the title screen the new build takes over", restarted, "the page did not start again");
