@@ -20,7 +20,7 @@ import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
 import { parseKeys } from "./key_scripts.mjs";
 import { noticeShown, waitForNotice } from "./notices.mjs";
 import { check, work } from "./report.mjs";
-import { compareScreen, eventually, settled, showsScreen } from "./screens.mjs";
+import { compareScreen, eventually, keysAfter, settled, showsScreen } from "./screens.mjs";
 import { unzipInto } from "./unzip.mjs";
 
 const VIEWPORT = { width: 1280, height: 800 };
@@ -271,9 +271,10 @@ async function checkKeptTimeStamps(engine, siteA, siteB) {
 // list stays as the pupil left it. (Where the page starts again with B
 // there, it goes on where the pupil was.)
 const TWO_PUZZLES = "?q=1,2,3,4;2,3,4,1";
-const SOLVED = "{F1}{F1}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}";
-const NEXT_PUZZLE = "{F8}";
-const TO_MAIN_MENU = "{F1}{F1}{F1}{F9}";
+const SOLVED = "{F:訂正しない}{F:訂正しない}{F:表示しない}{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}" +
+  "{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}";
+const NEXT_PUZZLE = "{F:つぎの問題}";
+const TO_MAIN_MENU = "{F:訂正しない}{F:訂正しない}{F:表示しない}{F:メインメニューへ}";
 const HOLD_SECONDS = 8;
 
 async function checkLessonAcrossUpdate(engine, siteA, siteB) {
@@ -289,7 +290,7 @@ async function checkLessonAcrossUpdate(engine, siteA, siteB) {
     const page = await engine.open(url + TWO_PUZZLES, VIEWPORT);
     await cachedSite(page, dir);
     await workerSettled(page);
-    for (const key of parseKeys(beforeB)) await page.press(key);
+    for (const key of parseKeys(keysAfter("", beforeB, TWO_PUZZLES))) await page.press(key);
     await settled(page);
     cpSync(siteB, dir, { recursive: true });
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration?.update()))
@@ -297,7 +298,7 @@ async function checkLessonAcrossUpdate(engine, siteA, siteB) {
     const waiting = await within(15, () => page.evaluate(async () =>
       (await navigator.serviceWorker.getRegistration())?.waiting !== null).catch(() => false), (found) => found);
     check(`a lesson across an update: build B waits (${label})`, waiting, "no worker of B waiting");
-    for (const key of parseKeys(afterB)) await page.press(key);
+    for (const key of parseKeys(keysAfter(beforeB, afterB, TWO_PUZZLES))) await page.press(key);
     await sleep(HOLD_SECONDS * 1000);
     await compareScreen(page, `a lesson across an update: ${label}, ${HOLD_SECONDS} s later`, beforeB + afterB,
       TWO_PUZZLES);
@@ -398,7 +399,7 @@ async function checkTwoCopies(engine, siteA, siteB) {
 // The cache cleared while the service worker stays: the next online load
 // fills it again, and so does the next title screen when it is cleared
 // while the page runs; the page starts offline after.
-const BACK_TO_THE_TITLE = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F6}";
+const BACK_TO_THE_TITLE = "{F:テナリカ}1{Enter}2{Enter}3{Enter}4{Enter}{F:メインメニューへ}";
 
 async function checkClearedCache(engine, site) {
   const clear = (page) => page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
@@ -412,7 +413,7 @@ async function checkClearedCache(engine, site) {
       await page.reload();
       await compareScreen(page, "cleared cache: online, the title screen", "");
     } else {
-      for (const key of parseKeys(BACK_TO_THE_TITLE)) await page.press(key);
+      for (const key of parseKeys(keysAfter("", BACK_TO_THE_TITLE))) await page.press(key);
       await compareScreen(page, "cleared cache while the page runs: back on the title screen", "");
     }
     const refilled = await cachedSite(page, site);
