@@ -51,8 +51,11 @@ export function pageControls(page) {
     .map((button) => `${button.dataset.tap} ${button.textContent}`));
 }
 
-// The page's controls against the headless side's choices for the script.
+// The page's controls against the headless side's choices for the script,
+// once the program waits (a page whose title shows before the program
+// starts has no controls before).
 export async function compareControls(page, name, script, link = "") {
+  await settled(page);
   const shown = await pageControls(page);
   const expected = headlessChoices(script, link);
   check(`${name}: the controls are the screen's choices`, sameLines(shown, expected), linesDiffer(shown, expected));
