@@ -510,16 +510,22 @@ async function main() {
     server.closeAllConnections();
     server.close();
   }
-  const figure = (value, unit) =>
-    (value === undefined ? "—" : unit === "%" ? `${value.toFixed(2)} %` : `${value.toFixed(1)} ms`);
+  const figure = (value, unit) => {
+    if (value === undefined) return "—";
+    if (unit === "%") return `${value.toFixed(2)} %`;
+    if (unit === "×") return `${value.toFixed(2)} ×`;
+    return unit === "" ? value.toFixed(1) : `${value.toFixed(1)} ms`;
+  };
   const header = ["Engine", "What", "The page", "Bare page", "Ratio", "Floor", "Ratio to the floor",
     ...(options.compare ? ["Before", "Ratio before"] : [])];
   console.log(`| ${header.join(" | ")} |`);
   console.log(`|${header.map(() => "---").join("|")}|`);
-  const ratio = (value, base) => (base === undefined || value === undefined ? "—" : `${(value / base).toFixed(2)} ×`);
+  // A ratio of two figures; none for figures that are ratios themselves.
+  const ratio = (value, base, unit) => (value === undefined || base === undefined || unit === "×" ? "—" :
+    `${(value / base).toFixed(2)} ×`);
   for (const row of rows) {
-    const cells = [row.engine, row.what, figure(row.page, row.unit), row.bare === undefined ? "—" : figure(row.bare, row.unit),
-      ratio(row.page, row.bare)];
+    const cells = [row.engine, row.what, figure(row.page, row.unit), figure(row.bare, row.unit),
+      ratio(row.page, row.bare, row.unit), figure(row.floor, row.unit), ratio(row.page, row.floor, row.unit)];
     if (options.compare) cells.push(figure(row.before, row.unit), ratio(row.before, row.bare, row.unit));
     console.log(`| ${cells.join(" | ")} |`);
   }
