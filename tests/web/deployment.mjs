@@ -90,6 +90,16 @@ export function cacheCounts() {
   })();
 }
 
+// In the page: its origin's workers and caches given up, once a check of
+// its own origin is done: a WebKit session keeps little of all origins'
+// caches together, and the checks after need room for theirs.
+function forgetOrigin() {
+  return (async () => {
+    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+    for (const name of await caches.keys()) await caches.delete(name);
+  })();
+}
+
 // The probe's value once accept takes it, or its last after the seconds
 // given.
 async function within(seconds, probe, accept) {
@@ -220,6 +230,7 @@ async function checkUpload(engine, siteA, siteB) {
   check("upload: offline, build B", offline === "title of B", offline);
   const counts = await pupil.evaluate(cacheCounts);
   check("upload: only build B's cache is kept", Object.keys(counts).length === 1, JSON.stringify(counts));
+  await pupil.evaluate(forgetOrigin).catch(() => {});
   await pupil.close();
 }
 
@@ -259,6 +270,7 @@ async function checkKeptTimeStamps(engine, siteA, siteB) {
     }
     check(`kept time stamps, ${way}: build B within three loads of a pupil who used A`,
       before === "title of A" && shown === "title of B", `before: ${before}; after ${loads} loads: ${shown}`);
+    await pupil.evaluate(forgetOrigin).catch(() => {});
     await pupil.close();
     await stop(server);
   }
@@ -302,6 +314,7 @@ async function checkLessonAcrossUpdate(engine, siteA, siteB) {
     await sleep(HOLD_SECONDS * 1000);
     await compareScreen(page, `a lesson across an update: ${label}, ${HOLD_SECONDS} s later`, beforeB + afterB,
       TWO_PUZZLES);
+    await page.evaluate(forgetOrigin).catch(() => {});
     await page.close();
     await stop(server);
   }
