@@ -8,6 +8,7 @@
 
 #include "frame/link.h"
 #include "frame/program.h"
+#include "kit/input_text.h"
 #include "kit/menu.h"
 #include "text/text.h"
 
@@ -60,10 +61,14 @@ void draw_title(Console& console, const TitleTexts& texts) {
   console.print(texts.maker);
   console.set_character_colour(TitleColour::Made);
   console.print(filled(texts.made, {texts.date, kVersion}));
+}
 
+// The instruction, in the words of the pupil's input.
+void draw_instruction(Console& console, std::string_view text) {
+  console.set_colours(TitleColour::Instruction, kOrdinaryCellColour);
+  console.print_blanks(0, kInstructionRow, kTextColumns);
   console.move_to(0, kInstructionRow);
-  console.set_character_colour(TitleColour::Instruction);
-  console.print_line(texts.instruction);
+  console.print_line(text);
 }
 
 // The question before "終わり" ends a lesson in the middle, and its items;
@@ -114,10 +119,15 @@ std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
 }  // namespace
 
 ScreenId title_screen(Program& program) {
-  draw_title(program.console, program.texts.title);
-  draw_notice(program.console, program);
-  const MainMenuAction action = choose<MainMenuAction>(
-      program.console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)), kMainMenuPlace);
+  Console& console = program.console;
+  draw_title(console, program.texts.title);
+  draw_notice(console, program);
+  const MainMenuAction action = [&] {
+    const InputPrompt instruction(console, program.texts.title.instruction,
+                                  [&console](std::string_view text) { draw_instruction(console, text); });
+    return choose<MainMenuAction>(console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)),
+                                  kMainMenuPlace);
+  }();
   const ScreenId next = action(program);
   // The notice stays until the pupil leaves the title.
   if (next != ScreenId::Title) program.notice = TitleNotice::None;
