@@ -63,12 +63,14 @@ void draw_title(Console& console, const TitleTexts& texts) {
   console.print(filled(texts.made, {texts.date, kVersion}));
 }
 
-// The instruction, in the words of the pupil's input.
-void draw_instruction(Console& console, std::string_view text) {
+// The instruction, in the words of the pupil's input, in the place of the
+// one of shown columns drawn before.
+void draw_instruction(Console& console, std::string_view text, int& shown) {
   console.set_colours(TitleColour::Instruction, kOrdinaryCellColour);
-  console.print_blanks(0, kInstructionRow, kTextColumns);
+  if (shown > 0) console.print_blanks(0, kInstructionRow, shown);
   console.move_to(0, kInstructionRow);
   console.print_line(text);
+  shown = column_count(text);
 }
 
 // The question before "終わり" ends a lesson in the middle, and its items;
@@ -122,13 +124,16 @@ ScreenId title_screen(Program& program) {
   Console& console = program.console;
   draw_title(console, program.texts.title);
   draw_notice(console, program);
-  const MainMenuAction action = [&] {
-    const InputPrompt instruction(console, program.texts.title.instruction,
-                                  [&console](std::string_view text) { draw_instruction(console, text); });
+  // The instruction stands until the pupil leaves the title, through the
+  // question before the end too.
+  const ScreenId next = [&] {
+    int shown = 0;
+    const InputPrompt instruction(
+        console, program.texts.title.instruction,
+        [&console, &shown](std::string_view text) { draw_instruction(console, text, shown); });
     return choose<MainMenuAction>(console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)),
-                                  kMainMenuPlace);
+                                  kMainMenuPlace)(program);
   }();
-  const ScreenId next = action(program);
   // The notice stays until the pupil leaves the title.
   if (next != ScreenId::Title) program.notice = TitleNotice::None;
   return next;

@@ -5,11 +5,18 @@
 namespace tenarika {
 
 InputPrompt::InputPrompt(Console& console, InputText text, Draw draw) : console_(console) {
-  draw(text(console.input()));
-  before_ =
-      console.on_input_change([&console, text, draw = std::move(draw)] { draw(text(console.input())); });
+  std::string_view shown = text(console.input());
+  draw(shown);
+  before_ = console.on_input_change([&console, text, shown, draw = std::move(draw)]() mutable {
+    if (text(console.input()) == shown) return;
+    shown = text(console.input());
+    draw(shown);
+  });
 }
 
-InputPrompt::~InputPrompt() { console_.on_input_change(std::move(before_)); }
+InputPrompt::~InputPrompt() {
+  if (before_) before_();
+  console_.on_input_change(std::move(before_));
+}
 
 }  // namespace tenarika

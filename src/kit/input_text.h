@@ -26,9 +26,10 @@ struct InputText {
 
 // A text that names the keys, drawn in its words for the pupil's input when
 // it is made, and again in the words of another input whenever the pupil
-// changes to it while it stands (the console's on_input_change). draw draws
-// the text given in the place of the one drawn before. Until it goes, the
-// text drawn by any prompt made before it is not drawn again.
+// changes to it while it stands (the console's on_input_change), where its
+// words for it differ. draw draws the text given in the place of the one
+// drawn before. A prompt made while another stands takes over until it
+// goes; then the other is drawn again where the input changed meanwhile.
 class InputPrompt {
  public:
   using Draw = std::function<void(std::string_view text)>;

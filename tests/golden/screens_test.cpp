@@ -460,6 +460,13 @@ std::vector<ScreenCase> touch_cases() {
       {"ListingWaitingForAKey",
        "{Touch}" + palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem,
        {Outcome, any_key.touch}},
+      // The instruction stands through the question before the end.
+      {"LessonEndAskedTouched",
+       kAcceptItem + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu) + kEndItem +
+           "{Touch}",
+       {Title, w.title.instruction.touch},
+       1,
+       kLesson},
   };
 }
 

@@ -39,8 +39,9 @@ TEST(Input, ChangesWithoutAKeyRead) {
 
 // A prompt draws the words of the input in use, and those of another when
 // the pupil changes to it while it stands, once for each change; a prompt
-// within it draws in its place until it goes, and after that the outer one
-// again; gone, neither draws.
+// within it draws in its place until it goes, and then the outer one for
+// the input changed meanwhile; gone, neither draws. Words the same for
+// both inputs are not drawn again.
 TEST(InputPrompt, DrawsTheWordsOfTheInputAgainWhenItChanges) {
   Drawn d("{Touch}a{Touch}{Keys}b{Touch}c{Keys}d");
   d.console.set_input(Input::Touch);
@@ -54,8 +55,13 @@ TEST(InputPrompt, DrawsTheWordsOfTheInputAgainWhenItChanges) {
     EXPECT_EQ(d.console.read_key(), Key::typed('c'));
   }
   EXPECT_EQ(d.console.read_key(), Key::typed('d'));
-  EXPECT_EQ(d.drawn,
-            (std::vector<std::string>{"outer タッチで", "inner タッチで", "inner キーで", "outer タッチで"}));
+  EXPECT_EQ(d.drawn, (std::vector<std::string>{"outer タッチで", "inner タッチで", "inner キーで",
+                                               "outer キーで", "outer タッチで"}));
+  Drawn same("{Touch}x{Keys}y");
+  const InputPrompt prompt(same.console, "キーを押して下さい", same.draw(""));
+  EXPECT_EQ(same.console.read_key(), Key::typed('x'));
+  EXPECT_EQ(same.console.read_key(), Key::typed('y'));
+  EXPECT_EQ(same.drawn, (std::vector<std::string>{"キーを押して下さい"}));
 }
 
 // A text the same for both inputs stands for both.

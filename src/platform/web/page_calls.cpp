@@ -21,7 +21,7 @@ EM_JS(std::uint32_t, tenarika_puzzle_seed, (), {
   Module.puzzleSeed = crypto.getRandomValues(new Uint32Array(1))[0];
   return Module.puzzleSeed;
 });
-EM_JS(bool, tenarika_touch_input, (), { return document.body.dataset.input == = "touch"; });
+EM_JS(bool, tenarika_touch_input, (), { return Module.page.touchInput(); });
 EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
 EM_JS(int, tenarika_kept_lesson_size, (), { return lengthBytesUTF8(Module.page.keptLesson()); });

@@ -170,6 +170,9 @@ const page = {
       // As above.
     }
   },
+  // Whether touch is the input as the program starts; a change comes later
+  // in the key queue.
+  touchInput: () => document.body.dataset.input === "touch",
   readOut: readOutAfterFrame,
   offerChoices,
   beep,
