@@ -111,6 +111,10 @@ std::string script_of(const Key& key) {
       return "{Up}";
     case Key::Kind::Down:
       return "{Down}";
+    case Key::Kind::Home:
+      return "{Home}";
+    case Key::Kind::End:
+      return "{End}";
     case Key::Kind::Break:
       return "{Break}";
     case Key::Kind::Function:
