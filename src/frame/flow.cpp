@@ -59,8 +59,8 @@ void note_judgement(Program& program) {
   if (program.judgement.right()) program.lesson.solved();
 }
 
-ScreenId expression(Program& program, const BuildingScreens& building) {
-  const ScreenId next = expression_screen(building);
+ScreenId expression(Program& program, const BuildingScreens& building, Band band) {
+  const ScreenId next = expression_screen(building, band);
   if (next == ScreenId::Outcome) note_judgement(program);
   return next;
 }
@@ -113,7 +113,9 @@ ScreenId run_screen(Program& program, ScreenId screen) {
     case ScreenId::NextPuzzle:
       return on_to_next_puzzle(program);
     case ScreenId::Expression:
-      return expression(program, building);
+      return expression(program, building, Band::Bare);
+    case ScreenId::Mend:
+      return expression(program, building, Band::AsJudged);
     case ScreenId::Outcome:
       return outcome_menu(building);
     case ScreenId::Ended:

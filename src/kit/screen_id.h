@@ -19,6 +19,7 @@ enum class ScreenId {
   LessonTarget,   // its target at its confirmation, as if typed
   NextPuzzle,     // on to a teacher's next puzzle (the title once all are done), or to another puzzle
   Expression,     // building the expression from the bare four numbers
+  Mend,           // building it from the expression judged last
   Outcome,        // the judged expression and its outcome menu
   Ended,
 };

@@ -108,7 +108,9 @@ struct ScriptedExercise : ScriptedProgram {
       return Result();
     }
   }
-  std::optional<ScreenId> expression_screen() { return run(tenarika::expression_screen); }
+  std::optional<ScreenId> expression_screen() {
+    return run([](const BuildingScreens& b) { return tenarika::expression_screen(b, Band::Bare); });
+  }
   std::optional<ScreenId> outcome() { return run(outcome_menu); }
 
   const Expression& expression() const { return program.expression; }

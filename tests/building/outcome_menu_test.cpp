@@ -207,7 +207,8 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {
     ASSERT_TRUE(screen == ScreenId::Expression || screen == ScreenId::Outcome);
     const BuildingScreens building = program.building_screens();
-    screen = screen == ScreenId::Expression ? expression_screen(building) : outcome_menu(building);
+    screen =
+        screen == ScreenId::Expression ? expression_screen(building, Band::Bare) : outcome_menu(building);
   }
   ASSERT_EQ(device.depths.size(), keys_per_round * 100);
   for (std::size_t i = keys_per_round; i < device.depths.size(); ++i) {
