@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  true, 0},
                       TargetCase{"LoneMinusIsRefused", "-{Enter}{BS}7{Enter}{Enter}{Enter}", "7", false, 1},
                       TargetCase{"SignedTarget", "-{Enter}7{Enter}{Enter}{Enter}", "-7", false, 1},
-                      TargetCase{"RefusedKeysKeepTheTarget", "{Enter}1{Esc}0{Left}{Enter}0{Enter}{Up}{Enter}",
+                      TargetCase{"RefusedKeysKeepTheTarget", "{Enter}1{End}0{Left}{Enter}0{Enter}{Up}{Enter}",
                                  "10", true, 4},
                       TargetCase{"DigitAboveTheItemsBeeps", "5{Enter}{F3}{F4}", "5", false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
