@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "building/expression.h"
 #include "building/judgement.h"
 #include "building/texts.h"
@@ -23,8 +25,8 @@ enum class NextPuzzle { NotOffered, Offered };
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
 // build, its judgement, which completing it makes, the expressions the
-// pupil has found lines of for the exercise, and what the outcome menu
-// offers.
+// pupil has found lines of for the exercise, what the outcome menu offers,
+// and for a teacher's puzzle its place in their list, for the header.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -36,6 +38,7 @@ struct BuildingScreens {
   FoundExpressions& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
+  std::string lesson_place = {};
 };
 
 }  // namespace tenarika

@@ -10,7 +10,7 @@ int list_y(int k) { return kListFirstY + kListStep * k; }
 }  // namespace
 
 void draw_entry_screen(const EntryScreens& entry) {
-  draw_header(entry.console, entry.texts.header);
+  draw_header(entry.console, entry.texts.header, entry.lesson_place);
   entry.console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, EntryColour::Erased);
 }
 

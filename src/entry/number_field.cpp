@@ -107,8 +107,8 @@ void take_back_last_character(Console& console, Field& field) {
   label_field(console, field);
 }
 
-void draw_character(Console& console, int x, std::string_view character, FieldColour colour) {
-  console.draw_text(to_full_width(character), x, kFieldY, kFieldScale, kFieldScale, colour);
+void draw_in_field(Console& console, int x, std::string_view text, FieldColour colour) {
+  console.draw_text(to_full_width(text), x, kFieldY, kFieldScale, kFieldScale, colour);
 }
 
 // A character past the longest number stands in the colour of messages.
@@ -116,8 +116,8 @@ void type_character(Console& console, Field& field, char c) {
   const std::string character(1, c);
   erase_cursor(console, field);
   field.text += character;
-  draw_character(console, field.x, character,
-                 field.text.size() > kNumberCharacters ? FieldColour::TooMany : FieldColour::Character);
+  draw_in_field(console, field.x, character,
+                field.text.size() > kNumberCharacters ? FieldColour::TooMany : FieldColour::Character);
   field.x += kFieldCharacterSize;
   show_field_ready_mark(console, field);
   label_field(console, field);
@@ -139,14 +139,9 @@ bool is_number(std::string_view text) {
   return true;
 }
 
+// In one piece, so that it reads out as one number, as a typed one does.
 void draw_typed_number(Console& console, std::string_view number) {
-  Field field;
-  for (const char c : number) {
-    draw_character(console, field.x, std::string(1, c), FieldColour::Character);
-    field.x += kFieldCharacterSize;
-    field.text += c;
-  }
-  label_field(console, field);
+  draw_in_field(console, kFieldX, number, FieldColour::Character);
 }
 
 FieldEntry read_number(Console& console, const EntryTexts& texts, std::string_view typed, BackStep back) {

@@ -1,8 +1,10 @@
 #include "kit/header.h"
 
+#include "text/text.h"
+
 namespace tenarika {
 
-void draw_header(Console& console, std::string_view title) {
+void draw_header(Console& console, std::string_view title, std::string_view place) {
   console.set_cell_colour(kOrdinaryCellColour);
   console.clear_text();
   console.fill_box(0, 0, kScreenWidth - 1, kHeaderBottom, HeaderColour::Frame);
@@ -10,6 +12,9 @@ void draw_header(Console& console, std::string_view title) {
                    kHeaderBottom - kHeaderBarInset, HeaderColour::Bar);
   console.draw_text(title, kHeaderTitleX, kHeaderTitleY, kHeaderTitleScale, kHeaderTitleScale,
                     HeaderColour::Title);
+  if (place.empty()) return;
+  const int place_x = kHeaderPlaceRight - column_count(place) * kCellWidth * kHeaderTitleScale;
+  console.draw_text(place, place_x, kHeaderTitleY, kHeaderTitleScale, kHeaderTitleScale, HeaderColour::Title);
 }
 
 }  // namespace tenarika

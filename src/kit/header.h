@@ -13,10 +13,14 @@ inline constexpr int kHeaderBarInset = 4;  // the frame's width around the bar
 inline constexpr int kHeaderTitleX = 20;
 inline constexpr int kHeaderTitleY = 6;
 inline constexpr int kHeaderTitleScale = 2;  // across and down
+// The place of a teacher's puzzle ends where the title's margin begins.
+inline constexpr int kHeaderPlaceRight = kScreenWidth - kHeaderTitleX;
 enum class HeaderColour : std::uint8_t { Frame = 9, Bar = 3, Title = 15 };
 
 // Starts a data-entry or expression screen: clears the text layer and draws
-// the title bar across the top. The graphics below the bar stay as they are.
-void draw_header(Console& console, std::string_view title);
+// the title bar across the top, with the place of a teacher's puzzle at its
+// right ("３問目／１０問") where one is given. The graphics below the bar
+// stay as they are.
+void draw_header(Console& console, std::string_view title, std::string_view place = {});
 
 }  // namespace tenarika

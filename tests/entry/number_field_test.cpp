@@ -41,7 +41,7 @@ bool square_has_ink(const Harness& h, int i) {
 bool ready_mark_shown(const Harness& h) {
   for (int y = 360; y < 376; ++y) {
     for (int x = 624; x < 640; ++x) {
-      if (h.pixel(x, y) == 15) return true;
+      if (h.pixel(x, y) == static_cast<int>(FieldColour::ReadyMark)) return true;
     }
   }
   return false;
@@ -143,7 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
         // No number: Enter beeps, leaves the field as it is and says what a
         // number is.
         FieldCase{"LoneMinus", "-{Enter}", Left::Waiting, "-", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"TwoMinus", "--{Enter}", Left::Waiting, "--", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"LonePlus", "+{Enter}", Left::Waiting, "+", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"SignAfterASign", "+-1{Enter}", Left::Waiting, "+-1", 1, what_a_number_is(texts::kEntry)},
         FieldCase{"SignAfterADigit", "1-2{Enter}", Left::Waiting, "1-2", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"SignAtTheEnd", "12-{Enter}", Left::Waiting, "12-", 1, what_a_number_is(texts::kEntry)},
         FieldCase{"LoneSignWithAFunctionKeyAboveTheDigits", "-{F10}{Enter}", Left::Waiting, "-", 2,
                   what_a_number_is(texts::kEntry)},
         // Then it can be corrected.
@@ -180,6 +184,28 @@ TEST(NumberField, AnExplanationStandsUntilTheNextKey) {
   }
 }
 
+class RefusedNumber : public ::testing::TestWithParam<const char*> {};
+
+// Enter on a text that is no number beeps, keeps the field and says below
+// it what a number is, until the next key, which then counts as usual.
+TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
+  const std::string typed = GetParam();
+  Harness refused(typed + "{Enter}");
+  EXPECT_THROW(read_number(refused.console, texts::kEntry), ProgramEnd);
+  EXPECT_EQ(refused.console.beep_count(), 1);
+  EXPECT_TRUE(field_shows(refused.console.screen(), typed));
+  EXPECT_EQ(refused.line(kExplanationRow), what_a_number_is(texts::kEntry));
+  EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, static_cast<int>(FieldColour::Explanation));
+
+  Harness next(typed + "{Enter}{BS}");
+  EXPECT_THROW(read_number(next.console, texts::kEntry), ProgramEnd);
+  EXPECT_EQ(next.line(kExplanationRow), "");
+  EXPECT_TRUE(field_shows(next.console.screen(), typed.substr(0, typed.size() - 1)));
+  EXPECT_EQ(next.console.beep_count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusedNumber, ::testing::Values("5-", "-", "+-", "1-2", "--"));
+
 // A field started from a number typed before shows it as typed, its ready
 // mark and its cursor after it, and is typed on from there.
 TEST(NumberField, StartsFromTheTextGiven) {
@@ -194,8 +220,8 @@ TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
   Harness h("{Enter}{BS}");
   EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(cursor_column(h), 0);
-  EXPECT_EQ(h.cell(0, kCursorRow).character_colour, 6);
-  EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, 1);
+  EXPECT_EQ(h.cell(0, kCursorRow).character_colour, static_cast<int>(FieldColour::Cursor));
+  EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, static_cast<int>(FieldColour::CursorCell));
   EXPECT_FALSE(square_has_ink(h, 0));
   EXPECT_FALSE(ready_mark_shown(h));
 }
@@ -227,10 +253,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
                                            CursorCase{"12{BS}", 6, 1}, CursorCase{"123{BS}{BS}{BS}", 0, 0},
                                            CursorCase{"1{Up}", 6, 1}));
 
-TEST(NumberField, TypedCharactersAreLargeFullWidthInColourThirteen) {
+TEST(NumberField, TypedCharactersAreLargeFullWidthInTheirColour) {
   Harness h("7");
   EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
-  EXPECT_TRUE(area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3}));
+  EXPECT_TRUE(
+      area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3, FieldColour::Character}));
 }
 
 // Whether the square of typed character i shows ink of the colour and of no
