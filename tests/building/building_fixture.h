@@ -109,8 +109,8 @@ struct ScriptedExercise : ScriptedProgram {
       return Result();
     }
   }
-  std::optional<ScreenId> expression_screen() {
-    return run([](const BuildingScreens& b) { return tenarika::expression_screen(b, Band::Bare); });
+  std::optional<ScreenId> expression_screen(Band band = Band::Bare) {
+    return run([band](const BuildingScreens& b) { return tenarika::expression_screen(b, band); });
   }
   std::optional<ScreenId> outcome() { return run(outcome_menu); }
 
