@@ -33,9 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
         // the minus key and ・ the slash, as an input method types them, and
         // × and ÷ the keys of their operators.
         ScriptCase{"FullWidth", "テ１＋－ー−", {ch(U'テ'), ch('1'), ch('+'), ch('-'), ch('-'), ch('-')}},
-        ScriptCase{"FullWidthSymbols",
-                   "＊×／÷・（）ａＺ＝",
-                   {ch('*'), ch('*'), ch('/'), ch('/'), ch('/'), ch('('), ch(')'), ch('a'), ch('Z'), ch('=')}},
+        ScriptCase{
+            "FullWidthSymbols",
+            "＊×／÷・（）ａＺ＝",
+            {ch('*'), ch('*'), ch('/'), ch('/'), ch('/'), ch('('), ch(')'), ch('a'), ch('Z'), ch('=')}},
         ScriptCase{"OtherCharactersStay", "　。ー＿", {ch(U'　'), ch(U'。'), ch('-'), ch('_')}},
         ScriptCase{"ControlCharactersAreCharacters", "\r\x1b\b", {ch('\r'), ch('\x1b'), ch('\b')}},
         ScriptCase{"Named",
@@ -51,8 +52,8 @@ class BadKeyScript : public ::testing::TestWithParam<const char*> {};
 TEST_P(BadKeyScript, Throws) { EXPECT_THROW(parse_keys(GetParam()), std::invalid_argument); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BadKeyScript,
-                         ::testing::Values("{Foo}", "{enter}", "{home}", "{}", "{F0}", "{F13}", "{F01}", "{F}",
-                                           "{Enter", "a{", "{{Enter}}", "{Tap}", "{Tap 1}", "{Tap 1,}",
+                         ::testing::Values("{Foo}", "{enter}", "{home}", "{}", "{F0}", "{F13}", "{F01}",
+                                           "{F}", "{Enter", "a{", "{{Enter}}", "{Tap}", "{Tap 1}", "{Tap 1,}",
                                            "{Tap ,1}", "{Tap -1,2}", "{Tap 1,2,3}", "{Tap 12345,1}"));
 
 TEST(ScriptedDevice, HandsOutTheKeysInOrderAndThenNothing) {
