@@ -241,7 +241,7 @@ std::vector<ScreenCase> screen_cases() {
       {"NumberEntryLeftByEscape", kExerciseItem + "12{Esc}", {Title, t.instruction}},
       {"TargetEntryLeftByEscape", kNumbers + kAcceptItem + "1{Esc}", {Title, t.instruction}},
       {"NumberEntryBackToThePreviousNumber",
-       kExerciseItem + "12{Enter}3{Enter}{BS}{BS}",
+       kExerciseItem + "12{Enter}3{Enter}{BS}",
        {Numbers, filled(e.number_prompt, {"２"})}},
       // A judged expression mended: ８÷３－８÷３ with its parentheses put in,
       // （ by its typed key and ） at the end by End.
