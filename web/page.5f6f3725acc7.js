@@ -153,10 +153,17 @@ const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
+<<<<<<<< HEAD:web/page.5f6f3725acc7.js
   break: -8,
   other: -9,
   keysInput: -10,
   touchInput: -11,
+========
+  home: -8,
+  end: -9,
+  break: -10,
+  other: -11,
+>>>>>>>> 22c3b573c10b67f7dd91fbbfe496276feeae9ea3:web/page.31b405b27707.js
 });
 
 const functionKey = (n) => -100 - n;
@@ -178,11 +185,11 @@ const NAMED = new Map([
   ["ArrowLeft", KEY.left],
   ["ArrowUp", KEY.up],
   ["ArrowDown", KEY.down],
+  ["Home", KEY.home],
+  ["End", KEY.end],
   ["Pause", KEY.break],
   ["Tab", KEY.other],
   ["Delete", KEY.other],
-  ["Home", KEY.other],
-  ["End", KEY.other],
   ["PageUp", KEY.other],
   ["PageDown", KEY.other],
   ["Insert", KEY.other],
@@ -195,8 +202,10 @@ const BY_PLACE = new Map([
   ...Array.from({ length: 10 }, (_, n) => [`Numpad${n}`, String(n)]),
   ["NumpadAdd", "+"],
   ["NumpadSubtract", "-"],
+  ["NumpadMultiply", "*"],
+  ["NumpadDivide", "/"],
   ["Minus", "-"],
-  ...["Enter", "Backspace", "Escape", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown"].map((key) => [key, key]),
+  ...["Enter", "Backspace", "Escape", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown", "Home", "End"].map((key) => [key, key]),
   ["NumpadEnter", "Enter"],
 ]);
 

@@ -33,6 +33,8 @@ inline constexpr std::array kPageNamedKeys = {
     PageNamedKey{"left", kLeft},
     PageNamedKey{"up", kUp},
     PageNamedKey{"down", kDown},
+    PageNamedKey{"home", kHome},
+    PageNamedKey{"end", kEnd},
     PageNamedKey{"break", kBreak},
     PageNamedKey{"other", kOtherKey},
     PageNamedKey{"keysInput", Key::input_changed(Input::Keys)},
