@@ -153,17 +153,12 @@ const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
-<<<<<<<< HEAD:web/page.5f6f3725acc7.js
-  break: -8,
-  other: -9,
-  keysInput: -10,
-  touchInput: -11,
-========
   home: -8,
   end: -9,
   break: -10,
   other: -11,
->>>>>>>> 22c3b573c10b67f7dd91fbbfe496276feeae9ea3:web/page.31b405b27707.js
+  keysInput: -12,
+  touchInput: -13,
 });
 
 const functionKey = (n) => -100 - n;
