@@ -22,14 +22,16 @@ export function useReplay(tool) {
 
 // The screen that the headless side composes for a key script, started as
 // the page is with the query of its address (link) and the state of a
-// teacher's puzzles that the tab kept (lessonState): its picture as RGBA
-// and its lines read out as text.
-export function headless(script, link = "", lessonState = "") {
-  const name = `${link} ${lessonState} ${script}`;
+// teacher's puzzles that the tab kept (lessonState), the pupil using the
+// page's input ("keys" or "touch", which the prompts name): its picture as
+// RGBA and its lines read out as text.
+export function headless(script, link = "", lessonState = "", input = "keys") {
+  const name = `${link} ${lessonState} ${input} ${script}`;
   if (!composed.has(name)) {
     const file = join(work, "reference.png");
     const kept = lessonState ? ["--lesson-state", lessonState] : [];
-    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, ...kept, script],
+    const touch = input === "touch" ? ["--touch"] : [];
+    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, ...kept, ...touch, script],
       { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
     composed.set(name, { pixels: readPng(file).pixels, lines: text.split("\n").filter((line) => line !== "") });
   }
@@ -145,17 +147,22 @@ function differingPixels(shown, expected) {
   return differing;
 }
 
+// The input that the page says the pupil uses (body[data-input]): the
+// prompts of the screen name its keys.
+const pageInput = (page) => page.evaluate(() => document.body.dataset.input);
+
 // Whether the program waits for a key with the screen of the script, pixel
 // for pixel.
 export async function showsScreen(page, script) {
-  return (await settled(page)) === "waiting" && differingPixels(await picturePixels(page), headless(script).pixels) === 0;
+  if ((await settled(page)) !== "waiting") return false;
+  return differingPixels(await picturePixels(page), headless(script, "", "", await pageInput(page)).pixels) === 0;
 }
 
 // The picture pixel for pixel and the screen as text line for line.
 export async function compareScreen(page, name, script, link = "", lessonState = "") {
   await settled(page);
   const shown = await picturePixels(page);
-  const { pixels: expected, lines } = headless(script, link, lessonState);
+  const { pixels: expected, lines } = headless(script, link, lessonState, await pageInput(page));
   const differing = differingPixels(shown, expected);
   if (differing === 0) {
     ok(name);
