@@ -87,15 +87,22 @@ export function keysAfter(before, script, link = "") {
   return all.slice(earlier.length);
 }
 
-// The program's own picture, 640 x 400, on the page's hidden canvas.
+// The program's own picture, 640 x 400, on the page's hidden canvas, read
+// in bands of rows: WebKit's WebDriver at times cannot parse a result of
+// the whole picture's size ("Could not parse script result").
+const BAND_ROWS = 100;
 async function picturePixels(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById("picture").getContext("2d").getImageData(0, 0, 640, 400).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return Buffer.from(base64, "base64");
+  const bands = [];
+  for (let top = 0; top < HEIGHT; top += BAND_ROWS) {
+    const base64 = await page.evaluate(({ top, rows, width }) => {
+      const data = document.getElementById("picture").getContext("2d").getImageData(0, top, width, rows).data;
+      let text = "";
+      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return btoa(text);
+    }, { top, rows: BAND_ROWS, width: WIDTH });
+    bands.push(Buffer.from(base64, "base64"));
+  }
+  return Buffer.concat(bands);
 }
 
 // The lines of the screen as text on the page: the whole screen's region
