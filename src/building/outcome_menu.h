@@ -17,7 +17,8 @@ inline constexpr int kOutcomeMenuBlankedColumns = 28;
 // lead to the expression screen; "計算結果の変更" to the target and
 // "最初から行う" to the numbers; "メインメニューへ" to the title screen;
 // "計算の順番を見る" shows the working and "ヒントを見る" one hint more, and
-// both come back here; "つぎの問題", only where a next puzzle is offered,
+// both come back here; "式をなおす" leads to the expression screen with the
+// judged expression in the band; "つぎの問題", only where a next puzzle is offered,
 // leads to the next of a teacher's puzzles or to another puzzle of the same
 // level. After "解答を見る", "同じ式をまとめて見る" shows the plain listing, and
 // after that "解答を見る" the solutions again. "解答を見る", "ヒントを見る"

@@ -9,8 +9,10 @@ int list_y(int k) { return kListFirstY + kListStep * k; }
 
 }  // namespace
 
-void draw_entry_screen(const EntryScreens& entry) {
-  draw_header(entry.console, entry.texts.header, entry.lesson_place);
+void draw_entry_screen(const EntryScreens& entry) { draw_entry_screen(entry, entry.texts.header); }
+
+void draw_entry_screen(const EntryScreens& entry, std::string_view header) {
+  draw_header(entry.console, header, entry.lesson_place);
   entry.console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, EntryColour::Erased);
 }
 
@@ -22,6 +24,10 @@ void draw_list_line(const EntryScreens& entry, int k) {
 
 void erase_listed_value(Console& console, int k) {
   console.fill_box(kListValueX, list_y(k), kListValueRight, list_y(k) + kListStep, EntryColour::Erased);
+}
+
+void erase_list_line(Console& console, int k) {
+  console.fill_box(kListX, list_y(k), kListValueRight, list_y(k) + kListStep, EntryColour::Erased);
 }
 
 void draw_entry_prompt(Console& console, std::string_view text) {

@@ -46,12 +46,16 @@ inline constexpr int kListValueRight = 600;
 
 enum class EntryColour : std::uint8_t { Prompt = 13, Listed = 13, Erased = 0 };
 
-// The header of both screens, over a cleared screen below it.
+// The header of the entry screens, over a cleared screen below it; or
+// another header (the levels').
 void draw_entry_screen(const EntryScreens& entry);
+void draw_entry_screen(const EntryScreens& entry, std::string_view header);
 
 // Number k (1 to 4) of the exercise as the list shows it: "２つ目の数値＝１２".
 void draw_list_line(const EntryScreens& entry, int k);
 void erase_listed_value(Console& console, int k);
+// The whole line, as before number k was typed.
+void erase_list_line(Console& console, int k);
 
 void draw_entry_prompt(Console& console, std::string_view text);
 void erase_entry_prompt(Console& console);

@@ -4,6 +4,7 @@
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
@@ -51,13 +52,17 @@ ScreenId confirm_target(const EntryScreens& entry, Target target) {
     erase_left_part(entry);
     draw_entry_prompt(entry.console, entry.texts.target_prompt);
     if (target == Target::ToType) {
-      entry.exercise.target = read_number(entry.console, entry.texts);
+      const FieldEntry field = read_number(entry.console, entry.texts);
+      if (field.end == FieldEntry::End::Escape) return ScreenId::Title;
+      entry.exercise.target = field.number;
     } else {
       draw_typed_number(entry.console, entry.exercise.target.text);
     }
-    // "これでいいですか？" as for the four numbers, the target still in sight.
+    // "これでいいですか？" as for the four numbers, the target still in sight;
+    // in words that may say what the number is.
     erase_entry_prompt(entry.console);
-    draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
+    draw_entry_prompt(entry.console, filled(entry.texts.target_confirm_prompt,
+                                            {"", to_full_width(entry.exercise.target.text)}));
     if (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
         TargetTyped::Accepted) {
       return ask_display_choice(entry);

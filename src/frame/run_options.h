@@ -7,6 +7,7 @@
 #include "building/building_screens.h"
 #include "entry/puzzle_list.h"
 #include "frame/link_fault.h"
+#include "platform/keys.h"
 
 namespace tenarika {
 
@@ -16,6 +17,9 @@ struct RunOptions {
   Answers answers = Answers::Shown;
   std::size_t words = 0;                // the set of words every text is written in: its row of kWordSets
   std::optional<LinkFault> link_fault;  // what the title screen says of a link that cannot be read
+  // What the pupil uses, for the texts that name the keys: as the page
+  // says at the start, or the replay tool's --touch.
+  Input input = Input::Keys;
 
   bool operator==(const RunOptions&) const = default;
 };

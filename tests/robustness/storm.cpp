@@ -55,7 +55,7 @@ std::vector<Start> starts() {
 constexpr const char* kScreenNames[] = {
     "Title",         "Exercise",      "Numbers",      "Target",        "PuzzleLevel",  "Puzzle",
     "PuzzleNumbers", "DisplayChoice", "LessonPuzzle", "LessonNumbers", "LessonTarget", "NextPuzzle",
-    "LessonSummary", "Expression",    "Outcome",      "Ended",
+    "LessonSummary", "Expression",    "Mend",         "Outcome",       "Ended",
 };
 static_assert(std::size(kScreenNames) == static_cast<std::size_t>(ScreenId::Ended) + 1);
 

@@ -7,7 +7,7 @@ import { parseKeys, tap } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
 import { compareScreen, HEIGHT, keysAfter, programState, settled, WIDTH } from "./screens.mjs";
 import { tapKey } from "./exercise.mjs";
-import { programKey, tapKey as tapCode } from "./site_keys.mjs";
+import { KEY, programKey, tapKey as tapCode } from "./site_keys.mjs";
 
 // The palette's nine boxes along the bottom, 50 pixels wide, the sixth and
 // those after it 10 pixels further right.
@@ -21,7 +21,7 @@ const anywhere = tap(320, 300);
 
 // The band's places as 1 2 3 4 grows: 224 after the 1; 288 and 352 before
 // the 3 and the 4 once the ＋ before them have come in; 416 after
-// 1＋2＋3＋4, and 432 the middle of the ） put there. A menu's item is
+// 1＋2＋3＋4, and 432 the middle of the ） put there; 184 before the first. A menu's item is
 // tapped by its text ("{Tap:解答を見る}"), where the headless side finds it
 // (keysAfter).
 const EXERCISE = [
@@ -40,6 +40,14 @@ const EXERCISE = [
   { name: "delete-highlight-by-tap", keys: paletteBox(7) + band(432) },
   { name: "deleted-by-second-tap", keys: band(432) },
   { name: "right-with-ring", keys: paletteBox(8) },
+  // The judged expression mended: （ first, where the cursor starts, and ）
+  // at the end of （1＋2＋3＋4, 448; then 完成 tapped twice, the second tap
+  // on the judged screen passing.
+  { name: "mend-by-tap", keys: "{Tap:式をなおす}" },
+  { name: "mend-opened-first", keys: paletteBox(5) + band(184) },
+  { name: "mend-closed-at-the-end", keys: paletteBox(6) + twice(448) },
+  { name: "mended-and-judged", keys: paletteBox(8) },
+  { name: "complete-tapped-twice", keys: paletteBox(8) },
   { name: "working", keys: "{Tap:計算の順番を見る}" },
   { name: "working-done", keys: anywhere },
   { name: "hint", keys: "{Tap:ヒントを見る}" },
@@ -111,7 +119,10 @@ export async function playByTaps(page) {
   for (const key of parseKeys(end)) await tapPicture(page, key);
   await settled(page);
   check("taps: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
-  const taken = await page.evaluate(() => keysTaken);
+  // The word that touch is the input, which the first tap of a page begun
+  // with a mouse sends, is no key of the play.
+  const inputs = [KEY.keysInput, KEY.touchInput];
+  const taken = (await page.evaluate(() => keysTaken)).filter((key) => !inputs.includes(key));
   const expected = programKeys(parseKeys(played + end)).slice(1);
   const first = expected.findIndex((key, at) => taken[at] !== key);
   check("taps: each tap is the key of the picture pixel under it", first < 0 && taken.length === expected.length,

@@ -142,8 +142,12 @@ right: -4,
 left: -5,
 up: -6,
 down: -7,
-break: -8,
-other: -9,
+home: -8,
+end: -9,
+break: -10,
+other: -11,
+keysInput: -12,
+touchInput: -13,
 });
 const functionKey = (n) => -100 - n;
 const tapKey = (x, y) => -1000000 - (y * 640 + x);
@@ -162,11 +166,11 @@ const NAMED = new Map([
 ["ArrowLeft", KEY.left],
 ["ArrowUp", KEY.up],
 ["ArrowDown", KEY.down],
+["Home", KEY.home],
+["End", KEY.end],
 ["Pause", KEY.break],
 ["Tab", KEY.other],
 ["Delete", KEY.other],
-["Home", KEY.other],
-["End", KEY.other],
 ["PageUp", KEY.other],
 ["PageDown", KEY.other],
 ["Insert", KEY.other],
@@ -178,8 +182,10 @@ const BY_PLACE = new Map([
 ...Array.from({ length: 10 }, (_, n) => [`Numpad${n}`, String(n)]),
 ["NumpadAdd", "+"],
 ["NumpadSubtract", "-"],
+["NumpadMultiply", "*"],
+["NumpadDivide", "/"],
 ["Minus", "-"],
-...["Enter", "Backspace", "Escape", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown"].map((key) => [key, key]),
+...["Enter", "Backspace", "Escape", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown", "Home", "End"].map((key) => [key, key]),
 ["NumpadEnter", "Enter"],
 ]);
 const takenByInputMethod = (event) =>
@@ -535,7 +541,7 @@ return { FIRST_WORDS, useWords, shownText };
 (() => {
 const { allowSound, beep, risingNotes } = module_beep;
 const { offerChoices, onControl } = module_controls;
-const { tapKey } = module_key_codes;
+const { KEY, tapKey } = module_key_codes;
 const { inputMethodKeys, programKey } = module_keys;
 const { loadAgainLater, loadProgram } = module_load;
 const { keepForOffline, showingTitleScreen } = module_offline;
@@ -551,10 +557,12 @@ const notice = ["running", "waiting"].includes(next) ? "none" : next;
 if (document.body.dataset.notice !== notice) document.body.dataset.notice = notice;
 }
 const active = () => ["loading", "running", "waiting"].includes(state());
+const INPUT_KEYS = { keys: KEY.keysInput, touch: KEY.touchInput };
 function setInput(input) {
 if (document.body.dataset.input === input) return;
 document.body.dataset.input = input;
 fit();
+if (active()) press(INPUT_KEYS[input]);
 }
 const queue = [];
 let wake = null;  // ends the program's wait when a key comes
@@ -685,6 +693,7 @@ sessionStorage.setItem(LESSON_KEY, state);
 } catch {
 }
 },
+touchInput: () => document.body.dataset.input === "touch",
 readOutAfterFrame,
 readOut,
 offerChoices,

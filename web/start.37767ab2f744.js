@@ -43,7 +43,7 @@ const { loadAgainLater } = module_retry;
 const code = document.getElementById("program-code");
 code.response = fetch(code.content, { credentials: "same-origin" });
 code.response.catch(() => {});  // a failure is load.js's to tell, not a fault of the page
-const TITLES = { "": "title.bb7b3ce03785.png", "?words=easy": "title-easy.2b89529a7f08.png" };
+const TITLES = { "": "title.bb7b3ce03785.png", "?words=easy": "title-easy.e3a152df2156.png" };
 const title = TITLES[location.search];
 if (title) document.getElementById("title-ahead").src = title;
 if (title !== "title.bb7b3ce03785.png") new Image().src = "title.bb7b3ce03785.png";
