@@ -33,7 +33,7 @@ const NOT_LOADED = "テナリカを読み込めませんでした。";
 // The site of the build's inputs (build-web/site-inputs.txt) in outDir,
 // the files named in changes (by name: a function from their bytes to the
 // bytes put in their place) changed.
-function makeChangedSite(inputsFile, outDir, changes) {
+async function makeChangedSite(inputsFile, outDir, changes) {
   const [title, ...inputs] = readFileSync(inputsFile, "utf8").split("\n").filter((line) => line !== "");
   const changed = join(work, `${basename(outDir)}-inputs`);
   mkdirSync(changed, { recursive: true });
@@ -43,17 +43,16 @@ function makeChangedSite(inputsFile, outDir, changes) {
     writeFileSync(join(changed, basename(input)), change(readFileSync(input)));
     return join(changed, basename(input));
   });
-  makeSite(outDir, title, replaced);
+  await makeSite(outDir, title, replaced);
 }
 
 // A second build of the site: the same page with another program, as the
-// next release would have (its loader and its WebAssembly differ by a
-// comment and a custom section).
+// next release would have (its WebAssembly differs by a custom section,
+// and so its loader, which names it).
 export function makeSecondBuild(inputsFile, outDir) {
   const name = Buffer.from("second build");
   const section = Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]);
-  makeChangedSite(inputsFile, outDir, {
-    "tenarika.js": (bytes) => `${bytes}\n// the second build\n`,
+  return makeChangedSite(inputsFile, outDir, {
     "tenarika.wasm": (bytes) => Buffer.concat([bytes, section]),
   });
 }
@@ -62,7 +61,7 @@ export function makeSecondBuild(inputsFile, outDir) {
 // before the page's script, breaks the drawing call that its first screen
 // makes.
 export function makeFailingStart(inputsFile, outDir) {
-  makeChangedSite(inputsFile, outDir, {
+  return makeChangedSite(inputsFile, outDir, {
     "tenarika.js": (bytes) => `${bytes}\n(${breakDrawing})();\n`,
   });
 }

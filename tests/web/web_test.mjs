@@ -443,8 +443,8 @@ async function main() {
   const [siteDir, replay] = positionals;
   useReplay(replay);
   const sites = { siteA: siteDir, siteB: join(work, "second-site"), failingStart: join(work, "failing-start-site") };
-  makeSecondBuild(options["site-inputs"], sites.siteB);
-  makeFailingStart(options["site-inputs"], sites.failingStart);
+  await makeSecondBuild(options["site-inputs"], sites.siteB);
+  await makeFailingStart(options["site-inputs"], sites.failingStart);
   // A copy of the site, so the update check can change it.
   const served = join(work, "site");
   cpSync(siteDir, served, { recursive: true });

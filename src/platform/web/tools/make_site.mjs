@@ -8,8 +8,8 @@
 // page's two scripts (start.js, page.js) is its modules joined into one,
 // the icons and the pictures of the title screen for the first frame are
 // made from the title screen (TITLE_PNG, and title-easy.png in easy words),
-// and the program's loader and the first script are given the names of
-// their files. The link maker,
+// the program's loader and the first script are given the names of their
+// files, and the three scripts are minified. The link maker,
 // teacher.html, stands beside the page with its own script and style and
 // the maker's build of the program; the service worker keeps only the
 // pupil's page. The same inputs give the same folder, byte for byte.
@@ -25,6 +25,7 @@
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join } from "node:path";
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
 import { decodePng, encodeIndexedPng, encodePng, readPng } from "./png.mjs";
 
@@ -150,6 +151,23 @@ function bundle(entry, inputs) {
 const withoutCommentLines = (script) =>
   script.replace(/^[ \t]*\/\/.*\n/gm, "").replace(/^[ \t]+/gm, "").replace(/\n{2,}/g, "\n");
 
+// What the pupil's page loads of a script: minified by terser (Debian's
+// package terser, whose modules scripts/debian-node-path.sh lets Node.js
+// find), its own names shortened and its code made smaller, the names it
+// shares with other scripts and the page kept. The page's three scripts
+// are two fifths of their size for it (a third less with gzip).
+async function minified(script) {
+  let terser;
+  try {
+    terser = createRequire(import.meta.url)("terser");
+  } catch {
+    throw new Error("the page's scripts are minified by terser: scripts/install-deps.sh web, and " +
+      "NODE_PATH with Debian's Node.js modules (scripts/debian-node-path.sh)");
+  }
+  const { code } = await terser.minify(script, { ecma: 2020, compress: { passes: 2 } });
+  return `${code}\n`;
+}
+
 // A page without its comments, which are for its developers.
 const withoutHtmlComments = (html) => html.replace(/[ \t]*<!--[\s\S]*?-->\n?/g, "");
 
@@ -205,7 +223,7 @@ function renamePage(html, site, page) {
 }
 
 // Writes the site into outDir (emptied first) and returns its files.
-export function makeSite(outDir, titlePng, inputs) {
+export async function makeSite(outDir, titlePng, inputs) {
   const input = new Map(inputs.map((path) => [basename(path), path]));
   const read = (name) => {
     if (!input.has(name)) throw new Error(`no ${name} among the inputs`);
@@ -219,11 +237,11 @@ export function makeSite(outDir, titlePng, inputs) {
   site.add("title-easy.png", encodeIndexedPng(decodePng(read("title-easy.png"))));
   // Those that others name first.
   site.add("tenarika.wasm", read("tenarika.wasm"));
-  site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
+  site.add("tenarika.js", await minified(site.rename(read("tenarika.js").toString("utf8"))));
   site.add("fallback.css", read("fallback.css"));
   site.add("style.css", read("style.css"));
-  site.add("start.js", site.rename(bundle(input.get("start.js"), input)));
-  site.add("page.js", bundle(input.get("page.js"), input));
+  site.add("start.js", await minified(site.rename(bundle(input.get("start.js"), input))));
+  site.add("page.js", await minified(bundle(input.get("page.js"), input)));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
   // The build, which the page compares with the one the server names: it
   // changes with any file of the site and with the page and the worker.
@@ -267,6 +285,6 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error("usage: node make_site.mjs OUT_DIR TITLE_PNG FILE...");
     process.exit(2);
   }
-  const { version, files } = makeSite(outDir, titlePng, inputs);
+  const { version, files } = await makeSite(outDir, titlePng, inputs);
   console.log(`site ${outDir}: ${files.length} files, version ${version}`);
 }
