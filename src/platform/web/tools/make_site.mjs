@@ -147,7 +147,9 @@ function bundle(entry, inputs) {
 
 // A script without the lines that hold only a comment, and without the
 // indentation of its lines and its blank lines (the sources keep them):
-// what the browser loads is smaller by a fifth for it.
+// the scripts that are not minified, the worker (which keeps its lines and
+// its version's constant, where the offline check finds it) and the link
+// maker's, are smaller by a fifth for it.
 const withoutCommentLines = (script) =>
   script.replace(/^[ \t]*\/\/.*\n/gm, "").replace(/^[ \t]+/gm, "").replace(/\n{2,}/g, "\n");
 
@@ -155,7 +157,7 @@ const withoutCommentLines = (script) =>
 // package terser, whose modules scripts/debian-node-path.sh lets Node.js
 // find), its own names shortened and its code made smaller, the names it
 // shares with other scripts and the page kept. The page's three scripts
-// are two fifths of their size for it (a third less with gzip).
+// are little more than half their size for it (30 % less with gzip).
 async function minified(script) {
   let terser;
   try {
