@@ -8,6 +8,7 @@
 #include "kit/texts.h"
 #include "listing/found_expressions.h"
 #include "listing/texts.h"
+#include "search/every_order.h"
 
 namespace tenarika {
 
@@ -23,8 +24,8 @@ enum class NextPuzzle { NotOffered, Offered };
 // they draw through, their texts, those of the listing they run and of the
 // kit, the exercise they were given, the pupil's expression, which they
 // build, its judgement, which completing it makes, the expressions the
-// pupil has found lines of for the exercise, and what the outcome menu
-// offers.
+// pupil has found lines of for the exercise, what the outcome menu offers,
+// and the rule of the numbers' order.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -36,6 +37,7 @@ struct BuildingScreens {
   FoundExpressions& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
+  OrderRule rule = OrderRule::Typed;
 };
 
 }  // namespace tenarika

@@ -9,8 +9,10 @@ int list_y(int k) { return kListFirstY + kListStep * k; }
 
 }  // namespace
 
-void draw_entry_screen(const EntryScreens& entry) {
-  draw_header(entry.console, entry.texts.header);
+void draw_entry_screen(const EntryScreens& entry) { draw_entry_screen(entry, entry.texts.header); }
+
+void draw_entry_screen(const EntryScreens& entry, std::string_view title) {
+  draw_header(entry.console, title, entry.rule, entry.kit_texts);
   entry.console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, EntryColour::Erased);
 }
 

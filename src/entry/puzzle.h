@@ -23,15 +23,16 @@ class PuzzleMaker {
  public:
   explicit PuzzleMaker(std::uint32_t seed) : random_(seed) {}
 
-  TypedNumbers next(PuzzleLevel level);
+  TypedNumbers next(PuzzleLevel level, OrderRule rule = OrderRule::Typed);
 
  private:
   std::mt19937 random_;
-  std::optional<PuzzlesByLevel> by_level_;
+  std::array<std::optional<PuzzlesByLevel>, 2> by_level_;  // by the rule
   TypedNumbers last_{};
 };
 
-// The numbers of the next puzzle from where the exercise's puzzle came from.
-TypedNumbers next_puzzle(PuzzleMaker& maker, const PuzzleSource& source);
+// The numbers of the next puzzle from where the exercise's puzzle came from,
+// under the rule.
+TypedNumbers next_puzzle(PuzzleMaker& maker, const PuzzleSource& source, OrderRule rule);
 
 }  // namespace tenarika

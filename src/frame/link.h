@@ -15,7 +15,9 @@ namespace tenarika {
 //   q        a list of puzzles (read_puzzle_list), "+" written "%2B";
 //   t        the target of the entries that name none, 10 when not given;
 //   answers  "off" keeps the answers back, "on" shows them;
-//   words    the name of a set of words but the first (kWordSets).
+//   words    the name of a set of words but the first (kWordSets);
+//   order    "free" lets the pupil take the numbers in any order, "typed"
+//            keeps them as typed.
 // Other items are left for others. Each item is read on its own: one that
 // cannot be read sets up nothing of itself (answers that cannot be read are
 // kept back, as a teacher who wrote them meant to), and the first fault is

@@ -7,6 +7,7 @@
 #include "building/building_screens.h"
 #include "entry/puzzle_list.h"
 #include "frame/link_fault.h"
+#include "search/every_order.h"
 
 namespace tenarika {
 
@@ -14,6 +15,7 @@ namespace tenarika {
 struct RunOptions {
   std::vector<Puzzle> puzzles;  // a teacher's list; none when empty
   Answers answers = Answers::Shown;
+  OrderRule rule = OrderRule::Typed;    // the rule of the numbers' order
   std::size_t words = 0;                // the set of words every text is written in: its row of kWordSets
   std::optional<LinkFault> link_fault;  // what the title screen says of a link that cannot be read
 

@@ -23,6 +23,10 @@ struct TitleTexts {
   std::string_view end;
   std::string_view puzzle;
   std::string_view lesson;  // a teacher's puzzles, while some remain
+  // The item that switches the rule of the numbers' order, as it shows
+  // while the typed rule is on, and while the free rule is.
+  std::string_view typed_order;
+  std::string_view free_order;
   // What the title says once a teacher's puzzles are done: {1} their count,
   // {2} how many were solved, full-width.
   std::string_view lesson_done;
@@ -88,6 +92,8 @@ inline constexpr TitleTexts kTitle{
     .end = "終わり",
     .puzzle = "おまかせ問題",
     .lesson = "先生の問題",
+    .typed_order = "ならべかえ：なし",
+    .free_order = "ならべかえ：あり",
     .lesson_done = "ぜんぶの問題が終わりました",
     .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
@@ -102,6 +108,8 @@ inline constexpr TitleTexts kEasyTitle{
     .end = "おわり",
     .puzzle = "おまかせもんだい",
     .lesson = "先生のもんだい",
+    .typed_order = "ならべかえ：しない",
+    .free_order = "ならべかえ：する",
     .lesson_done = "ぜんぶのもんだいがおわりました",
     .lesson_solved = "{1}もんのうち {2}もんできました",
     .maker = "ユノハこうぼう ",
@@ -171,8 +179,8 @@ struct WordSet {
 
 // The sets of words, a row each. A run starts in the first unless a link or
 // an option names another; neither names the first, which has no option.
-// The title's last item switches to the next row, after the last to the
-// first.
+// The title's item of the words switches to the next row, after the last to
+// the first.
 inline constexpr auto kWordSets = std::to_array<WordSet>({
     {.name = "ordinary", .label = "ふつうのことば", .texts = texts::kOrdinaryWords},
     {.name = "easy",

@@ -4,8 +4,10 @@
 
 namespace tenarika {
 
-void keep_for(FoundExpressions& found, const std::array<Rational, 4>& numbers, Rational target) {
-  if (found.numbers != numbers || found.target != target) found = {numbers, target, {}, 0, {}};
+void keep_for(FoundExpressions& found, const std::array<Rational, 4>& numbers, Rational target,
+              OrderRule rule) {
+  if (found.numbers != numbers || found.target != target || found.rule != rule)
+    found = {numbers, target, rule, {}, 0, {}};
 }
 
 void add_expression(FoundExpressions& found, std::size_t expression) {
@@ -19,8 +21,9 @@ bool has_found(const FoundExpressions& found, std::size_t expression) {
 }
 
 std::span<const std::size_t> expressions_found_for(const FoundExpressions& found,
-                                                   const std::array<Rational, 4>& numbers, Rational target) {
-  if (found.numbers != numbers || found.target != target) return {};
+                                                   const std::array<Rational, 4>& numbers, Rational target,
+                                                   OrderRule rule) {
+  if (found.numbers != numbers || found.target != target || found.rule != rule) return {};
   return found.expressions();
 }
 

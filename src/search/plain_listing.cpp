@@ -1,6 +1,8 @@
 #include "search/plain_listing.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "evaluation/operators.h"
 #include "evaluation/tokenizer.h"
@@ -42,6 +44,82 @@ std::vector<Token> tokens_of(const WrittenForm& form, const std::array<Rational,
   return tokens;
 }
 
+// What stays of a plain form when the order of the terms of its sums and
+// products does not count: each run of operators of one level without
+// parentheses (１＋２－３, ８÷２×３) is its terms, each with whether it is
+// taken away or divided by, in a sorted order; a number is its value. Two
+// forms have the same key exactly when they differ at most by the order of
+// such terms: ２－３＋１ and １＋２－３, （４＋３）×（２＋１） and
+// （１＋２）×（３＋４）.
+class TermOrderKey {
+ public:
+  using Key = std::vector<std::int64_t>;
+
+  TermOrderKey(const WrittenForm& form, const std::array<Rational, 4>& numbers)
+      : form_(form), numbers_(numbers) {}
+
+  Key run() {
+    if (piece().kind != WrittenPiece::Kind::Negation) return run_of(kLowestPrecedence);
+    ++next_;
+    const Key inside = run_of(kLowestPrecedence);
+    ++next_;  // its ")"
+    Key key{kNegated};
+    key.insert(key.end(), inside.begin(), inside.end());
+    return key;
+  }
+
+ private:
+  // What begins each kind of part.
+  enum : std::int64_t { kNumber, kRun, kNegated };
+
+  const WrittenPiece& piece() const { return form_.pieces[next_]; }
+  bool at_operator_of(int precedence) const {
+    return next_ < form_.size && piece().kind == WrittenPiece::Kind::Operator &&
+           info(piece().op).precedence == precedence;
+  }
+
+  // The terms joined by operators of the precedence, or the one part that
+  // stands alone at that level.
+  Key run_of(int precedence) {
+    if (precedence > kHighestPrecedence) return part();
+    std::vector<std::pair<bool, Key>> terms;
+    terms.emplace_back(false, run_of(precedence + 1));
+    while (at_operator_of(precedence)) {
+      // － and ÷ keep the part on their right whole: it is taken away, or
+      // divided by.
+      const bool inverse = info(piece().op).right_part == RightPart::StaysWhole;
+      ++next_;
+      terms.emplace_back(inverse, run_of(precedence + 1));
+    }
+    if (terms.size() == 1) return std::move(terms.front().second);
+    std::sort(terms.begin(), terms.end());
+    Key key{kRun, precedence, static_cast<std::int64_t>(terms.size())};
+    for (const auto& [inverse, term] : terms) {
+      key.push_back(inverse);
+      key.push_back(static_cast<std::int64_t>(term.size()));
+      key.insert(key.end(), term.begin(), term.end());
+    }
+    return key;
+  }
+
+  // A number, or a part in parentheses.
+  Key part() {
+    if (piece().kind == WrittenPiece::Kind::Number) {
+      const std::int64_t value = numbers_[piece().index].numerator();
+      ++next_;
+      return {kNumber, value};
+    }
+    ++next_;  // "("
+    Key inside = run_of(kLowestPrecedence);
+    ++next_;  // ")"
+    return inside;
+  }
+
+  const WrittenForm& form_;
+  const std::array<Rational, 4>& numbers_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
 
 Arithmetic arithmetic_of(const Solution& line, const std::array<Rational, 4>& numbers) {
@@ -66,22 +144,44 @@ std::size_t PlainListing::first_below_zero() const {
                                   expressions.begin());
 }
 
-PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<Rational, 4>& numbers) {
-  // The expressions in the order of their first lines.
+PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<Rational, 4>& numbers,
+                           OrderRule rule) {
+  // The expressions in the order of their first lines. The lines of one
+  // order follow each other, and forms of different orders differ.
   std::vector<WrittenForm> forms;
+  std::vector<std::size_t> expression_of_form;
+  std::map<TermOrderKey::Key, std::size_t> expression_of_key;  // under the free rule
   std::vector<ListedExpression> found;
   std::vector<std::size_t> of_line;
   forms.reserve(lines.size());
+  expression_of_form.reserve(lines.size());
   found.reserve(lines.size());
   of_line.reserve(lines.size());
+  std::size_t forms_of_order = 0;  // the first form of the line's order
   for (std::size_t line = 0; line < lines.size(); ++line) {
+    if (line > 0 && lines[line].order != lines[line - 1].order) forms_of_order = forms.size();
     const WrittenForm form = written_form(lines[line], Parentheses::ThatMatter);
-    const auto at = std::find(forms.begin(), forms.end(), form);
-    of_line.push_back(static_cast<std::size_t>(at - forms.begin()));
-    if (at != forms.end()) continue;
+    const auto at = std::find(forms.begin() + static_cast<std::ptrdiff_t>(forms_of_order), forms.end(), form);
+    if (at != forms.end()) {
+      of_line.push_back(expression_of_form[static_cast<std::size_t>(at - forms.begin())]);
+      continue;
+    }
+    const Solution read_as =
+        solution_written_as(tokens_of(form, numbers), numbers, lines[line].order).value_or(lines[line]);
+    const Arithmetic arithmetic = arithmetic_of(read_as, numbers);
+    std::size_t expression = found.size();
+    if (rule == OrderRule::Free)
+      expression =
+          expression_of_key.try_emplace(TermOrderKey(form, numbers).run(), found.size()).first->second;
+    if (expression == found.size()) {
+      found.push_back({line, line, arithmetic});
+    } else if (arithmetic < found[expression].arithmetic) {
+      found[expression].shown_line = line;
+      found[expression].arithmetic = arithmetic;
+    }
     forms.push_back(form);
-    const Solution read_as = solution_written_as(tokens_of(form, numbers), numbers).value_or(lines[line]);
-    found.push_back({line, arithmetic_of(read_as, numbers)});
+    expression_of_form.push_back(expression);
+    of_line.push_back(expression);
   }
   // Those that stay at 0 or above first.
   PlainListing listing;

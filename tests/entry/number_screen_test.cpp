@@ -49,7 +49,7 @@ TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
   ScriptedProgram p(kOneToFour);
   EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   Harness header("");
-  draw_header(header.console, texts::kEntry.header);
+  draw_header(header.console, texts::kEntry.header, OrderRule::Typed, texts::kKit);
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
   EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
   EXPECT_TRUE(list_line_shows(p, 2, list_line(2, "2")));

@@ -67,7 +67,8 @@ LinesOfTen lines_of_ten_seen(const Digits& digits) {
 }
 
 std::optional<PuzzleLevel> level_by_the_rule(const LinesOfTen& seen) {
-  if (seen.whole_steps) return seen.plain_forms >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+  if (seen.whole_steps)
+    return seen.plain_forms >= level_counts(OrderRule::Typed).easy ? PuzzleLevel::Easy : PuzzleLevel::Medium;
   if (seen.fraction_steps) return PuzzleLevel::Hard;
   return std::nullopt;
 }
@@ -145,11 +146,11 @@ TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
       switch (c.level) {
         case PuzzleLevel::Easy:
           EXPECT_TRUE(seen.whole_steps);
-          EXPECT_GE(seen.plain_forms, kEasyPlainForms);
+          EXPECT_GE(seen.plain_forms, level_counts(OrderRule::Typed).easy);
           break;
         case PuzzleLevel::Medium:
           EXPECT_TRUE(seen.whole_steps);
-          EXPECT_LT(seen.plain_forms, kEasyPlainForms);
+          EXPECT_LT(seen.plain_forms, level_counts(OrderRule::Typed).easy);
           break;
         case PuzzleLevel::Hard:
           EXPECT_FALSE(seen.whole_steps);

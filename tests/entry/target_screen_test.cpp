@@ -139,7 +139,7 @@ TEST(TargetScreen, ComingBackToChangeTheTargetShowsNoPalette) {
                     completing_keys("#+#+#+#") + "{F2}");
   run_program(p.program);
   Harness header("");
-  draw_header(header.console, texts::kEntry.header);
+  draw_header(header.console, texts::kEntry.header, OrderRule::Typed, texts::kKit);
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
   EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
   EXPECT_TRUE(list_line_shows(p, 4, list_line(4, "4")));
