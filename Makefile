@@ -88,6 +88,7 @@ dist:
 # The browser program in Chromium, Firefox ESR and WebKit, compared with the
 # headless side.
 test-web: web
+	@scripts/install-deps.sh web-test
 	tests/web/run.sh
 
 # The page's figures against a bare page, interleaved in one run: key to

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need.
-# Usage: scripts/install-deps.sh [group ...]   groups: build (default), e2e, web, dist
-# Each missing package is named; a failed install stops with its name.
+# Usage: scripts/install-deps.sh [group ...]   groups: build (default), e2e, web, web-test, dist
+# Each missing package is named; a failed install stops with its name. The
+# web group also installs the page's pinned npm packages (the link maker's
+# QR code library, src/platform/web/package-lock.json).
 set -euo pipefail
 
 # The tests of the easy words read each kanji's school year from
@@ -16,6 +18,8 @@ e2e_packages=(xvfb xdotool imagemagick libx11-dev)
 # Debian's npm package.
 web_packages=(emscripten nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 command -v npm >/dev/null || web_packages+=(npm)
+# The browser check reads the link maker's QR code back with zbarimg.
+web_test_packages=(zbar-tools)
 # make dist zips the kept page with a Node.js script.
 dist_packages=(nodejs)
 
@@ -28,10 +32,20 @@ for group in "${groups[@]}"; do
     build) wanted+=("${build_packages[@]}") ;;
     e2e) wanted+=("${e2e_packages[@]}") ;;
     web) wanted+=("${web_packages[@]}") ;;
+    web-test) wanted+=("${web_test_packages[@]}") ;;
     dist) wanted+=("${dist_packages[@]}") ;;
     *) echo "install-deps: unknown group '$group'" >&2; exit 2 ;;
   esac
 done
+
+# The page's npm packages, again whenever its package-lock.json changes.
+page_packages() {
+  local page
+  page=$(cd "$(dirname "$0")/../src/platform/web" && pwd)
+  [ "$page/node_modules/.package-lock.json" -nt "$page/package-lock.json" ] ||
+    (cd "$page" && npm ci --no-audit --no-fund --silent) ||
+    { echo "install-deps: npm ci failed in $page" >&2; exit 1; }
+}
 
 missing=()
 for package in "${wanted[@]}"; do
@@ -39,7 +53,12 @@ for package in "${wanted[@]}"; do
     missing+=("$package")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+web_wanted=false
+[[ " ${groups[*]} " == *" web "* ]] && web_wanted=true
+if [ ${#missing[@]} -eq 0 ]; then
+  if $web_wanted; then page_packages; fi
+  exit 0
+fi
 
 echo "install-deps: installing ${missing[*]}"
 sudo=()
@@ -57,3 +76,4 @@ for package in "${missing[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
     { echo "install-deps: $package is still not installed" >&2; exit 1; }
 done
+if $web_wanted; then page_packages; fi

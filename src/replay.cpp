@@ -1,18 +1,27 @@
 // A developer's tool: runs the program headless on a key script and writes
 // what the screen shows at the end, as a PNG, as the text layer, as the
-// screen read out as text, or the choices it offers.
+// screen read out as text, or the choices it offers; or the keys it played.
 //
-//   tenarika_replay [--png FILE] [--text] [--read-out] [--choices] [--seed N]
-//                   [--link QUERY | --puzzles LIST --no-answers --easy-words] KEYS
+//   tenarika_replay [--png FILE] [--text] [--read-out] [--choices] [--keys] [--seed N]
+//                   [--link QUERY | --puzzles LIST --no-answers --easy-words]
+//                   [--lesson-state STATE] [--print-lesson-state] KEYS
 //
 // KEYS is a key script: every character one key, {Enter}, {BS}, {Esc},
-// {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys.
+// {Right}, {Left}, {Up}, {Down}, {F1}...{F12}, {Tap X,Y} the special keys,
+// and a menu's item by its text: {F:TEXT} its function key, {Digit:TEXT} its
+// digit and Enter, {Down:TEXT} and {Up:TEXT} the arrows to it and Enter,
+// {Tap:TEXT} and {TapNumber:TEXT} a tap on its text or its number
+// (kit/menu_script.h). --keys prints the keys played, each item as the keys
+// that chose it, for a check that types them into the window or the page.
 // The puzzles are drawn from the seed, 1 unless given. --link starts the
-// program as the page starts with that query of its address.
+// program as the page starts with that query of its address;
+// --lesson-state takes up a teacher's puzzles where the page kept them in
+// the tab, and --print-lesson-state prints what it would keep at the end.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +30,7 @@
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/program.h"
+#include "kit/menu_script.h"
 #include "picture/compose.h"
 #include "picture/png.h"
 #include "picture/screen_text.h"
@@ -33,8 +43,11 @@ constexpr std::string_view kUsage =
     "  --read-out      prints it as a screen reader reads it\n"
     "  --choices       prints the choices it offers: a line each, the pixel a tap\n"
     "                  chooses it at, then its text\n"
+    "  --keys          prints the keys played, each item named by its text as the keys that chose it\n"
     "  --seed N        draws the puzzles from N (1 when not given)\n"
-    "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n";
+    "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n"
+    "  --lesson-state STATE  takes up a teacher's puzzles where the page kept them\n"
+    "  --print-lesson-state  prints the state of the teacher's puzzles at the end\n";
 
 int main(int argc, char** argv) {
   tenarika::CommandLine command_line = tenarika::read_command_line(argc, argv, tenarika::OwnArguments::Kept);
@@ -42,6 +55,9 @@ int main(int argc, char** argv) {
   bool print_text = false;
   bool read_out = false;
   bool choices = false;
+  std::optional<std::string> lesson_state;
+  bool print_lesson_state = false;
+  bool print_keys = false;
   std::uint32_t seed = 1;
   std::string keys;
   const std::vector<std::string>& own = command_line.own;
@@ -55,12 +71,18 @@ int main(int argc, char** argv) {
     } else if (arg == "--link" && valued) {
       if (command_line.options != tenarika::RunOptions{}) command_line.fault = "--link with other options";
       command_line.options = tenarika::read_link(own[++i]);
+    } else if (arg == "--lesson-state" && valued) {
+      lesson_state = own[++i];
+    } else if (arg == "--print-lesson-state") {
+      print_lesson_state = true;
     } else if (arg == "--text") {
       print_text = true;
     } else if (arg == "--read-out") {
       read_out = true;
     } else if (arg == "--choices") {
       choices = true;
+    } else if (arg == "--keys") {
+      print_keys = true;
     } else if (arg.starts_with("--")) {
       command_line.fault = "unknown option: " + std::string(arg);
     } else {
@@ -69,8 +91,13 @@ int main(int argc, char** argv) {
   }
   if (const auto status = tenarika::exit_status(command_line, "tenarika_replay", kUsage)) return *status;
   try {
-    tenarika::ScriptedDevice device(tenarika::parse_keys(keys));
+    tenarika::MenuScriptedDevice device(keys);
     auto program = std::make_unique<tenarika::Program>(device, seed, std::move(command_line.options));
+    if (lesson_state && !program->lesson.resume(*lesson_state)) {
+      std::fprintf(stderr, "tenarika_replay: --lesson-state is not of these puzzles: %s\n",
+                   lesson_state->c_str());
+      return 2;
+    }
     tenarika::run_program(*program);
     const tenarika::Screen& screen = program->console.screen();
     if (print_text) std::printf("%s\n", tenarika::text_dump(screen).c_str());
@@ -80,6 +107,8 @@ int main(int argc, char** argv) {
     if (choices) {
       for (const std::string& line : tenarika::choice_lines(screen)) std::printf("%s\n", line.c_str());
     }
+    if (print_lesson_state) std::printf("%s\n", program->lesson.kept_text().c_str());
+    if (print_keys) std::printf("%s\n", device.played().c_str());
     std::fprintf(stderr, "beeps: %d\n", program->console.beep_count());
     if (!png_path.empty()) tenarika::write_png(png_path, tenarika::compose(screen));
   } catch (const std::exception& fault) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "building/expression.h"
 #include "building/judgement.h"
 #include "building/texts.h"
@@ -25,7 +27,8 @@ enum class NextPuzzle { NotOffered, Offered };
 // kit, the exercise they were given, the pupil's expression, which they
 // build, its judgement, which completing it makes, the expressions the
 // pupil has found lines of for the exercise, what the outcome menu offers,
-// and the rule of the numbers' order.
+// and for a teacher's puzzle its place in their list, for the header; and
+// the rule of the numbers' order.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -37,6 +40,7 @@ struct BuildingScreens {
   FoundExpressions& found;
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
+  std::string lesson_place = {};
   OrderRule rule = OrderRule::Typed;
 };
 

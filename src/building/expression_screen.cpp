@@ -35,7 +35,8 @@ void draw_expression_prompt(const BuildingScreens& building) {
 
 // The screen with the expression as it stands.
 void draw_screen(const BuildingScreens& building) {
-  draw_header(building.console, building.texts.header, building.rule, building.kit_texts);
+  draw_header(building.console, building.texts.header, building.lesson_place,
+              told_rule(building.rule, building.kit_texts));
   building.console.fill_box(0, kExpressionAreaTop, kScreenWidth, kExpressionAreaBottom,
                             ExpressionColour::Erased);
   redraw_expression(building.console, building.expression, building.exercise.numbers);

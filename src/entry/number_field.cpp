@@ -82,14 +82,14 @@ void take_back_last_character(Console& console, Field& field) {
   label_field(console, field);
 }
 
-void draw_character(Console& console, int x, std::string_view character) {
-  console.draw_text(to_full_width(character), x, kFieldY, kFieldScale, kFieldScale, FieldColour::Character);
+void draw_in_field(Console& console, int x, std::string_view text) {
+  console.draw_text(to_full_width(text), x, kFieldY, kFieldScale, kFieldScale, FieldColour::Character);
 }
 
 void type_character(Console& console, Field& field, char32_t c) {
   const std::string character(1, static_cast<char>(c));
   erase_cursor(console, field);
-  draw_character(console, field.x, character);
+  draw_in_field(console, field.x, character);
   field.x += kFieldCharacterSize;
   field.text += character;
   // One character too many shows for a moment and is taken back without a
@@ -118,15 +118,8 @@ bool is_number(std::string_view text) {
   return true;
 }
 
-void draw_typed_number(Console& console, std::string_view number) {
-  Field field;
-  for (const char c : number) {
-    draw_character(console, field.x, std::string(1, c));
-    field.x += kFieldCharacterSize;
-    field.text += c;
-  }
-  label_field(console, field);
-}
+// In one piece, so that it reads out as one number, as a typed one does.
+void draw_typed_number(Console& console, std::string_view number) { draw_in_field(console, kFieldX, number); }
 
 TypedNumber read_number(Console& console, const EntryTexts& texts) {
   Field field;

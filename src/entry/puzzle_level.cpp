@@ -11,8 +11,11 @@
 namespace tenarika {
 
 std::optional<PuzzleLevel> level_of(const Digits& digits, OrderRule rule) {
-  const std::array<Rational, 4> numbers{digits[0], digits[1], digits[2], digits[3]};
-  std::vector<Solution> lines = find_solutions(numbers, number_value(kPuzzleTarget), rule);
+  return level_of({digits[0], digits[1], digits[2], digits[3]}, number_value(kPuzzleTarget), rule);
+}
+
+std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rational target, OrderRule rule) {
+  std::vector<Solution> lines = find_solutions(numbers, target, rule);
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
   const PlainListing listing = plain_listing(lines, numbers, rule);
   // The easiest expression is as easy as the easiest line: of the lines of

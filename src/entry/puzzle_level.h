@@ -5,10 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "evaluation/rational.h"
 #include "search/every_order.h"
 
-// How hard a puzzle is: four digits 1 to 9 for the target 10, judged under
-// a rule by their lines, the listed solutions whose value is 10 itself (not
+// How hard a puzzle is: four digits 1 to 9 for the target 10 (or any four
+// numbers for any target, in a teacher's list), judged under a rule by
+// their lines, the listed solutions whose value is the target itself (not
 // only its negation), with the different expressions of those lines and
 // their steps (search/plain_listing.h). Every puzzle has a line that stays
 // at 0 or above: digits that need a step below 0 belong to no level.
@@ -44,6 +46,10 @@ using Digits = std::array<int, 4>;
 // nullopt when no line of the digits reaches 10 itself, or none that
 // stays at 0 or above.
 std::optional<PuzzleLevel> level_of(const Digits& digits, OrderRule rule = OrderRule::Typed);
+// The same for the numbers and the target, whole numbers that a pupil can
+// type.
+std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rational target,
+                                    OrderRule rule = OrderRule::Typed);
 
 // Every four digits 1 to 9 of each level, in the order of their decimal
 // texts (1111 first): under the typed rule every such ticket, under the

@@ -2,6 +2,7 @@
 
 #include "entry/number_field.h"
 #include "evaluation/typed_number.h"
+#include "platform/keys.h"
 #include "text/text.h"
 #include "text/utf8.h"
 
@@ -11,39 +12,49 @@ namespace {
 // A fault shows this many characters of its piece, then "...".
 constexpr std::size_t kShownPieceLength = 8;
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-  std::vector<std::string_view> parts;
-  for (std::size_t start = 0;;) {
-    const std::size_t end = text.find(separator, start);
-    parts.push_back(text.substr(start, end - start));
-    if (end == std::string_view::npos) return parts;
-    start = end + 1;
-  }
-}
-
 ListFault fault(ListFault::Kind kind, int entry, std::string_view piece = {}) {
   return {kind, entry, shown_piece(piece)};
 }
 
-// The half-width form of a number typed with full-width digits and signs;
-// "ー", which an input method gives for the minus key, is a minus too.
-std::string half_width_number(std::string_view piece) {
-  std::string half;
-  for (const char32_t c : decode_utf8(to_half_width(piece))) {
-    if (c == U'ー') {
-      half += '-';
-    } else {
-      append_utf8(half, c);
-    }
-  }
-  return half;
+// The characters that a teacher may type for the list's own, with an
+// input method on or off: the separators of the numbers, the entries and
+// the target, and the blank.
+struct ListCharacter {
+  char32_t typed;
+  char stands_for;
+};
+constexpr ListCharacter kListCharacters[] = {
+    {U'、', ','}, {U'，', ','}, {U'､', ','},  {U'；', ';'},
+    {U'＝', '='}, {U'→', '='},  {U'　', ' '}, {U'\t', ' '},
+};
+
+std::string_view trimmed(std::string_view text) {
+  while (text.starts_with(' ')) text.remove_prefix(1);
+  while (text.ends_with(' ')) text.remove_suffix(1);
+  return text;
 }
 
-// Reads one number or target of entry; empty is the fault for an empty one.
-std::optional<ListFault> read_number(std::string_view piece, int entry, ListFault::Kind empty,
+// The numbers of an entry: separated by commas, each with blanks around it
+// or not, or by blanks alone.
+std::vector<std::string_view> numbers_of(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) {
+    std::vector<std::string_view> numbers = split(text, ',');
+    for (std::string_view& number : numbers) number = trimmed(number);
+    return numbers;
+  }
+  std::vector<std::string_view> numbers;
+  for (const std::string_view part : split(text, ' ')) {
+    if (!part.empty()) numbers.push_back(part);
+  }
+  if (numbers.empty()) numbers.emplace_back();
+  return numbers;
+}
+
+// Reads one number or target of entry, in its typed form; empty is the
+// fault for an empty one.
+std::optional<ListFault> read_number(std::string_view number, int entry, ListFault::Kind empty,
                                      TypedNumber& typed) {
-  if (piece.empty()) return fault(empty, entry);
-  const std::string number = half_width_number(piece);
+  if (number.empty()) return fault(empty, entry);
   for (const char c : number) {
     if (c == ' ') return fault(ListFault::Kind::Blank, entry, number);
     if (!is_number_character(static_cast<unsigned char>(c)))
@@ -51,18 +62,17 @@ std::optional<ListFault> read_number(std::string_view piece, int entry, ListFaul
   }
   if (number.size() > kNumberCharacters) return fault(ListFault::Kind::TooLong, entry, number);
   if (!is_number(number)) return fault(ListFault::Kind::NotANumber, entry, number);
-  typed = TypedNumber(number);
+  typed = TypedNumber(std::string(number));
   return std::nullopt;
 }
 
+// Reads an entry in its typed form.
 std::optional<ListFault> read_entry(std::string_view entry_text, int entry, const TypedNumber& default_target,
                                     Puzzle& puzzle) {
+  entry_text = trimmed(entry_text);
   if (entry_text.empty()) return fault(ListFault::Kind::EmptyEntry, entry);
-  if (entry_text.find(' ') != std::string_view::npos) {
-    return fault(ListFault::Kind::Blank, entry, half_width_number(entry_text));
-  }
   const std::size_t equals = entry_text.find('=');
-  const std::vector<std::string_view> numbers = split(entry_text.substr(0, equals), ',');
+  const std::vector<std::string_view> numbers = numbers_of(trimmed(entry_text.substr(0, equals)));
   if (numbers.size() != puzzle.numbers.size()) {
     return fault(ListFault::Kind::NumberCount, entry,
                  decimal_text(static_cast<std::int64_t>(numbers.size())));
@@ -74,7 +84,8 @@ std::optional<ListFault> read_entry(std::string_view entry_text, int entry, cons
     puzzle.target = default_target;
     return std::nullopt;
   }
-  return read_number(entry_text.substr(equals + 1), entry, ListFault::Kind::EmptyTarget, puzzle.target);
+  return read_number(trimmed(entry_text.substr(equals + 1)), entry, ListFault::Kind::EmptyTarget,
+                     puzzle.target);
 }
 
 }  // namespace
@@ -90,10 +101,35 @@ std::string shown_piece(std::string_view piece) {
   return shown;
 }
 
+std::string typed_form(std::string_view text) {
+  std::string half;
+  for (const char32_t c : decode_utf8(to_half_width(text))) {
+    char32_t stands_for = Key::typed(c).character;
+    for (const ListCharacter& own : kListCharacters) {
+      if (c == own.typed) stands_for = static_cast<unsigned char>(own.stands_for);
+    }
+    append_utf8(half, stands_for);
+  }
+  return half;
+}
+
+std::string list_text(std::span<const Puzzle> puzzles) {
+  std::string text;
+  for (const Puzzle& puzzle : puzzles) {
+    if (!text.empty()) text += ';';
+    for (std::size_t k = 0; k < puzzle.numbers.size(); ++k)
+      text += (k > 0 ? "," : "") + puzzle.numbers[k].text;
+    if (puzzle.target.text != kPuzzleTarget) text += "=" + puzzle.target.text;
+  }
+  return text;
+}
+
 PuzzleListReading read_puzzle_list(std::string_view list, std::string_view default_target) {
   TypedNumber target;
-  if (auto f = read_number(default_target, 0, ListFault::Kind::EmptyTarget, target)) return {{}, f};
-  const std::vector<std::string_view> entries = split(list, ';');
+  if (auto f = read_number(trimmed(typed_form(default_target)), 0, ListFault::Kind::EmptyTarget, target))
+    return {{}, f};
+  const std::string typed = typed_form(list);
+  const std::vector<std::string_view> entries = split(typed, ';');
   if (entries.size() > static_cast<std::size_t>(kMaxListedPuzzles)) {
     return {{}, fault(ListFault::Kind::TooManyPuzzles, 0)};
   }
@@ -104,6 +140,13 @@ PuzzleListReading read_puzzle_list(std::string_view list, std::string_view defau
     reading.puzzles.push_back(puzzle);
   }
   return reading;
+}
+
+PuzzleListReading read_list_entry(std::string_view entry_text, int entry) {
+  Puzzle puzzle;
+  if (auto f = read_entry(typed_form(entry_text), entry, TypedNumber(std::string(kPuzzleTarget)), puzzle))
+    return {{}, f};
+  return {{puzzle}, std::nullopt};
 }
 
 }  // namespace tenarika

@@ -6,6 +6,7 @@
 #include "entry/order_screen.h"
 #include "entry/puzzle_level_screen.h"
 #include "entry/target_screen.h"
+#include "frame/lesson_summary.h"
 #include "frame/program.h"
 #include "frame/title_screen.h"
 
@@ -35,30 +36,34 @@ ScreenId new_puzzle(Program& program) {
 ScreenId lesson_puzzle(Program& program) {
   program.console.clear_screen();
   program.exercise_from_lesson = true;
+  program.lesson.back_at_puzzle();
   program.puzzle_source.reset();
   program.exercise.numbers = program.lesson.in_hand().numbers;
   program.exercise.target = program.lesson.in_hand().target;
   return ScreenId::LessonNumbers;
 }
 
-// "つぎの問題": the next of a teacher's puzzles, or the title once all are
-// done; after a puzzle of a level, another of the same level.
+// "つぎの問題": the next of a teacher's puzzles, or their summary once all
+// are done; after a puzzle of a level, another of the same level.
 ScreenId on_to_next_puzzle(Program& program) {
   if (!program.exercise_from_lesson) return ScreenId::Puzzle;
   program.lesson.next();
   if (program.lesson.going_on()) return ScreenId::LessonPuzzle;
   program.exercise_from_lesson = false;
-  program.notice = TitleNotice::LessonDone;
-  return ScreenId::Title;
+  return ScreenId::LessonSummary;
 }
 
-// A teacher's puzzle is solved by a right answer to its own numbers and
-// target, not to those the pupil changed them to.
-void note_judgement(Program& program) {
-  if (!program.exercise_from_lesson) return;
+// Whether the exercise is a teacher's puzzle with its own numbers and
+// target, not those the pupil changed them to: only there a right answer
+// solves it and the hints count.
+bool at_own_puzzle(const Program& program) {
+  if (!program.exercise_from_lesson) return false;
   const Puzzle& puzzle = program.lesson.in_hand();
-  if (program.exercise.numbers != puzzle.numbers || program.exercise.target != puzzle.target) return;
-  if (program.judgement.right()) program.lesson.solved();
+  return program.exercise.numbers == puzzle.numbers && program.exercise.target == puzzle.target;
+}
+
+void note_judgement(Program& program) {
+  if (at_own_puzzle(program) && program.judgement.right()) program.lesson.solved();
 }
 
 ScreenId expression(Program& program, const BuildingScreens& building) {
@@ -67,9 +72,31 @@ ScreenId expression(Program& program, const BuildingScreens& building) {
   return next;
 }
 
-// A teacher's puzzles start at once; otherwise the title screen.
+// The hints given for a teacher's puzzle, counted for its own numbers and
+// target.
+ScreenId outcome(Program& program, const BuildingScreens& building) {
+  const ScreenId next = outcome_menu(building);
+  const FoundExpressions& found = program.found;
+  if (at_own_puzzle(program) && found.numbers == values_of(program.exercise.numbers) &&
+      found.target == program.exercise.target.value)
+    program.lesson.took_hints(found.hints.taken);
+  return next;
+}
+
+// A teacher's puzzles start at once, or where the lesson was taken up;
+// otherwise the title screen.
 ScreenId first_screen(const Program& program) {
-  return program.lesson.given() ? ScreenId::LessonPuzzle : ScreenId::Title;
+  if (!program.lesson.given()) return ScreenId::Title;
+  switch (program.lesson.stage()) {
+    case Lesson::Stage::AtPuzzle:
+      return ScreenId::LessonPuzzle;
+    case Lesson::Stage::Summary:
+      return ScreenId::LessonSummary;
+    case Lesson::Stage::Away:
+    case Lesson::Stage::Done:
+      break;
+  }
+  return ScreenId::Title;
 }
 
 }  // namespace
@@ -78,6 +105,8 @@ void run_program(Program& program, const std::function<void(ScreenId)>& entering
   start_up(program);
   try {
     for (ScreenId screen = first_screen(program); screen != ScreenId::Ended;) {
+      // The title takes the pupil away from a teacher's puzzle.
+      if (screen == ScreenId::Title) program.lesson.away();
       if (entering) entering(screen);
       screen = run_screen(program, screen);
     }
@@ -116,10 +145,12 @@ ScreenId run_screen(Program& program, ScreenId screen) {
       return given_target_screen(entry);
     case ScreenId::NextPuzzle:
       return on_to_next_puzzle(program);
+    case ScreenId::LessonSummary:
+      return lesson_summary(program);
     case ScreenId::Expression:
       return expression(program, building);
     case ScreenId::Outcome:
-      return outcome_menu(building);
+      return outcome(program, building);
     case ScreenId::Ended:
       break;
   }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "evaluation/typed_number.h"
 #include "text/text.h"
@@ -38,6 +39,28 @@ std::string decoded(std::string_view part) {
     }
   }
   return text;
+}
+
+// An item's name or a value that is a word as the program reads it:
+// decoded, in its typed form (ｑ as q) and in small letters.
+std::string typed_word(std::string_view part) {
+  std::string word = typed_form(decoded(part));
+  for (char& c : word) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return word;
+}
+
+// Where an item's name ends and how long the "=" after it is: "=", or "＝"
+// as an input method types it, encoded or not; npos without one.
+std::pair<std::size_t, std::size_t> name_end(std::string_view pair) {
+  std::pair<std::size_t, std::size_t> end{std::string_view::npos, 0};
+  for (const std::string_view equals : {std::string_view("="), std::string_view("%EF%BC%9D"),
+                                        std::string_view("%ef%bc%9d"), std::string_view("＝")}) {
+    const std::size_t at = pair.find(equals);
+    if (at < end.first) end = {at, equals.size()};
+  }
+  return end;
 }
 
 // An item as the query of a link gives it: whether it is given, its value
@@ -111,7 +134,7 @@ std::optional<LinkFault> read_target(const LinkItem&, const LinkQuery& query, Ru
 // the item sets; another value is the item's fault.
 std::optional<LinkFault> read_value(const LinkItem& item, const LinkQuery& query, RunOptions& options) {
   const QueryItem& given = query[item.name];
-  const std::string value = decoded(given.value);
+  const std::string value = typed_word(given.value);
   const bool taken =
       !given.twice && std::find(item.values.begin(), item.values.end(), value) != item.values.end();
   item.choose(taken ? std::optional<std::string_view>(value) : std::nullopt, options);
@@ -121,14 +144,17 @@ std::optional<LinkFault> read_value(const LinkItem& item, const LinkQuery& query
 
 // answers=: "on" shows the answers; "off" keeps them back, and so does any
 // other value, as a teacher who wrote one meant to.
+constexpr std::string_view kAnswersItem = "answers";
+constexpr std::string_view kAnswersKeptBack = "off";
 constexpr std::string_view kAnswersShown = "on";
-constexpr std::array<std::string_view, 2> kAnswersValues = {"off", kAnswersShown};
+constexpr std::array<std::string_view, 2> kAnswersValues = {kAnswersKeptBack, kAnswersShown};
 void choose_answers(std::optional<std::string_view> value, RunOptions& options) {
   options.answers = value == kAnswersShown ? Answers::Shown : Answers::KeptBack;
 }
 
 // words=: the name of a set of words, any but the first, which a link has
 // by naming none.
+constexpr std::string_view kWordsItem = "words";
 constexpr auto kWordsValues = [] {
   std::array<std::string_view, kWordSets.size() - 1> names;
   for (std::size_t set = 1; set < kWordSets.size(); ++set) names[set - 1] = kWordSets[set].name;
@@ -140,6 +166,7 @@ void choose_words(std::optional<std::string_view> value, RunOptions& options) {
 
 // order=: "free" lets the pupil take the numbers in any order; "typed", as
 // a link without it, keeps them as typed.
+constexpr std::string_view kOrderItem = "order";
 constexpr std::string_view kFreeOrder = "free";
 constexpr std::array<std::string_view, 2> kOrderValues = {"typed", kFreeOrder};
 void choose_order(std::optional<std::string_view> value, RunOptions& options) {
@@ -151,9 +178,9 @@ void choose_order(std::optional<std::string_view> value, RunOptions& options) {
 constexpr auto kLinkItems = std::to_array<LinkItem>({
     {kListItem, read_list},
     {kTargetItem, read_target},
-    {"answers", read_value, kAnswersValues, choose_answers},
-    {"words", read_value, kWordsValues, choose_words},
-    {"order", read_value, kOrderValues, choose_order},
+    {kAnswersItem, read_value, kAnswersValues, choose_answers},
+    {kWordsItem, read_value, kWordsValues, choose_words},
+    {kOrderItem, read_value, kOrderValues, choose_order},
 });
 
 const LinkItem* item_named(std::string_view name) {
@@ -162,8 +189,8 @@ const LinkItem* item_named(std::string_view name) {
   return found == kLinkItems.end() ? nullptr : &*found;
 }
 
-// The items of the query that the table names; the first given twice is
-// the link's first fault.
+// The items of the query. The first fault is the link's: an item the
+// table does not name, or one given twice.
 LinkQuery split_query(std::string_view query, std::optional<LinkFault>& fault) {
   if (query.starts_with('?')) query.remove_prefix(1);
   LinkQuery items;
@@ -171,9 +198,13 @@ LinkQuery split_query(std::string_view query, std::optional<LinkFault>& fault) {
     const std::size_t end = query.find('&');
     const std::string_view pair = query.substr(0, end);
     query = end == std::string_view::npos ? std::string_view{} : query.substr(end + 1);
-    const std::size_t equals = pair.find('=');
-    const std::string name = decoded(pair.substr(0, equals));
-    if (item_named(name) == nullptr) continue;
+    if (pair.empty()) continue;
+    const auto [equals, equals_size] = name_end(pair);
+    const std::string name = typed_word(pair.substr(0, equals));
+    if (item_named(name) == nullptr) {
+      if (!fault) fault = LinkFault{LinkFault::Kind::Unknown, shown_piece(name)};
+      continue;
+    }
     QueryItem& item = items.add(name);
     if (item.given) {
       item.twice = true;
@@ -181,7 +212,7 @@ LinkQuery split_query(std::string_view query, std::optional<LinkFault>& fault) {
       if (!fault) fault = LinkFault{LinkFault::Kind::Repeated, name};
     } else {
       item.given = true;
-      item.value = equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + 1);
+      item.value = equals == std::string_view::npos ? std::string_view{} : pair.substr(equals + equals_size);
     }
   }
   return items;
@@ -207,12 +238,27 @@ RunOptions read_link(std::string_view query) {
     std::optional<LinkFault> fault = item.read(item, items, options);
     if (!options.link_fault) options.link_fault = std::move(fault);
   }
+  // A link with a fault sets up no puzzle: the title says what is wrong.
+  if (options.link_fault) options.puzzles.clear();
   return options;
+}
+
+std::string link_query(const RunOptions& options) {
+  if (options.puzzles.empty()) return {};
+  std::string query = "?" + std::string(kListItem) + "=";
+  for (const char c : list_text(options.puzzles)) query += c == '+' ? std::string("%2B") : std::string(1, c);
+  const auto add = [&query](std::string_view item, std::string_view value) {
+    query += "&" + std::string(item) + "=" + std::string(value);
+  };
+  if (options.answers == Answers::KeptBack) add(kAnswersItem, kAnswersKeptBack);
+  if (options.words != 0) add(kWordsItem, kWordSets[options.words].name);
+  if (options.rule == OrderRule::Free) add(kOrderItem, kFreeOrder);
+  return query;
 }
 
 std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
   using Kind = ListFault::Kind;
-  const std::string where = fault.entry > 0 ? filled(texts.entry, {to_full_width(decimal_text(fault.entry))})
+  const std::string where = fault.entry > 0 ? filled(texts.entry, {full_width_decimal(fault.entry)})
                                             : std::string(texts.target_parameter);
   const auto with = [&](std::string_view pattern) { return filled(pattern, {where, fault.piece}); };
   switch (fault.kind) {
@@ -231,7 +277,7 @@ std::string fault_text(const LinkTexts& texts, const ListFault& fault) {
     case Kind::EmptyTarget:
       return fault.entry > 0 ? with(texts.empty_target) : std::string(texts.empty_target_parameter);
     case Kind::TooManyPuzzles:
-      return filled(texts.too_many_puzzles, {to_full_width(decimal_text(kMaxListedPuzzles))});
+      return filled(texts.too_many_puzzles, {full_width_decimal(kMaxListedPuzzles)});
   }
   return {};
 }
@@ -249,6 +295,8 @@ std::string fault_text(const LinkTexts& texts, const LinkFault& fault) {
       return filled(texts.value, {fault.item, values_text(texts, fault.item)});
     case Kind::Repeated:
       return filled(texts.repeated, {fault.item});
+    case Kind::Unknown:
+      return filled(texts.unknown_parameter, {fault.item});
   }
   return {};
 }

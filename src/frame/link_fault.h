@@ -16,9 +16,10 @@ struct LinkFault {
     TargetWithoutList,  // "t=" without "q="
     Value,              // item's value is none of those it takes
     Repeated,           // item is given twice
+    Unknown,            // item is none that a link can give: its name as written
   };
   Kind kind;
-  std::string item = {};               // the item's name, for Value and Repeated
+  std::string item = {};               // the item's name, for Value, Repeated and Unknown
   std::optional<ListFault> list = {};  // for List
 
   bool operator==(const LinkFault&) const = default;

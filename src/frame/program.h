@@ -21,7 +21,7 @@ namespace tenarika {
 std::uint32_t seed_from_clock();
 
 // What the title screen says below its menu until the pupil leaves it.
-enum class TitleNotice { None, LinkFault, LessonDone };
+enum class TitleNotice { None, LinkFault };
 
 // The whole program: the console it draws through and what lives from one
 // screen to the next, each part written by the screens of its subsystem.
@@ -60,16 +60,25 @@ struct Program {
   void use_words(std::size_t set);
 
   // The parts that the entry screens and the expression screens work on.
-  EntryScreens entry_screens() { return {console, texts.entry, texts.kit, exercise, puzzle_source, rule}; }
-  BuildingScreens building_screens() {
-    return {
-        console,       texts.building,
-        texts.listing, texts.kit,
-        exercise,      expression,
-        judgement,     found,
-        answers,       exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,
-        rule};
+  EntryScreens entry_screens() {
+    return {console, texts.entry, texts.kit, exercise, puzzle_source, lesson_place(), rule};
   }
+  BuildingScreens building_screens() {
+    return {console,
+            texts.building,
+            texts.listing,
+            texts.kit,
+            exercise,
+            expression,
+            judgement,
+            found,
+            answers,
+            exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,
+            lesson_place(),
+            rule};
+  }
+  // "３問目／１０問" while the exercise is a teacher's puzzle; empty otherwise.
+  std::string lesson_place() const;
 };
 
 // Runs once when the program starts: F1 to F9 type their digit and Enter.

@@ -15,9 +15,9 @@ namespace tenarika {
 struct RunOptions {
   std::vector<Puzzle> puzzles;  // a teacher's list; none when empty
   Answers answers = Answers::Shown;
-  OrderRule rule = OrderRule::Typed;    // the rule of the numbers' order
   std::size_t words = 0;                // the set of words every text is written in: its row of kWordSets
   std::optional<LinkFault> link_fault;  // what the title screen says of a link that cannot be read
+  OrderRule rule = OrderRule::Typed;    // the rule of the numbers' order
 
   bool operator==(const RunOptions&) const = default;
 };

@@ -27,15 +27,45 @@ struct TitleTexts {
   // while the typed rule is on, and while the free rule is.
   std::string_view typed_order;
   std::string_view free_order;
-  // What the title says once a teacher's puzzles are done: {1} their count,
-  // {2} how many were solved, full-width.
-  std::string_view lesson_done;
-  std::string_view lesson_solved;
   // The credit line: the maker, then the pattern of {1} the date and {2}
   // the version.
   std::string_view maker;
   std::string_view made;
   std::string_view date;
+};
+
+// The texts of a teacher's puzzles: the place of the one in hand in the
+// header of its screens ({1} its number, {2} their count, full-width); the
+// summary after the last, with {1} their count and {2} how many were
+// solved, and for each puzzle its number ({1}), whether it was solved (the
+// mark, and how it reads out) and the hints taken ({1}); and the question
+// before the title's "終わり" ends a lesson in the middle, with its items.
+struct LessonTexts {
+  std::string_view place;
+  std::string_view summary_header;
+  std::string_view done;
+  std::string_view solved_count;
+  std::string_view puzzle;
+  std::string_view solved_mark;
+  std::string_view not_solved_mark;
+  std::string_view solved;
+  std::string_view not_solved;
+  std::string_view hints;
+  std::string_view leave;  // the summary's one item
+  std::string_view end_question;
+  std::string_view end;
+  std::string_view back;
+};
+
+// What the link maker (the page teacher.html) says beside each line of a
+// lesson as a teacher types it: how many lines of the listing reach its
+// target ({1}) and its level ({2}, the level's name of the entry screens),
+// or that none does; and why no link can be made.
+struct MakerTexts {
+  std::string_view lines_and_level;
+  std::string_view lines;  // where no line reaches the target itself, only its negation
+  std::string_view no_answers;
+  std::string_view no_puzzles;
 };
 
 // What the title screen says of a link (or the command line's list) that
@@ -62,7 +92,8 @@ struct LinkTexts {
   // {2} the values, between_values between each two.
   std::string_view value;
   std::string_view between_values;
-  std::string_view repeated;  // {1}: the item's name
+  std::string_view repeated;           // {1}: the item's name
+  std::string_view unknown_parameter;  // {1}: the name as written
 };
 
 // Every text that the program shows, a set for each room that shows texts.
@@ -75,6 +106,8 @@ struct Texts {
   BuildingTexts building;
   ListingTexts listing;
   KitTexts kit;
+  LessonTexts lesson;
+  MakerTexts maker;
   LinkTexts link;
   ReadOutTexts read_out;
 };
@@ -94,8 +127,6 @@ inline constexpr TitleTexts kTitle{
     .lesson = "先生の問題",
     .typed_order = "ならべかえ：なし",
     .free_order = "ならべかえ：あり",
-    .lesson_done = "ぜんぶの問題が終わりました",
-    .lesson_solved = "{1}問のうち {2}問できました",
     .maker = "ユノハ工房 ",
     .made = "{1}作成 Ver{2}",
     .date = "98年10月15日",
@@ -110,11 +141,57 @@ inline constexpr TitleTexts kEasyTitle{
     .lesson = "先生のもんだい",
     .typed_order = "ならべかえ：しない",
     .free_order = "ならべかえ：する",
-    .lesson_done = "ぜんぶのもんだいがおわりました",
-    .lesson_solved = "{1}もんのうち {2}もんできました",
     .maker = "ユノハこうぼう ",
     .made = "{1}に作りました Ver{2}",
     .date = "98年10月15日",
+};
+
+inline constexpr LessonTexts kLesson{
+    .place = "{1}問目／{2}問",
+    .summary_header = "先生の問題のまとめ",
+    .done = "ぜんぶの問題が終わりました",
+    .solved_count = "{1}問のうち {2}問できました",
+    .puzzle = "{1}問目",
+    .solved_mark = "◯",
+    .not_solved_mark = "×",
+    .solved = "できた",
+    .not_solved = "できなかった",
+    .hints = "ヒント{1}",
+    .leave = kEntry.main_menu,
+    .end_question = "先生の問題のとちゅうです。終わりますか？",
+    .end = "終わる",
+    .back = "もどる",
+};
+
+inline constexpr LessonTexts kEasyLesson{
+    .place = "{1}もんめ／{2}もん",
+    .summary_header = "先生のもんだいのまとめ",
+    .done = "ぜんぶのもんだいがおわりました",
+    .solved_count = "{1}もんのうち {2}もんできました",
+    .puzzle = "{1}もんめ",
+    .solved_mark = "◯",
+    .not_solved_mark = "×",
+    .solved = "できた",
+    .not_solved = "できなかった",
+    .hints = "ヒント{1}",
+    .leave = kEasyEntry.main_menu,
+    .end_question = "先生のもんだいのとちゅうです。おわりますか？",
+    .end = "おわる",
+    .back = "もどる",
+};
+
+inline constexpr MakerTexts kMaker{
+    .lines_and_level = "{1}通り　{2}",
+    .lines = "{1}通り",
+    .no_answers = "答えがありません",
+    .no_puzzles = "問題を１行に１問ずつ書いてください",
+};
+
+inline constexpr MakerTexts kEasyMaker{
+    .lines_and_level = "{1}通り　{2}",
+    .lines = "{1}通り",
+    .no_answers = "答えがありません",
+    .no_puzzles = "もんだいを１行に１もんずつ書いてください",
 };
 
 inline constexpr LinkTexts kLink{
@@ -135,6 +212,7 @@ inline constexpr LinkTexts kLink{
     .value = "{1}= には {2} と書きます",
     .between_values = " か ",
     .repeated = "「{1}=」が２つあります",
+    .unknown_parameter = "「{1}=」という項目はありません",
 };
 
 inline constexpr LinkTexts kEasyLink{
@@ -155,14 +233,16 @@ inline constexpr LinkTexts kEasyLink{
     .value = "{1}= には {2} と書きます",
     .between_values = " か ",
     .repeated = "「{1}=」が２つあります",
+    .unknown_parameter = "「{1}=」というものはありません",
 };
 
 // The program's texts in its ordinary words, and in easy words for pupils
 // of the first two school years: kanji of those years only (学年別漢字配当表),
 // everything else in kana, and plain words.
-inline constexpr Texts kOrdinaryWords{kTitle, kEntry, kBuilding, kListing, kKit, kLink, kReadOut};
-inline constexpr Texts kEasyWords{kEasyTitle, kEasyEntry, kEasyBuilding, kEasyListing,
-                                  kEasyKit,   kEasyLink,  kEasyReadOut};
+inline constexpr Texts kOrdinaryWords{kTitle,  kEntry, kBuilding, kListing, kKit,
+                                      kLesson, kMaker, kLink,     kReadOut};
+inline constexpr Texts kEasyWords{kEasyTitle,  kEasyEntry, kEasyBuilding, kEasyListing, kEasyKit,
+                                  kEasyLesson, kEasyMaker, kEasyLink,     kEasyReadOut};
 
 }  // namespace texts
 

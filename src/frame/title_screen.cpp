@@ -16,8 +16,8 @@ namespace {
 
 using MainMenuAction = ScreenId (*)(Program&);
 
-// The set of words that the title's last item switches to: the next row of
-// kWordSets, after the last the first.
+// The set of words that the title's item of the words switches to: the next
+// row of kWordSets, after the last the first.
 std::size_t next_words(const Program& program) { return (program.words + 1) % kWordSets.size(); }
 
 // The next set of words, for the rest of the run; the title again.
@@ -33,55 +33,14 @@ ScreenId switch_rule(Program& program) {
   return ScreenId::Title;
 }
 
-// A row of the main menu.
-using TitleItem = MenuRow<MainMenuAction, Program>;
-
-bool lesson_going_on(const Program& program) { return program.lesson.going_on(); }
-
-// "テナリカ" starts an exercise, "終わり" ends the program, "おまかせ問題"
-// asks how hard a puzzle is to be and starts an exercise from one,
-// "先生の問題" goes on with a teacher's puzzles while some remain, the next
-// item switches to the next set of words, and the last, which says the rule
-// of the numbers' order in force, switches to the other rule.
-// Break (the Pause key) chooses "終わり": here, where no work is in hand,
-// and nowhere else.
-std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
-  const TitleTexts& texts = program.texts.title;
-  const auto table = std::to_array<TitleItem>({
-      {{texts.exercise, go_to<ScreenId::Exercise>}},
-      {{texts.end, go_to<ScreenId::Ended>, kBreak}},
-      {{texts.puzzle, go_to<ScreenId::PuzzleLevel>}},
-      {{texts.lesson, go_to<ScreenId::LessonPuzzle>}, lesson_going_on},
-      {{kWordSets[next_words(program)].label, switch_words}},
-      {{program.rule == OrderRule::Typed ? texts.typed_order : texts.free_order, switch_rule}},
-  });
-  return offered_items(table, program);
-}
-
-// What the title says of the link, or of a teacher's puzzles once done, in
-// two lines.
+// What the title says of a link that cannot be read, in two lines.
 void draw_notice(Console& console, const Program& program) {
-  const TitleTexts& texts = program.texts.title;
-  std::string first, second;
-  switch (program.notice) {
-    case TitleNotice::None:
-      return;
-    case TitleNotice::LinkFault:
-      console.set_character_colour(TitleColour::LinkFault);
-      first = program.texts.link.fault;
-      second = fault_text(program.texts.link, *program.link_fault);
-      break;
-    case TitleNotice::LessonDone:
-      console.set_character_colour(TitleColour::LessonDone);
-      first = texts.lesson_done;
-      second = filled(texts.lesson_solved, {to_full_width(decimal_text(program.lesson.count())),
-                                            to_full_width(decimal_text(program.lesson.solved_count()))});
-      break;
-  }
+  if (program.notice == TitleNotice::None) return;
+  console.set_character_colour(TitleColour::LinkFault);
   console.move_to(kNoticeColumn, kNoticeRow);
-  console.print_line(first);
+  console.print_line(program.texts.link.fault);
   console.move_to(kNoticeColumn, kNoticeRow + 1);
-  console.print_line(second);
+  console.print_line(fault_text(program.texts.link, *program.link_fault));
 }
 
 // A row of stars across the screen, their colours alternating.
@@ -112,6 +71,53 @@ void draw_title(Console& console, const TitleTexts& texts) {
   console.move_to(0, kInstructionRow);
   console.set_character_colour(TitleColour::Instruction);
   console.print_line(texts.instruction);
+}
+
+// The question before "終わり" ends a lesson in the middle, and its items;
+// Break chooses the end again.
+auto end_question(const LessonTexts& texts) {
+  return std::to_array<MenuItem<MainMenuAction>>(
+      {{texts.end, go_to<ScreenId::Ended>, kBreak}, {texts.back, go_to<ScreenId::Title>}});
+}
+
+// "終わり": the end, but in the middle of a teacher's puzzles only once the
+// pupil says so, asked in the place of the main menu; otherwise the title
+// again.
+ScreenId end(Program& program) {
+  if (!program.lesson.going_on()) return ScreenId::Ended;
+  Console& console = program.console;
+  for (int row = kMainMenuPlace.first_row; row < kNoticeRow; ++row)
+    console.print_blanks(kEndQuestionColumn, row, kTextColumns - kEndQuestionColumn);
+  console.set_character_colour(TitleColour::EndQuestion);
+  console.move_to(kEndQuestionColumn, kEndQuestionRow);
+  console.print_line(program.texts.lesson.end_question);
+  return choose<MainMenuAction>(console, end_question(program.texts.lesson), kEndMenuPlace)(program);
+}
+
+// A row of the main menu.
+using TitleItem = MenuRow<MainMenuAction, Program>;
+
+bool lesson_going_on(const Program& program) { return program.lesson.going_on(); }
+
+// "テナリカ" starts an exercise, "終わり" ends the program (asking first in
+// the middle of a teacher's puzzles), "おまかせ問題" asks how hard a puzzle
+// is to be and starts an exercise from one, "先生の問題" goes on with a
+// teacher's puzzles while some remain, the next item switches to the next
+// set of words, and the last, which says the rule of the numbers' order in
+// force, switches to the other rule.
+// Break (the Pause key) chooses "終わり": here, where no work is in hand,
+// and nowhere else.
+std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
+  const TitleTexts& texts = program.texts.title;
+  const auto table = std::to_array<TitleItem>({
+      {{texts.exercise, go_to<ScreenId::Exercise>}},
+      {{texts.end, end, kBreak}},
+      {{texts.puzzle, go_to<ScreenId::PuzzleLevel>}},
+      {{texts.lesson, go_to<ScreenId::LessonPuzzle>}, lesson_going_on},
+      {{kWordSets[next_words(program)].label, switch_words}},
+      {{program.rule == OrderRule::Typed ? texts.typed_order : texts.free_order, switch_rule}},
+  });
+  return offered_items(table, program);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct Look {
 
 constexpr Look kLabel{MenuColour::Number, kOrdinaryCellColour};
 constexpr Look kNormal{MenuColour::Item, kOrdinaryCellColour};
-constexpr Look kHighlight{MenuColour::Item, kReverseCellColour};
+constexpr Look kHighlight{MenuColour::Highlighted, kReverseCellColour};
 constexpr Look kChosen{MenuColour::Chosen, kReverseCellColour};
 
 // The confirmed item stands in its chosen look for this long.

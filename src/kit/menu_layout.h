@@ -12,9 +12,10 @@ namespace tenarika {
 inline constexpr int kMenuNumberColumns = 7;
 
 enum class MenuColour : std::uint8_t {
-  Number = 4,  // the items' numbers
-  Item = 6,    // a text, normal and highlighted
-  Chosen = 4,  // the text of an item picked by its digit, and of the confirmed one, in reverse video
+  Number = 4,       // the items' numbers
+  Item = 6,         // the text of an item
+  Highlighted = 6,  // the text of the item the highlight stands on, in reverse video
+  Chosen = 4,       // the text of an item picked by its digit, and of the confirmed one, in reverse video
 };
 
 // The ready mark "⊿" after a digit has picked an item, waiting for Enter:

@@ -18,7 +18,8 @@ enum class ScreenId {
   LessonPuzzle,   // a teacher's puzzle in hand, as a new exercise on a cleared screen
   LessonNumbers,  // its numbers at their confirmation, as if typed
   LessonTarget,   // its target at its confirmation, as if typed
-  NextPuzzle,     // on to a teacher's next puzzle (the title once all are done), or to another puzzle
+  NextPuzzle,     // on to a teacher's next puzzle (the summary once all are done), or to another puzzle
+  LessonSummary,  // how each of a teacher's puzzles went, once all are done
   Expression,     // building the expression from the bare four numbers
   Outcome,        // the judged expression and its outcome menu
   Ended,

@@ -15,6 +15,7 @@ namespace tenarika {
 struct HintProgress {
   int shown = 0;               // the hints of the walk shown: 0 before the first
   std::size_t expression = 0;  // the one that the stages of a line show, in the plain listing
+  int taken = 0;               // the hints given, however far the walk
 };
 
 // The expressions of the plain listing (search/plain_listing.h) that the

@@ -117,6 +117,7 @@ void show_hint(Console& console, const Hint& hint, std::string_view any_key) {
 Hint next_hint(FoundExpressions& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts) {
   HintProgress& progress = found.hints;
+  ++progress.taken;
   if (lines.empty()) {
     progress.shown = 1;
     return {filled(texts.no_answers, {to_full_width(target.text)}), {}};

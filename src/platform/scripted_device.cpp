@@ -65,6 +65,23 @@ Key named_key(std::string_view name) {
   throw std::invalid_argument("unknown key {" + std::string(name) + "} in a key script");
 }
 
+std::string script_of(const Key& key) {
+  switch (key.kind) {
+    case Key::Kind::Character:
+      return key.character == U'{' ? "" : encode_utf8(key.character);
+    case Key::Kind::Function:
+      return "{F" + std::to_string(key.function) + "}";
+    case Key::Kind::Tap:
+      return "{Tap " + std::to_string(key.x) + "," + std::to_string(key.y) + "}";
+    default:
+      break;
+  }
+  for (const auto& [key_name, named] : kNamedKeys) {
+    if (key == named) return "{" + std::string(key_name) + "}";
+  }
+  return "";
+}
+
 }  // namespace
 
 std::optional<Key> ScriptedDevice::wait_key(const Screen&) {
@@ -86,6 +103,12 @@ std::vector<Key> parse_keys(std::string_view script) {
     i = close;
   }
   return keys;
+}
+
+std::string script_of(std::span<const Key> keys) {
+  std::string script;
+  for (const Key& key : keys) script += script_of(key);
+  return script;
 }
 
 }  // namespace tenarika

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <cstddef>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -38,5 +40,9 @@ class ScriptedDevice : public Device {
 // opens a name, so the script "a {Up}1{F2}" is a, blank, up, 1, F2.
 // Throws std::invalid_argument for an unknown or unclosed name.
 std::vector<Key> parse_keys(std::string_view script);
+
+// The key script of keys, which parse_keys reads back as them; a "{"
+// character, which no script can write, is left out.
+std::string script_of(std::span<const Key> keys);
 
 }  // namespace tenarika

@@ -80,6 +80,16 @@ std::int64_t read_whole_number(std::string_view text) {
   return value;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+  std::vector<std::string_view> parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t end = text.find(separator, start);
+    parts.push_back(text.substr(start, end - start));
+    if (end == std::string_view::npos) return parts;
+    start = end + 1;
+  }
+}
+
 std::string decimal_text(std::int64_t value) {
   // Digits from the last, on the value's own side of zero, so that the
   // int64 minimum needs no negation.

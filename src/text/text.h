@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Text functions of the screen. Texts are UTF-8, measured as the screen
 // lays them out: ASCII and half-width katakana take one column, every other
@@ -33,6 +34,10 @@ std::string to_half_width(std::string_view text);
 // text: leading blanks, then an optional sign, then digits. A sign after a
 // digit ends the number; a text without digits reads as 0. Saturates.
 std::int64_t read_whole_number(std::string_view text);
+
+// The parts of a text between the separators, empty ones included: one
+// part for a text without a separator.
+std::vector<std::string_view> split(std::string_view text, char separator);
 
 // The decimal text of a whole number: "10", "-8". (The standard library's
 // way goes through printf, which the browser program would carry whole.)

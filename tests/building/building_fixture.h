@@ -22,6 +22,7 @@
 #include "kit/texts.h"
 #include "support/harness.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
@@ -179,7 +180,8 @@ inline Image drawn_text(std::string_view text, int x, int y, int scale_x, int sc
 // graphics layer.
 inline Image drawn(const std::vector<std::pair<std::string, int>>& texts) {
   Harness canvas("");
-  for (const auto& [text, x] : texts) canvas.console.draw_text(text, x, kBandTop, 1, 3, 13);
+  for (const auto& [text, x] : texts)
+    canvas.console.draw_text(text, x, kBandTop, 1, kBandScaleY, BandColour::Expression);
   return canvas.console.screen().graphics;
 }
 

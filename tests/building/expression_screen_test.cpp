@@ -15,30 +15,32 @@ namespace tenarika::testing {
 namespace {
 
 const Exercise kTwelveToFive{{"12", "3", "4", "5"}, "10", false};
+constexpr int kCursor = static_cast<int>(BandColour::Cursor);
+constexpr int kHighlight = static_cast<int>(BandColour::Highlight);
 
 // The bare numbers 12, 3, 4, 5 as the band shows them.
 const std::vector<std::pair<std::string, int>> kTwelveToFiveBand = {
     {"１２", 200}, {"３", 248}, {"４", 280}, {"５", 312}};
 
-bool cursor_shown(const ScriptedExercise& p) { return count_colour(p.graphics(), kBand, 9) > 0; }
-bool highlight_shown(const ScriptedExercise& p) { return count_colour(p.graphics(), kBand, 5) > 0; }
+bool cursor_shown(const ScriptedExercise& p) { return count_colour(p.graphics(), kBand, kCursor) > 0; }
+bool highlight_shown(const ScriptedExercise& p) { return count_colour(p.graphics(), kBand, kHighlight) > 0; }
 
 // The insertion cursor stands in the gap left of x and nowhere else.
 void expect_cursor_at(const ScriptedExercise& p, int x) {
-  EXPECT_EQ(p.pixel(x - 16, 120), 9);
-  EXPECT_EQ(p.pixel(x - 16, 144), 9);
-  EXPECT_EQ(p.pixel(x, 168), 9);
-  EXPECT_EQ(count_colour(p.graphics(), {184, 120, x - 17, 168}, 9), 0);
-  EXPECT_EQ(count_colour(p.graphics(), {x + 1, 120, 639, 168}, 9), 0);
+  EXPECT_EQ(p.pixel(x - 16, 120), kCursor);
+  EXPECT_EQ(p.pixel(x - 16, 144), kCursor);
+  EXPECT_EQ(p.pixel(x, 168), kCursor);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, x - 17, 168}, kCursor), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {x + 1, 120, 639, 168}, kCursor), 0);
 }
 
 // The delete-mode highlight covers the width characters from x and
 // nothing else.
 void expect_highlight_at(const ScriptedExercise& p, int x, int width) {
-  EXPECT_EQ(p.pixel(x, 168), 5);
-  EXPECT_EQ(p.pixel(x + 16 * width, 168), 5);
-  EXPECT_EQ(count_colour(p.graphics(), {184, 120, x - 1, 168}, 5), 0);
-  EXPECT_EQ(count_colour(p.graphics(), {x + 16 * width + 1, 120, 639, 168}, 5), 0);
+  EXPECT_EQ(p.pixel(x, 168), kHighlight);
+  EXPECT_EQ(p.pixel(x + 16 * width, 168), kHighlight);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, x - 1, 168}, kHighlight), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {x + 16 * width + 1, 120, 639, 168}, kHighlight), 0);
 }
 
 TEST(ExpressionScreen, StartsWithTheBareNumbersAndThePalette) {
@@ -69,14 +71,16 @@ TEST(ExpressionScreen, DrawsTheNinePaletteBoxes) {
   p.expression_screen();
   const std::vector<std::pair<int, int>> boxes = {{0, 50},    {55, 105},  {110, 160}, {165, 215}, {220, 270},
                                                   {285, 335}, {340, 390}, {395, 445}, {450, 500}};
+  const int box = static_cast<int>(PaletteColour::Box);
   for (const auto& [from, to] : boxes) {
-    EXPECT_EQ(p.pixel(from, 399), 11) << from;
-    EXPECT_EQ(p.pixel(to, 399), 11) << to;
+    EXPECT_EQ(p.pixel(from, 399), box) << from;
+    EXPECT_EQ(p.pixel(to, 399), box) << to;
     EXPECT_EQ(p.pixel(to + 1, 399), 0) << to;
     if (from > 0) {
       EXPECT_EQ(p.pixel(from - 1, 399), 0) << from;
     }
-    EXPECT_GT(count_colour(p.graphics(), {from, 380, to, 395}, 0), 0) << "label of the box at " << from;
+    EXPECT_GT(count_colour(p.graphics(), {from, 380, to, 395}, static_cast<int>(PaletteColour::Label)), 0)
+        << "label of the box at " << from;
   }
 }
 
@@ -246,7 +250,7 @@ TEST(DeleteMode, RefusesANumberWithAMessageUntilAKey) {
   ScriptedExercise p(kTwelveToFive, insert_keys(Symbol::Plus, 2) + kDeleteKey + "{Right}{Enter}");
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.line(kMessageRow), message_line(kNumberNotDeletedColumn, kTexts.number_not_deleted));
-  EXPECT_EQ(p.cell(40, 22).character_colour, 2);
+  EXPECT_EQ(p.cell(40, 22).character_colour, static_cast<int>(MessageColour::Text));
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(p.expression(), expression_of("#+###"));
   EXPECT_FALSE(highlight_shown(p));
@@ -344,7 +348,7 @@ std::vector<InsertionKeyCase> insertion_key_cases() {
       {"3{Esc}", 0, InsertionAfter::Left},
       {"34{Enter}", 0, InsertionAfter::Placing, 4},
       // Another symbol is placed instead, the cursor where it stands.
-      {"{Right}{F2}", 0, InsertionAfter::Moved, 2},
+      {"{Right}" + palette_key(Symbol::Minus), 0, InsertionAfter::Moved, palette_number(Symbol::Minus)},
   };
   for (int k = 1; k <= static_cast<int>(kPaletteItems); ++k) {
     const std::string digit = std::to_string(k);
@@ -486,7 +490,7 @@ TEST(Palette, TheBareNumbersAreRefusedAsAdjacent) {
   ScriptedExercise p(kOneToFour, kCompleteKey);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.line(kMessageRow), message_line(kNumbersAdjacentColumn, kTexts.numbers_adjacent));
-  EXPECT_EQ(p.cell(30, 22).character_colour, 2);
+  EXPECT_EQ(p.cell(30, 22).character_colour, static_cast<int>(MessageColour::Text));
   EXPECT_EQ(p.beeps(), 1);
   EXPECT_EQ(p.expression(), bare_expression());
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"１", 200}, {"２", 232}, {"３", 264}, {"４", 296}}), kBand));
@@ -498,7 +502,7 @@ TEST(Palette, AfterTheAdjacencyMessageEditingGoesOn) {
   EXPECT_EQ(p.expression_screen(), ScreenId::Title);
   EXPECT_EQ(p.line(kMessageRow), "");
   EXPECT_EQ(p.expression(), expression_of("#+#-##"));
-  EXPECT_EQ(p.pixel(0, 399), 11);  // the palette boxes stay
+  EXPECT_EQ(p.pixel(0, 399), static_cast<int>(PaletteColour::Box));  // the palette boxes stay
 }
 
 // Ten opening parentheses before 1, 2, 3, 4: with gaps the band would end
@@ -535,10 +539,10 @@ TEST_P(TouchingBandCursor, IsANarrowBoxOnTheBoundary) {
   ScriptedExercise p(kOneToFour, ten_opened() + palette_key(Symbol::Minus) + moves);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.beeps(), 0);
-  for (const int x : {c.x - 2, c.x - 1, c.x, c.x + 1}) EXPECT_EQ(p.pixel(x, 168), 9) << x;
-  EXPECT_EQ(p.pixel(c.x - 2, 144), 9);
-  EXPECT_EQ(count_colour(p.graphics(), {184, 120, c.x - 3, 168}, 9), 0);
-  EXPECT_EQ(count_colour(p.graphics(), {c.x + 2, 120, 639, 168}, 9), 0);
+  for (const int x : {c.x - 2, c.x - 1, c.x, c.x + 1}) EXPECT_EQ(p.pixel(x, 168), kCursor) << x;
+  EXPECT_EQ(p.pixel(c.x - 2, 144), kCursor);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, c.x - 3, 168}, kCursor), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {c.x + 2, 120, 639, 168}, kCursor), 0);
 
   ScriptedExercise inserted(kOneToFour, ten_opened() + palette_key(Symbol::Minus) + moves + "{Enter}");
   EXPECT_EQ(inserted.expression_screen(), std::nullopt);

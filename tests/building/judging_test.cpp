@@ -27,26 +27,32 @@ namespace {
 
 std::uint8_t pixel(const Image& image, int x, int y) { return image[y * kScreenWidth + x]; }
 
+constexpr int kRing = static_cast<int>(MarkColour::Ring);
+constexpr int kCross = static_cast<int>(MarkColour::Cross);
+constexpr int kErrorBar = static_cast<int>(ExpressionColour::ErrorBar);
+constexpr int kMalformed = static_cast<int>(ExpressionColour::Malformed);
+constexpr int kExpression = static_cast<int>(BandColour::Expression);
+
 // The pixels of the cross around x, from its first and last strokes.
 void expect_cross_at(const Image& image, int x) {
-  EXPECT_EQ(pixel(image, x - 17, 125), 5);
-  EXPECT_EQ(pixel(image, x + 23, 165), 5);
-  EXPECT_EQ(pixel(image, x + 21, 125), 5);
-  EXPECT_EQ(pixel(image, x - 19, 165), 5);
-  EXPECT_EQ(pixel(image, x - 21, 129), 5);
-  EXPECT_EQ(pixel(image, x + 25, 129), 5);
+  EXPECT_EQ(pixel(image, x - 17, 125), kCross);
+  EXPECT_EQ(pixel(image, x + 23, 165), kCross);
+  EXPECT_EQ(pixel(image, x + 21, 125), kCross);
+  EXPECT_EQ(pixel(image, x - 19, 165), kCross);
+  EXPECT_EQ(pixel(image, x - 21, 129), kCross);
+  EXPECT_EQ(pixel(image, x + 25, 129), kCross);
 }
 
 // A ring centred at (x, 144): outer radius 20, filled down to radius 17.
 void expect_ring_at(const Image& image, int x) {
-  EXPECT_EQ(pixel(image, x - 20, 144), 5);
-  EXPECT_EQ(pixel(image, x + 20, 144), 5);
-  EXPECT_EQ(pixel(image, x, 124), 5);
-  EXPECT_EQ(pixel(image, x, 164), 5);
-  EXPECT_EQ(pixel(image, x + 18, 144), 5);
-  EXPECT_EQ(pixel(image, x, 126), 5);
-  EXPECT_NE(pixel(image, x, 144), 5);
-  EXPECT_NE(pixel(image, x + 22, 144), 5);
+  EXPECT_EQ(pixel(image, x - 20, 144), kRing);
+  EXPECT_EQ(pixel(image, x + 20, 144), kRing);
+  EXPECT_EQ(pixel(image, x, 124), kRing);
+  EXPECT_EQ(pixel(image, x, 164), kRing);
+  EXPECT_EQ(pixel(image, x + 18, 144), kRing);
+  EXPECT_EQ(pixel(image, x, 126), kRing);
+  EXPECT_NE(pixel(image, x, 144), kRing);
+  EXPECT_NE(pixel(image, x + 22, 144), kRing);
 }
 
 // Drawn three times as tall as wide, the band's operators would be 12 by 36
@@ -54,7 +60,7 @@ void expect_ring_at(const Image& image, int x) {
 // the judged line each is about as tall as wide (at most 1.6 times).
 TEST(Judge, TheOperatorsReadAsOperatorsOnTheBandAndTheJudgedLine) {
   const std::string building = completing_keys("#*#+#/#");
-  ScriptedExercise built(kOneToFour, building.substr(0, building.size() - std::string("{F8}").size()));
+  ScriptedExercise built(kOneToFour, building.substr(0, building.size() - kCompleteKey.size()));
   ASSERT_EQ(built.expression_screen(), std::nullopt);
   ScriptedExercise judged(kOneToFour, building);
   ASSERT_EQ(judged.expression_screen(), ScreenId::Outcome);
@@ -68,7 +74,7 @@ TEST(Judge, TheOperatorsReadAsOperatorsOnTheBandAndTheJudgedLine) {
     int left = 640, right = -1, top = 400, bottom = -1;
     for (int y = kBandTop; y <= kBandBottom; ++y)
       for (int column = x; column < x + 16; ++column)
-        if (p->pixel(column, y) == 13) {
+        if (p->pixel(column, y) == kExpression) {
           left = std::min(left, column), right = std::max(right, column);
           top = std::min(top, y), bottom = std::max(bottom, y);
         }
@@ -86,7 +92,7 @@ TEST(Judge, OnePlusTwoPlusThreePlusFourIsTen) {
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{"１＋２＋３＋４＝１０", 200}}), {184, 120, 359, 168}));
   // The ring stands after "＝１０", which ends at x 360, never over it.
   expect_ring_at(p.graphics(), 384);
-  EXPECT_EQ(count_colour(p.graphics(), {184, 100, 359, 200}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 100, 359, 200}, kRing), 0);
   EXPECT_EQ(p.beeps(), 0);
   EXPECT_EQ(p.pixel(0, 399), 0);                                         // the palette boxes are gone
   EXPECT_EQ(p.line(palette_main_menu_row()), palette_main_menu_line());  // the palette menu stays
@@ -120,8 +126,8 @@ TEST_P(WrongExpression, GetsACrossAndTheValueOnlyWhenAsked) {
   const int end = 200 + 16 * character_count(c.line);
   EXPECT_EQ(c.cross, end + 24);
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{c.line, 200}}), {184, 120, end - 1, 168}));
-  EXPECT_EQ(count_colour(p.graphics(), {end, 120, 639, 168}, 13), 0);
-  EXPECT_EQ(count_colour(p.graphics(), {184, 120, end - 1, 168}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {end, 120, 639, 168}, kExpression), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 120, end - 1, 168}, kCross), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Display, WrongExpression,
@@ -207,8 +213,8 @@ TEST_P(WideLine, IsWrittenHalfWidthToFitWithItsMark) {
   EXPECT_EQ(label_text_at(p.screen(), 200, kBandTop), c.expression);
   EXPECT_EQ(label_text_at(p.screen(), value_x, kBandTop), c.value);
   Harness line("");
-  line.console.draw_text(c.expression, 200, kBandTop, 1, 3, 13);
-  line.console.draw_text(c.value, value_x, kBandTop, 1, 3, 13);
+  line.console.draw_text(c.expression, 200, kBandTop, 1, kBandScaleY, BandColour::Expression);
+  line.console.draw_text(c.value, value_x, kBandTop, 1, kBandScaleY, BandColour::Expression);
   EXPECT_TRUE(same_pixels(p.graphics(), line.console.screen().graphics, {184, 120, end - 1, 168}));
   if (c.right) {
     expect_ring_at(p.graphics(), end + 24);
@@ -294,7 +300,7 @@ TEST(Judge, DivisionByZeroIsWrongWithAMessageUntilAKey) {
   EXPECT_EQ(waiting.beeps(), 1);
   expect_cross_at(waiting.graphics(), 200 + 16 * 7 + 24);
   // Neither "＝" nor a value: after the written expression only the cross.
-  EXPECT_EQ(count_colour(waiting.graphics(), {200 + 16 * 7, 120, 639, 168}, 13), 0);
+  EXPECT_EQ(count_colour(waiting.graphics(), {200 + 16 * 7, 120, 639, 168}, kExpression), 0);
 
   ScriptedExercise p(exercise, completing_keys("#/#+#+#") + "x");
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
@@ -311,7 +317,7 @@ TEST(Judge, AnOverflowIsWrongWithItsOwnMessage) {
   EXPECT_EQ(h.line(kMessageRow), message_line(kNoValueMessageColumn, kTexts.too_large));
   EXPECT_EQ(h.console.beep_count(), 1);
   expect_cross_at(h.console.screen().graphics, 200 + 16 * 4 + 24);
-  EXPECT_EQ(count_colour(h.console.screen().graphics, {200 + 16 * 4, 120, 639, 168}, 13), 0);
+  EXPECT_EQ(count_colour(h.console.screen().graphics, {200 + 16 * 4, 120, 639, 168}, kExpression), 0);
 }
 
 struct SyntaxCase {
@@ -321,10 +327,10 @@ struct SyntaxCase {
 
 class SyntaxError : public ::testing::TestWithParam<SyntaxCase> {};
 
-// The bar is the only solid 17 x 6 block of colour 5 under the band.
+// The bar is the only solid 17 x 6 block of its colour under the band.
 int bar_index(const ScriptedExercise& p) {
   for (int i = 0; i < 27; ++i) {
-    if (count_colour(p.graphics(), {200 + 16 * i, 170, 216 + 16 * i, 175}, 5) == 17 * 6) return i;
+    if (count_colour(p.graphics(), {200 + 16 * i, 170, 216 + 16 * i, 175}, kErrorBar) == 17 * 6) return i;
   }
   return -1;
 }
@@ -338,9 +344,9 @@ TEST_P(SyntaxError, ShowsTheExpressionWithABarUnderTheFault) {
   // The message stands below the bar, which it never covers.
   const Image message = drawn_text(kTexts.malformed, kMalformedX, kMalformedY, 1, kMalformedScaleY,
                                    ExpressionColour::Malformed);
-  EXPECT_GT(count_colour(message, {300, 180, 427, 211}, 5), 0);
+  EXPECT_GT(count_colour(message, {300, 180, 427, 211}, kMalformed), 0);
   EXPECT_TRUE(same_pixels(p.graphics(), message, {300, 176, 427, 215}));
-  EXPECT_EQ(count_colour(p.graphics(), {184, 176, 639, 179}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 176, 639, 179}, kErrorBar), 0);
   EXPECT_EQ(p.pixel(0, 399), 0);  // the palette boxes are gone while it waits
 }
 
@@ -415,9 +421,9 @@ TEST(SyntaxError, ALongExpressionIsWrittenHalfWidthWithTheBarUnderItsCharacter) 
   EXPECT_EQ(written, "-((-99)+((-99)-((-99)+(-99))))+");
   EXPECT_TRUE(same_pixels(p.graphics(), drawn({{written, 200}}), {180, 120, 639, 168}));
   // Under the "+" at the end, the 31st character.
-  EXPECT_EQ(count_colour(p.graphics(), {440, 170, 448, 175}, 5), 9 * 6);
-  EXPECT_EQ(count_colour(p.graphics(), {184, 170, 439, 175}, 5), 0);
-  EXPECT_EQ(count_colour(p.graphics(), {449, 170, 639, 175}, 5), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {440, 170, 448, 175}, kErrorBar), 9 * 6);
+  EXPECT_EQ(count_colour(p.graphics(), {184, 170, 439, 175}, kErrorBar), 0);
+  EXPECT_EQ(count_colour(p.graphics(), {449, 170, 639, 175}, kErrorBar), 0);
 }
 
 // After the key the expression screen comes back with the expression as it
@@ -462,7 +468,8 @@ TEST_P(AnyKeyWait, TakesATap) {
   EXPECT_EQ(p.device.keys_left(), 0u);
   EXPECT_EQ(p.line(kMessageRow), "");
   EXPECT_EQ(p.line(kAnyKeyRow), "");
-  EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, 5), 0);  // no bar, no syntax message
+  EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, kErrorBar), 0);   // no bar
+  EXPECT_EQ(count_colour(p.graphics(), {0, 170, 639, 211}, kMalformed), 0);  // no syntax message
   EXPECT_EQ(p.expression(), expression_of(c.pattern));
 }
 

@@ -3,7 +3,9 @@
 // the levels, through the whole program as the pupil meets it.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "building/building_fixture.h"
@@ -16,6 +18,7 @@
 #include "picture/compose.h"
 #include "picture/screen_text.h"
 #include "search/solution_texts.h"
+#include "support/menu_items.h"
 #include "support/tap_scripts.h"
 
 namespace tenarika::testing {
@@ -24,14 +27,10 @@ namespace {
 const BuildingTexts& kB = texts::kBuilding;
 const ListingTexts& kL = texts::kListing;
 const EntryTexts& kE = texts::kEntry;
+// The levels' items, in the order of PuzzleLevel.
+const std::string_view kLevels[] = {kE.easy, kE.medium, kE.hard};
 
-// The numbers typed and accepted: the target is asked for.
-std::string numbers_keys(const char* a, const char* b, const char* c, const char* d) {
-  return std::string(a) + "{Enter}" + b + "{Enter}" + c + "{Enter}" + d + "{Enter}{F1}";
-}
-// The target typed and accepted, the value hidden: the palette waits.
-std::string target_keys(const char* target) { return std::string(target) + "{Enter}{F1}{F1}"; }
-const std::string kOneToFourForTen = "{F1}" + numbers_keys("1", "2", "3", "4") + target_keys("10");
+const std::string kOneToFourForTen = numbers_keys() + target_keys("10");
 
 std::string line_text(int line) { return filled(kB.same_as_line, {to_full_width(std::to_string(line))}); }
 std::string found_text(int expressions, int found) {
@@ -62,25 +61,25 @@ struct Answer {
 TEST(RightAnswer, SaysItsLineAndCountsTheExpressionsFoundUntilTheValuesChange) {
   const std::vector<Answer> answers = {
       {kOneToFourForTen, "#+#+#+#", 1, 6, 1},
-      {"{F1}", "(#+#)+#+#", 1, 6, 1},  // parentheses that change nothing: the same line
-      {"{F1}", "#*(#*#+#)", 10, 6, 2},
-      {"{F1}", "#+#+#+#", 1, 6, 2},    // found before
-      {"{F1}", "#+(#+#)+#", 3, 6, 2},  // another line of the same expression: no new find
-      {"{F1}", "#-(-#)+#+#", 0, 6, 2},
-      {"{F1}", "-(#*#-#*#)", 7, 6, 3},
-      {"{F1}", "(-(#*#-#*#))", 7, 6, 3},  // parentheses around the negation change nothing
+      {kAgainItem, "(#+#)+#+#", 1, 6, 1},  // parentheses that change nothing: the same line
+      {kAgainItem, "#*(#*#+#)", 10, 6, 2},
+      {kAgainItem, "#+#+#+#", 1, 6, 2},    // found before
+      {kAgainItem, "#+(#+#)+#", 3, 6, 2},  // another line of the same expression: no new find
+      {kAgainItem, "#-(-#)+#+#", 0, 6, 2},
+      {kAgainItem, "-(#*#-#*#)", 7, 6, 3},
+      {kAgainItem, "(-(#*#-#*#))", 7, 6, 3},  // parentheses around the negation change nothing
       // The same values typed again keep what was found.
-      {"{F3}" + numbers_keys("1", "2", "3", "4") + target_keys("+10"), "#*#*#+#", 8, 6, 4},
-      {"{F2}" + target_keys("10"), "#*(#*#)+#", 9, 6, 4},
+      {kFromTheStartItem + numbers_typed("1", "2", "3", "4") + target_keys("+10"), "#*#*#+#", 8, 6, 4},
+      {kChangeTargetItem + typed_target("10"), "#*(#*#)+#", 9, 6, 4},
       // Another target, then other numbers, start afresh.
-      {"{F2}" + target_keys("2"), "#+#-#*#", 0, 0, 0},
-      {"{F2}" + target_keys("10"), "#+#+#+#", 1, 6, 1},
-      {"{F3}" + numbers_keys("1", "2", "3", "5") + target_keys("11"), "#+#+#+#", 1, 3, 1},
+      {kChangeTargetItem + typed_target("2"), "#+#-#*#", 0, 0, 0},
+      {kChangeTargetItem + typed_target("10"), "#+#+#+#", 1, 6, 1},
+      {kFromTheStartItem + numbers_typed("1", "2", "3", "5") + target_keys("11"), "#+#+#+#", 1, 3, 1},
       // A typed －３ right after a number: its sign stands as the operator,
       // so the expression is 1 － 3 × 0 ＋ 5, which no line is, though
       // １－（－３）×０＋５ has its value.
-      {"{F3}" + numbers_keys("1", "-3", "0", "5") + target_keys("6"), "##*#+#", 0, 3, 0},
-      {"{F1}", "#-#*#+#", 3, 3, 1},
+      {kFromTheStartItem + numbers_typed("1", "-3", "0", "5") + target_keys("6"), "##*#+#", 0, 3, 0},
+      {kAgainItem, "#-#*#+#", 3, 3, 1},
   };
   std::string keys;
   for (const Answer& answer : answers) {
@@ -132,15 +131,15 @@ std::vector<std::string> marked_lines(const Played& played) {
 
 // Lines 2 and 10 of 1 2 3 4 → 10 found.
 const std::string kTwoFound =
-    kOneToFourForTen + completing_keys("#+(#+(#+#))") + "{F1}" + completing_keys("#*(#*#+#)");
+    kOneToFourForTen + completing_keys("#+(#+(#+#))") + kAgainItem + completing_keys("#*(#*#+#)");
 
 TEST(Listing, MarksEveryLineOfTheExpressionsFound) {
   // Lines 1 to 5 are of the expression of line 2: all on the first page
   // with line 10, each read out just after its mark; none on the last page.
   const std::vector<std::string> lines = solution_texts(kOneToFour.numbers, "10");
-  EXPECT_EQ(marked_lines(Played(kTwoFound + "{F5}")),
+  EXPECT_EQ(marked_lines(Played(kTwoFound + kSolutionsItem)),
             (std::vector<std::string>{lines[0], lines[1], lines[2], lines[3], lines[4], lines[9]}));
-  const Played last_page(kTwoFound + "{F5}x");
+  const Played last_page(kTwoFound + kSolutionsItem + page_turn_keys(kOneToFour.numbers, "10"));
   const std::vector<std::string> read_out = screen_text(last_page.p.program.console.screen());
   EXPECT_NE(std::find(read_out.begin(), read_out.end(), lines[10]), read_out.end());
   EXPECT_EQ(std::count(read_out.begin(), read_out.end(), std::string(kL.found_read_out)), 0);
@@ -151,8 +150,8 @@ TEST(Listing, MarksEveryLineOfTheExpressionsFound) {
 TEST(Hint, ByEveryWayOfChoosingAndBackToTheJudgedScreenAsItWas) {
   const std::string judged = kOneToFourForTen + completing_keys("#+#+#+#");
   const Played before(judged);
-  for (const std::string& choose :
-       {std::string("{F7}"), std::string("7{Enter}"), menu_item_tap(kOutcomeMenuPlace, 7)}) {
+  for (const ItemKeys how : {ItemKeys::Function, ItemKeys::Digit, ItemKeys::Tap}) {
+    const std::string choose = item_key(kB.hints, how);
     SCOPED_TRACE(choose);
     const Played shown(judged + choose);
     EXPECT_NE(shown.line(kListingHeadingRow).find(filled(kL.answer_count, {"１１"})), std::string::npos);
@@ -162,27 +161,26 @@ TEST(Hint, ByEveryWayOfChoosingAndBackToTheJudgedScreenAsItWas) {
           << text_dump(back.p.program.console.screen());
     }
   }
-  std::string to_the_shape = judged + "{F7}";
-  for (int hint = 2; hint <= hint_number(HintStage::Shape); ++hint) to_the_shape += "x{F7}";
+  std::string to_the_shape = judged + kHintsItem;
+  for (int hint = 2; hint <= hint_number(HintStage::Shape); ++hint) to_the_shape += "x" + kHintsItem;
   const Played shape(to_the_shape);
   EXPECT_NE(shape.line(kListingFirstRow).find("１○２○３○４"), std::string::npos);
 }
 
 TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {
-  const std::string listed = kOneToFourForTen + completing_keys("#+#+#+#") + "{F5}x";
-  for (const std::string& choose :
-       {std::string("{F3}"), std::string("3{Enter}"), menu_item_tap(kFollowUpMenuPlace, 3)}) {
+  const std::string listed = kOneToFourForTen + completing_keys("#+#+#+#") + kSolutionsItem +
+                             page_turn_keys(kOneToFour.numbers, "10");
+  for (const ItemKeys how : {ItemKeys::Function, ItemKeys::Digit, ItemKeys::Tap}) {
+    const std::string choose = item_key(kB.plain_listing, how);
     SCOPED_TRACE(choose);
     const Played plain(listed + choose);
     EXPECT_NE(plain.line(kListingHeadingRow).find(filled(kL.plain_heading, {"１０", "６"})),
               std::string::npos);
-    EXPECT_EQ(text_from(plain.p.program.console.screen(), kFollowUpMenuPlace.column,
-                        menu_row(kFollowUpMenuPlace, 3)),
-              std::string(kB.solutions));
+    EXPECT_NO_THROW(keys_choosing(plain.p.program.console.screen(), kB.solutions, ItemKeys::Function));
     // Its menu leads back to the listing, and on as the listing's.
-    const Played again(listed + choose + "{F3}x");
+    const Played again(listed + choose + kSolutionsItem + page_turn_keys(kOneToFour.numbers, "10"));
     EXPECT_NE(again.line(kListingHeadingRow).find(filled(kL.heading, {"１０", "１１"})), std::string::npos);
-    const Played restart(listed + choose + "{F1}");
+    const Played restart(listed + choose + kSameValuesAgainItem);
     EXPECT_EQ(restart.p.program.expression, bare_expression());
   }
 }
@@ -191,7 +189,7 @@ TEST(PlainListing, ByEveryWayOfChoosingWithItsOwnMenu) {
 // subheading of their own, which is no expression and has no mark; those
 // found marked.
 TEST(PlainListing, PutsThoseBelowZeroUnderASubheadingAndMarksThoseFound) {
-  const Played plain(kTwoFound + "{F5}x{F3}");
+  const Played plain(kTwoFound + kSolutionsItem + page_turn_keys(kOneToFour.numbers, "10") + kPlainListingItem);
   const std::vector<std::string> expected = {
       "１＋２＋３＋４",         "１×２×３＋４",       "１×（２×３＋４）",      std::string(kL.below_zero),
       "－（１×（２－３×４））", "－（１×２－３×４）", "－（（１÷２－３）×４）"};
@@ -205,13 +203,14 @@ TEST(PlainListing, PutsThoseBelowZeroUnderASubheadingAndMarksThoseFound) {
 }
 
 TEST(NextPuzzle, OnlyAfterAPuzzleAndOfItsLevel) {
-  const Played typed(kOneToFourForTen + completing_keys("#+#+#+#") + "{F8}");
-  EXPECT_EQ(typed.p.program.console.beep_count(), 1);  // no eighth item
-  EXPECT_EQ(typed.line(menu_row(kOutcomeMenuPlace, 8)), "");
+  const Played typed(kOneToFourForTen + completing_keys("#+#+#+#"));
+  EXPECT_THROW(keys_choosing(typed.p.program.console.screen(), kB.next_puzzle, ItemKeys::Function),
+               std::invalid_argument);
   for (int level = 1; level <= 3; ++level) {
-    const std::string puzzle = "{F3}{F" + std::to_string(level) + "}{F1}{F1}" + completing_keys("#+#+#+#");
-    for (const std::string& choose :
-         {std::string("{F8}"), std::string("8{Enter}"), menu_item_tap(kOutcomeMenuPlace, 8)}) {
+    const std::string puzzle = kPuzzleItem + item_key(kLevels[level - 1]) + kAcceptItem + kHideValueItem +
+                               completing_keys("#+#+#+#");
+    for (const ItemKeys how : {ItemKeys::Function, ItemKeys::Digit, ItemKeys::Tap}) {
+      const std::string choose = item_key(kB.next_puzzle, how);
       SCOPED_TRACE(puzzle + choose);
       const Played first(puzzle);
       const Played next(puzzle + choose);
@@ -220,23 +219,23 @@ TEST(NextPuzzle, OnlyAfterAPuzzleAndOfItsLevel) {
       for (std::size_t i = 0; i < digits.size(); ++i)
         digits[i] = static_cast<int>(next.p.program.exercise.numbers[i].value.numerator());
       EXPECT_EQ(level_of(digits), static_cast<PuzzleLevel>(level - 1));
-      EXPECT_EQ(next.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, kE.accept));
+      EXPECT_NO_THROW(keys_choosing(next.p.program.console.screen(), kE.accept, ItemKeys::Function));
     }
   }
 }
 
 TEST(PuzzleLevels, ChosenByDigitFunctionKeyOrTap) {
   for (int level = 1; level <= 3; ++level) {
-    for (const std::string& choose : {"{F" + std::to_string(level) + "}", std::to_string(level) + "{Enter}",
-                                      menu_item_tap(kEntryMenuPlace, level)}) {
+    for (const ItemKeys how : {ItemKeys::Function, ItemKeys::Digit, ItemKeys::Tap}) {
+      const std::string choose = item_key(kLevels[level - 1], how);
       SCOPED_TRACE(choose);
-      const Played played("{F3}" + choose);
+      const Played played(kPuzzleItem + choose);
       ASSERT_TRUE(played.p.program.puzzle_source.has_value());
       EXPECT_EQ(played.p.program.puzzle_source->level, static_cast<PuzzleLevel>(level - 1));
     }
   }
   // Numbers typed by the pupil are no puzzle, and have no next one.
-  const Played typed("{F3}{F1}{F6}{F1}");
+  const Played typed(kPuzzleItem + kEasyItem + kEntryMainMenuItem + kExerciseItem);
   EXPECT_FALSE(typed.p.program.puzzle_source.has_value());
 }
 

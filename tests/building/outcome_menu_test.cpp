@@ -9,6 +9,7 @@
 
 #include "building/building_fixture.h"
 #include "building/expression_screen.h"
+#include "building/judging.h"
 #include "building/working.h"
 #include "entry/number_screen.h"
 #include "entry/target_screen.h"
@@ -17,6 +18,7 @@
 #include "listing/solutions.h"
 #include "picture/screen_text.h"
 #include "search/solution_texts.h"
+#include "support/menu_items.h"
 #include "support/stack_recording_device.h"
 #include "support/tap_scripts.h"
 
@@ -32,25 +34,14 @@ std::string judged(std::string_view outcome_keys) {
   return completing_keys("#+#+#+#") + std::string(outcome_keys);
 }
 
-// The middle of the cells of item k of the outcome menu, whose texts stand
-// from column 60 of row 10 + k.
-std::string item_tap(int k) { return menu_item_tap(kOutcomeMenuPlace, k); }
-
-// The row of the outcome menu that shows item k, from its number on.
-std::string outcome_item(int k, std::string_view text) {
-  return menu_line(kOutcomeMenuPlace, k, text).substr(kOutcomeMenuPlace.column - kMenuNumberColumns);
-}
-
 TEST(OutcomeMenu, StandsBesideTheJudgedExpression) {
   ScriptedExercise p(kOneToFour, judged(""));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
-  const std::string_view items[] = {kTexts.again,     kTexts.change_target, kTexts.from_the_start,
-                                    kTexts.main_menu, kTexts.solutions,     kTexts.working};
-  const int numbers_column = kOutcomeMenuPlace.column - kMenuNumberColumns;
-  for (int k = 1; k <= 6; ++k)
-    EXPECT_EQ(text_from(p.screen(), numbers_column, menu_row(kOutcomeMenuPlace, k)),
-              outcome_item(k, items[k - 1]));
+  const std::vector<std::string> items = shown_items(p.screen(), kOutcomeMenuPlace);
+  for (const std::string_view item : {kTexts.again, kTexts.change_target, kTexts.from_the_start,
+                                      kTexts.main_menu, kTexts.solutions, kTexts.working, kTexts.hints})
+    EXPECT_EQ(std::ranges::count(items, item), 1) << item;
   EXPECT_EQ(p.cell(kOutcomeMenuPlace.column, kOutcomeMenuPlace.first_row).cell_colour,
             kReverseCellColour);  // item 1 highlighted
   EXPECT_TRUE(
@@ -77,44 +68,58 @@ TEST_P(OutcomeTransition, LeadsToTheChosenScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Choices, OutcomeTransition,
     ::testing::Values(
-        TransitionCase{"Again", "{F1}", ScreenId::Expression},
-        TransitionCase{"ChangeTheTarget", "{F2}", ScreenId::Target},
-        TransitionCase{"FromTheStart", "{F3}", ScreenId::Numbers},
-        TransitionCase{"MainMenu", "{F4}", ScreenId::Title},
-        TransitionCase{"MainMenuByArrows", "{Down}{Down}{Down}{Enter}", ScreenId::Title},
+        TransitionCase{"Again", kAgainItem, ScreenId::Expression},
+        TransitionCase{"ChangeTheTarget", kChangeTargetItem, ScreenId::Target},
+        TransitionCase{"FromTheStart", kFromTheStartItem, ScreenId::Numbers},
+        TransitionCase{"MainMenu", kOutcomeMainMenuItem, ScreenId::Title},
+        TransitionCase{"MainMenuByArrows", item_key(kTexts.main_menu, ItemKeys::Down), ScreenId::Title},
         // Eleven solutions make one page, which waits for no key.
-        TransitionCase{"SolutionsThenAgain", "{F5}" + kPages + "{F1}", ScreenId::Expression, kSearchBeeps},
-        TransitionCase{"SolutionsThenMainMenu", "{F5}" + kPages + "{F2}", ScreenId::Title, kSearchBeeps},
-        TransitionCase{"SolutionsThenAgainByEnter", "{F5}" + kPages + "{Enter}", ScreenId::Expression,
-                       kSearchBeeps},
+        TransitionCase{"SolutionsThenAgain", kSolutionsItem + kPages + kSameValuesAgainItem,
+                       ScreenId::Expression, kSearchBeeps},
+        TransitionCase{"SolutionsThenMainMenu", kSolutionsItem + kPages + kOutcomeMainMenuItem,
+                       ScreenId::Title, kSearchBeeps},
+        TransitionCase{"SolutionsThenAgainByEnter",
+                       kSolutionsItem + kPages + item_key(kTexts.same_values_again, ItemKeys::Down),
+                       ScreenId::Expression, kSearchBeeps},
         // The working waits for any key, then the outcome menu comes back.
-        TransitionCase{"WorkingThenTheMenuAgain", "{F6}x", ScreenId::Outcome},
-        TransitionCase{"WorkingByItsDigit", "6{Enter}{Enter}", ScreenId::Outcome},
+        TransitionCase{"WorkingThenTheMenuAgain", kWorkingItem + "x", ScreenId::Outcome},
+        TransitionCase{"WorkingByItsDigit", item_key(kTexts.working, ItemKeys::Digit) + "{Enter}",
+                       ScreenId::Outcome},
         // A tap on an item chooses it; one beside the items passes.
-        TransitionCase{"TapOnTheWorking", item_tap(6) + "{Tap 320,300}", ScreenId::Outcome},
+        TransitionCase{"TapOnTheWorking", item_key(kTexts.working, ItemKeys::Tap) + "{Tap 320,300}",
+                       ScreenId::Outcome},
         TransitionCase{"TapOnTheSolutionsThenTheFollowUp",
-                       item_tap(5) + kPages + menu_number_tap(kFollowUpMenuPlace, 1), ScreenId::Expression,
-                       kSearchBeeps},
-        TransitionCase{"TapOnTheNumberOfAnItem", "{Tap 428,232}", ScreenId::Title},
-        TransitionCase{"TapBesideTheItemsPasses", "{Tap 630,184}{Tap 500,290}{F1}", ScreenId::Expression},
+                       item_key(kTexts.solutions, ItemKeys::Tap) + kPages +
+                           item_key(kTexts.same_values_again, ItemKeys::TapNumber),
+                       ScreenId::Expression, kSearchBeeps},
+        TransitionCase{"TapOnTheNumberOfAnItem", item_key(kTexts.main_menu, ItemKeys::TapNumber),
+                       ScreenId::Title},
+        // Right of the first item, and below as many items as a menu holds.
+        TransitionCase{
+            "TapBesideTheItemsPasses",
+            "{Tap 630,184}" +
+                tap(500, menu_row(kOutcomeMenuPlace, kMostMenuItems + 1) * kCellHeight + kCellHeight / 2) +
+                kAgainItem,
+            ScreenId::Expression},
         // The palette's boxes went at completion, and their taps with them.
-        TransitionCase{"PaletteBoxesPassAfterCompletion", "{Tap 25,390}{Tap 475,390}{F4}", ScreenId::Title}),
+        TransitionCase{"PaletteBoxesPassAfterCompletion", "{Tap 25,390}{Tap 475,390}" + kOutcomeMainMenuItem,
+                       ScreenId::Title}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(OutcomeMenu, AgainStartsFromTheBareNumbers) {
-  ScriptedExercise p(kOneToFour, judged("{F1}"));
+  ScriptedExercise p(kOneToFour, judged(kAgainItem));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   ASSERT_EQ(p.outcome(), ScreenId::Expression);
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   EXPECT_EQ(p.expression(), bare_expression());
-  EXPECT_EQ(p.pixel(0, 399), 11);  // the palette boxes are back
+  EXPECT_EQ(p.pixel(0, 399), static_cast<int>(PaletteColour::Box));  // the palette boxes are back
 }
 
 // The entry screens that follow draw their own pictures: nothing of the
 // judged screen stays.
 TEST(OutcomeMenu, ChangingTheTargetShowsTheTargetScreenAsAfterTheNumbers) {
   const Exercise exercise{{"111", "222", "333", "444"}, "1", false};
-  ScriptedExercise p(exercise, completing_keys("#+#+#+#") + "{F2}");
+  ScriptedExercise p(exercise, completing_keys("#+#+#+#") + kChangeTargetItem);
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   ASSERT_EQ(p.outcome(), ScreenId::Target);
   EXPECT_EQ(p.run(target_screen), std::nullopt);  // the target field waits
@@ -128,7 +133,8 @@ TEST(OutcomeMenu, ChangingTheTargetShowsTheTargetScreenAsAfterTheNumbers) {
 }
 
 TEST(OutcomeMenu, StartingOverShowsACleanNumberScreen) {
-  ScriptedExercise p({{"111", "222", "333", "444"}, "1", false}, completing_keys("#+#+#+#") + "{F3}");
+  ScriptedExercise p({{"111", "222", "333", "444"}, "1", false},
+                     completing_keys("#+#+#+#") + kFromTheStartItem);
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   ASSERT_EQ(p.outcome(), ScreenId::Numbers);
   EXPECT_EQ(p.run(number_screen), std::nullopt);  // the first number's field waits
@@ -142,10 +148,15 @@ TEST(OutcomeMenu, StartingOverShowsACleanNumberScreen) {
 
 TEST(OutcomeMenu, TheSolutionsReplaceTheMenu) {
   // Nothing reaches 999: the search says so and waits for a key.
-  ScriptedExercise p({kOneToFour.numbers, "999", false}, completing_keys("#+#+#+#") + "{F5}");
+  const Exercise nothing{kOneToFour.numbers, "999", false};
+  ScriptedExercise judged_only(nothing, completing_keys("#+#+#+#"));
+  ASSERT_EQ(judged_only.expression_screen(), ScreenId::Outcome);
+  EXPECT_EQ(judged_only.outcome(), std::nullopt);
+  const int items = static_cast<int>(shown_items(judged_only.screen(), kOutcomeMenuPlace).size());
+  ScriptedExercise p(nothing, completing_keys("#+#+#+#") + kSolutionsItem);
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
-  for (int row = kOutcomeMenuPlace.first_row; row <= menu_row(kOutcomeMenuPlace, 6); ++row) {
+  for (int row = kOutcomeMenuPlace.first_row; row <= menu_row(kOutcomeMenuPlace, items); ++row) {
     if (row != kNothingReachesRow) {
       EXPECT_EQ(text_from(p.screen(), kOutcomeMenuBlankedFrom, row), "") << row;
     }
@@ -157,32 +168,29 @@ TEST(OutcomeMenu, TheSolutionsReplaceTheMenu) {
 // The follow-up menu stands beside the solutions; the heading ends two
 // columns before its numbers.
 TEST(OutcomeMenu, TheFollowUpMenuStandsBesideTheSolutions) {
-  ScriptedExercise p(kOneToFour, judged("{F5}" + kPages));
+  ScriptedExercise p(kOneToFour, judged(kSolutionsItem + kPages));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
+  const std::vector<std::string> items = shown_items(p.screen(), kFollowUpMenuPlace);
+  for (const std::string_view item : {kTexts.same_values_again, kTexts.main_menu, kTexts.plain_listing})
+    EXPECT_EQ(std::ranges::count(items, item), 1) << item;
   const int numbers_column = kFollowUpMenuPlace.column - kMenuNumberColumns;
-  const auto item = [&](int k, std::string_view text) {
-    return menu_line(kFollowUpMenuPlace, k, text).substr(numbers_column);
-  };
-  EXPECT_EQ(text_from(p.screen(), numbers_column, menu_row(kFollowUpMenuPlace, 1)),
-            item(1, kTexts.same_values_again));
-  EXPECT_EQ(text_from(p.screen(), numbers_column, menu_row(kFollowUpMenuPlace, 2)),
-            item(2, kTexts.main_menu));
   const std::string heading = filled(texts::kListing.heading, {"１０", "１１"});
   const int heading_column = numbers_column - kHeadingGapBeforeMenu - column_count(heading);
-  EXPECT_EQ(text_from(p.screen(), heading_column, kListingHeadingRow),
-            heading + std::string(kHeadingGapBeforeMenu, ' ') + item(2, kTexts.main_menu));
+  EXPECT_TRUE(text_from(p.screen(), heading_column, kListingHeadingRow)
+                  .starts_with(heading + std::string(kHeadingGapBeforeMenu, ' ') + "<"))
+      << text_dump(p.screen());
   EXPECT_EQ(p.cell(heading_column - 1, kListingHeadingRow).ch, U' ');
 }
 
 TEST(OutcomeMenu, AnotherRoundJudgesTheSameWay) {
-  ScriptedExercise p(kOneToFour, judged("{F1}") + completing_keys("#+#+#+#"));
+  ScriptedExercise p(kOneToFour, judged(kAgainItem) + completing_keys("#+#+#+#"));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
   ASSERT_EQ(p.outcome(), ScreenId::Expression);
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
-  EXPECT_EQ(p.program.exercise.target, "10");  // as typed
-  EXPECT_EQ(p.beeps(), 0);                     // right again: no cross
-  EXPECT_EQ(p.pixel(364, 144), 5);             // the ring's left edge
+  EXPECT_EQ(p.program.exercise.target, "10");                        // as typed
+  EXPECT_EQ(p.beeps(), 0);                                           // right again: no cross
+  EXPECT_EQ(p.pixel(364, 144), static_cast<int>(MarkColour::Ring));  // the ring's left edge
   EXPECT_TRUE(same_pixels(p.graphics(),
                           drawn_text(expression_prompt("10"), kExpressionPromptX, kExpressionPromptY, 1,
                                      kExpressionPromptScaleY, ExpressionColour::Prompt),
@@ -196,8 +204,8 @@ std::string mended() { return "x" + deletion_keys("#+#+#+#+", 8) + kCompleteKey;
 TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   // One round: a syntax error, mended and judged right, the working, then
   // "もう一度行う".
-  const std::string round = completing_keys("#+#+#+#+") + mended() + "{F6}x{F1}";
-  const std::size_t keys_per_round = parse_keys(round).size();
+  const std::string round = completing_keys("#+#+#+#+") + mended() + kWorkingItem + "x" + kAgainItem;
+  const std::size_t keys_per_round = MenuScript(round).keys_left();  // each item one function key
   std::string keys;
   for (int i = 0; i < 100; ++i) keys += round;
   StackRecordingDevice device(keys);

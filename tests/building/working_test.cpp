@@ -103,7 +103,7 @@ TEST(WorkingLines, AnOverflowSaysSo) {
 
 // Judged, then "計算の順番を見る": the working waits for a key.
 ScriptedExercise working_shown(const Exercise& exercise, const char* pattern, const std::string& keys = "") {
-  ScriptedExercise p(exercise, completing_keys(pattern) + keys + "{F6}");
+  ScriptedExercise p(exercise, completing_keys(pattern) + keys + kWorkingItem);
   EXPECT_EQ(p.expression_screen(), ScreenId::Outcome);
   EXPECT_EQ(p.outcome(), std::nullopt);
   return p;
@@ -197,7 +197,8 @@ TEST_P(WorkingTakenAway, LeavesTheJudgedScreenAsItWas) {
     ASSERT_EQ(before.expression_screen(), ScreenId::Outcome);
     ASSERT_EQ(before.outcome(), std::nullopt);
 
-    ScriptedExercise after(c.exercise, completing_keys(c.pattern) + c.keys_after_judging + "{F6}" + key);
+    ScriptedExercise after(c.exercise,
+                           completing_keys(c.pattern) + c.keys_after_judging + kWorkingItem + key);
     ASSERT_EQ(after.expression_screen(), ScreenId::Outcome);
     ASSERT_EQ(after.outcome(), ScreenId::Outcome);
     EXPECT_EQ(after.outcome(), std::nullopt);

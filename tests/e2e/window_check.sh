@@ -68,8 +68,11 @@ play() {
   start_window
 
   failures=0
+  # Menu items are chosen by their text ("{F:完成}"), by the keys that the
+  # headless side finds for them (keys_after).
   checkpoint() {
-    local name=$1 keys=$2
+    local name=$1 keys
+    keys=$(keys_after "$played" "$2" "${window_options[@]}")
     played+=$keys
     for key in $(xdotool_keys "$keys"); do
       if [[ $key =~ ^U[0-9A-F]{4}$ ]]; then
@@ -92,7 +95,7 @@ play() {
 
   checkpoint title ""
   checkpoint menu-by-arrows "{Down}{Down}{Up}"
-  checkpoint exercise-by-function-key "{Down}{F1}"
+  checkpoint exercise-by-function-key "{Down}{F:テナリカ}"
   # Full-width digits and ー for a minus, as an input method types them,
   # count as their keys.
   checkpoint numbers "１{Enter}2{Enter}３{Enter}4{Enter}"
@@ -101,25 +104,25 @@ play() {
   xdotool key --delay 0 ctrl+c ctrl+shift+c
   played+="{Other}{Other}"
   checkpoint ctrl-c-keeps-the-numbers ""
-  checkpoint target-typed-with-an-input-method "{F1}ー{BS}１０"
-  checkpoint target "{Enter}{F1}{Down}{Enter}"
-  checkpoint expression "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}"
-  checkpoint right-with-ring "{F8}"
-  checkpoint solutions-first-page "{F5}"
+  checkpoint target-typed-with-an-input-method "{F:訂正しない}ー{BS}１０"
+  checkpoint target "{Enter}{F:訂正しない}{Down:表示する}"
+  checkpoint expression "{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}"
+  checkpoint right-with-ring "{F:完成}"
+  checkpoint solutions-first-page "{F:解答を見る}"
   checkpoint solutions-last-page "x"
-  checkpoint wrong-with-value "{F1}{F3}{Right}{Enter}{F3}{Right}{Right}{Right}{Enter}{F3}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
-  checkpoint syntax-error "{F1}{F1}{Enter}{F2}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  checkpoint wrong-with-value "{F:同じ値でやり直す}{F:×}{Right}{Enter}{F:×}{Right}{Right}{Right}{Enter}{F:×}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}"
+  checkpoint syntax-error "{F:もう一度行う}{F:＋}{Enter}{F:－}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}"
   checkpoint expression-as-it-stood "{Enter}"
-  checkpoint mended "{F7}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
-  checkpoint working "{F6}"
-  checkpoint hint "x{F7}"
-  checkpoint second-hint "x{F7}"
+  checkpoint mended "{F:取消}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}"
+  checkpoint working "{F:計算の順番を見る}"
+  checkpoint hint "x{F:ヒントを見る}"
+  checkpoint second-hint "x{F:ヒントを見る}"
   checkpoint judged-after-the-hints "x"
-  checkpoint plain-listing "{F5}x{F3}"
-  checkpoint puzzle-levels "{F2}{F3}"
+  checkpoint plain-listing "{F:解答を見る}x{F:同じ式をまとめて見る}"
+  checkpoint puzzle-levels "{F:メインメニューへ}{F:おまかせ問題}"
   # The window draws its puzzles from the clock: a puzzle of ふつう, not
   # compared, and back to the main menu.
-  checkpoint main-menu "{F2}{F6}"
+  checkpoint main-menu "{F:ふつう}{F:メインメニューへ}"
   # On the title screen the Pause key chooses 終わり.
   xdotool key Pause
   for _ in $(seq 200); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
@@ -144,10 +147,10 @@ play() {
   window_options=(--puzzles "8,3,8,3=24;1,1,9,9" --easy-words)
   start_window
   checkpoint lesson-numbers ""
-  checkpoint lesson-target "{F1}"
-  checkpoint lesson-expression "{F1}{F1}"
-  checkpoint lesson-judged "{F4}{Right}{Enter}{F5}{Right}{Right}{Enter}{F2}{Right}{Right}{Right}{Right}{Enter}{F4}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F6}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
-  checkpoint lesson-next-puzzle "{F8}"
+  checkpoint lesson-target "{F:これでいい}"
+  checkpoint lesson-expression "{F:これでいい}{F:出さない}"
+  checkpoint lesson-judged "{F:÷}{Right}{Enter}{F:（}{Right}{Right}{Enter}{F:－}{Right}{Right}{Right}{Right}{Enter}{F:÷}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F:）}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F:できた}"
+  checkpoint lesson-next-puzzle "{F:つぎのもんだい}"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   if [ -e "$work/keep" ]; then
@@ -245,15 +248,22 @@ taps_and_clicks() {
     xdotool mousemove --window "$window" 1200 700 click 1
   beeps_after "click-on-the-margin-above-is-nothing" no "" xdotool mousemove --window "$window" 300 99 click 1
   beeps_after "click-on-the-margin-below-is-nothing" no "" xdotool mousemove --window "$window" 1279 900 click 1
-  # Picture pixel (144, 160): the top left corner of the number of "終わり".
-  beeps_after "right-click-is-nothing" no "" xdotool mousemove --window "$window" 288 420 click 3
+  # The first cell of the number of "終わり", where the headless side taps
+  # it, in the window.
+  local end_tap end_x end_y
+  end_tap=$(keys_after "" "{TapNumber:終わり}")
+  end_tap=${end_tap#\{Tap }
+  end_tap=${end_tap%\}}
+  end_x=$((2 * ${end_tap%,*}))
+  end_y=$((2 * ${end_tap#*,} + 100))
+  beeps_after "right-click-is-nothing" no "" xdotool mousemove --window "$window" "$end_x" "$end_y" click 3
   if kill -0 "$pid" 2>/dev/null; then
     echo "ok   nothing-chosen-yet"
   else
     echo "FAIL nothing-chosen-yet: the program ended"
     return 1
   fi
-  xdotool mousemove --window "$window" 288 420 click 1
+  xdotool mousemove --window "$window" "$end_x" "$end_y" click 1
   for _ in $(seq 200); do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.1
@@ -276,12 +286,14 @@ export -f taps_and_clicks
 
 # Three windows started together draw their puzzles from seeds of their
 # own: each says its seed (--print-seed), the three differ, and each shows
-# the first puzzle of かんたん (おまかせ問題, F3 on the main menu, then F1)
+# the first puzzle of かんたん (おまかせ問題, then かんたん)
 # that the headless side draws from its seed. The seeds are compared, not
 # the puzzles: two seeds draw the same first puzzle about once in four
 # thousand.
 seeded_apart() {
-  local i window seed seeds=() failed=0
+  local i window seed seeds=() failed=0 levels_then_easy keys=()
+  levels_then_easy=$(keys_after "" "{F:おまかせ問題}{F:かんたん}")
+  mapfile -t keys < <(xdotool_keys "$levels_then_easy")
   pids=()
   trap 'for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done' EXIT
   for i in 0 1 2; do
@@ -305,10 +317,10 @@ seeded_apart() {
     # One window at a time on top, with the keyboard.
     xdotool windowraise "$window"
     xdotool windowfocus --sync "$window" 2>/dev/null || true
-    xdotool key --window "$window" F3 F1
+    xdotool key --window "$window" "${keys[@]}"
     # The first puzzle comes once the levels are sorted, which takes a
     # while under the sanitizers.
-    if shows_headless "seeded$i" "$window" "" "{F3}{F1}" --seed "$seed"; then
+    if shows_headless "seeded$i" "$window" "" "$levels_then_easy" --seed "$seed"; then
       echo "ok   seeded-apart-window-$((i + 1)) (seed $seed: the puzzle that the headless side draws from it)"
     else
       echo "FAIL seeded-apart-window-$((i + 1)): not the puzzle of its seed $seed: $why"

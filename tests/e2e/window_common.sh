@@ -66,3 +66,16 @@ command_failed() {
   echo "FAIL $check: a command failed with status $status: $command"
 }
 export -f command_failed
+
+# keys_after PLAYED KEYS [OPTION]... prints the keys that the key script
+# KEYS plays after PLAYED, each menu item that it names by its text
+# ("{F:解答を見る}") as the keys that choose it there: the replay tool
+# ($replay, with the window's options) plays both (tenarika_replay --keys).
+keys_after() {
+  local played=$1 keys=$2 before after
+  shift 2
+  before=$("$replay" "$@" --keys "$played" 2> >(grep -v '^beeps: ' >&2))
+  after=$("$replay" "$@" --keys "$played$keys" 2> >(grep -v '^beeps: ' >&2))
+  printf '%s' "${after#"$before"}"
+}
+export -f keys_after

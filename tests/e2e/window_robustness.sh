@@ -63,11 +63,13 @@ exercise() {
     sleep 0.4
   }
 
-  # Types a key script into the window.
+  # Types a key script into the window, its menu items chosen by their text
+  # ("{F:完成}") with the keys that the headless side finds for them.
   type_keys() {
-    played+=$1
-    local keys
-    mapfile -t keys < <(xdotool_keys "$1")
+    local typed keys
+    typed=$(keys_after "$played" "$1")
+    played+=$typed
+    mapfile -t keys < <(xdotool_keys "$typed")
     [ ${#keys[@]} -eq 0 ] || xdotool key --delay 30 "${keys[@]}"
     sleep 0.2
   }
@@ -199,7 +201,7 @@ exercise() {
   local original_width original_height
   read -r original_width original_height < <(window_size)
   shows title
-  type_keys "{F1}12"
+  type_keys "{F:テナリカ}12"
   shows numbers
   xdotool windowmove --sync "$window" 0 0
   local size step=0
@@ -240,7 +242,7 @@ exercise() {
   alive "full-screen-ten-toggles"
   settle
   resize "$original_width" "$original_height"
-  type_keys "{Up}{Up}{Up}{Enter}"
+  type_keys "{Up:訂正しない}"
   shows "original-size-after-full-screen"
   # Twenty resizes as fast as X takes them, then back to the original size.
   for size in 700x450 1300x820 333x999 2000x1300 1x1 1920x1080 900x900 1281x801 160x100 2560x1600 \
@@ -250,9 +252,9 @@ exercise() {
   resize "$original_width" "$original_height"
   type_keys "10{Enter}"
   shows "after-twenty-resizes"
-  type_keys "{F1}{F1}{F9}"
+  type_keys "{F:訂正しない}{F:表示しない}{F:メインメニューへ}"
   shows "main-menu"
-  xdotool key F2
+  type_keys "{F:終わり}"
   ended "end-by-choice" "$(date +%s%N)"
 
   # Beeps with the sound driver of SDL's own choice: where there is no sound
@@ -264,7 +266,7 @@ exercise() {
   [ -z "$audio_driver" ] || export SDL_AUDIODRIVER=$audio_driver
   type_keys "{Esc}{Esc}{Left}"
   shows "main-menu-after-beeps"
-  xdotool key F2
+  type_keys "{F:終わり}"
   ended "end-after-beeps" "$(date +%s%N)"
   if grep -qiE 'alsa|snd_|audio|sound' "$log"; then
     fail "beeps wrote on standard error: $(grep -iE 'alsa|snd_|audio|sound' "$log" | head -n 3)"
@@ -273,14 +275,15 @@ exercise() {
   fi
 
   # Closing at every screen of the road, both ways.
-  local palette="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}"
-  local building="{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}"
+  local numbers="{F:テナリカ}1{Enter}2{Enter}3{Enter}4{Enter}"
+  local palette="$numbers{F:訂正しない}10{Enter}{F:訂正しない}{F:表示しない}"
+  local building="{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}"
   local judged="$palette$building"
   # Seventeen expressions reach 2: the first page waits for a key.
-  local listed="{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}2{Enter}{F1}{F1}$building{F5}"
-  local screens=(main-menu "" numbers "{F1}1{Enter}2" target "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}1"
-    palette "$palette" insertion-mode "$palette{F1}{Right}" outcome-menu "$judged" working "$judged{F6}"
-    listing-page-wait "$listed" follow-up-menu "$judged{F5}x")
+  local listed="$numbers{F:訂正しない}2{Enter}{F:訂正しない}{F:表示しない}$building{F:解答を見る}"
+  local screens=(main-menu "" numbers "{F:テナリカ}1{Enter}2" target "$numbers{F:訂正しない}1"
+    palette "$palette" insertion-mode "$palette{F:＋}{Right}" outcome-menu "$judged" working "$judged{F:計算の順番を見る}"
+    listing-page-wait "$listed" follow-up-menu "$judged{F:解答を見る}x")
   local i how
   for ((i = 0; i < ${#screens[@]}; i += 2)); do
     for how in close-request sigterm; do

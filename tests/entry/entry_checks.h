@@ -10,6 +10,7 @@
 #include "entry/texts.h"
 #include "picture/screen.h"
 #include "support/harness.h"
+#include "support/menu_items.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
 
@@ -37,17 +38,17 @@ inline ::testing::AssertionResult same_area(const Screen& screen, const Screen& 
   return ::testing::AssertionFailure() << differing << " pixels differ;" << first.str();
 }
 
-// Text as these screens draw it, in their colour: its top-left corner and scale.
+// Text as these screens draw it: its top-left corner, scale and colour.
 struct Drawn {
   std::string_view text;
   int x, y, scale_x, scale_y;
+  Colour colour = EntryColour::Prompt;
 };
 
 // Whether the area shows the text and nothing else.
 inline ::testing::AssertionResult area_shows(const Screen& screen, Area area, Drawn drawn) {
   Harness reference("");
-  reference.console.draw_text(drawn.text, drawn.x, drawn.y, drawn.scale_x, drawn.scale_y,
-                              EntryColour::Prompt);
+  reference.console.draw_text(drawn.text, drawn.x, drawn.y, drawn.scale_x, drawn.scale_y, drawn.colour);
   return same_area(screen, reference.console.screen(), area) << " for \"" << drawn.text << "\"";
 }
 
@@ -56,11 +57,12 @@ inline ::testing::AssertionResult area_blank(const Screen& screen, Area area) {
 }
 
 // Whether the band of text rows from (x, y) to the right shows the text
-// drawn as the prompts and the list are drawn from (x, y).
+// drawn as the prompts (or in the colour given, as the list) are drawn from
+// (x, y).
 inline ::testing::AssertionResult band_shows(const ScriptedProgram& p, std::string_view text, int x, int y,
-                                             int right) {
+                                             int right, Colour colour = EntryColour::Prompt) {
   return area_shows(p.program.console.screen(), {x, y, right, y + kCellHeight * kEntryPromptScaleY - 1},
-                    {text, x, y, 1, kEntryPromptScaleY});
+                    {text, x, y, 1, kEntryPromptScaleY, colour});
 }
 
 // Whether the prompt shows the text, over the prompt's area.
@@ -71,18 +73,11 @@ inline ::testing::AssertionResult prompt_shows(const ScriptedProgram& p, std::st
 // Whether the number field shows the typed text (half-width), large and
 // full-width, over the places a character may take, a fourth among them.
 inline ::testing::AssertionResult field_shows(const Screen& screen, std::string_view typed) {
-  return area_shows(screen,
-                    {kFieldX, kFieldY, kFieldX + (kNumberCharacters + 1) * kFieldCharacterSize - 1,
-                     kFieldY + kFieldCharacterSize - 1},
-                    {to_full_width(typed), kFieldX, kFieldY, kFieldScale, kFieldScale});
-}
-
-// The four numbers, each followed by Enter.
-inline std::string numbers_typed(std::string_view a, std::string_view b, std::string_view c,
-                                 std::string_view d) {
-  std::string keys;
-  for (std::string_view n : {a, b, c, d}) keys += std::string(n) + "{Enter}";
-  return keys;
+  return area_shows(
+      screen,
+      {kFieldX, kFieldY, kFieldX + (kNumberCharacters + 1) * kFieldCharacterSize - 1,
+       kFieldY + kFieldCharacterSize - 1},
+      {to_full_width(typed), kFieldX, kFieldY, kFieldScale, kFieldScale, FieldColour::Character});
 }
 
 // The text of list line k for the number as typed: "２つ目の数値＝１２".
@@ -92,7 +87,7 @@ inline std::string list_line(int k, std::string_view number) {
 
 // The list line of number k at the right of the screen.
 inline ::testing::AssertionResult list_line_shows(const ScriptedProgram& p, int k, std::string_view text) {
-  return band_shows(p, text, kListX, kListFirstY + kListStep * k, kScreenWidth - 1);
+  return band_shows(p, text, kListX, kListFirstY + kListStep * k, kScreenWidth - 1, EntryColour::Listed);
 }
 
 }  // namespace tenarika::testing

@@ -41,7 +41,7 @@ bool square_has_ink(const Harness& h, int i) {
 bool ready_mark_shown(const Harness& h) {
   for (int y = 360; y < 376; ++y) {
     for (int x = 624; x < 640; ++x) {
-      if (h.pixel(x, y) == 15) return true;
+      if (h.pixel(x, y) == static_cast<int>(FieldColour::ReadyMark)) return true;
     }
   }
   return false;
@@ -124,7 +124,7 @@ TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
   EXPECT_EQ(refused.console.beep_count(), 1);
   EXPECT_TRUE(field_shows(refused.console.screen(), typed));
   EXPECT_EQ(refused.line(kExplanationRow), what_a_number_is(texts::kEntry));
-  EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, 2);
+  EXPECT_EQ(refused.cell(0, kExplanationRow).character_colour, static_cast<int>(FieldColour::Explanation));
 
   Harness next(typed + "{Enter}{BS}");
   EXPECT_THROW(read_number(next.console, texts::kEntry), ProgramEnd);
@@ -146,8 +146,8 @@ TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
   Harness h("{Enter}{BS}");
   EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_EQ(cursor_column(h), 0);
-  EXPECT_EQ(h.cell(0, kCursorRow).character_colour, 6);
-  EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, 1);
+  EXPECT_EQ(h.cell(0, kCursorRow).character_colour, static_cast<int>(FieldColour::Cursor));
+  EXPECT_EQ(h.cell(0, kCursorRow).cell_colour, static_cast<int>(FieldColour::CursorCell));
   EXPECT_FALSE(square_has_ink(h, 0));
   EXPECT_FALSE(ready_mark_shown(h));
 }
@@ -180,10 +180,11 @@ INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
                                            CursorCase{"12{BS}", 6, 1}, CursorCase{"123{BS}{BS}{BS}", 0, 0},
                                            CursorCase{"1{Esc}", 6, 1}));
 
-TEST(NumberField, TypedCharactersAreLargeFullWidthInColourThirteen) {
+TEST(NumberField, TypedCharactersAreLargeFullWidthInTheirColour) {
   Harness h("7");
   EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
-  EXPECT_TRUE(area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3}));
+  EXPECT_TRUE(
+      area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3, FieldColour::Character}));
 }
 
 TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 #include "entry_checks.h"
 #include "frame/texts.h"
 #include "kit/header.h"
+#include "kit/menu_script.h"
+#include "support/menu_items.h"
 #include "support/menu_lines.h"
 #include "support/number_length.h"
 #include "text/text.h"
@@ -15,41 +19,34 @@
 namespace tenarika {
 namespace {
 
-using testing::band_shows;
-using testing::Harness;
-using testing::kLongestNumber;
-using testing::kOneCharacterTooMany;
-using testing::list_line;
-using testing::list_line_shows;
-using testing::menu_line;
-using testing::menu_row;
-using testing::numbers_typed;
-using testing::prompt_shows;
-using testing::same_area;
-using testing::ScriptedProgram;
+using namespace testing;
 
-const std::string kOneToFour = numbers_typed("1", "2", "3", "4");
+const std::string kOneToFour = numbers_typed();
+// Enter, which chooses 訂正しない where it is the current item.
+const std::string kAccepted = item_key(texts::kEntry.accept, ItemKeys::Down);
 
-// Whether the confirmation menu stands on rows 8 to 13 with item 1
+// Whether the confirmation menu stands at its place with item 1
 // highlighted, as it is when the menu waits for its first key.
 void expect_confirmation_menu_from_item_one(const ScriptedProgram& p) {
   EXPECT_TRUE(prompt_shows(p, texts::kEntry.confirm_prompt));
-  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.accept));
-  for (int k = 1; k <= 4; ++k) {
-    EXPECT_EQ(
-        p.line(menu_row(kEntryMenuPlace, k + 1)),
-        menu_line(kEntryMenuPlace, k + 1, filled(texts::kEntry.correct_number, {full_width_decimal(k)})));
+  const std::vector<std::string> items = shown_items(p.program.console.screen(), kEntryMenuPlace);
+  std::vector<std::string> expected = {std::string(texts::kEntry.accept),
+                                       std::string(texts::kEntry.main_menu)};
+  for (int k = 1; k <= 4; ++k)
+    expected.push_back(filled(texts::kEntry.correct_number, {full_width_decimal(k)}));
+  for (const std::string& item : expected) EXPECT_EQ(std::ranges::count(items, item), 1) << item;
+  for (int k = 1; k <= static_cast<int>(items.size()); ++k) {
+    EXPECT_EQ(p.cell(kEntryMenuPlace.column, menu_row(kEntryMenuPlace, k)).cell_colour,
+              k == 1 ? kReverseCellColour : kOrdinaryCellColour)
+        << "item " << k;
   }
-  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 6)), menu_line(kEntryMenuPlace, 6, texts::kEntry.main_menu));
-  EXPECT_EQ(p.cell(8, 8).cell_colour, 5);  // the highlight
-  for (int row = 9; row <= 13; ++row) EXPECT_EQ(p.cell(8, row).cell_colour, 4) << "row " << row;
 }
 
 TEST(NumberScreen, ListsTheFourNumbersAndAsksForConfirmation) {
   ScriptedProgram p(kOneToFour);
   EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   Harness header("");
-  draw_header(header.console, texts::kEntry.header, OrderRule::Typed, texts::kKit);
+  draw_header(header.console, texts::kEntry.header);
   EXPECT_TRUE(same_area(p.program.console.screen(), header.console.screen(), {0, 0, 639, 40}));
   EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
   EXPECT_TRUE(list_line_shows(p, 2, list_line(2, "2")));
@@ -75,7 +72,7 @@ TEST(NumberScreen, PromptsForEachNumberInTurn) {
 
 struct ConfirmationCase {
   const char* name;
-  const char* keys;  // after the four numbers 1, 2, 3, 4
+  std::string keys;  // after the four numbers 1, 2, 3, 4
   ScreenId next;
   std::array<const char*, 4> numbers;
 };
@@ -96,28 +93,44 @@ TEST_P(Confirmation, CorrectsOnlyTheChosenNumbers) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, Confirmation,
     ::testing::Values(
-        ConfirmationCase{"EnterAccepts", "{Enter}", ScreenId::Target, {"1", "2", "3", "4"}},
-        ConfirmationCase{"MainMenuLeaves", "{F6}", ScreenId::Title, {"1", "2", "3", "4"}},
-        ConfirmationCase{"MainMenuByArrow", "{Up}{Enter}", ScreenId::Title, {"1", "2", "3", "4"}},
-        ConfirmationCase{"CorrectThird", "{F4}9{Enter}{Enter}", ScreenId::Target, {"1", "2", "9", "4"}},
+        ConfirmationCase{"EnterAccepts", kAccepted, ScreenId::Target, {"1", "2", "3", "4"}},
+        ConfirmationCase{"MainMenuLeaves", kEntryMainMenuItem, ScreenId::Title, {"1", "2", "3", "4"}},
+        ConfirmationCase{"MainMenuByArrow",
+                         item_key(texts::kEntry.main_menu, ItemKeys::Up),
+                         ScreenId::Title,
+                         {"1", "2", "3", "4"}},
+        ConfirmationCase{"CorrectThird",
+                         correction_item(3) + "9{Enter}" + kAccepted,
+                         ScreenId::Target,
+                         {"1", "2", "9", "4"}},
         ConfirmationCase{"CorrectFirstToThreeCharacters",
-                         "2{Enter}-12{Enter}{Enter}",
+                         correction_item(1, ItemKeys::Digit) + "-12{Enter}" + kAccepted,
                          ScreenId::Target,
                          {"-12", "2", "3", "4"}},
-        ConfirmationCase{
-            "CorrectFourthTwice", "{F5}7{Enter}{F5}{F8}{Enter}", ScreenId::Target, {"1", "2", "3", "8"}},
+        // The function key that types 8 and Enter into the field.
+        ConfirmationCase{"CorrectFourthTwice",
+                         correction_item(4) + "7{Enter}" + correction_item(4) + "{F8}" + kAccepted,
+                         ScreenId::Target,
+                         {"1", "2", "3", "8"}},
         ConfirmationCase{"CorrectionsInAnyOrder",
-                         "{F5}7{Enter}{F2}-1{Enter}{Down}{Down}{Enter}+5{Enter}{Enter}",
+                         correction_item(4) + "7{Enter}" + correction_item(1) + "-1{Enter}" +
+                             correction_item(2, ItemKeys::Down) + "+5{Enter}" + kAccepted,
                          ScreenId::Target,
                          {"-1", "+5", "3", "7"}},
-        ConfirmationCase{"CorrectThenLeave", "{F3}6{Enter}{F6}", ScreenId::Title, {"1", "6", "3", "4"}}),
+        ConfirmationCase{"CorrectThenLeave",
+                         correction_item(2) + "6{Enter}" + kEntryMainMenuItem,
+                         ScreenId::Title,
+                         {"1", "6", "3", "4"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
-  ScriptedProgram p(kOneToFour + "{F3}");
+  ScriptedProgram menu(kOneToFour);
+  EXPECT_THROW(number_screen(menu.entry()), ProgramEnd);
+  const int items = static_cast<int>(shown_items(menu.program.console.screen(), kEntryMenuPlace).size());
+  ScriptedProgram p(kOneToFour + correction_item(2));
   EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   EXPECT_TRUE(prompt_shows(p, filled(texts::kEntry.retype_prompt, {"２"})));
-  for (int row = 8; row <= 13; ++row) EXPECT_EQ(p.line(row), "") << "row " << row;
+  for (int k = 1; k <= items; ++k) EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, k)), "") << "item " << k;
   EXPECT_TRUE(list_line_shows(p, 2, list_line(2, "")));
   EXPECT_TRUE(list_line_shows(p, 1, list_line(1, "1")));
   EXPECT_TRUE(list_line_shows(p, 3, list_line(3, "3")));
@@ -125,7 +138,7 @@ TEST(NumberScreen, CorrectionErasesTheMenuAndTheOldValue) {
 }
 
 TEST(NumberScreen, AfterACorrectionTheMenuStartsAgainOnItemOne) {
-  ScriptedProgram p(kOneToFour + "{Down}{Down}{Down}{Enter}9{Enter}");
+  ScriptedProgram p(kOneToFour + correction_item(3, ItemKeys::Down) + "9{Enter}");
   EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
   expect_confirmation_menu_from_item_one(p);
   EXPECT_TRUE(list_line_shows(p, 3, list_line(3, "9")));
@@ -153,26 +166,30 @@ TEST_P(RefusedKeys, NeverLoseANumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RefusedKeys,
-    ::testing::Values(
-        RefusedCase{"WhileTyping",
-                    "1{Esc}2{Enter}{Enter}3{Up}{Enter}.4a{Enter}5{Left}{Enter}{Enter}",
-                    {"12", "3", "4", "5"},
-                    6},
-        RefusedCase{"OneCharacterTooManySilently",
-                    numbers_typed(kOneCharacterTooMany, "5", "6", "7") + "{Enter}",
-                    {kLongestNumber, "5", "6", "7"},
-                    0},
-        RefusedCase{"OnTheMenu", kOneToFour + "0{Esc}{BS}x{Enter}", {"1", "2", "3", "4"}, 4},
-        RefusedCase{"FunctionKeyAboveTheItemsConfirmsItemOne", kOneToFour + "{F7}", {"1", "2", "3", "4"}, 1},
-        RefusedCase{"EnterOnAnEmptyCorrection",
-                    kOneToFour + "{F3}{Enter}{BS}8{Enter}{Enter}",
-                    {"1", "8", "3", "4"},
-                    2},
-        RefusedCase{
-            "LoneSignsCorrected",
-            "-{Enter}{BS}1{Enter}+{Enter}2{Enter}3-{Enter}{BS}{Enter}4{Enter}{F2}-{Enter}0{Enter}{Enter}",
-            {"-0", "+2", "3", "4"},
-            4}),
+    ::testing::Values(RefusedCase{"WhileTyping",
+                                  "1{Esc}2{Enter}{Enter}3{Up}{Enter}.4a{Enter}5{Left}{Enter}" + kAccepted,
+                                  {"12", "3", "4", "5"},
+                                  6},
+                      RefusedCase{"OneCharacterTooManySilently",
+                                  numbers_typed(kOneCharacterTooMany, "5", "6", "7") + kAccepted,
+                                  {kLongestNumber, "5", "6", "7"},
+                                  0},
+                      RefusedCase{
+                          "OnTheMenu", kOneToFour + "0{Esc}{BS}x" + kAccepted, {"1", "2", "3", "4"}, 4},
+                      // The menu holds fewer items than a menu can.
+                      RefusedCase{"FunctionKeyAboveTheItemsConfirmsItemOne",
+                                  kOneToFour + "{F" + std::to_string(kMostMenuItems) + "}",
+                                  {"1", "2", "3", "4"},
+                                  1},
+                      RefusedCase{"EnterOnAnEmptyCorrection",
+                                  kOneToFour + correction_item(2) + "{Enter}{BS}8{Enter}" + kAccepted,
+                                  {"1", "8", "3", "4"},
+                                  2},
+                      RefusedCase{"LoneSignsCorrected",
+                                  "-{Enter}{BS}1{Enter}+{Enter}2{Enter}3-{Enter}{BS}{Enter}4{Enter}" +
+                                      correction_item(1) + "-{Enter}0{Enter}" + kAccepted,
+                                  {"-0", "+2", "3", "4"},
+                                  4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -44,7 +44,19 @@ INSTANTIATE_TEST_SUITE_P(
         GoodList{"-0,+0,000,+12=+1", {{{"-0", "+0", "000", "+12"}, "+1"}}},
         // Full-width digits and signs, and ー for a minus, as an input method types them.
         GoodList{"８,３,８,３=２４", {{{"8", "3", "8", "3"}, "24"}}},
-        GoodList{"＋５,－３,ー２,１=ー１", {{{"+5", "-3", "-2", "1"}, "-1"}}}));
+        GoodList{"＋５,－３,ー２,１=ー１", {{{"+5", "-3", "-2", "1"}, "-1"}}},
+        // The separators a teacher types with the input method on or off.
+        GoodList{"1、2、3、4", {{{"1", "2", "3", "4"}, "10"}}},
+        GoodList{"８，３，８，３＝２４", {{{"8", "3", "8", "3"}, "24"}}},
+        GoodList{"8, 3, 8, 3", {{{"8", "3", "8", "3"}, "10"}}},
+        GoodList{"8 3 8 3", {{{"8", "3", "8", "3"}, "10"}}},
+        GoodList{"８　３　８　３", {{{"8", "3", "8", "3"}, "10"}}},
+        GoodList{" 8 , 3 ,8,3 = 24 ", {{{"8", "3", "8", "3"}, "24"}}},
+        GoodList{"8,3,8,3→24", {{{"8", "3", "8", "3"}, "24"}}},
+        GoodList{"8 3 8 3 → 24", {{{"8", "3", "8", "3"}, "24"}}},
+        GoodList{"1,1,9,9；8,3,8,3=24", {{{"1", "1", "9", "9"}, "10"}, {{"8", "3", "8", "3"}, "24"}}},
+        // The minus sign, as the number keys take it.
+        GoodList{"−5,1,1,1=−4", {{{"-5", "1", "1", "1"}, "-4"}}}));
 
 TEST(GoodPuzzleList, TheDefaultTargetServesEveryEntryWithoutItsOwn) {
   const PuzzleListReading reading = read_puzzle_list("1,2,3,4;4,3,2,1=5", "24");
@@ -103,12 +115,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"1,1,9,9=", "10", {Kind::EmptyTarget, 1, ""}},
         BadList{"1,1,9,9=x", "10", {Kind::NotANumber, 1, "x"}},
         BadList{"1,1,9,9=2=4", "10", {Kind::NotANumber, 1, "2=4"}},
-        BadList{"1, 1,9,9", "10", {Kind::Blank, 1, "1, 1,9,9"}},
-        BadList{"1,1,9,9= 5", "10", {Kind::Blank, 1, "1,1,9,9=..."}},
-        BadList{"1,1,9,\xE3\x80\x80"
-                "9",
-                "10",
-                {Kind::Blank, 1, " 9"}},
+        // Blanks separate the numbers and stand around them, but not inside.
+        BadList{"1,1 1,9,9", "10", {Kind::Blank, 1, "1 1"}},
+        BadList{"1,1,9,9=2 4", "10", {Kind::Blank, 1, "2 4"}},
+        BadList{"1 2 3", "10", {Kind::NumberCount, 1, "3"}},
+        BadList{"1 2 3 4 5", "10", {Kind::NumberCount, 1, "5"}},
+        BadList{"1, ,9,9", "10", {Kind::EmptyNumber, 1, ""}},
+        BadList{"1、、9、9", "10", {Kind::EmptyNumber, 1, ""}},
+        BadList{"  ", "10", {Kind::EmptyEntry, 1, ""}},
+        BadList{"=24", "10", {Kind::NumberCount, 1, "1"}},
+        BadList{"1,1,9,9→", "10", {Kind::EmptyTarget, 1, ""}},
+        BadList{"ｑ,1,1,1", "10", {Kind::NotANumber, 1, "q"}},
         // A piece is shown cut short and in printable ASCII only.
         BadList{"123456789012,1,1,1", "10", {Kind::TooLong, 1, "12345678..."}},
         BadList{"1,1,9,\xE3\x81\x82", "10", {Kind::NotANumber, 1, "?"}},

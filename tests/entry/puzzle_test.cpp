@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "building/expression.h"
 #include "building/palette.h"
@@ -20,20 +22,13 @@
 #include "search/solution_texts.h"
 #include "support/expression_texts.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/menu_lines.h"
 
 namespace tenarika {
 namespace {
 
-using testing::band_shows;
-using testing::bracketed_text;
-using testing::completing_keys;
-using testing::list_line;
-using testing::list_line_shows;
-using testing::menu_line;
-using testing::menu_row;
-using testing::prompt_shows;
-using testing::ScriptedProgram;
+using namespace testing;
 
 // Whether some expression of the numbers in their order has the value 10
 // itself, tried by the evaluator over every choice of operators and
@@ -90,7 +85,7 @@ TEST(PuzzleMaker, ASeedGivesItsOwnSequence) {
 constexpr std::uint32_t kSeed = 5;
 
 // "おまかせ問題", then "かんたん".
-const std::string kEasyPuzzle = "{F3}{F1}";
+const std::string kEasyPuzzle = kPuzzleItem + kEasyItem;
 
 // The puzzles of the program, drawn as the program draws them.
 TypedNumbers puzzle(int draw) {
@@ -110,8 +105,7 @@ TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
 
   // The same screen as for the numbers typed.
-  ScriptedProgram typed("{F1}" + numbers[0].text + "{Enter}" + numbers[1].text + "{Enter}" + numbers[2].text +
-                        "{Enter}" + numbers[3].text + "{Enter}");
+  ScriptedProgram typed(numbers_keys(numbers[0].text, numbers[1].text, numbers[2].text, numbers[3].text));
   run_program(typed.program);
   EXPECT_TRUE(compose(p.program.console.screen()) == compose(typed.program.console.screen()))
       << text_dump(p.program.console.screen());
@@ -119,18 +113,19 @@ TEST(Puzzle, ShowsItsNumbersAsIfTyped) {
 }
 
 TEST(Puzzle, OnlyTheDisplayChoiceFollows) {
-  ScriptedProgram p(kEasyPuzzle + "{F1}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + kAcceptItem, kSeed);
   run_program(p.program);
   EXPECT_TRUE(prompt_shows(p, texts::kEntry.display_prompt));
-  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 1)), menu_line(kEntryMenuPlace, 1, texts::kEntry.hide_value));
-  EXPECT_EQ(p.line(menu_row(kEntryMenuPlace, 2)), menu_line(kEntryMenuPlace, 2, texts::kEntry.show_value));
+  const std::vector<std::string> items = shown_items(p.program.console.screen(), kEntryMenuPlace);
+  for (const std::string_view item : {texts::kEntry.hide_value, texts::kEntry.show_value})
+    EXPECT_EQ(std::ranges::count(items, item), 1) << item;
   const TypedNumbers numbers = puzzle(1);
   for (int k = 1; k <= 4; ++k) EXPECT_TRUE(list_line_shows(p, k, list_line(k, numbers[k - 1].text)));
   EXPECT_EQ(p.program.exercise.target, std::string(kPuzzleTarget));
 }
 
 TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
-  ScriptedProgram p(kEasyPuzzle + "{F1}{F2}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + kAcceptItem + kShowValueItem, kSeed);
   run_program(p.program);
   EXPECT_TRUE(p.program.exercise.show_value);
   EXPECT_EQ(p.program.expression, bare_expression());
@@ -144,7 +139,9 @@ TEST(Puzzle, ThenTheExpressionScreenAsksForTen) {
 }
 
 TEST(Puzzle, ItsNumbersCanBeCorrected) {
-  ScriptedProgram p(kEasyPuzzle + "{F2}7{Enter}{F5}-12{Enter}{F1}{F1}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + correction_item(1) + "7{Enter}" + correction_item(4) + "-12{Enter}" +
+                        kAcceptItem + kHideValueItem,
+                    kSeed);
   run_program(p.program);
   const TypedNumbers numbers = puzzle(1);
   EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"7", numbers[1], numbers[2], "-12"}));
@@ -154,7 +151,7 @@ TEST(Puzzle, ItsNumbersCanBeCorrected) {
 }
 
 TEST(Puzzle, TwoInARowDiffer) {
-  ScriptedProgram p(kEasyPuzzle + "{F6}" + kEasyPuzzle, kSeed);
+  ScriptedProgram p(kEasyPuzzle + kEntryMainMenuItem + kEasyPuzzle, kSeed);
   run_program(p.program);
   EXPECT_EQ(p.program.exercise.numbers, puzzle(2));
   EXPECT_NE(puzzle(2), puzzle(1));
@@ -174,7 +171,7 @@ class PuzzleOutcome : public ::testing::TestWithParam<MenuCase> {};
 // leads for typed numbers.
 TEST_P(PuzzleOutcome, EveryMenuWorksAsForTypedNumbers) {
   const MenuCase& c = GetParam();
-  ScriptedProgram p(kEasyPuzzle + "{F1}{F1}" + completing_keys("#+#+#+#") + c.keys, kSeed);
+  ScriptedProgram p(kEasyPuzzle + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#") + c.keys, kSeed);
   run_program(p.program);
   const std::vector<std::string> read = screen_text(p.program.console.screen());
   ASSERT_GE(read.size(), 2u) << text_dump(p.program.console.screen());
@@ -185,22 +182,24 @@ TEST_P(PuzzleOutcome, EveryMenuWorksAsForTypedNumbers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, PuzzleOutcome,
-    ::testing::Values(MenuCase{"Again", "{F1}", std::string(texts::kBuilding.header),
+    ::testing::Values(MenuCase{"Again", kAgainItem, std::string(texts::kBuilding.header),
                                filled(texts::kBuilding.prompt, {"１０"})},
-                      MenuCase{"ChangeTheTarget", "{F2}", std::string(texts::kEntry.header),
+                      MenuCase{"ChangeTheTarget", kChangeTargetItem, std::string(texts::kEntry.header),
                                std::string(texts::kEntry.target_prompt)},
-                      MenuCase{"ANewTarget", "{F2}5{Enter}{F1}{F1}", std::string(texts::kBuilding.header),
-                               filled(texts::kBuilding.prompt, {"５"})},
-                      MenuCase{"FromTheStart", "{F3}", std::string(texts::kEntry.header),
+                      MenuCase{"ANewTarget", kChangeTargetItem + typed_target("5"),
+                               std::string(texts::kBuilding.header), filled(texts::kBuilding.prompt, {"５"})},
+                      MenuCase{"FromTheStart", kFromTheStartItem, std::string(texts::kEntry.header),
                                filled(texts::kEntry.number_prompt, {"１"})},
-                      MenuCase{"MainMenu", "{F4}", std::string(texts::kTitle.title),
+                      MenuCase{"MainMenu", kOutcomeMainMenuItem, std::string(texts::kTitle.title),
                                std::string(texts::kTitle.instruction)},
-                      MenuCase{"WorkingThenAgain", "{F6}x{F1}", std::string(texts::kBuilding.header),
+                      MenuCase{"WorkingThenAgain", kWorkingItem + "x" + kAgainItem,
+                               std::string(texts::kBuilding.header),
                                filled(texts::kBuilding.prompt, {"１０"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PuzzleOutcome, TheSolutionsReachTen) {
-  ScriptedProgram p(kEasyPuzzle + "{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}", kSeed);
+  ScriptedProgram p(kEasyPuzzle + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#") + kSolutionsItem,
+                    kSeed);
   run_program(p.program);
   const std::vector<std::string> read = screen_text(p.program.console.screen());
   const std::size_t count = testing::solution_texts(puzzle(1), std::string(kPuzzleTarget)).size();

@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "frame/flow.h"
+#include "frame/program.h"
+#include "frame/title_screen.h"
 #include "support/list_fault_printer.h"
 #include "support/number_length.h"
+#include "support/scripted_program.h"
 
 namespace tenarika {
 
@@ -89,8 +93,36 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?answers=on", {}, kShown, kOrdinary, std::nullopt},
         LinkCase{"?words=easy", {}, kShown, kEasy, std::nullopt},
         LinkCase{"?q=1,1,9,9&answers=off&words=easy", {k1199For10}, kKeptBack, kEasy, std::nullopt},
-        // Parameters of others are left alone.
-        LinkCase{"?utm_source=class&q=1,1,9,9&x", {k1199For10}, kShown, kOrdinary, std::nullopt}));
+        LinkCase{"?&q=1,1,9,9&", {k1199For10}, kShown, kOrdinary, std::nullopt},
+        // As a teacher types it, the input method on or off, and as a
+        // browser encodes that: commas of the input method, blanks,
+        // full-width digits, the minus sign, → for =, full-width names and
+        // words, capitals.
+        LinkCase{
+            "?q=8%E3%80%813%E3%80%818%E3%80%813%E2%86%9224", {k8383For24}, kShown, kOrdinary, std::nullopt},
+        LinkCase{"?q=%EF%BC%98%EF%BC%8C%EF%BC%93%EF%BC%8C%EF%BC%98%EF%BC%8C%EF%BC%93&t=%EF%BC%92%EF%BC%94",
+                 {k8383For24},
+                 kShown,
+                 kOrdinary,
+                 std::nullopt},
+        LinkCase{"?q=8,%203,%208,%203%20=%2024", {k8383For24}, kShown, kOrdinary, std::nullopt},
+        LinkCase{"?q=8%203%208%203=24", {k8383For24}, kShown, kOrdinary, std::nullopt},
+        LinkCase{"?q=%E2%88%925,1,1,1=%E2%88%924",
+                 {{{"-5", "1", "1", "1"}, "-4"}},
+                 kShown,
+                 kOrdinary,
+                 std::nullopt},
+        LinkCase{"?%EF%BD%91=8,3,8,3=24", {k8383For24}, kShown, kOrdinary, std::nullopt},
+        LinkCase{"?%EF%BD%91%EF%BC%9D8,3,8,3=24&%EF%BD%94%EF%BC%9D5",
+                 {k8383For24},
+                 kShown,
+                 kOrdinary,
+                 std::nullopt},
+        LinkCase{"?Q=1,1,9,9&Answers=OFF&words=%EF%BD%85%EF%BD%81%EF%BD%93%EF%BD%99",
+                 {k1199For10},
+                 kKeptBack,
+                 kEasy,
+                 std::nullopt}));
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, Link,
@@ -109,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,9;8,3,8,3=x", {}, kShown, kOrdinary, in_list(Kind::NotANumber, 2, "x")},
         LinkCase{"?q=1,1,9,9&t=", {}, kShown, kOrdinary, in_list(Kind::EmptyTarget, 0, "")},
         LinkCase{"?q=1,1,9,9&t=abc", {}, kShown, kOrdinary, in_list(Kind::NotANumber, 0, "abc")},
-        LinkCase{"?q=1,%20,9,9", {}, kShown, kOrdinary, in_list(Kind::Blank, 1, "1, ,9,9")},
+        LinkCase{"?q=1,%20,9,9", {}, kShown, kOrdinary, in_list(Kind::EmptyNumber, 1, "")},
         // A "+" a link reads as a blank.
         LinkCase{"?q=+5,1,1,1", {}, kShown, kOrdinary, LinkFault{LinkKind::PlusInLink}},
         LinkCase{"?q=5,1,1,1&t=+5", {}, kShown, kOrdinary, LinkFault{LinkKind::PlusInLink}},
@@ -117,24 +149,38 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,9&q=2,2,2,4", {}, kShown, kOrdinary, LinkFault{LinkKind::Repeated, "q"}},
         LinkCase{"?q=1,1,9,9&t=5&t=6", {}, kShown, kOrdinary, LinkFault{LinkKind::Repeated, "t"}},
         // Each part is read on its own: a bad list leaves the answers kept
-        // back and the easy words, a bad word set leaves the list.
+        // back and the easy words; but any fault sets up no puzzle.
         LinkCase{
             "?q=1,1,9,x&answers=off&words=easy", {}, kKeptBack, kEasy, in_list(Kind::NotANumber, 1, "x")},
+        LinkCase{"?q=1,1,9,9&words=big", {}, kShown, kOrdinary, LinkFault{LinkKind::Value, "words"}},
         LinkCase{
-            "?q=1,1,9,9&words=big", {k1199For10}, kShown, kOrdinary, LinkFault{LinkKind::Value, "words"}},
+            "?q=1,1,9,9&words=easy&words=easy", {}, kShown, kOrdinary, LinkFault{LinkKind::Repeated, "words"}},
+        LinkCase{"?q=1,1,9,9&words=easy&%EF%BD%97%EF%BD%8F%EF%BD%92%EF%BD%84%EF%BD%93=easy",
+                 {},
+                 kShown,
+                 kOrdinary,
+                 LinkFault{LinkKind::Repeated, "words"}},
         // The first set of words is had by naming none.
         LinkCase{"?words=ordinary", {}, kShown, kOrdinary, LinkFault{LinkKind::Value, "words"}},
-        LinkCase{"?words=easy&words=easy", {}, kShown, kOrdinary, LinkFault{LinkKind::Repeated, "words"}},
         LinkCase{"?t=5&t=6", {}, kShown, kOrdinary, LinkFault{LinkKind::Repeated, "t"}},
         // Answers that cannot be read are kept back, for a test in class.
-        LinkCase{"?q=1,1,9,9&answers=no",
-                 {k1199For10},
-                 kKeptBack,
+        LinkCase{"?q=1,1,9,9&answers=no", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Value, "answers"}},
+        // A parameter that the program does not read: misspelt, or of
+        // another's.
+        LinkCase{"?q=8,3,8,3=24&answer=off",
+                 {},
+                 kShown,
                  kOrdinary,
-                 LinkFault{LinkKind::Value, "answers"}},
+                 LinkFault{LinkKind::Unknown, "answer"}},
+        LinkCase{"?utm_source=class&q=1,1,9,9&x",
+                 {},
+                 kShown,
+                 kOrdinary,
+                 LinkFault{LinkKind::Unknown, "utm_sour..."}},
+        LinkCase{"?q=1,1,9,9&%E3%81%82=1", {}, kShown, kOrdinary, LinkFault{LinkKind::Unknown, "?"}},
+        LinkCase{"?=5&q=1,1,9,9", {}, kShown, kOrdinary, LinkFault{LinkKind::Unknown, ""}},
         LinkCase{"?answers", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Value, "answers"}},
-        LinkCase{
-            "?answers=on&answers=on", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Repeated, "answers"}},
+        LinkCase{"?answers=on&answers=on", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Repeated, "answers"}},
         LinkCase{"?q=1,1,9,9&q=1,1,9,9&answers=maybe",
                  {},
                  kKeptBack,
@@ -175,6 +221,47 @@ TEST(LinkFaultText, NamesTheSetsOfWordsThatWordsTakes) {
   }
   EXPECT_EQ(text.find(kWordSets.front().name), std::string::npos) << text;
 }
+
+// What a link opens, as a teacher would try it: the first puzzle, or the
+// title screen with the line that names the fault, before any puzzle.
+struct OpenedCase {
+  const char* link;
+  ScreenId first;
+  const char* message;  // the title's second notice line; none for a puzzle
+};
+
+void PrintTo(const OpenedCase& c, std::ostream* os) { *os << c.link; }
+
+class Opened : public ::testing::TestWithParam<OpenedCase> {};
+
+TEST_P(Opened, IsThePuzzleOrTheTitleWithTheFault) {
+  const OpenedCase& c = GetParam();
+  testing::ScriptedProgram p("", 1, read_link(c.link));
+  std::optional<ScreenId> first;
+  run_program(p.program, [&](ScreenId screen) {
+    if (!first) first = screen;
+  });
+  EXPECT_EQ(first, c.first);
+  const std::string notice = p.line(kNoticeRow + 1);
+  EXPECT_EQ(notice.empty() ? notice : notice.substr(kNoticeColumn), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AsTyped, Opened,
+    ::testing::Values(
+        OpenedCase{"?q=1%E3%80%812%E3%80%813%E3%80%814", ScreenId::LessonPuzzle, ""},
+        OpenedCase{"?q=%EF%BC%98%EF%BC%8C%EF%BC%93%EF%BC%8C%EF%BC%98%EF%BC%8C%EF%BC%93&t=24",
+                   ScreenId::LessonPuzzle, ""},
+        OpenedCase{"?q=8,%203,%208,%203%20=%2024", ScreenId::LessonPuzzle, ""},
+        OpenedCase{"?q=8,3,8,3%E2%86%9224", ScreenId::LessonPuzzle, ""},
+        OpenedCase{"?q=%E2%88%925,1,1,1", ScreenId::LessonPuzzle, ""},
+        OpenedCase{"?%EF%BD%91=1,2,3,4", ScreenId::LessonPuzzle, ""},
+        OpenedCase{"?q=1,2,3,4&answer=off", ScreenId::Title, "「answer=」という項目はありません"},
+        OpenedCase{"?q=1,2,3,4&answers=no", ScreenId::Title, "answers= には off か on と書きます"},
+        OpenedCase{"?q=1,2,3,4&words=easy&words=easy", ScreenId::Title, "「words=」が２つあります"},
+        OpenedCase{"?q=1,2,3", ScreenId::Title, "１問目の数が３つあります（４つです）"},
+        OpenedCase{"?q=1,2,3,4;1,2,x,4", ScreenId::Title, "２問目の「x」は数ではありません"},
+        OpenedCase{"?q=+1,2,3,4", ScreenId::Title, "＋は %2B と書きます"}));
 
 }  // namespace
 }  // namespace tenarika

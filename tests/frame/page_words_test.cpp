@@ -1,8 +1,9 @@
-// The page's own texts (its on-screen keys and notices, in index.html)
-// stand in every set of words of the program, and in easy words have kanji
-// of the first two school years only: the page as it shows in a set NAME
-// leaves out every element of the other sets' data-words and names with
-// data-NAME-label where an element has one instead of its aria-label.
+// The page's own texts (its on-screen keys and notices, in index.html) and
+// the link maker's (teacher.html) stand in every set of words of the
+// program, and in easy words have kanji of the first two school years
+// only: a page as it shows in a set NAME leaves out every element of the
+// other sets' data-words and names with data-NAME-label where an element
+// has one instead of its aria-label.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -19,8 +20,10 @@ namespace {
 
 using testing::later_kanji;
 
-std::string page_source() {
-  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/index.html", std::ios::binary);
+constexpr std::string_view kPages[] = {"index.html", "teacher.html"};
+
+std::string page_source(std::string_view page) {
+  std::ifstream in(TENARIKA_SOURCE_DIR "/src/platform/web/site/" + std::string(page), std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   return text.str();
@@ -50,8 +53,8 @@ std::string attribute(std::string_view tag, std::string_view name) {
 }
 
 // The page's body without its comments and scripts.
-std::string page_body() {
-  std::string html = page_source();
+std::string page_body(std::string_view page) {
+  std::string html = page_source(page);
   html.erase(0, html.find("<body"));
   cut(html, "<!--", "-->");
   cut(html, "<script>", "</script>");
@@ -71,8 +74,8 @@ std::set<std::string> values_of(std::string_view html, std::string_view name) {
 
 // The body's texts and names as the page shows them in the words given,
 // each on a line.
-std::string shown_texts(std::string_view words) {
-  std::string html = page_body();
+std::string shown_texts(std::string_view page, std::string_view words) {
+  std::string html = page_body(page);
   for (const WordSet& other : kWordSets) {
     if (other.name == words) continue;
     const std::string marked = " data-words=\"" + std::string(other.name) + "\"";
@@ -96,29 +99,36 @@ std::string shown_texts(std::string_view words) {
 }
 
 constexpr std::string_view kEasy = kWordSets[*word_set_named("easy")].name;
+constexpr std::string_view kFirst = kWordSets.front().name;
 
 TEST(PageWords, EveryTextStandsInEverySetOfTheProgram) {
-  const std::string html = page_body();
-  std::set<std::string> names;
-  for (const WordSet& set : kWordSets) {
-    names.emplace(set.name);
-    EXPECT_GT(count(html, " data-words=\"" + std::string(set.name) + "\""), 0u) << set.name;
-    EXPECT_EQ(count(html, " data-words=\"" + std::string(set.name) + "\""),
-              count(html, " data-words=\"" + std::string(kWordSets.front().name) + "\""))
-        << set.name;
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const std::string html = page_body(page);
+    std::set<std::string> names;
+    for (const WordSet& set : kWordSets) {
+      names.emplace(set.name);
+      EXPECT_GT(count(html, " data-words=\"" + std::string(set.name) + "\""), 0u) << set.name;
+      EXPECT_EQ(count(html, " data-words=\"" + std::string(set.name) + "\""),
+                count(html, " data-words=\"" + std::string(kFirst) + "\""))
+          << set.name;
+    }
+    EXPECT_EQ(values_of(html, "data-words"), names);
   }
-  EXPECT_EQ(values_of(html, "data-words"), names);
-  EXPECT_NE(shown_texts(kWordSets.front().name).find("決定"), std::string::npos);
-  EXPECT_NE(shown_texts(kEasy).find("きめる"), std::string::npos);
-  EXPECT_NE(shown_texts(kEasy).find("テナリカのがめん"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", kFirst).find("決定"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", kEasy).find("きめる"), std::string::npos);
+  EXPECT_NE(shown_texts("index.html", kEasy).find("テナリカのがめん"), std::string::npos);
 }
 
 TEST(PageWords, TheEasyOnesHaveKanjiOfTheFirstTwoSchoolYearsOnly) {
-  const std::string shown = shown_texts(kEasy);
-  EXPECT_NE(shown.find("もどる"), std::string::npos) << shown;
-  EXPECT_EQ(later_kanji(shown), "") << shown;
-  // Without them the check would see the ordinary texts.
-  EXPECT_NE(later_kanji(shown_texts(kWordSets.front().name)), "");
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const std::string shown = shown_texts(page, kEasy);
+    EXPECT_EQ(later_kanji(shown), "") << shown;
+    // Without them the check would see the ordinary texts.
+    EXPECT_NE(later_kanji(shown_texts(page, kFirst)), "");
+  }
+  EXPECT_NE(shown_texts("index.html", kEasy).find("もどる"), std::string::npos);
 }
 
 }  // namespace

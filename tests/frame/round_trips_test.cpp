@@ -6,31 +6,26 @@
 
 #include <string>
 
-#include "building/outcome_menu.h"
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "platform/scripted_device.h"
+#include "search/solution_texts.h"
 #include "support/counted_heap.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
+#include "support/scripted_program.h"
 #include "support/stack_recording_device.h"
 #include "support/tap_scripts.h"
 
 namespace tenarika {
 namespace {
 
-using testing::completing_keys;
-using testing::deletion_keys;
-using testing::heap_in_use;
-using testing::menu_item_tap;
-using testing::palette_key;
-using testing::StackRecordingDevice;
-using testing::tapping_keys;
+using namespace testing;
 
-const std::string kNumbers = "1{Enter}2{Enter}3{Enter}4{Enter}";
 // The target 10, accepted, with the value of the expression hidden.
-const std::string kTarget = "10{Enter}{F1}{F1}";
+const std::string kTarget = "10{Enter}" + kAcceptItem + kHideValueItem;
 const std::string kBuildAndComplete = completing_keys("#+#+#+#");
-const std::string kToTheOutcomeMenu = "{F1}" + kNumbers + "{F1}" + kTarget + kBuildAndComplete;
+const std::string kToTheOutcomeMenu = numbers_keys() + target_keys("10") + kBuildAndComplete;
 
 struct RoundCase {
   const char* name;
@@ -42,7 +37,7 @@ class RoundTrips : public ::testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundTrips, AHundredRoundsLeaveStackAndHeapAsTheFirst) {
   const RoundCase& c = GetParam();
-  const std::size_t start_reads = parse_keys(c.start).size();
+  const std::size_t start_reads = parse_keys(played_keys(c.start)).size();
   std::string keys = c.start;
   for (int i = 0; i < 100; ++i) keys += c.round;
   StackRecordingDevice device(keys, heap_in_use);
@@ -62,23 +57,29 @@ TEST_P(RoundTrips, AHundredRoundsLeaveStackAndHeapAsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, RoundTrips,
-    ::testing::Values(RoundCase{"NumbersThenTheMainMenu", "", "{F1}" + kNumbers + "{F6}"},
-                      RoundCase{"FromTheStart", kToTheOutcomeMenu,
-                                "{F3}5{Enter}6{Enter}7{Enter}8{Enter}{F1}" + kTarget + kBuildAndComplete},
-                      RoundCase{"ChangeTheTarget", kToTheOutcomeMenu, "{F2}" + kTarget + kBuildAndComplete},
-                      RoundCase{"Again", kToTheOutcomeMenu, "{F1}" + kBuildAndComplete},
-                      // Eleven solutions: one page, no key to turn it.
-                      RoundCase{"SolutionsThenAgain", kToTheOutcomeMenu, "{F5}{F1}" + kBuildAndComplete},
-                      RoundCase{"WorkingThenAgain", kToTheOutcomeMenu, "{F6}x{F1}" + kBuildAndComplete},
-                      // A syntax error, then the trailing ＋ deleted and the expression judged.
-                      RoundCase{"SyntaxErrorMended", kToTheOutcomeMenu,
-                                "{F1}" + completing_keys("#+#+#+#+") + " " + deletion_keys("#+#+#+#+", 8) +
-                                    palette_key(PaletteChoice::Complete)},
-                      RoundCase{"ByTaps", kToTheOutcomeMenu,
-                                menu_item_tap(kOutcomeMenuPlace, 1) +
-                                    tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
-                      // A new puzzle each round, judged right or wrong.
-                      RoundCase{"Puzzles", "", "{F3}{F1}{F1}{F1}" + kBuildAndComplete + "{F4}"}),
+    ::testing::Values(
+        RoundCase{"NumbersThenTheMainMenu", "", numbers_keys() + kEntryMainMenuItem},
+        RoundCase{"FromTheStart", kToTheOutcomeMenu,
+                  kFromTheStartItem + "5{Enter}6{Enter}7{Enter}8{Enter}" + kAcceptItem + kTarget +
+                      kBuildAndComplete},
+        RoundCase{"ChangeTheTarget", kToTheOutcomeMenu, kChangeTargetItem + kTarget + kBuildAndComplete},
+        RoundCase{"Again", kToTheOutcomeMenu, kAgainItem + kBuildAndComplete},
+        // The solutions, their pages turned, then the menu after them.
+        RoundCase{"SolutionsThenAgain", kToTheOutcomeMenu,
+                  kSolutionsItem + page_turn_keys({"1", "2", "3", "4"}, "10") + kSameValuesAgainItem +
+                      kBuildAndComplete},
+        RoundCase{"WorkingThenAgain", kToTheOutcomeMenu, kWorkingItem + "x" + kAgainItem + kBuildAndComplete},
+        // A syntax error, then the trailing ＋ deleted and the expression judged.
+        RoundCase{"SyntaxErrorMended", kToTheOutcomeMenu,
+                  kAgainItem + completing_keys("#+#+#+#+") + " " + deletion_keys("#+#+#+#+", 8) +
+                      palette_key(PaletteChoice::Complete)},
+        RoundCase{
+            "ByTaps", kToTheOutcomeMenu,
+            item_key(texts::kBuilding.again, ItemKeys::Tap) + tapping_keys("#+#+#+#", {"1", "2", "3", "4"})},
+        // A new puzzle each round, judged right or wrong.
+        RoundCase{"Puzzles", "",
+                  kPuzzleItem + kEasyItem + kAcceptItem + kHideValueItem + kBuildAndComplete +
+                      kOutcomeMainMenuItem}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

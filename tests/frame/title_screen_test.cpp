@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "frame/link.h"
 #include "frame/program.h"
 #include "frame/texts.h"
+#include "kit/menu_script.h"
 #include "picture/compose.h"
+#include "support/menu_items.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
@@ -17,14 +21,11 @@
 namespace tenarika {
 namespace {
 
-using testing::kPuzzleSeed;
-using testing::menu_line;
-using testing::menu_row;
-using testing::ScriptedProgram;
+using namespace testing;
 
 struct TitleCase {
   const char* name;
-  const char* keys;
+  std::string keys;
   ScreenId next;
 };
 
@@ -39,27 +40,41 @@ TEST_P(TitleChoice, LeadsToTheChosenScreen) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, TitleChoice,
     ::testing::Values(
-        TitleCase{"F1StartsTheExercise", "{F1}", ScreenId::Exercise},
-        TitleCase{"F2Ends", "{F2}", ScreenId::Ended},
-        TitleCase{"DigitTwoThenEnterEnds", "2{Enter}", ScreenId::Ended},
-        TitleCase{"F3ChoosesThePuzzle", "{F3}", ScreenId::PuzzleLevel},
-        TitleCase{"DownDownChoosesThePuzzle", "{Down}{Down}{Enter}", ScreenId::PuzzleLevel},
-        TitleCase{"UpUpChoosesThePuzzle", "{Up}{Up}{Enter}", ScreenId::PuzzleLevel},
-        // The last item switches the words and shows the title again.
-        TitleCase{"UpSwitchesTheWords", "{Up}{Enter}", ScreenId::Title},
-        TitleCase{"F4SwitchesTheWords", "{F4}", ScreenId::Title},
-        TitleCase{"FourDownsWrapToTheExercise", "{Down}{Down}{Down}{Down}{Enter}", ScreenId::Exercise},
-        TitleCase{"DownEnds", "{Down}{Enter}", ScreenId::Ended},
-        TitleCase{"F5BeepsAndConfirmsTheExercise", "{F5}", ScreenId::Exercise},
+        TitleCase{"FunctionKeyStartsTheExercise", kExerciseItem, ScreenId::Exercise},
+        TitleCase{"FunctionKeyEnds", kEndItem, ScreenId::Ended},
+        TitleCase{"DigitThenEnterEnds", item_key(texts::kTitle.end, ItemKeys::Digit), ScreenId::Ended},
+        TitleCase{"FunctionKeyChoosesThePuzzle", kPuzzleItem, ScreenId::PuzzleLevel},
+        TitleCase{"DownChoosesThePuzzle", item_key(texts::kTitle.puzzle, ItemKeys::Down),
+                  ScreenId::PuzzleLevel},
+        TitleCase{"UpRoundPastTheFirstChoosesThePuzzle", item_key(texts::kTitle.puzzle, ItemKeys::Up),
+                  ScreenId::PuzzleLevel},
+        // The item that switches the words shows the title again.
+        TitleCase{"UpSwitchesTheWords", item_key(kWordSets[1].label, ItemKeys::Up), ScreenId::Title},
+        TitleCase{"FunctionKeySwitchesTheWords", kEasyWordsItem, ScreenId::Title},
+        TitleCase{"DownRoundPastTheLastToTheExercise",
+                  "{Down}" + item_key(texts::kTitle.exercise, ItemKeys::Down), ScreenId::Exercise},
+        TitleCase{"DownEnds", item_key(texts::kTitle.end, ItemKeys::Down), ScreenId::Ended},
         // Break (the Pause key) chooses "終わり" wherever the highlight stands.
         TitleCase{"BreakEnds", "{Break}", ScreenId::Ended},
         TitleCase{"BreakAfterAnArrowEnds", "{Up}{Break}", ScreenId::Ended},
         TitleCase{"BreakAfterADigitEnds", "3{Break}", ScreenId::Ended},
-        // The items stand on rows 8, 10 and 12 from column 18.
-        TitleCase{"TapOnTheText", "{Tap 200,168}", ScreenId::Ended},
-        TitleCase{"TapOnTheNumber", "{Tap 150,200}", ScreenId::PuzzleLevel},
-        TitleCase{"TapBetweenTheItemsPasses", "{Tap 200,184}{Tap 400,136}{F1}", ScreenId::Exercise}),
+        TitleCase{"TapOnTheText", item_key(texts::kTitle.end, ItemKeys::Tap), ScreenId::Ended},
+        TitleCase{"TapOnTheNumber", item_key(texts::kTitle.puzzle, ItemKeys::TapNumber),
+                  ScreenId::PuzzleLevel},
+        // The items stand on rows 8, 10, 12 and on from column 18.
+        TitleCase{"TapBetweenTheItemsPasses", "{Tap 200,184}{Tap 400,136}" + kExerciseItem,
+                  ScreenId::Exercise}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A function key past the title's items (fewer than a menu holds) beeps,
+// and its Enter confirms the current item, as Enter alone does.
+TEST(TitleChoice, AFunctionKeyPastTheItemsBeepsAndConfirmsTheCurrentItem) {
+  ScriptedProgram past("{F" + std::to_string(kMostMenuItems) + "}");
+  ScriptedProgram enter("{Enter}");
+  EXPECT_EQ(title_screen(past.program), title_screen(enter.program));
+  EXPECT_EQ(past.program.console.beep_count(), 1);
+  EXPECT_EQ(enter.program.console.beep_count(), 0);
+}
 
 // The whole title screen is a golden file (tests/golden/screens/Title.txt);
 // here its parts as the title screen's layout places them.
@@ -69,11 +84,13 @@ TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
   const TitleTexts& texts = texts::kTitle;
   for (const int row : kStarRows) EXPECT_EQ(p.line(row), std::string(kTextColumns, '*'));
   EXPECT_EQ(p.line(kInstructionRow), texts.instruction);
-  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 1)), menu_line(kMainMenuPlace, 1, texts.exercise));
-  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 1) + 1), "");
-  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 2)), menu_line(kMainMenuPlace, 2, texts.end));
-  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 3)), menu_line(kMainMenuPlace, 3, texts.puzzle));
-  EXPECT_EQ(p.line(menu_row(kMainMenuPlace, 4)), menu_line(kMainMenuPlace, 4, kWordSets[1].label));
+  // Each item on its row of the menu, the rows between them empty; the
+  // items of every run among them.
+  const std::vector<std::string> items = shown_items(p.program.console.screen(), kMainMenuPlace);
+  for (int k = 1; k <= static_cast<int>(items.size()); ++k)
+    EXPECT_EQ(p.line(menu_row(kMainMenuPlace, k) + 1), "");
+  for (const std::string_view item : {texts.exercise, texts.end, texts.puzzle, kWordSets[1].label})
+    EXPECT_EQ(std::ranges::count(items, item), 1) << item;
   EXPECT_EQ(p.line(kCreditRow), std::string(texts.maker) + filled(texts.made, {texts.date, kVersion}));
   EXPECT_EQ(p.cell(0, kStarRows[0]).character_colour, static_cast<int>(TitleColour::Star));
   EXPECT_EQ(p.cell(1, kStarRows[0]).character_colour, static_cast<int>(TitleColour::OtherStar));

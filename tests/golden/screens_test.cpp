@@ -8,16 +8,21 @@
 #include <string>
 #include <vector>
 
+#include "entry/number_field.h"
 #include "frame/flow.h"
 #include "frame/link.h"
+#include "frame/texts.h"
 #include "listing/hint.h"
 #include "picture/screen_text.h"
+#include "search/solution_texts.h"
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/number_length.h"
 #include "support/scripted_program.h"
 #include "support/tap_scripts.h"
+#include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
@@ -25,33 +30,49 @@ namespace {
 struct ScreenCase {
   const char* name;
   std::string keys;
+  Shows shows;  // what the case is for, whatever its golden file holds
   std::uint32_t puzzle_seed = 1;
   std::string link = "";  // the page's query the program starts with
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
-const std::string kNumbers = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}";
+const TitleTexts& kTitleTexts = texts::kTitle;
+const EntryTexts& kEntryTexts = texts::kEntry;
+const BuildingTexts& kBuildingTexts = texts::kBuilding;
+const ListingTexts& kListingTexts = texts::kListing;
 
-// The numbers accepted and the target typed and accepted; the value hidden,
-// or shown.
-std::string palette_for(const char* target, bool shown = false) {
-  return kNumbers + "{F1}" + target + "{Enter}{F1}" + (shown ? "{F2}" : "{F1}");
+// A text as the read-out gives it in the chosen look: the symbol picked.
+std::string chosen(std::string_view text) { return std::string(text) + std::string(texts::kReadOut.chosen); }
+
+// The prompt of the expression screen for the target.
+std::string expression_prompt(std::string_view target) {
+  return filled(kBuildingTexts.prompt, {to_full_width(target)});
+}
+
+const TypedNumbers kOneToFour{"1", "2", "3", "4"};
+const std::string kNumbers = numbers_keys();
+
+// From the numbers typed to the expression screen, the value hidden or
+// shown.
+std::string palette_for(const std::string& numbers, const char* target, Value value = Value::Hidden) {
+  return numbers + target_keys(target, value);
+}
+std::string palette_for(const char* target, Value value = Value::Hidden) {
+  return palette_for(kNumbers, target, value);
 }
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
 
 // Two puzzles of a teacher's, the first solved: ８÷（３－８÷３）＝２４.
 constexpr const char* kLesson = "?q=8,3,8,3=24;1,1,1,1";
-const std::string kLessonJudged = "{F1}{F1}{F1}" + completing_keys("#/(#-#/#)");
-// つぎの問題, the last item of the outcome menu here.
-const std::string kNextPuzzle = "{F8}";
+const std::string kLessonJudged = kAcceptItem + kAcceptItem + kHideValueItem + completing_keys("#/(#-#/#)");
 
-// "ヒントを見る" (F7) and a key after each hint, up to the first hint of a
+// "ヒントを見る" and a key after each hint, up to the first hint of a
 // stage, which stays.
 std::string hints_up_to(HintStage stage) {
-  std::string keys = "{F7}";
-  for (int hint = 2; hint <= hint_number(stage); ++hint) keys += "x{F7}";
+  std::string keys = kHintsItem;
+  for (int hint = 2; hint <= hint_number(stage); ++hint) keys += "x" + kHintsItem;
   return keys;
 }
 
@@ -60,125 +81,219 @@ std::vector<ScreenCase> screen_cases() {
   const std::string judged = palette + completing_keys("#+#+#+#");
   std::string ten_opened = palette;
   for (int i = 0; i < 10; ++i) ten_opened += insert_keys(Symbol::Open, 1);
+  const TitleTexts& t = kTitleTexts;
+  const EntryTexts& e = kEntryTexts;
+  const BuildingTexts& b = kBuildingTexts;
+  const ListingTexts& l = kListingTexts;
+  const std::string entry_prompt = filled(e.number_prompt, {"１"});
+  const std::string ten = expression_prompt("10");
+  const std::string ten_turned = page_turn_keys(kOneToFour, "10", 'x');
+  using enum ScreenId;
   return {
-      {"Title", ""},
-      {"TitleAfterAnArrow", "{Down}"},
-      {"TitleDigitChosen", "2"},
-      {"NumberEntry", "{F1}"},
-      {"NumberEntryTyped", "{F1}-1"},
-      {"NumberEntryRefusedOneTooMany", "{F1}" + kOneCharacterTooMany},
-      {"NumberConfirmation", kNumbers},
-      {"NumberCorrection", kNumbers + "{F3}"},
-      {"NumberCorrected", kNumbers + "{F3}9{Enter}"},
-      {"TargetEntry", kNumbers + "{F1}"},
-      {"TargetConfirmation", kNumbers + "{F1}10{Enter}"},
-      {"DisplayChoice", kNumbers + "{F1}10{Enter}{F1}"},
-      {"Palette", palette},
-      {"InsertionCursor", palette + palette_key(Symbol::Plus) + "{Right}{Right}"},
-      {"InsertionAtTheEnd", palette + palette_key(Symbol::Open) + "{Right}{Right}{Right}{Right}"},
-      {"DeleteHighlight", palette + insert_keys(Symbol::Plus, 2) + kDelete + "{Right}"},
-      {"NumberRefused", palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1)},
-      {"NumbersAdjacent", palette + palette_key(PaletteChoice::Complete)},
-      {"TouchingBand", ten_opened},
-      {"TouchingBandCursor", ten_opened + palette_key(Symbol::Minus) + "{Right}{Right}{Right}{Right}{Right}"},
-      {"SyntaxError", palette + completing_keys("#+#+#+#+")},
-      {"SyntaxErrorMended", palette + completing_keys("#+#+#+#+") + "x"},
-      {"JudgedRight", judged},
-      {"JudgedWrongWithTheValue", palette_for("11", true) + completing_keys("#+#+#+#")},
-      {"JudgedWrongWithoutTheValue", palette_for("11") + completing_keys("#+#+#+#")},
+      {"Title", "", {Title, t.instruction}},
+      {"TitleAfterAnArrow", "{Down}", {Title, t.instruction}},
+      {"TitleDigitChosen", "2", {Title, t.instruction}},
+      {"NumberEntry", kExerciseItem, {Numbers, entry_prompt}},
+      {"NumberEntryTyped", kExerciseItem + "-1", {Numbers, "－１"}},
+      {"NumberEntryRefusedOneTooMany",
+       kExerciseItem + kOneCharacterTooMany,
+       {Numbers, to_full_width(kLongestNumber)}},
+      {"NumberConfirmation", kNumbers, {Numbers, e.confirm_prompt}},
+      {"NumberCorrection", kNumbers + correction_item(2), {Numbers, filled(e.retype_prompt, {"２"})}},
+      {"NumberCorrected",
+       kNumbers + correction_item(2) + "9{Enter}",
+       {Numbers, filled(e.listed_number, {"２", "９"})}},
+      {"TargetEntry", kNumbers + kAcceptItem, {Target, e.target_prompt}},
+      {"TargetConfirmation", kNumbers + kAcceptItem + "10{Enter}", {Target, e.confirm_prompt}},
+      {"DisplayChoice", kNumbers + kAcceptItem + "10{Enter}" + kAcceptItem, {Target, e.display_prompt}},
+      {"Palette", palette, {Expression, ten}},
+      {"InsertionCursor", palette + palette_key(Symbol::Plus) + "{Right}{Right}", {Expression, "１２｜３４"}},
+      {"InsertionAtTheEnd",
+       palette + palette_key(Symbol::Open) + "{Right}{Right}{Right}{Right}",
+       {Expression, "１２３４｜"}},
+      {"DeleteHighlight",
+       palette + insert_keys(Symbol::Plus, 2) + kDelete + "{Right}",
+       {Expression, "１＋［２］３４"}},
+      {"NumberRefused",
+       palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1),
+       {Expression, b.number_not_deleted}},
+      {"NumbersAdjacent", palette + palette_key(PaletteChoice::Complete), {Expression, b.numbers_adjacent}},
+      {"TouchingBand", ten_opened, {Expression, "（（（（（（（（（（１２３４"}},
+      {"TouchingBandCursor",
+       ten_opened + palette_key(Symbol::Minus) + "{Right}{Right}{Right}{Right}{Right}",
+       {Expression, "（（（（（｜（（（（（１２３４"}},
+      {"SyntaxError", palette + completing_keys("#+#+#+#+"), {Expression, b.malformed}},
+      {"SyntaxErrorMended", palette + completing_keys("#+#+#+#+") + "x", {Expression, "１＋２＋３＋４＋"}},
+      {"JudgedRight", judged, {Outcome, filled(b.same_as_line, {"１"})}},
+      {"JudgedWrongWithTheValue",
+       palette_for("11", Value::Shown) + completing_keys("#+#+#+#"),
+       {Outcome, b.wrong}},
+      {"JudgedWrongWithoutTheValue", palette_for("11") + completing_keys("#+#+#+#"), {Outcome, b.wrong}},
       {"DivisionByZero",
-       "{F1}1{Enter}2{Enter}2{Enter}3{Enter}{F1}4{Enter}{F1}{F1}" + completing_keys("#/(#-#)+#")},
+       palette_for(numbers_keys("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#"),
+       {Expression, b.division_by_zero}},
       {"LongValues",
-       "{F1}999{Enter}999{Enter}999{Enter}999{Enter}{F1}-1{Enter}{F1}{F2}" + completing_keys("#/(#*#*#)")},
-      {"TheWorking", judged + "{F6}"},
-      {"OutcomeMenuAfterTheWorking", judged + "{F6}x"},
-      {"ListingWaitingForAKey", palette_for("2") + completing_keys("#+#+#+#") + "{F5}"},
-      {"ListingLastPage", palette_for("2") + completing_keys("#+#+#+#") + "{F5}x"},
-      {"FollowUpMenu", judged + "{F5}x"},
+       palette_for(numbers_keys("999", "999", "999", "999"), "-1", Value::Shown) +
+           completing_keys("#/(#*#*#)"),
+       {Outcome, "=1/998001"}},
+      {"TheWorking", judged + kWorkingItem, {Outcome, b.working_heading}},
+      {"OutcomeMenuAfterTheWorking", judged + kWorkingItem + "x", {Outcome, b.hints}},
+      {"ListingWaitingForAKey",
+       palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem,
+       {Outcome, l.more_to_come}},
+      {"ListingLastPage",
+       palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem + page_turn_keys(kOneToFour, "2", 'x'),
+       {Outcome, b.same_values_again}},
+      {"FollowUpMenu", judged + kSolutionsItem + ten_turned, {Outcome, b.same_values_again}},
       {"NothingReaches",
-       "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}"},
-      {"JudgedRightNotInTheListing", palette + completing_keys("#-(-#)+#+#")},
-      {"HintOfTheCount", judged + hints_up_to(HintStage::Count)},
-      {"HintOfTheShape", judged + hints_up_to(HintStage::Shape)},
-      {"OutcomeMenuAfterAHint", judged + "{F7}x"},
-      {"PlainListing", judged + "{F5}x{F3}"},
+       palette_for(numbers_keys("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + kSolutionsItem,
+       {Outcome, filled(l.nothing_reaches, {"１００"})}},
+      {"JudgedRightNotInTheListing",
+       palette + completing_keys("#-(-#)+#+#"),
+       {Outcome, b.not_in_the_listing}},
+      {"HintOfTheCount", judged + hints_up_to(HintStage::Count), {Outcome, filled(l.answer_count, {"１１"})}},
+      {"HintOfTheShape", judged + hints_up_to(HintStage::Shape), {Outcome, "１○２○３○４"}},
+      {"OutcomeMenuAfterAHint", judged + kHintsItem + "x", {Outcome, b.hints}},
+      {"PlainListing",
+       judged + kSolutionsItem + ten_turned + kPlainListingItem,
+       {Outcome, filled(l.plain_heading, {"１０", "６"})}},
       // What a pupil of primary school knows: the expressions below 0 after
       // a subheading, all of them for 3 8 2 4 → 10; every line of an
       // expression found marked, another bracketing of it no new find; the
       // hints of every expression found.
-      {"PlainListingBelowZeroOnly", "{F1}3{Enter}8{Enter}2{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" +
-                                        completing_keys("(#-#)*(#-#)") + "{F5}{F3}"},
-      {"ListingWithAnExpressionFound", judged + "{F5}"},
-      {"AnotherBracketingOfAnExpressionFound", judged + "{F1}" + completing_keys("#+(#+#)+#")},
-      {"HintOfEveryExpressionFound", "{F1}8{Enter}3{Enter}8{Enter}3{Enter}{F1}24{Enter}{F1}{F1}" +
-                                         completing_keys("#/(#-#/#)") + hints_up_to(HintStage::Shape)},
+      {"PlainListingBelowZeroOnly",
+       palette_for(numbers_keys("3", "8", "2", "4"), "10") + completing_keys("(#-#)*(#-#)") + kSolutionsItem +
+           kPlainListingItem,
+       {Outcome, l.below_zero}},
+      {"ListingWithAnExpressionFound", judged + kSolutionsItem, {Outcome, l.more_to_come}},
+      {"AnotherBracketingOfAnExpressionFound",
+       judged + kAgainItem + completing_keys("#+(#+#)+#"),
+       {Outcome, filled(l.found_count, {"６", "１"})}},
+      {"HintOfEveryExpressionFound",
+       palette_for(numbers_keys("8", "3", "8", "3"), "24") + completing_keys("#/(#-#/#)") +
+           hints_up_to(HintStage::Shape),
+       {Outcome, filled(l.found_count, {"１", "１"})}},
       // Which line: parentheses around a negated line change nothing; a
       // typed sign that stands as the operator leaves its number without it.
-      {"NegatedLineInParentheses", palette + completing_keys("(-(#*#-#*#))")},
+      {"NegatedLineInParentheses",
+       palette + completing_keys("(-(#*#-#*#))"),
+       {Outcome, filled(b.same_as_line, {"７"})}},
       {"TypedSignAsTheOperator",
-       "{F1}1{Enter}-3{Enter}0{Enter}5{Enter}{F1}6{Enter}{F1}{F1}" + completing_keys("##*#+#")},
-      {"ListingAfterThePlainListing", judged + "{F5}x{F3}{F3}x"},
-      {"PuzzleLevels", "{F3}"},
-      {"PuzzleConfirmation", "{F3}{F1}"},
-      {"PuzzleDisplayChoice", "{F3}{F1}{F1}"},
-      {"PuzzleExpression", "{F3}{F1}{F1}{F1}", 2},
-      {"HardPuzzleExpression", "{F3}{F3}{F1}{F1}"},
-      {"PuzzleJudged", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#")},
-      {"NextPuzzle", "{F3}{F2}{F1}{F1}" + completing_keys("#+#+#+#") + "{F8}"},
+       palette_for(numbers_keys("1", "-3", "0", "5"), "6") + completing_keys("##*#+#"),
+       {Outcome, b.not_in_the_listing}},
+      {"ListingAfterThePlainListing",
+       judged + kSolutionsItem + ten_turned + kPlainListingItem + kSolutionsItem + ten_turned,
+       {Outcome, filled(l.heading, {"１０", "１１"})}},
+      {"PuzzleLevels", kPuzzleItem, {PuzzleLevel, e.level_prompt}},
+      {"PuzzleConfirmation", kPuzzleItem + kEasyItem, {PuzzleNumbers, e.confirm_prompt}},
+      {"PuzzleDisplayChoice", kPuzzleItem + kEasyItem + kAcceptItem, {DisplayChoice, e.display_prompt}},
+      {"PuzzleExpression", kPuzzleItem + kEasyItem + kAcceptItem + kHideValueItem, {Expression, ten}, 2},
+      {"HardPuzzleExpression", kPuzzleItem + kHardItem + kAcceptItem + kHideValueItem, {Expression, ten}},
+      {"PuzzleJudged",
+       kPuzzleItem + kMediumItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#"),
+       {Outcome, b.wrong}},
+      {"NextPuzzle",
+       kPuzzleItem + kMediumItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#") +
+           kNextPuzzleItem,
+       {PuzzleNumbers, e.confirm_prompt}},
       // The pupil's road without traps, as the screen shows it and reads it
       // out. A palette choice while placing a symbol changes the symbol,
       // the cursor where it stands; a digit picks the item, which keeps
       // （選択中）; Enter then inserts.
       {"PlacingAnotherSymbol",
-       palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times)},
-      {"PlacingAfterADigit", palette + palette_key(Symbol::Plus) + "{Right}3"},
+       palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times),
+       {Expression, chosen("×")}},
+      {"PlacingAfterADigit",
+       palette + palette_key(Symbol::Plus) + "{Right}" + std::to_string(palette_number(Symbol::Times)),
+       {Expression, chosen("×")}},
       {"AnotherSymbolInserted",
-       palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times) + "{Enter}"},
+       palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times) + "{Enter}",
+       {Expression, "１２×３４"}},
       // Delete mode starts on the first symbol and its prompt says what to
       // do; Escape leaves it; with no symbol 取消 says so.
-      {"DeleteModeOnTheFirstSymbol", palette + insert_keys(Symbol::Minus, 3) + kDelete},
-      {"DeleteModeLeftByEscape", palette + insert_keys(Symbol::Minus, 3) + kDelete + "{Esc}"},
-      {"NoSymbolToDelete", palette + kDelete},
+      {"DeleteModeOnTheFirstSymbol",
+       palette + insert_keys(Symbol::Minus, 3) + kDelete,
+       {Expression, b.deleting_prompt}},
+      {"DeleteModeLeftByEscape",
+       palette + insert_keys(Symbol::Minus, 3) + kDelete + "{Esc}",
+       {Expression, ten}},
+      {"NoSymbolToDelete", palette + kDelete, {Expression, b.no_symbol_to_delete}},
       // Every wait for a key says so; a listing is left by Escape: 0 0 1 1
       // and 0 list 146 lines on 15 pages.
-      {"ListingLeftByEscape", "{F1}0{Enter}0{Enter}1{Enter}1{Enter}{F1}0{Enter}{F1}{F1}" +
-                                  completing_keys("#*#*#*#") + "{F5}x{Esc}"},
+      {"ListingLeftByEscape",
+       palette_for(numbers_keys("0", "0", "1", "1"), "0") + completing_keys("#*#*#*#") + kSolutionsItem +
+           "x{Esc}",
+       {Outcome, b.same_values_again}},
       // A refused number says why until the next key; what an input method
       // types counts as its keys, and the number being typed reads as one.
-      {"NumberRefusedWithItsExplanation", "{F1}5-{Enter}"},
-      {"NumberExplanationGoneWithTheNextKey", "{F1}5-{Enter}{BS}"},
-      {"NumberTypedWithAnInputMethod", "{F1}ー１２"},
-      {"NumberTakenBack", "{F1}10{BS}"},
+      {"NumberRefusedWithItsExplanation", kExerciseItem + "5-{Enter}", {Numbers, what_a_number_is(e)}},
+      {"NumberExplanationGoneWithTheNextKey",
+       kExerciseItem + "5-{Enter}{BS}",
+       {Numbers, filled(e.taken_back, {"－"})}},
+      {"NumberTypedWithAnInputMethod", kExerciseItem + "ー１２", {Numbers, "－１２"}},
+      {"NumberTakenBack", kExerciseItem + "10{BS}", {Numbers, filled(e.taken_back, {"０"})}},
       // The judge reads the band as it shows it.
       {"SignAfterAClosingParenthesis",
-       "{F1}5{Enter}+3{Enter}2{Enter}1{Enter}{F1}5{Enter}{F1}{F1}" + completing_keys("(#)#-#-#")},
+       palette_for(numbers_keys("5", "+3", "2", "1"), "5") + completing_keys("(#)#-#-#"),
+       {Outcome, "（５）＋３－２－１"}},
       {"TwoSignsAtTheStart",
-       "{F1}-4{Enter}2{Enter}3{Enter}1{Enter}{F1}2{Enter}{F1}{F1}" + completing_keys("+#+#+#+#")},
+       palette_for(numbers_keys("-4", "2", "3", "1"), "2") + completing_keys("+#+#+#+#"),
+       {Expression, b.malformed}},
       // The working puts fractions in （ ）.
       {"WorkingWithFractions",
-       "{F1}8{Enter}3{Enter}8{Enter}3{Enter}{F1}24{Enter}{F1}{F1}" + completing_keys("#/(#-#/#)") + "{F6}"},
+       palette_for(numbers_keys("8", "3", "8", "3"), "24") + completing_keys("#/(#-#/#)") + kWorkingItem,
+       {Outcome, "３－（８／３）＝１／３"}},
       // A listed line longer than 27 full-width characters, built half-width.
-      {"LongListedLineBuilt", "{F1}-99{Enter}-99{Enter}-99{Enter}-99{Enter}{F1}0{Enter}{F1}{F1}" +
-                                  completing_keys("-((#)+((#)-((#)+(#))))")},
+      {"LongListedLineBuilt",
+       palette_for(numbers_keys("-99", "-99", "-99", "-99"), "0") + completing_keys("-((#)+((#)-((#)+(#))))"),
+       {Outcome, "-((-99)+((-99)-((-99)+(-99))))"}},
       // The operators made for the band's stretch, with the gaps and
       // judged.
-      {"OperatorsInTheBand", palette + insert_keys(Symbol::Times, 2) + insert_keys(Symbol::Plus, 4) +
-                                 insert_keys(Symbol::Divide, 6)},
-      {"OperatorsJudged", palette + completing_keys("#*#+#/#")},
+      {"OperatorsInTheBand",
+       palette + insert_keys(Symbol::Times, 2) + insert_keys(Symbol::Plus, 4) +
+           insert_keys(Symbol::Divide, 6),
+       {Expression, "１×２＋３÷４"}},
+      {"OperatorsJudged", palette + completing_keys("#*#+#/#"), {Outcome, "１×２＋３÷４"}},
       // A teacher's puzzles by link.
-      {"LinkFault", "", 1, "?q=1,1,9,a"},
-      {"LinkFaultAfterTheWordsSwitch", "{F4}", 1, "?q=1,1,9,9;8,3,8,3=" + kOneCharacterTooMany},
-      {"LessonNumbers", "", 1, kLesson},
-      {"LessonTarget", "{F1}", 1, kLesson},
-      {"LessonTargetRetyped", "{F1}{F2}", 1, kLesson},
-      {"LessonDisplayChoice", "{F1}{F1}", 1, kLesson},
-      {"LessonJudged", kLessonJudged, 1, kLesson},
-      {"LessonNextPuzzle", kLessonJudged + kNextPuzzle, 1, kLesson},
-      {"LessonDone", kLessonJudged + kNextPuzzle + "{F1}{F1}{F1}" + completing_keys("#+#+#+#") + kNextPuzzle,
-       1, kLesson},
-      {"LessonOnTheTitle", "{F1}{F1}{F1}" + palette_key(PaletteChoice::MainMenu), 1, kLesson},
-      {"AnswersKeptBack", judged, 1, "?answers=off"},
-      {"LessonAnswersKeptBack", kLessonJudged, 1, std::string(kLesson) + "&answers=off"},
+      {"LinkFault", "", {Title, filled(texts::kLink.not_a_number, {"１問目", "a"})}, 1, "?q=1,1,9,a"},
+      {"LinkFaultAfterTheWordsSwitch",
+       kEasyWordsItem,
+       {Title, filled(texts::kEasyLink.too_long, {"２もんめ", kOneCharacterTooMany, full_width_count(kNumberCharacters)})},
+       1,
+       "?q=1,1,9,9;8,3,8,3=" + kOneCharacterTooMany},
+      {"LessonNumbers", "", {LessonNumbers, filled(e.listed_number, {"１", "８"})}, 1, kLesson},
+      {"LessonTarget", kAcceptItem, {LessonTarget, e.confirm_prompt}, 1, kLesson},
+      {"LessonTargetRetyped", kAcceptItem + kRetypeItem, {LessonTarget, e.target_prompt}, 1, kLesson},
+      {"LessonDisplayChoice", kAcceptItem + kAcceptItem, {LessonTarget, e.display_prompt}, 1, kLesson},
+      {"LessonJudged", kLessonJudged, {Outcome, b.next_puzzle}, 1, kLesson},
+      {"LessonNextPuzzle",
+       kLessonJudged + kNextPuzzleItem,
+       {LessonNumbers, filled(e.listed_number, {"１", "１"})},
+       1,
+       kLesson},
+      {"LessonSummary",
+       kLessonJudged + kNextPuzzleItem + kAcceptItem + kAcceptItem + kHideValueItem +
+           completing_keys("#+#+#+#") + kNextPuzzleItem,
+       {LessonSummary, texts::kLesson.done},
+       1,
+       kLesson},
+      {"LessonOnTheTitle",
+       kAcceptItem + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu),
+       {Title, t.lesson},
+       1,
+       kLesson},
+      // 終わり in the middle of a lesson asks first.
+      {"LessonEndAsked",
+       kAcceptItem + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu) + kEndItem,
+       {Title, texts::kLesson.end_question},
+       1,
+       kLesson},
+      {"AnswersKeptBack", judged, {Outcome, b.working}, 1, "?answers=off"},
+      {"LessonAnswersKeptBack",
+       kLessonJudged,
+       {Outcome, b.next_puzzle},
+       1,
+       std::string(kLesson) + "&answers=off"},
   };
 }
 
@@ -189,12 +304,29 @@ std::string easy_words_link(const std::string& link) {
 
 class Screens : public ::testing::TestWithParam<ScreenCase> {};
 
+// A case played: the keys as the items chose them, and the screen the
+// program was in when they ran out.
+struct Played {
+  Played(const ScreenCase& c, std::string_view link) : run(c.keys, c.puzzle_seed, read_link(link)) {
+    run_program(run.program, [this](ScreenId screen) { ended_on = screen; });
+  }
+  explicit Played(const ScreenCase& c) : Played(c, c.link) {}
+
+  std::string keys() const { return run.device.played(); }
+  void expect_golden(std::string_view name, std::string_view link, const Shows& shows) const {
+    testing::expect_golden(name, link, keys(), run.program.console.beep_count(), run.program.console.screen(),
+                           shows, ended_on);
+  }
+
+  ScriptedProgram run;
+  ScreenId ended_on = ScreenId::Title;
+};
+
 TEST_P(Screens, AreAsTheirGoldenFilesKeepThem) {
   const ScreenCase& c = GetParam();
-  ScriptedProgram p(c.keys, c.puzzle_seed, read_link(c.link));
-  run_program(p.program);
-  expect_golden(c.name, c.link, c.keys, p.program.console.beep_count(), p.program.console.screen());
-  EXPECT_EQ(p.program.console.glyphless_count(), 0);
+  const Played p(c);
+  p.expect_golden(c.name, c.link, c.shows);
+  EXPECT_EQ(p.run.program.console.glyphless_count(), 0);
 }
 
 // The choices a screen offers are its menu's items in their order, and a
@@ -223,20 +355,20 @@ INSTANTIATE_TEST_SUITE_P(EveryMode, Screens, ::testing::ValuesIn(screen_cases())
 // Every screen again in easy words, kept in easy/. Its layout fits them:
 // they are read out in as many lines as the ordinary words, none running
 // on to another row.
+// The easy words' run plays the keys that the items chose in the ordinary
+// words, and must end on the same screen.
 TEST_P(Screens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
   const ScreenCase& c = GetParam();
+  const Played ordinary(c);
   const std::string link = easy_words_link(c.link);
-  ScriptedProgram p(c.keys, c.puzzle_seed, read_link(link));
-  run_program(p.program);
-  const Screen& screen = p.program.console.screen();
-  ScriptedProgram ordinary(c.keys, c.puzzle_seed, read_link(c.link));
-  run_program(ordinary.program);
-  EXPECT_EQ(screen_text(screen).size(), screen_text(ordinary.program.console.screen()).size());
-  expect_golden("easy/" + std::string(c.name), link, c.keys, p.program.console.beep_count(), screen);
-  EXPECT_EQ(p.program.console.glyphless_count(), 0);
+  const Played p(ScreenCase{c.name, ordinary.keys(), c.shows, c.puzzle_seed}, link);
+  const Screen& screen = p.run.program.console.screen();
+  EXPECT_EQ(screen_text(screen).size(), screen_text(ordinary.run.program.console.screen()).size());
+  p.expect_golden("easy/" + std::string(c.name), link, Shows{c.shows.screen});
+  EXPECT_EQ(p.run.program.console.glyphless_count(), 0);
   // Kanji of the first two school years only, on the screen and read out,
   // unless the pupil switched to the ordinary words.
-  if (p.program.words != word_set_named("easy")) return;
+  if (p.run.program.words != word_set_named("easy")) return;
   const std::string later = later_kanji(golden_record(link, "", 0, screen));
   EXPECT_TRUE(later.empty()) << "kanji of a later school year: " << later;
 }

@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 bool ready_mark_shown(const Harness& h) {
-  for (int y = 368; y < 384; ++y)
-    for (int x = 624; x < 640; ++x)
-      if (h.pixel(x, y) == 11) return true;
+  for (int y = kReadyMarkY; y <= kReadyMarkBottom; ++y)
+    for (int x = kReadyMarkX; x <= kReadyMarkRight; ++x)
+      if (h.pixel(x, y) == static_cast<int>(ReadyMarkColour::Mark)) return true;
   return false;
 }
 
@@ -89,8 +89,8 @@ TEST_P(MenuTap, ChoosesTheTappedItem) {
   EXPECT_EQ(h.device.keys_left(), 0u);
   EXPECT_FALSE(ready_mark_shown(h));
   const int row = 7 + c.row_step * c.chosen;
-  EXPECT_EQ(h.cell(8, row).character_colour, 4);  // the chosen look: 4 on 5
-  EXPECT_EQ(h.cell(8, row).cell_colour, 5);
+  EXPECT_EQ(h.cell(8, row).character_colour, static_cast<int>(MenuColour::Chosen));  // the chosen look
+  EXPECT_EQ(h.cell(8, row).cell_colour, kReverseCellColour);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -140,21 +140,21 @@ TEST(Menu, DrawsNumberedItemsAndHighlightsTheFirst) {
   EXPECT_THROW(choose_from(h, 3), ProgramEnd);
   EXPECT_EQ(h.line(8), " <　１> item1");
   EXPECT_EQ(h.line(10), " <　３> item3");
-  EXPECT_EQ(h.cell(1, 8).character_colour, 4);  // number label
-  EXPECT_EQ(h.cell(8, 8).character_colour, 6);  // highlight: 6 on 5
-  EXPECT_EQ(h.cell(8, 8).cell_colour, 5);
-  EXPECT_EQ(h.cell(8, 9).cell_colour, 4);  // normal: 6 on 4
-  EXPECT_EQ(h.cell(8, 9).character_colour, 6);
+  EXPECT_EQ(h.cell(1, 8).character_colour, static_cast<int>(MenuColour::Number));
+  EXPECT_EQ(h.cell(8, 8).character_colour, static_cast<int>(MenuColour::Highlighted));
+  EXPECT_EQ(h.cell(8, 8).cell_colour, kReverseCellColour);
+  EXPECT_EQ(h.cell(8, 9).cell_colour, kOrdinaryCellColour);  // normal
+  EXPECT_EQ(h.cell(8, 9).character_colour, static_cast<int>(MenuColour::Item));
 }
 
 TEST(Menu, ConfirmedItemKeepsTheChosenLookAndOthersAreNormal) {
   Harness h("35{Enter}");
   choose_from(h, 6);
-  EXPECT_EQ(h.cell(8, 12).character_colour, 4);  // item 5, chosen: 4 on 5
-  EXPECT_EQ(h.cell(8, 12).cell_colour, 5);
+  EXPECT_EQ(h.cell(8, 12).character_colour, static_cast<int>(MenuColour::Chosen));  // item 5, chosen
+  EXPECT_EQ(h.cell(8, 12).cell_colour, kReverseCellColour);
   for (int item : {1, 3}) {
-    EXPECT_EQ(h.cell(8, 7 + item).character_colour, 6) << "item " << item;
-    EXPECT_EQ(h.cell(8, 7 + item).cell_colour, 4) << "item " << item;
+    EXPECT_EQ(h.cell(8, 7 + item).character_colour, static_cast<int>(MenuColour::Item)) << "item " << item;
+    EXPECT_EQ(h.cell(8, 7 + item).cell_colour, kOrdinaryCellColour) << "item " << item;
   }
 }
 
@@ -187,8 +187,8 @@ TEST(Menu, LeavesTheCellColourOrdinary) {
   choose_from(h, 2);
   h.console.move_to(0, 20);
   h.console.print("x");
-  EXPECT_EQ(h.cell(0, 20).cell_colour, 4);
-  EXPECT_EQ(h.cell(0, 20).character_colour, 4);
+  EXPECT_EQ(h.cell(0, 20).cell_colour, kOrdinaryCellColour);
+  EXPECT_EQ(h.cell(0, 20).character_colour, static_cast<int>(MenuColour::Chosen));  // the colour it left
 }
 
 // While it waits the menu offers its items as the screen's choices, each

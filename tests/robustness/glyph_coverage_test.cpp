@@ -12,11 +12,12 @@
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "frame/texts.h"
+#include "kit/menu_script.h"
 #include "picture/compose.h"
-#include "platform/scripted_device.h"
 #include "robustness/soak_rounds.h"
 #include "search/solution_texts.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
 #include "text/utf8.h"
@@ -24,21 +25,18 @@
 namespace tenarika::robustness {
 namespace {
 
-using testing::completing_keys;
-using testing::deletion_keys;
+using namespace testing;
 using ::testing::HasSubstr;
-using testing::insert_keys;
-using testing::palette_key;
 
 // Plays a key script and keeps the text layer of every screen that reads a
 // key, so that a test sees that the script reached what it is for.
-class TextKeepingDevice final : public ScriptedDevice {
+class TextKeepingDevice final : public MenuScriptedDevice {
  public:
-  using ScriptedDevice::ScriptedDevice;
+  using MenuScriptedDevice::MenuScriptedDevice;
 
   std::optional<Key> wait_key(const Screen& screen) override {
     texts_ += text_dump(screen) + "\n";
-    return ScriptedDevice::wait_key(screen);
+    return MenuScriptedDevice::wait_key(screen);
   }
 
   const std::string& texts() const { return texts_; }
@@ -59,7 +57,7 @@ void PrintTo(const Road& road, std::ostream* out) { *out << road.name; }
 // listing from no solution to many pages, the corrections, the syntax error,
 // the division by zero and the refused deletion.
 std::string every_round_kind() {
-  std::string keys(kSoakStart);
+  std::string keys = soak_start();
   for (std::size_t round = 0; round < round_kinds(); ++round) keys += round_keys(static_cast<long>(round));
   return keys;
 }
@@ -69,16 +67,16 @@ std::string every_round_kind() {
 // and, when taken, in the list of numbers.
 std::string every_typed_character() {
   const std::string characters = "0123456789+-０１２３４５６７８９＋－−";
-  std::string keys = "{F1}";
+  std::string keys = kExerciseItem;
   for (char32_t c : decode_utf8(characters)) keys += encode_utf8(c) + "{BS}";
-  return keys + "-99{Enter}+05{Enter}0{Enter}123{Enter}{F1}-45{Enter}{F1}{F2}";
+  return keys + "-99{Enter}+05{Enter}0{Enter}123{Enter}" + target_keys("-45", Value::Shown);
 }
 
 // Numbers whose every expression shows a long value, negative ones too.
 std::string long_values() {
-  return "{F1}999{Enter}999{Enter}999{Enter}999{Enter}{F1}-1{Enter}{F1}{F2}" + completing_keys("#*#*#*#") +
-         "{F1}" + completing_keys("#-#*#*#") + "{F1}" + completing_keys("#/(#*#*#)") + "{F1}" +
-         completing_keys("#/#-#*#");
+  return numbers_keys("999", "999", "999", "999") + target_keys("-1", Value::Shown) +
+         completing_keys("#*#*#*#") + kAgainItem + completing_keys("#-#*#*#") + kAgainItem +
+         completing_keys("#/(#*#*#)") + kAgainItem + completing_keys("#/#-#*#");
 }
 
 const TitleTexts& kT = texts::kTitle;
@@ -100,41 +98,44 @@ std::vector<Road> roads() {
         std::string(kB.number_not_deleted), heading_for({"8", "3", "8", "3"}, "24"),
         std::string(kB.working_heading)}},
       {"Puzzle",
-       "{F3}{F3}{F1}{F2}" + insert_keys(Symbol::Close, 2) + palette_key(PaletteChoice::Complete),
+       kPuzzleItem + kHardItem + kAcceptItem + kShowValueItem + insert_keys(Symbol::Close, 2) +
+           palette_key(PaletteChoice::Complete),
        {std::string(kT.puzzle), std::string(kE.easy), std::string(kE.medium), std::string(kE.hard),
         std::string(kE.accept), std::string(kE.show_value), std::string(kB.numbers_adjacent)}},
       {"WorkingOfADivisionByZero",
-       "{F1}1{Enter}1{Enter}1{Enter}7{Enter}{F1}7{Enter}{F1}{F2}" + completing_keys("#/(#-#)*#") + " {F6}",
+       numbers_keys("1", "1", "1", "7") + target_keys("7", Value::Shown) + completing_keys("#/(#-#)*#") +
+           " " + kWorkingItem,
        {std::string(kB.division_by_zero), std::string(kB.working_heading)}},
-      {"TitleAndItsEnd", "{Down}{Enter}", {std::string(kT.maker), std::string(kT.instruction)}},
+      {"TitleAndItsEnd",
+       item_key(kT.end, ItemKeys::Down),
+       {std::string(kT.maker), std::string(kT.instruction)}},
       {"EveryNumberCorrected",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F2}5{Enter}{F3}6{Enter}{F4}7{Enter}{F5}8{Enter}"
-       "{F1}9{Enter}{F2}10{Enter}{F1}{F1}" +
-           palette_key(PaletteChoice::MainMenu),
+       numbers_keys() + correction_item(1) + "5{Enter}" + correction_item(2) + "6{Enter}" +
+           correction_item(3) + "7{Enter}" + correction_item(4) + "8{Enter}" + kAcceptItem + "9{Enter}" +
+           kRetypeItem + "10{Enter}" + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu),
        {std::string(kE.accept), filled(kE.correct_number, {"４"}), std::string(kE.main_menu),
         std::string(kE.hide_value)}},
       {"EveryTypedCharacter", every_typed_character(), {std::string(kE.show_value)}},
       {"NumbersSideBySide",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Complete),
+       numbers_keys() + target_keys("10") + palette_key(PaletteChoice::Complete),
        {std::string(kB.numbers_adjacent)}},
       {"NumberRefusedForDeletion",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + insert_keys(Symbol::Plus, 2) +
-           deletion_keys("#+###", 1),
+       numbers_keys() + target_keys("10") + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1),
        {std::string(kB.number_not_deleted)}},
       {"NoSymbolToDelete",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + palette_key(PaletteChoice::Delete),
+       numbers_keys() + target_keys("10") + palette_key(PaletteChoice::Delete),
        {std::string(kB.no_symbol_to_delete)}},
       {"NothingFound",
-       "{F1}1{Enter}1{Enter}1{Enter}1{Enter}{F1}100{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F5}",
+       numbers_keys("1", "1", "1", "1") + target_keys("100") + completing_keys("#+#+#+#") + kSolutionsItem,
        {filled(kL.nothing_reaches, {"１００"})}},
       {"DivisionByZero",
-       "{F1}1{Enter}1{Enter}1{Enter}7{Enter}{F1}7{Enter}{F1}{F2}" + completing_keys("#/(#-#)*#"),
+       numbers_keys("1", "1", "1", "7") + target_keys("7", Value::Shown) + completing_keys("#/(#-#)*#"),
        {std::string(kB.division_by_zero)}},
       {"LongValues", long_values(), {std::string(kB.again)}},
       {"OutcomeMenuChoices",
-       "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}" + completing_keys("#+#+#+#") + "{F1}" +
-           completing_keys("#*#+#+#") + "{F2}-10{Enter}{F1}{F2}" + completing_keys("#*#-#*#") +
-           "{F5} {F2}{F1}",
+       numbers_keys() + target_keys("10") + completing_keys("#+#+#+#") + kAgainItem +
+           completing_keys("#*#+#+#") + kChangeTargetItem + "-10{Enter}" + kAcceptItem + kShowValueItem +
+           completing_keys("#*#-#*#") + kSolutionsItem + " " + item_key(kB.main_menu) + kExerciseItem,
        {std::string(kB.change_target), heading_for({"1", "2", "3", "4"}, "-10"),
         std::string(kB.same_values_again)}},
   };
@@ -144,7 +145,7 @@ class GlyphCoverage : public ::testing::TestWithParam<Road> {};
 
 TEST_P(GlyphCoverage, EveryCharacterShownHasItsGlyph) {
   const Road& road = GetParam();
-  TextKeepingDevice device(parse_keys(road.keys));
+  TextKeepingDevice device(road.keys);
   auto program = std::make_unique<Program>(device, testing::kPuzzleSeed);
   run_program(*program);
   EXPECT_EQ(device.keys_left(), 0u) << "the program ended before the road did";

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
+#include "building/band.h"
 #include "building/expression_layout.h"
 #include "building/message.h"
-#include "building/outcome_menu.h"
 #include "entry/entry_layout.h"
 #include "frame/flow.h"
 #include "frame/program.h"
 #include "frame/texts.h"
-#include "frame/title_screen.h"
+#include "kit/menu_script.h"
 #include "listing/listing_area.h"
 #include "picture/compose.h"
 #include "platform/scripted_device.h"
@@ -27,6 +27,7 @@
 #include "robustness/storm_keys.h"
 #include "search/solution_texts.h"
 #include "support/key_scripts.h"
+#include "support/menu_items.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
 #include "text/text.h"
@@ -34,13 +35,7 @@
 namespace tenarika::robustness {
 namespace {
 
-using testing::completing_keys;
-using testing::deletion_keys;
-using testing::insert_keys;
-using testing::kPuzzleSeed;
-using testing::menu_row;
-using testing::page_turn_keys;
-using testing::palette_key;
+using namespace testing;
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
 
@@ -55,11 +50,15 @@ struct Pixel {
   int x = -1, y = -1, colour = 0;
 };
 
+// The row of a mode's text that is an item of a menu on the screen,
+// wherever the menu shows it.
+constexpr int kMenuItem = -1;
+
 struct StormCase {
   const char* name;
   std::string prefix;  // the keys that reach the mode from the start
   ScreenId screen;     // the screen that then waits for a key
-  int row;             // a text row of the mode and what it shows
+  int row;             // a text row of the mode, or kMenuItem, and what it shows
   std::string text;
   Pixel pixel;
   Waits waits;
@@ -67,34 +66,29 @@ struct StormCase {
 
 void PrintTo(const StormCase& c, std::ostream* out) { *out << c.name; }
 
-std::string numbers(const char* a, const char* b, const char* c, const char* d) {
-  return std::string("{F1}") + a + "{Enter}" + b + "{Enter}" + c + "{Enter}" + d + "{Enter}";
-}
-
-// The target typed and confirmed, the value not shown: the palette waits.
-std::string palette_after(const std::string& numbers_typed, const char* target) {
-  return numbers_typed + "{F1}" + target + "{Enter}{F1}{F1}";
-}
-
 std::vector<StormCase> storm_cases() {
-  const std::string confirmation = numbers("1", "2", "3", "4");
-  const std::string target = confirmation + "{F1}";
-  const std::string palette = palette_after(confirmation, "10");
+  const std::string confirmation = numbers_keys();
+  const std::string target = confirmation + kAcceptItem;
+  const std::string palette = confirmation + target_keys("10");
   const std::string judged = palette + completing_keys("#+#+#+#");
   // The insertion cursor fills the gap left of the element after it; the
   // delete highlight frames its element; the syntax-error bar marks the
   // eighth character of １＋２＋３＋４＋.
-  const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, 9}, cursor_last{312, 130, 9};
-  const Pixel highlight_first{200, 130, 5}, error_bar{316, 172, 5}, narrow_cursor_first{198, 130, 9};
+  const int cursor_colour = static_cast<int>(BandColour::Cursor);
+  const Pixel no_cursor{184, 130, 0}, cursor_first{184, 130, cursor_colour},
+      cursor_last{312, 130, cursor_colour};
+  const Pixel highlight_first{200, 130, static_cast<int>(BandColour::Highlight)},
+      error_bar{316, 172, static_cast<int>(ExpressionColour::ErrorBar)},
+      narrow_cursor_first{198, 130, cursor_colour};
   const std::string number_refused = palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1);
   std::string touching = palette;  // ten parentheses: the band's elements touch
   for (int i = 0; i < 10; ++i) touching += insert_keys(Symbol::Open, 1);
-  const std::string listed = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}";
-  const std::string listed_through = palette_after(confirmation, "2") + completing_keys("#+#+#+#") + "{F5}" +
-                                     page_turn_keys({"1", "2", "3", "4"}, "2");
-  const std::string no_value = palette_after(numbers("1", "2", "2", "3"), "4") + completing_keys("#/(#-#)+#");
+  const std::string listed = confirmation + target_keys("2") + completing_keys("#+#+#+#") + kSolutionsItem;
+  const std::string listed_through = listed + page_turn_keys({"1", "2", "3", "4"}, "2");
+  const std::string no_value =
+      numbers_keys("1", "2", "2", "3") + target_keys("4") + completing_keys("#/(#-#)+#");
   const std::string nothing_found =
-      palette_after(numbers("1", "1", "1", "1"), "100") + completing_keys("#+#+#+#") + "{F5}";
+      numbers_keys("1", "1", "1", "1") + target_keys("100") + completing_keys("#+#+#+#") + kSolutionsItem;
   const EntryTexts& entry = texts::kEntry;
   const BuildingTexts& building = texts::kBuilding;
   const std::string main_menu(building.main_menu);
@@ -103,65 +97,59 @@ std::vector<StormCase> storm_cases() {
   using enum ScreenId;
   using enum Waits;
   return {
-      {"MainMenu",
-       "",
-       Title,
-       menu_row(kMainMenuPlace, 1),
-       std::string(texts::kTitle.exercise),
-       {},
-       ForItsKeys},
-      {"MainMenuDigitChosen",
-       "1",
-       Title,
-       menu_row(kMainMenuPlace, 2),
-       std::string(texts::kTitle.end),
-       {},
-       ForItsKeys},
-      {"NumberEntry", "{F1}", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
-      {"NumberEntryTwoTyped", "{F1}12", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
-      {"NumberConfirmation",
-       confirmation,
+      {"MainMenu", "", Title, kMenuItem, std::string(texts::kTitle.exercise), {}, ForItsKeys},
+      {"MainMenuDigitChosen", "1", Title, kMenuItem, std::string(texts::kTitle.end), {}, ForItsKeys},
+      {"NumberEntry", kExerciseItem, Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"NumberEntryTwoTyped", kExerciseItem + "12", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"NumberConfirmation", confirmation, Numbers, kMenuItem, std::string(entry.accept), {}, ForItsKeys},
+      {"NumberCorrection",
+       confirmation + correction_item(2),
        Numbers,
-       menu_row(kEntryMenuPlace, 1),
-       std::string(entry.accept),
+       kFieldCursorRow,
+       cursor,
        {},
        ForItsKeys},
-      {"NumberCorrection", confirmation + "{F3}", Numbers, kFieldCursorRow, cursor, {}, ForItsKeys},
       {"TargetEntry", target, Target, kFieldCursorRow, cursor, {}, ForItsKeys},
       {"TargetConfirmation",
        target + "10{Enter}",
        Target,
-       menu_row(kEntryMenuPlace, 2),
+       kMenuItem,
        std::string(entry.retype),
        {},
        ForItsKeys},
-      {"TargetCorrection", target + "10{Enter}{F2}", Target, kFieldCursorRow, cursor, {}, ForItsKeys},
-      {"DisplayChoice",
-       target + "10{Enter}{F1}",
+      {"TargetCorrection",
+       target + "10{Enter}" + kRetypeItem,
        Target,
-       menu_row(kEntryMenuPlace, 1),
+       kFieldCursorRow,
+       cursor,
+       {},
+       ForItsKeys},
+      {"DisplayChoice",
+       target + "10{Enter}" + kAcceptItem,
+       Target,
+       kMenuItem,
        std::string(entry.hide_value),
        {},
        ForItsKeys},
-      {"PuzzleLevels",
-       "{F3}",
-       PuzzleLevel,
-       menu_row(kEntryMenuPlace, 1),
-       std::string(entry.easy),
-       {},
-       ForItsKeys},
+      {"PuzzleLevels", kPuzzleItem, PuzzleLevel, kMenuItem, std::string(entry.easy), {}, ForItsKeys},
       {"PuzzleConfirmation",
-       "{F3}{F1}",
+       kPuzzleItem + kEasyItem,
        PuzzleNumbers,
-       menu_row(kEntryMenuPlace, 1),
+       kMenuItem,
        std::string(entry.accept),
        {},
        ForItsKeys},
-      {"PuzzleCorrection", "{F3}{F1}{F2}", PuzzleNumbers, kFieldCursorRow, cursor, {}, ForItsKeys},
+      {"PuzzleCorrection",
+       kPuzzleItem + kEasyItem + correction_item(1),
+       PuzzleNumbers,
+       kFieldCursorRow,
+       cursor,
+       {},
+       ForItsKeys},
       {"PuzzleDisplayChoice",
-       "{F3}{F1}{F1}",
+       kPuzzleItem + kEasyItem + kAcceptItem,
        DisplayChoice,
-       menu_row(kEntryMenuPlace, 1),
+       kMenuItem,
        std::string(entry.hide_value),
        {},
        ForItsKeys},
@@ -199,14 +187,8 @@ std::vector<StormCase> storm_cases() {
        std::string(building.division_by_zero),
        {},
        ForAnyKey},
-      {"OutcomeMenu",
-       judged,
-       Outcome,
-       menu_row(kOutcomeMenuPlace, 1),
-       std::string(building.again),
-       {},
-       ForItsKeys},
-      {"WorkingWait", judged + "{F6}", Outcome, kListingFirstRow + 2, "６＋４＝１０", {}, ForAnyKey},
+      {"OutcomeMenu", judged, Outcome, kMenuItem, std::string(building.again), {}, ForItsKeys},
+      {"WorkingWait", judged + kWorkingItem, Outcome, kListingFirstRow + 2, "６＋４＝１０", {}, ForAnyKey},
       {"ListingPageWait", listed, Outcome, kListingPageRow, "（（１＋２）＋３）－４", {}, ForAnyKey},
       {"NothingFoundWait",
        nothing_found,
@@ -216,37 +198,37 @@ std::vector<StormCase> storm_cases() {
        {},
        ForAnyKey},
       {"FollowUpMenu",
-       judged + "{F5}" + page_turn_keys({"1", "2", "3", "4"}, "10"),
+       judged + kSolutionsItem + page_turn_keys({"1", "2", "3", "4"}, "10"),
        Outcome,
-       menu_row(kFollowUpMenuPlace, 1),
+       kMenuItem,
        std::string(building.same_values_again),
        {},
        ForItsKeys},
       {"FollowUpMenuAfterPages",
        listed_through,
        Outcome,
-       menu_row(kFollowUpMenuPlace, 1),
+       kMenuItem,
        std::string(building.same_values_again),
        {},
        ForItsKeys},
       {"HintWait",
-       judged + "{F7}",
+       judged + kHintsItem,
        Outcome,
        kListingHeadingRow,
        filled(texts::kListing.answer_count, {"１１"}),
        {},
        ForAnyKey},
       {"PlainListingMenu",
-       judged + "{F5}" + page_turn_keys({"1", "2", "3", "4"}, "10") + "{F3}",
+       judged + kSolutionsItem + page_turn_keys({"1", "2", "3", "4"}, "10") + kPlainListingItem,
        Outcome,
-       menu_row(kFollowUpMenuPlace, 1),
+       kMenuItem,
        std::string(building.same_values_again),
        {},
        ForItsKeys},
       {"PuzzleOutcomeMenu",
-       "{F3}{F1}{F1}{F1}" + completing_keys("#+#+#+#"),
+       kPuzzleItem + kEasyItem + kAcceptItem + kHideValueItem + completing_keys("#+#+#+#"),
        Outcome,
-       menu_row(kOutcomeMenuPlace, 8),
+       kMenuItem,
        std::string(building.next_puzzle),
        {},
        ForItsKeys},
@@ -262,7 +244,7 @@ std::vector<StormCase> cases_waiting_for_their_keys() {
 }
 
 std::vector<Key> prefix_and(const StormCase& c, const std::vector<Key>& storm) {
-  std::vector<Key> keys = parse_keys(c.prefix);
+  std::vector<Key> keys = parse_keys(played_keys(c.prefix));
   keys.insert(keys.end(), storm.begin(), storm.end());
   return keys;
 }
@@ -319,11 +301,15 @@ class RefusedKeys : public ::testing::TestWithParam<StormCase> {};
 
 TEST_P(ModeStorm, PrefixReachesTheMode) {
   const StormCase& c = GetParam();
-  ScriptedDevice device(parse_keys(c.prefix));
+  MenuScriptedDevice device(c.prefix);
   const Played played = play(device);
   const Screen& screen = played.program->console.screen();
   EXPECT_EQ(played.screen, c.screen);
-  EXPECT_NE(text_row(screen, c.row).find(c.text), std::string::npos) << text_dump(screen);
+  if (c.row == kMenuItem) {
+    EXPECT_NO_THROW(keys_choosing(screen, c.text, ItemKeys::Function)) << text_dump(screen);
+  } else {
+    EXPECT_NE(text_row(screen, c.row).find(c.text), std::string::npos) << text_dump(screen);
+  }
   if (c.pixel.x >= 0) {
     EXPECT_EQ(screen.graphics[c.pixel.y * kScreenWidth + c.pixel.x], c.pixel.colour);
   }
@@ -374,7 +360,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeStorm, ::testing::ValuesIn(storm_cases()),
 // of them, leave a mode that waits for its own keys exactly as it stood.
 TEST_P(RefusedKeys, LeaveTheModeAsItStood) {
   const StormCase& c = GetParam();
-  ScriptedDevice before_device(parse_keys(c.prefix));
+  MenuScriptedDevice before_device(c.prefix);
   const Played before = play(before_device);
   ScriptedDevice after_device(prefix_and(c, storm_keys(StormKeys::Beside, 2000, kRefusedKeys)));
   const Played after = play(after_device);

@@ -25,11 +25,13 @@
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/program.h"
+#include "kit/menu_script.h"
 #include "picture/screen_text.h"
 #include "platform/scripted_device.h"
 #include "robustness/soak_rounds.h"
 #include "robustness/storm_keys.h"
-#include "text/utf8.h"
+#include "support/key_scripts.h"
+#include "support/menu_items.h"
 
 namespace tenarika::robustness {
 namespace {
@@ -73,12 +75,11 @@ std::uint64_t screen_digest(const Screen& screen) {
 // The scripted keys, with the digest of every screen the program waited on.
 class DigestingDevice : public Device {
  public:
-  explicit DigestingDevice(std::vector<Key> keys) : keys_(std::move(keys)) {}
+  explicit DigestingDevice(std::string_view script) : script_(script) {}
 
   std::optional<Key> wait_key(const Screen& screen) override {
     digests.push_back(screen_digest(screen));
-    if (next_ == keys_.size()) return std::nullopt;
-    return keys_[next_++];
+    return script_.next_key(screen);
   }
   void beep() override {}
   void rising_notes() override {}
@@ -87,86 +88,51 @@ class DigestingDevice : public Device {
   std::vector<std::uint64_t> digests;
 
  private:
-  std::vector<Key> keys_;
-  std::size_t next_ = 0;
+  MenuScript script_;
 };
-
-// A key as a key script writes it. "{" always opens a name, so a storm's
-// "{" is left out.
-std::string script_of(const Key& key) {
-  switch (key.kind) {
-    case Key::Kind::Character:
-      return key.character == U'{' ? "" : encode_utf8(key.character);
-    case Key::Kind::Enter:
-      return "{Enter}";
-    case Key::Kind::Backspace:
-      return "{BS}";
-    case Key::Kind::Escape:
-      return "{Esc}";
-    case Key::Kind::Right:
-      return "{Right}";
-    case Key::Kind::Left:
-      return "{Left}";
-    case Key::Kind::Up:
-      return "{Up}";
-    case Key::Kind::Down:
-      return "{Down}";
-    case Key::Kind::Break:
-      return "{Break}";
-    case Key::Kind::Function:
-      return "{F" + std::to_string(key.function) + "}";
-    case Key::Kind::Other:
-      return "{Other}";
-    case Key::Kind::Tap:
-      return "{Tap " + std::to_string(key.x) + "," + std::to_string(key.y) + "}";
-  }
-  return "";
-}
-
-std::string script_of(const std::vector<Key>& keys) {
-  std::string script;
-  for (const Key& key : keys) script += script_of(key);
-  return script;
-}
 
 // Roads into the screens that storms start from: the title, the numbers'
 // entry, the target's, the expression screen, a judged expression, the
 // listing, a puzzle of each level, and a teacher's lesson.
 struct Road {
-  std::string_view link;
-  std::string_view keys;
+  std::string link;
+  std::string keys;
 };
-constexpr Road kRoads[] = {
-    {"", ""},
-    {"", "{F1}"},
-    {"", "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}"},
-    {"", "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}"},
-    {"", "{F1}8{Enter}3{Enter}8{Enter}3{Enter}{F1}24{Enter}{F1}{F2}{F4}{F3}{Right}{Enter}"},
-    {"", "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F7}"},
-    {"", "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}{F8}{F5}"},
-    {"", "{F2}{F1}"},
-    {"", "{F2}{F2}"},
-    {"", "{F2}{F3}"},
-    {"?q=8,3,8,3=24;1,1,9,9;2,2,2,4&answers=off", ""},
-    {"?q=1,2,3,4&words=easy", ""},
-    {"?q=1,1,9,9;8,3,8,3=24", "{F1}{F1}{F1}"},
-};
+std::vector<Road> roads() {
+  using namespace testing;
+  const std::string palette = numbers_keys() + target_keys("10");
+  return {
+      {"", ""},
+      {"", kExerciseItem},
+      {"", numbers_keys() + kAcceptItem},
+      {"", palette},
+      {"", numbers_keys("8", "3", "8", "3") + target_keys("24", Value::Shown) + completing_keys("#/(#-#/#)")},
+      {"", palette + completing_keys("#+#+#+#")},
+      {"", palette + completing_keys("#+#+#+#") + kSolutionsItem},
+      {"", kPuzzleItem + kEasyItem},
+      {"", kPuzzleItem + kMediumItem},
+      {"", kPuzzleItem + kHardItem},
+      {"?q=8,3,8,3=24;1,1,9,9;2,2,2,4&answers=off", ""},
+      {"?q=1,2,3,4&words=easy", ""},
+      {"?q=1,1,9,9;8,3,8,3=24", kAcceptItem + kAcceptItem + kHideValueItem},
+  };
+}
 
 void print_corpus() {
   // Every kind of soak round, from the title, and the first rounds in a row.
-  std::string rounds(kSoakStart);
+  std::string rounds = soak_start();
   for (long round = 0; round < static_cast<long>(round_kinds()); ++round) {
-    std::printf("1\t\t%s%s\n", std::string(kSoakStart).c_str(), round_keys(round).c_str());
+    std::printf("1\t\t%s%s\n", soak_start().c_str(), round_keys(round).c_str());
     if (round < 12) rounds += round_keys(round);
   }
   std::printf("1\t\t%s\n", rounds.c_str());
   // Storms from every road, of each kind of key.
   std::uint32_t seed = 1;
-  for (const Road& road : kRoads) {
+  for (const Road& road : roads()) {
     for (const StormKeys kind : {StormKeys::Unknown, StormKeys::Beside, StormKeys::Every}) {
       const int storms = kind == StormKeys::Every ? 220 : 10;
       for (int storm = 0; storm < storms; ++storm, ++seed) {
-        std::printf("%u\t%s\t%s%s\n", seed, std::string(road.link).c_str(), std::string(road.keys).c_str(),
+        std::printf("%u\t%s\t%s%s\n", seed, road.link.c_str(), road.keys.c_str(),
                     script_of(storm_keys(kind, seed, 150)).c_str());
       }
     }
@@ -197,7 +163,7 @@ int digest_scripts(bool each) {
       std::fprintf(stderr, "tenarika_screen_digest: line %ld is not SEED<tab>LINK<tab>KEYS\n", number);
       return 2;
     }
-    DigestingDevice device(parse_keys(script->keys));
+    DigestingDevice device(script->keys);
     auto program = std::make_unique<Program>(device, script->seed,
                                              script->link.empty() ? RunOptions{} : read_link(script->link));
     run_program(*program);

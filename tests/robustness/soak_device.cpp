@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "picture/compose.h"
-#include "platform/scripted_device.h"
 #include "robustness/soak_rounds.h"
 
 namespace tenarika::robustness {
@@ -18,21 +17,24 @@ std::string round_name(long round) { return "round " + std::to_string(round + 1)
 SoakDevice::SoakDevice(long rounds, std::function<void(long)> round_started)
     : rounds_(rounds),
       round_started_(std::move(round_started)),
-      keys_(parse_keys(kSoakStart)),
+      script_(soak_start()),
       kinds_(round_kinds()) {}
 
 std::optional<Key> SoakDevice::wait_key(const Screen& screen) {
   const auto depth = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
   if (round_ == rounds_) return std::nullopt;
   ++key_reads_;
-  if (next_ == keys_.size()) {
+  std::optional<Key> key = script_.next_key(screen);
+  if (!key) {
     end_round();
     start_round(screen, depth);
     if (round_ == rounds_) return std::nullopt;
+    key = script_.next_key(screen);
   } else if (round_ >= 0) {
     check_depth(depth);
   }
-  return keys_[next_++];
+  ++read_;
+  return key;
 }
 
 void SoakDevice::end_round() {
@@ -72,8 +74,8 @@ void SoakDevice::start_round(const Screen& screen, std::uintptr_t depth) {
   }
   round_started_(round_);
   if (round_ == rounds_) return;
-  keys_ = parse_keys(round_keys(round_));
-  next_ = 0;
+  script_ = MenuScript(round_keys(round_));
+  read_ = 0;
   beeps_ = 0;
   check_depth(depth);
 }
@@ -84,8 +86,8 @@ void SoakDevice::check_depth(std::uintptr_t depth) {
     kind.depths.push_back(depth);
     return;
   }
-  if (next_ < kind.depths.size() && kind.depths[next_] != depth) {
-    fault(round_name(round_) + " key read " + std::to_string(next_) +
+  if (read_ < kind.depths.size() && kind.depths[read_] != depth) {
+    fault(round_name(round_) + " key read " + std::to_string(read_) +
           " stands at another stack depth than in its first of a kind");
   }
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "entry/exercise.h"
+#include "kit/menu_script.h"
 #include "picture/screen.h"
 #include "platform/device.h"
 
@@ -59,8 +60,8 @@ class SoakDevice final : public Device {
   const Exercise* exercise_ = nullptr;
 
   long round_ = -1;  // -1 while the keys that start the first round are read
-  std::vector<Key> keys_;
-  std::size_t next_ = 0;
+  MenuScript script_;
+  std::size_t read_ = 0;  // the keys of the round read so far
   int beeps_ = 0;
   std::uint64_t key_reads_ = 0;
 

@@ -3,14 +3,15 @@
 #include <array>
 #include <vector>
 
-#include "building/outcome_menu.h"
-#include "entry/entry_layout.h"
 #include "evaluation/typed_number.h"
+#include "frame/texts.h"
+#include "kit/menu_script.h"
 #include "listing/listing_area.h"
 #include "listing/pages.h"
 #include "search/solution_search.h"
 #include "support/key_scripts.h"
 #include "support/tap_scripts.h"
+#include "text/text.h"
 
 namespace tenarika::robustness {
 namespace {
@@ -18,7 +19,6 @@ namespace {
 using testing::completing_keys;
 using testing::deletion_keys;
 using testing::insert_keys;
-using testing::menu_item_tap;
 using testing::palette_key;
 using testing::tap;
 using testing::tapping_keys;
@@ -80,11 +80,13 @@ std::string page_keys(const SoakCase& c, RoundWay way) {
   return keys;
 }
 
-// The items of the entry screens' menus, of the outcome menu and of the
-// menu after the listing, chosen by a tap.
-std::string entry_item(int k) { return menu_item_tap(kEntryMenuPlace, k); }
-std::string outcome_item(int k) { return menu_item_tap(kOutcomeMenuPlace, k); }
-std::string follow_up_item(int k) { return menu_item_tap(kFollowUpMenuPlace, k); }
+const EntryTexts& kEntryTexts = texts::kEntry;
+const BuildingTexts& kBuildingTexts = texts::kBuilding;
+
+// An item of a menu, by its function key or, in the Taps way, by a tap.
+std::string item(std::string_view text, RoundWay way) {
+  return item_key(text, way == RoundWay::Taps ? ItemKeys::Tap : ItemKeys::Function);
+}
 
 const SoakCase& round_case(long round) {
   return soak_cases()[round % static_cast<long>(soak_cases().size())];
@@ -99,21 +101,22 @@ std::string typed(std::string_view number) { return std::string(number) + "{Ente
 // The four numbers and the confirmation; the Corrections way types the third
 // one wrong and then corrects it.
 std::string number_keys(const SoakCase& c, RoundWay way) {
+  const std::string accept = item(kEntryTexts.accept, way);
   if (way == RoundWay::Corrections) {
     return typed(c.numbers[0].text) + typed(c.numbers[1].text) + typed("99") + typed(c.numbers[3].text) +
-           "{F4}" + typed(c.numbers[2].text) + "{F1}";
+           item(filled(kEntryTexts.correct_number, {to_full_width("3")}), way) + typed(c.numbers[2].text) +
+           accept;
   }
   const std::string numbers = typed(c.numbers[0].text) + typed(c.numbers[1].text) + typed(c.numbers[2].text) +
                               typed(c.numbers[3].text);
   switch (way) {
     case RoundWay::Edits:
-      return numbers + "1{Enter}";
+      return numbers + item_key(kEntryTexts.accept, ItemKeys::Digit);
     case RoundWay::Plain:
-      return numbers + "{Enter}";
-    case RoundWay::Taps:
-      return numbers + entry_item(1);
+      // Enter, on the item that is current.
+      return numbers + item_key(kEntryTexts.accept, ItemKeys::Down);
     default:
-      return numbers + "{F1}";
+      return numbers + accept;
   }
 }
 
@@ -122,10 +125,11 @@ bool shown(RoundWay way) { return way == RoundWay::Corrections || way == RoundWa
 
 // The target, its confirmation and whether the value is shown.
 std::string target_keys(const SoakCase& c, RoundWay way) {
-  const std::string display = shown(way) ? "{F2}" : "{F1}";
-  if (way == RoundWay::Corrections) return typed("77") + "{F2}" + typed(c.target) + "{F1}" + display;
-  if (way == RoundWay::Taps) return typed(c.target) + entry_item(1) + entry_item(1);
-  return typed(c.target) + "{F1}" + display;
+  const std::string accept = item(kEntryTexts.accept, way);
+  const std::string display = item(shown(way) ? kEntryTexts.show_value : kEntryTexts.hide_value, way);
+  if (way == RoundWay::Corrections)
+    return typed("77") + item(kEntryTexts.retype, way) + typed(c.target) + accept + display;
+  return typed(c.target) + accept + display;
 }
 
 // An expression that reaches the target, or the wrong one when none does.
@@ -164,14 +168,18 @@ std::string second_attempt(const SoakCase& c, RoundWay way) {
 
 // "計算の順番を見る" and the key that takes the working away; "解答を見る"
 // with its page turns and "同じ値でやり直す"; at the end "最初から行う".
-std::string working(RoundWay way) { return way == RoundWay::Taps ? outcome_item(6) + tap(5, 5) : "{F6}w"; }
-std::string solutions(const SoakCase& c, RoundWay way) {
-  if (way == RoundWay::Taps) return outcome_item(5) + page_keys(c, way) + follow_up_item(1);
-  return "{F5}" + page_keys(c, way) + "{F1}";
+std::string working(RoundWay way) {
+  return item(kBuildingTexts.working, way) + (way == RoundWay::Taps ? tap(5, 5) : "w");
 }
-std::string from_the_start(RoundWay way) { return way == RoundWay::Taps ? outcome_item(3) : "{F3}"; }
+std::string solutions(const SoakCase& c, RoundWay way) {
+  return item(kBuildingTexts.solutions, way) + page_keys(c, way) +
+         item(kBuildingTexts.same_values_again, way);
+}
+std::string from_the_start(RoundWay way) { return item(kBuildingTexts.from_the_start, way); }
 
 }  // namespace
+
+std::string soak_start() { return item_key(texts::kTitle.exercise); }
 
 std::size_t round_kinds() { return soak_cases().size() * kRoundWays; }
 

@@ -9,7 +9,7 @@
 namespace tenarika::robustness {
 
 // The keys that take the main menu to the first round's number entry.
-inline constexpr std::string_view kSoakStart = "{F1}";
+std::string soak_start();
 
 // Rounds of the same kind read the same keys on the same screens: every
 // exercise (numbers and target) of a fixed list is played in four ways.

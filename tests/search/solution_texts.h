@@ -18,10 +18,10 @@ inline std::vector<std::string> solution_texts(const TypedNumbers& typed, const 
 }
 
 // The keys that turn every page of the listing of the numbers for the
-// target, a blank for each, so that the menu after the listing reads the
-// keys that follow them.
-inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target) {
-  return std::string(page_turns(solution_texts(typed, target).size()), ' ');
+// target, a blank (or the key given) for each, so that the menu after the
+// listing reads the keys that follow them.
+inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target, char key = ' ') {
+  return std::string(page_turns(solution_texts(typed, target).size()), key);
 }
 
 // A line as the evaluator reads it: half-width, "*" and "/" for × and ÷.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <iterator>
 #include <sstream>
 #include <string_view>
+#include <vector>
 
 #include "picture/compose.h"
 #include "picture/png.h"
@@ -49,6 +51,22 @@ void write_file(const std::filesystem::path& path, const std::string& text) {
   out << text;
 }
 
+// What the screen fails to show of the statement; empty when it shows it.
+std::string unshown(const Shows& shows, ScreenId ended_on, const Screen& screen) {
+  std::string fault;
+  if (ended_on != shows.screen) {
+    fault += "it ends on screen " + std::to_string(static_cast<int>(ended_on)) + ", not on screen " +
+             std::to_string(static_cast<int>(shows.screen)) + " (kit/screen_id.h counts them from 0)\n";
+  }
+  const std::vector<std::string> lines = screen_text(screen);
+  if (!shows.line.empty() && std::none_of(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.find(shows.line) != std::string::npos;
+      })) {
+    fault += "no line of its read-out holds \"" + shows.line + "\"\n";
+  }
+  return fault;
+}
+
 }  // namespace
 
 std::string golden_record(std::string_view link, std::string_view keys, int beeps, const Screen& screen) {
@@ -66,9 +84,16 @@ std::string golden_record(std::string_view link, std::string_view keys, int beep
 }
 
 void expect_golden(std::string_view name, std::string_view link, std::string_view keys, int beeps,
-                   const Screen& screen) {
+                   const Screen& screen, const Shows& shows, ScreenId ended_on) {
   const std::string record = golden_record(link, keys, beeps, screen);
   const std::filesystem::path path = golden_path(name);
+  if (const std::string fault = unshown(shows, ended_on, screen); !fault.empty()) {
+    ADD_FAILURE() << "the case " << name << " does not show what it states, so its golden file "
+                  << path.string() << " is neither compared nor rewritten:\n"
+                  << fault << "its screen:\n"
+                  << record;
+    return;
+  }
   if (rewriting()) {
     write_file(path, record);
     return;

@@ -4,14 +4,15 @@
 #include <string_view>
 
 #include "kit/console.h"
+#include "kit/menu_script.h"
 #include "picture/compose.h"
-#include "platform/scripted_device.h"
 
 namespace tenarika::testing {
 
-// A console on a key script, with the function keys set as at start-up.
+// A console on a key script, which may name menu items by their text
+// (kit/menu_script.h), with the function keys set as at start-up.
 struct Harness {
-  explicit Harness(std::string_view keys) : device(parse_keys(keys)), console(device) {
+  explicit Harness(std::string_view keys) : device(keys), console(device) {
     for (int key = 1; key <= 9; ++key) {
       console.set_function_key(key, {Key::typed(static_cast<char32_t>(U'0' + key)), kEnter});
     }
@@ -21,7 +22,7 @@ struct Harness {
   const TextCell& cell(int column, int row) const { return console.screen().cell(column, row); }
   std::uint8_t pixel(int x, int y) const { return console.screen().graphics[y * kScreenWidth + x]; }
 
-  ScriptedDevice device;
+  MenuScriptedDevice device;
   Console console;
 };
 

@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
+#include "frame/flow.h"
 #include "frame/program.h"
+#include "kit/menu_script.h"
 #include "picture/compose.h"
-#include "platform/scripted_device.h"
 
 namespace tenarika::testing {
 
@@ -14,12 +15,13 @@ namespace tenarika::testing {
 // unless told otherwise.
 inline constexpr std::uint32_t kPuzzleSeed = 1;
 
-// A program on a key script, started as the real one starts, its puzzles
-// drawn from a fixed seed, with the options given.
+// A program on a key script, which may name menu items by their text
+// (kit/menu_script.h), started as the real one starts, its puzzles drawn
+// from a fixed seed, with the options given.
 struct ScriptedProgram {
   explicit ScriptedProgram(std::string_view keys, std::uint32_t puzzle_seed = kPuzzleSeed,
                            RunOptions options = {})
-      : device(parse_keys(keys)), program(device, puzzle_seed, std::move(options)) {
+      : device(keys), program(device, puzzle_seed, std::move(options)) {
     start_up(program);
   }
 
@@ -30,8 +32,17 @@ struct ScriptedProgram {
   const TextCell& cell(int column, int row) const { return program.console.screen().cell(column, row); }
   std::uint8_t pixel(int x, int y) const { return program.console.screen().graphics[y * kScreenWidth + x]; }
 
-  ScriptedDevice device;
+  MenuScriptedDevice device;
   Program program;
 };
+
+// The keys that a script plays from the program's start, each item as the
+// keys that chose it, for a test that goes on with keys of its own.
+inline std::string played_keys(std::string_view keys, std::uint32_t puzzle_seed = kPuzzleSeed,
+                               RunOptions options = {}) {
+  ScriptedProgram p(keys, puzzle_seed, std::move(options));
+  run_program(p.program);
+  return p.device.played();
+}
 
 }  // namespace tenarika::testing

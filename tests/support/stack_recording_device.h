@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "kit/menu_script.h"
 #include "platform/device.h"
-#include "platform/scripted_device.h"
 
 namespace tenarika::testing {
 
@@ -18,7 +18,7 @@ namespace tenarika::testing {
 class StackRecordingDevice final : public Device {
  public:
   explicit StackRecordingDevice(std::string_view keys, std::size_t (*heap_scale)() = nullptr)
-      : inner_(parse_keys(keys)), heap_scale_(heap_scale) {
+      : inner_(keys), heap_scale_(heap_scale) {
     // Room for every read up front, so that the records do not grow the heap they measure.
     depths.reserve(inner_.keys_left() + 1);
     heap.reserve(inner_.keys_left() + 1);
@@ -37,7 +37,7 @@ class StackRecordingDevice final : public Device {
   std::vector<std::size_t> heap;
 
  private:
-  ScriptedDevice inner_;
+  MenuScriptedDevice inner_;
   std::size_t (*heap_scale_)();
 };
 

@@ -9,7 +9,6 @@
 #include "building/palette.h"
 #include "evaluation/operators.h"
 #include "kit/menu.h"
-#include "kit/menu_layout.h"
 
 namespace tenarika::testing {
 
@@ -24,12 +23,6 @@ inline std::string palette_box_tap(int k) {
 // A tap on the middle of the first cell of the text of item k of a menu.
 inline std::string menu_item_tap(MenuPlace place, int k) {
   return tap(place.column * kCellWidth + kCellWidth / 2,
-             (place.first_row + (k - 1) * place.row_step) * kCellHeight + kCellHeight / 2);
-}
-
-// A tap on the first cell of the number of item k of a menu.
-inline std::string menu_number_tap(MenuPlace place, int k) {
-  return tap((place.column - kMenuNumberColumns) * kCellWidth,
              (place.first_row + (k - 1) * place.row_step) * kCellHeight + kCellHeight / 2);
 }
 

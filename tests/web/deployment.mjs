@@ -68,6 +68,11 @@ const programFiles = (page) =>
   }));
 
 const filesOf = (dir) => readdirSync(dir);
+// The link maker's files, which the service worker leaves to the network.
+export const MAKER_FILE = /^(teacher|tenarika_maker)\./;
+// How many files of a site its service worker keeps: all but itself and
+// the link maker's.
+export const keptFileCount = (dir) => filesOf(dir).filter((name) => name !== "sw.js" && !MAKER_FILE.test(name)).length;
 
 // In the page: the number of files in each cache of the origin.
 export function cacheCounts() {
@@ -89,10 +94,10 @@ async function within(seconds, probe, accept) {
   }
 }
 
-// The caches once the page's cache holds the site's files (all but the
-// worker), in each of the copies given, and whether they came to.
+// The caches once the page's cache holds the site's files that the worker
+// keeps, in each of the copies given, and whether they came to.
 async function cachedSite(page, dir, copies = 1) {
-  const files = filesOf(dir).length - 1;
+  const files = keptFileCount(dir);
   const complete = (counts) =>
     Object.keys(counts).length === copies && Object.values(counts).every((count) => count === files);
   const counts = await within(15, () => page.evaluate(cacheCounts).catch(() => ({})), complete);

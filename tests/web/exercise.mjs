@@ -5,7 +5,7 @@
 import { check } from "./report.mjs";
 import { parseKeys, withoutFunctionKeys } from "./key_scripts.mjs";
 import { showKeyRow } from "./key_row.mjs";
-import { checkRedrawn, compareScreen, programState, settled } from "./screens.mjs";
+import { checkRedrawn, compareScreen, keysAfter, programState, settled } from "./screens.mjs";
 import { checkAccessibilityTree, checkEndAnnounced, checkNews } from "./screen_text.mjs";
 
 const RIGHT_7 = "{Right}".repeat(7);
@@ -15,36 +15,38 @@ const RIGHT_7 = "{Right}".repeat(7);
 // for mending and mended in delete mode, the working, a hint, the solutions
 // over two pages and the plain listing; then the puzzle levels, and back
 // to the title from a puzzle, which the page draws from its own seed.
-// keypad: digits, signs and Enter typed on the keypad; readOut: the news
+// Menu items are chosen by their text ("{F:完成}"), the keys that choose
+// them found as the headless side plays (keysAfter). keypad: digits, signs
+// and Enter typed on the keypad; readOut: the news
 // and the accessibility tree checked; redrawn: the shown picture, drawn a
 // changed rectangle at a time, checked against the picture drawn whole.
 const EXERCISE = [
   { name: "title", keys: "" },
   { name: "menu-by-arrows", keys: "{Down}{Down}{Up}", readOut: true },
-  { name: "exercise-by-function-key", keys: "{Down}{F1}" },
+  { name: "exercise-by-function-key", keys: "{Down}{F:テナリカ}" },
   { name: "signs-and-backspace", keys: "+-5{BS}", keypad: true },
   { name: "numbers", keys: "{BS}{BS}1{Enter}2{Enter}3{Enter}4{Enter}", keypad: true, readOut: true },
-  { name: "target", keys: "{F1}10{Enter}{F1}{Down}{Enter}" },
+  { name: "target", keys: "{F:訂正しない}10{Enter}{F:訂正しない}{Down:表示する}" },
   {
     name: "expression-with-escape",
-    keys: "{F2}{Right}{Right}{Left}{Esc}{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}",
+    keys: "{F:－}{Right}{Right}{Left}{Esc}{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}",
   },
-  { name: "syntax-error", keys: `{F6}${RIGHT_7}{Enter}{F8}` },
+  { name: "syntax-error", keys: `{F:）}${RIGHT_7}{Enter}{F:完成}` },
   { name: "syntax-error-kept", keys: "{Enter}" },
-  { name: "deleted", keys: `{F7}${RIGHT_7}{Enter}` },
-  { name: "right-with-ring", keys: "{F8}", readOut: true, redrawn: true },
-  { name: "working", keys: "{F6}" },
+  { name: "deleted", keys: `{F:取消}${RIGHT_7}{Enter}` },
+  { name: "right-with-ring", keys: "{F:完成}", readOut: true, redrawn: true },
+  { name: "working", keys: "{F:計算の順番を見る}" },
   { name: "working-done", keys: "{Enter}" },
-  { name: "hint", keys: "{F7}", readOut: true },
+  { name: "hint", keys: "{F:ヒントを見る}", readOut: true },
   { name: "hint-done", keys: "{Enter}" },
-  { name: "solutions", keys: "{F5}", readOut: true, redrawn: true },
+  { name: "solutions", keys: "{F:解答を見る}", readOut: true, redrawn: true },
   { name: "solutions-last-page", keys: "{Enter}" },
-  { name: "plain-listing", keys: "{F3}", readOut: true },
-  { name: "main-menu", keys: "{F2}" },
-  { name: "puzzle-levels", keys: "{F3}", readOut: true },
-  { name: "main-menu-from-a-puzzle", keys: "{F2}{F6}" },
+  { name: "plain-listing", keys: "{F:同じ式をまとめて見る}", readOut: true },
+  { name: "main-menu", keys: "{F:メインメニューへ}" },
+  { name: "puzzle-levels", keys: "{F:おまかせ問題}", readOut: true },
+  { name: "main-menu-from-a-puzzle", keys: "{F:ふつう}{F:メインメニューへ}" },
 ];
-const END = "{F2}";  // "終わり"
+const END = "{F:終わり}";
 
 async function checkReadOut(page, name, script) {
   await checkNews(page, name, script);
@@ -61,13 +63,14 @@ export async function playByKeyboard(page) {
   });
   let played = "";
   for (const { name, keys, keypad, readOut, redrawn } of EXERCISE) {
-    for (const key of parseKeys(keys)) await page.press(key, { keypad });
-    played += keys;
+    const pressed = keysAfter(played, keys);
+    for (const key of parseKeys(pressed)) await page.press(key, { keypad });
+    played += pressed;
     await compareScreen(page, `keyboard: ${name}`, played);
     if (readOut) await checkReadOut(page, `keyboard: ${name}`, played);
     if (redrawn) await checkRedrawn(page, `keyboard: ${name}`);
   }
-  for (const key of parseKeys(END)) await page.press(key);
+  for (const key of parseKeys(keysAfter(played, END))) await page.press(key);
   await settled(page);
   const left = await page.evaluate(() => keysLeftToTheBrowser);
   check("keyboard: the browser's meaning of the keys is prevented", left.length === 0, `not for ${left.join(" ")}`);
@@ -83,12 +86,12 @@ export async function playByTouch(page) {
   await showKeyRow(page);
   let played = "";
   for (const { name, keys } of EXERCISE) {
-    const touched = withoutFunctionKeys(keys);
+    const touched = withoutFunctionKeys(keysAfter(played, keys));
     for (const key of parseKeys(touched)) await tapKey(page, key);
     played += touched;
     await compareScreen(page, `on-screen keys: ${name}`, played);
   }
-  for (const key of parseKeys(withoutFunctionKeys(END))) await tapKey(page, key);
+  for (const key of parseKeys(withoutFunctionKeys(keysAfter(played, END)))) await tapKey(page, key);
   await settled(page);
   check("on-screen keys: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
 }

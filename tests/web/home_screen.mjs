@@ -6,7 +6,7 @@ import { check } from "./report.mjs";
 import { waitForNotice } from "./notices.mjs";
 import { eventually } from "./screens.mjs";
 
-const FROM_FILE = "このページはウェブサーバーから開いてください（ファイルから直接開くと動きません）。";
+const FROM_FILE = "フォルダーごと学校のウェブサーバーにコピーして、そこから開いてください。";
 
 // In the page: the facts of its home-screen set-up and its style.
 async function homeScreenFacts() {
@@ -77,21 +77,46 @@ export async function checkSafeArea(page) {
   await page.emulateSafeArea({ top: 0, right: 0, bottom: 0, left: 0 });
 }
 
-// index.html opened as a file: the message, from the page's script where
-// the engine runs it from a file (its own notice, #from-file, by the state
-// "from-file"), else from the page itself a moment later (#not-started,
-// whose advice says the same); and not the program.
+// In the page: what shows of it besides the notice that shows (the
+// elements of the body displayed and visible, by their id), and whether
+// that notice is styled: over the page in the program's colours and the
+// notices' size, not the browser's plain text.
+function fromFileFacts() {
+  const visible = (element) => {
+    const style = getComputedStyle(element);
+    return style.display !== "none" && style.visibility === "visible" && element.getClientRects().length > 0;
+  };
+  const notice = document.getElementById("from-file");
+  const style = getComputedStyle(notice);
+  const [red, green, blue, alpha = 1] = (style.backgroundColor.match(/[\d.]+/g) ?? []).map(Number);
+  return {
+    others: [...document.body.children].filter((element) => element !== notice && visible(element))
+      .map((element) => element.id || element.tagName),
+    styled: Math.max(red, green, blue) < 40 && alpha > 0.5 && parseFloat(style.fontSize) >= 20,
+    style: `${style.backgroundColor}, ${style.fontSize}`,
+    ran: document.body.dataset.notice !== undefined,
+    state: document.body.dataset.notice,
+  };
+}
+
+// The page and the link maker opened as files: one notice, styled, in
+// plain words, and nothing else; not the program. The page's script sets
+// it where the engine runs it from a file; elsewhere (Chromium refuses a
+// script or style sheet checked against its hash from a file) the page's
+// unchecked style sheet shows it at once.
 export async function checkFromFile(engine, siteDir, viewport) {
-  const page = await engine.open(pathToFileURL(`${siteDir}/index.html`).href, viewport);
-  const notice = await waitForNotice(page, 15);
-  // page.js sets the input on the body before anything else.
-  const { ran, state } = await page.evaluate(() => ({
-    ran: document.body.dataset.input !== undefined,
-    state: document.body.dataset.program,
-  }));
-  if (ran) check("from a file: the page's script says so", state === "from-file", `state ${state}`);
-  check("from a file: says to open the page from a web server", notice?.includes(FROM_FILE), `shown: ${notice}`);
-  const program = await page.evaluate(() => typeof globalThis.Module);  // page.js sets it to load the program
-  check("from a file: the program is not started", program === "undefined", `Module is ${program}`);
-  await page.close();
+  for (const file of ["index.html", "teacher.html"]) {
+    const page = await engine.open(pathToFileURL(`${siteDir}/${file}`).href, viewport);
+    const notice = await waitForNotice(page, 15);
+    check(`from a file, ${file}: says to copy the folder to a web server`, notice?.includes(FROM_FILE),
+      `shown: ${notice}`);
+    // The page's script, where it ran, names its notice on the body.
+    const facts = await page.evaluate(fromFileFacts);
+    if (facts.ran) check(`from a file, ${file}: the page's script says so`, facts.state === "from-file", `state ${facts.state}`);
+    check(`from a file, ${file}: the notice alone`, facts.others.length === 0, `also shown: ${facts.others}`);
+    check(`from a file, ${file}: the notice styled`, facts.styled, facts.style);
+    const program = await page.evaluate(() => typeof globalThis.Module);  // page.js sets it to load the program
+    check(`from a file, ${file}: the program is not started`, program === "undefined", `Module is ${program}`);
+    await page.close();
+  }
 }

@@ -5,7 +5,7 @@
 // events are made in the page; the screen after each turn is the headless
 // side's for the same characters typed.
 import { parseKeys } from "./key_scripts.mjs";
-import { compareScreen } from "./screens.mjs";
+import { compareScreen, keysAfter } from "./screens.mjs";
 
 const process = (code) => ({ key: "Process", code, keyCode: 229 });
 
@@ -34,7 +34,7 @@ function dispatch(events) {
 
 // Starts on the title screen and leaves the page with a number being typed.
 export async function checkInputMethod(page) {
-  let played = "{F1}";
+  let played = keysAfter("", "{F:テナリカ}");
   for (const key of parseKeys(played)) await page.press(key);
   for (const { name, events, keys } of TURNS) {
     await page.evaluate(dispatch, events);

@@ -39,7 +39,7 @@ import { readPng, writePng } from "../../src/platform/web/tools/png.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { work } from "./report.mjs";
 import { parseKeys } from "./key_scripts.mjs";
-import { eventually } from "./screens.mjs";
+import { eventually, keysAfter, useReplay } from "./screens.mjs";
 
 const VIEWPORT = { width: 1366, height: 768 };
 const KEYS_PER_ROUND = 30;
@@ -154,11 +154,23 @@ async function opened(engine, address, options) {
 
 // The keys to the expression screen of 1, 2, 3, 4 for 10; then, again and
 // again, 1＋2＋3＋4 built and judged, the solutions listed (the key
-// measured) and back to the expression screen.
-const TO_EXPRESSION = "{F1}1{Enter}2{Enter}3{Enter}4{Enter}{F1}10{Enter}{F1}{F1}";
-const JUDGED = "{F1}{Right}{Enter}{F1}{Right}{Right}{Right}{Enter}{F1}{Right}{Right}{Right}{Right}{Right}{Enter}{F8}";
-const SOLUTIONS = "{F5}";
-const BACK = "{F1}";
+// measured), their last page and back to the expression screen. Menu items
+// are chosen by their text ("{F:完成}"): the keys that choose them are the
+// headless side's (keysAfter), found once the replay tool is known.
+const SCRIPTS = {
+  toExpression: "{F:テナリカ}1{Enter}2{Enter}3{Enter}4{Enter}{F:訂正しない}10{Enter}{F:訂正しない}{F:表示しない}",
+  judged: "{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}",
+  solutions: "{F:解答を見る}",
+  back: " {F:同じ値でやり直す}",
+};
+const KEYS = {};
+function findKeys() {
+  let played = "";
+  for (const [name, script] of Object.entries(SCRIPTS)) {
+    KEYS[name] = keysAfter(played, script);
+    played += KEYS[name];
+  }
+}
 
 const ready = (page) => eventually(() => page.evaluate(() => document.body.dataset.program ??
   ("ready" in document.body.dataset ? "waiting" : "")), (state) => state === "waiting");
@@ -198,12 +210,12 @@ async function solutionsToFrame(engine, pages, count) {
   return rounds(count, programs, async (name) => {
     const page = await opened(engine, programs.address(name), {});
     await ready(page);
-    await pressAll(page, TO_EXPRESSION, 30);
+    await pressAll(page, KEYS.toExpression, 30);
     const timed = [];
-    await page.evaluate(() => {
+    await page.evaluate((measured) => {
       window.solutionTimes = [];
       addEventListener("keydown", (event) => {
-        if (event.key !== "F5") return;
+        if (event.key !== measured) return;
         const start = event.timeStamp;
         requestAnimationFrame(() => {
           const channel = new MessageChannel();
@@ -211,12 +223,12 @@ async function solutionsToFrame(engine, pages, count) {
           channel.port2.postMessage(null);
         });
       }, true);
-    });
+    }, parseKeys(KEYS.solutions)[0]);
     for (let round = 0; round < 6; ++round) {
-      await pressAll(page, JUDGED, 30);
+      await pressAll(page, KEYS.judged, 30);
       await sleep(400);  // the confirmation of the judgement
-      await pressAll(page, SOLUTIONS, 150);
-      await pressAll(page, BACK, 30);
+      await pressAll(page, KEYS.solutions, 150);
+      await pressAll(page, KEYS.back, 30);
     }
     timed.push(...await eventually(() => page.evaluate(() => solutionTimes), (found) => found.length === 6));
     await page.close();
@@ -338,6 +350,8 @@ async function main() {
     },
   });
   const [siteDir, replay] = positionals;
+  useReplay(replay);
+  findKeys();
   const count = Number(options.rounds);
   const root = join(work, "measured");
   cpSync(siteDir, join(root, "page"), { recursive: true });

@@ -21,13 +21,15 @@ export function useReplay(tool) {
 }
 
 // The screen that the headless side composes for a key script, started as
-// the page is with the query of its address (link): its picture as RGBA
+// the page is with the query of its address (link) and the state of a
+// teacher's puzzles that the tab kept (lessonState): its picture as RGBA
 // and its lines read out as text.
-export function headless(script, link = "") {
-  const name = `${link} ${script}`;
+export function headless(script, link = "", lessonState = "") {
+  const name = `${link} ${lessonState} ${script}`;
   if (!composed.has(name)) {
     const file = join(work, "reference.png");
-    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, script],
+    const kept = lessonState ? ["--lesson-state", lessonState] : [];
+    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, ...kept, script],
       { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
     composed.set(name, { pixels: readPng(file).pixels, lines: text.split("\n").filter((line) => line !== "") });
   }
@@ -54,6 +56,33 @@ export async function compareControls(page, name, script, link = "") {
   const shown = await pageControls(page);
   const expected = headlessChoices(script, link);
   check(`${name}: the controls are the screen's choices`, sameLines(shown, expected), linesDiffer(shown, expected));
+}
+
+// The state of a teacher's puzzles that the page keeps after a key script,
+// as the headless side has it.
+export function headlessLessonState(script, link) {
+  return execFileSync(replay, ["--print-lesson-state", "--link", link, script],
+    { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] }).trim();
+}
+
+// The keys that a key script plays after the keys played before it, each
+// menu item that it names by its text ("{F:解答を見る}") as the keys that
+// choose it there: the replay tool plays both (tenarika_replay --keys),
+// started as the page is with the query of its address (link).
+const played = new Map();  // the keys played by key script
+function keysPlayed(script, link) {
+  const name = `${link} ${script}`;
+  if (!played.has(name)) {
+    const keys = execFileSync(replay, ["--keys", "--link", link, script], { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] });
+    played.set(name, keys.trimEnd());
+  }
+  return played.get(name);
+}
+
+export function keysAfter(before, script, link = "") {
+  const [earlier, all] = [keysPlayed(before, link), keysPlayed(before + script, link)];
+  if (!all.startsWith(earlier)) throw new Error(`the keys of ${before} are not the start of those of ${before + script}`);
+  return all.slice(earlier.length);
 }
 
 // The program's own picture, 640 x 400, on the page's hidden canvas.
@@ -123,10 +152,10 @@ export async function showsScreen(page, script) {
 }
 
 // The picture pixel for pixel and the screen as text line for line.
-export async function compareScreen(page, name, script, link = "") {
+export async function compareScreen(page, name, script, link = "", lessonState = "") {
   await settled(page);
   const shown = await picturePixels(page);
-  const { pixels: expected, lines } = headless(script, link);
+  const { pixels: expected, lines } = headless(script, link, lessonState);
   const differing = differingPixels(shown, expected);
   if (differing === 0) {
     ok(name);

@@ -5,16 +5,10 @@
 // what taps must never do: select text, zoom or scroll the page.
 import { parseKeys, tap } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
-import { compareScreen, HEIGHT, programState, settled, WIDTH } from "./screens.mjs";
+import { compareScreen, HEIGHT, keysAfter, programState, settled, WIDTH } from "./screens.mjs";
 import { tapKey } from "./exercise.mjs";
 import { programKey, tapKey as tapCode } from "./site_keys.mjs";
 
-// Text cells are 8 x 16 pixels; a tap aims at the middle of a cell's row.
-const row = (n) => n * 16 + 8;
-const titleItem = (k) => tap(220, row(8 + 2 * (k - 1)));  // column 25, rows 8, 10, 12
-const entryItem = (k) => tap(100, row(7 + k));  // column 8, from row 8
-const outcomeItem = (k) => tap(500, row(10 + k));  // column 60, from row 11
-const followUpItem = (k) => tap(500, row(9 + k));  // column 60, from row 10
 // The palette's nine boxes along the bottom, 50 pixels wide, the sixth and
 // those after it 10 pixels further right.
 const paletteBox = (k) => tap((k - 1) * 55 + (k <= 5 ? 0 : 10) + 25, 390);
@@ -27,14 +21,16 @@ const anywhere = tap(320, 300);
 
 // The band's places as 1 2 3 4 grows: 224 after the 1; 288 and 352 before
 // the 3 and the 4 once the ＋ before them have come in; 416 after
-// 1＋2＋3＋4, and 432 the middle of the ） put there.
+// 1＋2＋3＋4, and 432 the middle of the ） put there. A menu's item is
+// tapped by its text ("{Tap:解答を見る}"), where the headless side finds it
+// (keysAfter).
 const EXERCISE = [
   { name: "title", keys: "" },
-  { name: "exercise-by-tap", keys: titleItem(1) },
+  { name: "exercise-by-tap", keys: "{Tap:テナリカ}" },
   { name: "numbers", keys: "1{Enter}2{Enter}3{Enter}4{Enter}" },
-  { name: "numbers-accepted", keys: entryItem(1) },
-  { name: "target", keys: `10{Enter}${entryItem(1)}` },
-  { name: "value-shown", keys: entryItem(2) },
+  { name: "numbers-accepted", keys: "{Tap:訂正しない}" },
+  { name: "target", keys: "10{Enter}{Tap:訂正しない}" },
+  { name: "value-shown", keys: "{Tap:表示する}" },
   { name: "palette-box", keys: paletteBox(1) },
   { name: "cursor-moved-by-tap", keys: band(224) },
   { name: "inserted-by-second-tap", keys: band(224) },
@@ -44,18 +40,18 @@ const EXERCISE = [
   { name: "delete-highlight-by-tap", keys: paletteBox(7) + band(432) },
   { name: "deleted-by-second-tap", keys: band(432) },
   { name: "right-with-ring", keys: paletteBox(8) },
-  { name: "working", keys: outcomeItem(6) },
+  { name: "working", keys: "{Tap:計算の順番を見る}" },
   { name: "working-done", keys: anywhere },
-  { name: "hint", keys: outcomeItem(7) },
+  { name: "hint", keys: "{Tap:ヒントを見る}" },
   { name: "hint-done", keys: anywhere },
-  { name: "solutions", keys: outcomeItem(5) },
+  { name: "solutions", keys: "{Tap:解答を見る}" },
   { name: "solutions-last-page", keys: anywhere },
-  { name: "plain-listing", keys: followUpItem(3) },
-  { name: "main-menu", keys: followUpItem(2) },
-  { name: "puzzle-levels", keys: titleItem(3) },
-  { name: "main-menu-from-a-puzzle", keys: entryItem(2) + entryItem(6) },
+  { name: "plain-listing", keys: "{Tap:同じ式をまとめて見る}" },
+  { name: "main-menu", keys: "{Tap:メインメニューへ}" },
+  { name: "puzzle-levels", keys: "{Tap:おまかせ問題}" },
+  { name: "main-menu-from-a-puzzle", keys: "{Tap:ふつう}{Tap:メインメニューへ}" },
 ];
-const END = titleItem(2);  // "終わり"
+const END = "{Tap:終わり}";
 
 // In the page: the viewport point, in whole CSS pixels where the picture's
 // pixels are a CSS pixel or more, inside the picture's pixel (x, y), once
@@ -106,15 +102,17 @@ export async function playByTaps(page) {
   await page.evaluate(recordKeysTaken);
   let played = "";
   for (const { name, keys } of EXERCISE) {
-    for (const key of parseKeys(keys)) await (typeof key === "string" ? tapKey(page, key) : tapPicture(page, key));
-    played += keys;
+    const tapped = keysAfter(played, keys);
+    for (const key of parseKeys(tapped)) await (typeof key === "string" ? tapKey(page, key) : tapPicture(page, key));
+    played += tapped;
     await compareScreen(page, `taps: ${name}`, played);
   }
-  for (const key of parseKeys(END)) await tapPicture(page, key);
+  const end = keysAfter(played, END);
+  for (const key of parseKeys(end)) await tapPicture(page, key);
   await settled(page);
   check("taps: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
   const taken = await page.evaluate(() => keysTaken);
-  const expected = programKeys(parseKeys(played + END)).slice(1);
+  const expected = programKeys(parseKeys(played + end)).slice(1);
   const first = expected.findIndex((key, at) => taken[at] !== key);
   check("taps: each tap is the key of the picture pixel under it", first < 0 && taken.length === expected.length,
     `key ${first} is ${taken[first]}, not ${expected[first]} (${taken.length} keys taken, ${expected.length} played)`);

@@ -16,8 +16,10 @@
 // area, no scrolling, zoom or selection), its message when opened from a
 // file, the page as a school deploys it (deployment.mjs), and a teacher's
 // links (a table of good and bad ones against the headless side, a list
-// played through つぎの問題, the page's own texts in easy words). Reports the
-// page's size and, for each engine, the
+// played through つぎの問題, a lesson that a reload continues, the page's own
+// texts in easy words), the link maker (its link opens the lesson typed, its
+// QR code read back is the link). Reports the page's size (the pupil's page
+// and the link maker apart) and, for each engine, the
 // time to the title screen and the idle CPU of the waiting page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--engines LIST]
 //     --chromium PATH --firefox PATH --webkit-driver PATH --minibrowser PATH
@@ -59,13 +61,14 @@ import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
 import { parseKeys } from "./key_scripts.mjs";
-import { cacheCounts, checkDeployment, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
+import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
-import { checkEasyPage, checkLinkedLesson, checkLinks } from "./links.mjs";
+import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
+import { checkMaker } from "./maker.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
-import { checkPicture, compareScreen, eventually, programState, settled, useReplay } from "./screens.mjs";
+import { checkPicture, compareScreen, eventually, keysAfter, programState, settled, useReplay } from "./screens.mjs";
 import { checkInputMethod } from "./input_method.mjs";
 import { checkEndAnnounced, checkScreenTextRegions } from "./screen_text.mjs";
 import { playByTaps } from "./taps.mjs";
@@ -177,16 +180,17 @@ async function checkBeep(engine, page) {
 // nothing: on the title screen and in the middle of an exercise the screen
 // and the pupil's numbers stay. Pause ends the program on the title screen.
 async function checkStopKeys(page) {
-  const pressAll = async (script) => {
-    for (const key of parseKeys(script)) await page.press(key);
+  const pressAll = async (script, after = "") => {
+    for (const key of parseKeys(keysAfter(after, script))) await page.press(key);
   };
-  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", "{F1}1{Enter}2"]]) {
+  const midExercise = "{F:テナリカ}1{Enter}2";
+  for (const [label, script] of [["on the title screen", ""], ["in the middle of an exercise", midExercise]]) {
     await pressAll(script);
     await page.press("c", { control: true });
     await page.press("C", { control: true, shift: true });
     await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, script);
   }
-  await pressAll("{Enter}3{Enter}4{Enter}{F6}");
+  await pressAll("{Enter}3{Enter}4{Enter}{F:メインメニューへ}", midExercise);
   await compareScreen(page, "back on the title screen", "");
   await page.press("Pause");
   await settled(page);
@@ -233,7 +237,7 @@ const buildWaiting = (page) =>
 // screen, where the page starts again by itself with it, and its cache
 // replaces the old one. Without the server the page still starts.
 async function checkOffline(engine, url, served, server) {
-  const files = readdirSync(served).length - 1;
+  const files = keptFileCount(served);
   const worker = join(served, "sw.js");
   const original = readFileSync(worker, "utf8");
   const [version] = /(?<=const VERSION = ")[^"]+/.exec(original);
@@ -243,8 +247,8 @@ async function checkOffline(engine, url, served, server) {
   check("offline: the build is cached, every file of it", first.complete, JSON.stringify(first.counts));
 
   writeFileSync(worker, original.replace(version, `${version}-update`));
-  const midExercise = "{F1}1{Enter}2";
-  for (const key of parseKeys(midExercise)) await page.press(key);
+  const midExercise = "{F:テナリカ}1{Enter}2";
+  for (const key of parseKeys(keysAfter("", midExercise))) await page.press(key);
   await page.evaluate(() => {
     window.beforeUpdate = true;
     return navigator.serviceWorker.ready.then((registration) => registration.update());
@@ -257,7 +261,7 @@ async function checkOffline(engine, url, served, server) {
   check("offline: a new build waits while the pupil works", waited && waiting && kept,
     !waited ? "no new build came to wait" : !kept ? "the page started again" : "the new build took over");
   await compareScreen(page, "offline: the pupil's work stays", midExercise);
-  for (const key of parseKeys("{Enter}3{Enter}4{Enter}{F6}")) await page.press(key);
+  for (const key of parseKeys(keysAfter(midExercise, "{Enter}3{Enter}4{Enter}{F:メインメニューへ}"))) await page.press(key);
   const restarted = await eventually(() => page.evaluate(() => window.beforeUpdate === undefined).catch(() => false),
     (started) => started);
   check("offline: on the title screen the new build takes over", restarted, "the page did not start again");
@@ -302,13 +306,19 @@ async function measureIdle(page) {
 function reportSize(dir) {
   const files = readdirSync(dir).map((name) => ({ name, size: statSync(join(dir, name)).size }));
   const sum = (list) => list.reduce((total, file) => total + file.size, 0);
-  const page = files.filter((file) => /\.(html|js|wasm)$/.test(file.name));
-  const wasm = files.find((file) => file.name.endsWith(".wasm"));
-  figure(`page size (HTML + JS + WASM, uncompressed): ${sum(page)} bytes (${(sum(page) / 1024).toFixed(0)} KiB; ` +
-    `WASM ${wasm.size}), all ${files.length} files ${sum(files)} bytes`);
   // As a web server sends it compressed: each file by itself, gzip at its best.
-  const compressed = page.reduce((total, file) => total + gzipSync(readFileSync(join(dir, file.name)), { level: 9 }).length, 0);
-  figure(`page size (HTML + JS + WASM, gzip -9 each): ${compressed} bytes (${(compressed / 1024).toFixed(0)} KiB)`);
+  const compressed = (list) => list.reduce((total, file) =>
+    total + gzipSync(readFileSync(join(dir, file.name)), { level: 9 }).length, 0);
+  const kib = (bytes) => `${(bytes / 1024).toFixed(0)} KiB`;
+  const loaded = files.filter((file) => /\.(html|js|wasm)$/.test(file.name));
+  const page = loaded.filter((file) => !MAKER_FILE.test(file.name));
+  const maker = files.filter((file) => MAKER_FILE.test(file.name));
+  const wasm = page.find((file) => file.name.endsWith(".wasm"));
+  figure(`page size (HTML + JS + WASM, uncompressed): ${sum(page)} bytes (${kib(sum(page))}; ` +
+    `WASM ${wasm.size}), all ${files.length} files ${sum(files)} bytes`);
+  figure(`page size (HTML + JS + WASM, gzip -9 each): ${compressed(page)} bytes (${kib(compressed(page))})`);
+  figure(`link maker (teacher.html and its files): ${sum(maker)} bytes (${kib(sum(maker))}), ` +
+    `gzip -9 each ${compressed(maker)} bytes (${kib(compressed(maker))})`);
 }
 
 async function playEngine(engine, served, sites) {
@@ -374,6 +384,8 @@ async function playEngine(engine, served, sites) {
     await checkSeededApart(engine, url);
     await checkLinks(engine, url, SCALINGS[0]);
     await checkLinkedLesson(engine, url, SCALINGS[0]);
+    await checkLessonKept(engine, url, SCALINGS[0]);
+    await checkMaker(engine, url, SCALINGS[0]);
     await checkEasyPage(engine, url, TABLET);
 
     await checkOffline(engine, url, served, server);

@@ -23,6 +23,10 @@ EM_JS(std::uint32_t, tenarika_puzzle_seed, (), {
 });
 EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
+EM_JS(int, tenarika_kept_lesson_size, (), { return lengthBytesUTF8(Module.page.keptLesson()); });
+EM_JS(void, tenarika_kept_lesson, (char* text, int size),
+      { stringToUTF8(Module.page.keptLesson(), text, size); });
+EM_JS(void, tenarika_keep_lesson, (const char* state), { Module.page.keepLesson(UTF8ToString(state)); });
 EM_JS(void, tenarika_use_words, (const char* words), { Module.page.useWords(UTF8ToString(words)); });
 EM_JS(void, tenarika_set_caption, (const char* caption), { document.title = UTF8ToString(caption); });
 EM_JS(void, tenarika_ended, (), { Module.page.ended(); });
@@ -56,6 +60,14 @@ std::string query() {
   tenarika_query(query.data(), static_cast<int>(query.size()) + 1);
   return query;
 }
+
+std::string kept_lesson() {
+  std::string state(static_cast<std::size_t>(tenarika_kept_lesson_size()), '\0');
+  tenarika_kept_lesson(state.data(), static_cast<int>(state.size()) + 1);
+  return state;
+}
+
+void keep_lesson(std::string_view state) { tenarika_keep_lesson(std::string(state).c_str()); }
 
 void use_words(std::string_view words) { tenarika_use_words(std::string(words).c_str()); }
 

@@ -50,6 +50,12 @@ std::uint32_t puzzle_seed();
 // none.
 std::string query();
 
+// The state of a teacher's puzzles that the page keeps in the tab's session
+// storage for this copy of the page (Lesson::kept_text), empty when it
+// keeps none; and the state to keep from now on. Nothing leaves the tab.
+std::string kept_lesson();
+void keep_lesson(std::string_view state);
+
 // Shows the page's own texts (its on-screen keys and notices) in the set of
 // words named as index.html names it.
 void use_words(std::string_view words);

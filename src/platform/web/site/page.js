@@ -13,6 +13,13 @@ import { loadAgainLater, loaded, loadProgram } from "./load.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
 import { fit, pixelAt, show, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
+import { shownText, useWords } from "./words.js";
+
+// Where the tab keeps the state of a teacher's puzzles, for this copy of
+// the page (its folder): the program hands it over at each change and
+// takes it up at the start, so that a reload, a new build or the title and
+// back go on where the pupil was. It never leaves the tab.
+const LESSON_KEY = `tenarika lesson ${new URL("./", location.href).pathname}`;
 
 // The state on <body data-program>: "loading", "running", "waiting" (for a
 // key, with none queued), "ended" or "failed"; or, when the program cannot
@@ -37,29 +44,6 @@ function setInput(input) {
   if (document.body.dataset.input === input) return;
   document.body.dataset.input = input;
   fit();
-}
-
-// The set of words that index.html shows until the program names one, and
-// that its aria-labels are written in.
-const FIRST_WORDS = "ordinary";
-
-// The page's own texts in a set of words, as index.html names them: a text
-// stands in every set (data-words="NAME"), and those of the other sets are
-// hidden; an aria-label is swapped for its data-NAME-label where it has one.
-function useWords(words) {
-  document.body.dataset.words = words;
-  for (const text of document.body.querySelectorAll("[data-words]")) text.hidden = text.dataset.words !== words;
-  const first = `data-${FIRST_WORDS}-label`;
-  for (const element of document.querySelectorAll("[aria-label]")) {
-    if (!element.hasAttribute(first)) element.setAttribute(first, element.getAttribute("aria-label"));
-    element.setAttribute("aria-label", element.getAttribute(`data-${words}-label`) ?? element.getAttribute(first));
-  }
-}
-
-// The text of an element in the words the page shows.
-function shownText(element) {
-  const words = document.body.dataset.words ?? FIRST_WORDS;
-  return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
 }
 
 const queue = [];
@@ -168,6 +152,20 @@ const page = {
       loaded();
       keepForOffline();
     });
+  },
+  keptLesson() {
+    try {
+      return sessionStorage.getItem(LESSON_KEY) ?? "";
+    } catch {
+      return "";  // no storage: every start is a first
+    }
+  },
+  keepLesson(state) {
+    try {
+      sessionStorage.setItem(LESSON_KEY, state);
+    } catch {
+      // As above.
+    }
   },
   readOut: readOutAfterFrame,
   offerChoices,

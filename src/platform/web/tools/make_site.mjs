@@ -6,16 +6,20 @@
 // that the browser checks them against (integrity), and sw.js lists them
 // with their hashes for its cache. The page's script modules are joined
 // into one script, the icons are made from the title screen, and the
-// program's loader is given the name of its WebAssembly. The same inputs
-// give the same folder, byte for byte.
+// program's loader is given the name of its WebAssembly. The link maker,
+// teacher.html, stands beside the page with its own script and style and
+// the maker's build of the program; the service worker keeps only the
+// pupil's page. The same inputs give the same folder, byte for byte.
 //
 //   node make_site.mjs OUT_DIR TITLE_PNG FILE...
 //
-// FILE: index.html, the style sheet, page.js (the modules it imports are
+// FILE: index.html, the style sheets, page.js (the modules it imports are
 // found beside it, or among the FILEs: key_codes.js, which the build
-// writes), the web app manifest, sw.js, tenarika.js and tenarika.wasm.
+// writes; a package's in the node_modules beside the sources), the web app
+// manifest, sw.js, tenarika.js and tenarika.wasm; teacher.html,
+// teacher.css, teacher.js, tenarika_maker.js and tenarika_maker.wasm.
 import { createHash } from "node:crypto";
-import { mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 import { encodePng, readPng } from "./png.mjs";
@@ -29,10 +33,15 @@ const ICON_SIZES = [192, 512];
 
 // The files that keep their names: the address of the page and of its
 // service worker must stay the same from one build to the next.
-const FIXED_NAMES = ["index.html", "sw.js"];
+const FIXED_NAMES = ["index.html", "teacher.html", "sw.js"];
+// The link maker's own files, which the service worker leaves to the
+// network: every pupil's tablet keeps the page, not the maker.
+const MAKER_FILES = ["teacher.html", "teacher.css", "teacher.js", "tenarika_maker.js", "tenarika_maker.wasm"];
 // The kinds of file that the browser checks against their hashes as it
-// loads them (integrity); the page checks its WebAssembly itself, as the
-// browser does not where it is fetched ahead (preload as="fetch").
+// loads them (integrity), but for the style sheet that a page marks
+// data-unchecked (what shows where the checked ones are refused); the page
+// checks its WebAssembly itself, as the browser does not where it is
+// fetched ahead (preload as="fetch").
 const CHECKED = [".js", ".css"];
 const HASH_DIGITS = 12;
 
@@ -52,46 +61,74 @@ function icon(title, size) {
   return { width: size, height: size, pixels };
 }
 
-const IMPORT = /^import\s*\{([^}]*)\}\s*from\s*"(\.\/[^"]+)";?[ \t]*$/gm;
+const IMPORT = /^import\s*\{([^}]*)\}\s*from\s*"([^"]+)";?[ \t]*$/gm;
 const EXPORT = /^export\s+((?:async\s+)?function\*?|const|let|class)\s+([A-Za-z_$][\w$]*)/gm;
+// A default export repeats a name exported already: imports are by name.
+const DEFAULT_EXPORT = /^export\s+default\s+[A-Za-z_$][\w$]*;[ \t]*$/gm;
+const LEADING_COMMENT = /^(?:[ \t]*\/\/.*\n)+/;
+
+// The file of an import: "./file.js" beside the importer, or a package's
+// module ("name"), from the node_modules of the importer's folder or one
+// above it, with its version and its leading comment (its licence), which
+// the bundle keeps.
+function resolveImport(path, importer) {
+  if (path.startsWith("./")) return { file: join(dirname(importer), path) };
+  for (let dir = dirname(importer); ; dir = dirname(dir)) {
+    const manifest = join(dir, "node_modules", path, "package.json");
+    if (existsSync(manifest)) {
+      const { version, module } = JSON.parse(readFileSync(manifest, "utf8"));
+      if (!module) throw new Error(`${manifest}: no module to bundle`);
+      return { file: join(dirname(manifest), module), package: `${path} ${version}` };
+    }
+    if (dirname(dir) === dir) throw new Error(`${importer}: no package ${path} (npm ci in src/platform/web)`);
+  }
+}
 
 // The page's script modules as one classic script, which leaves no names
 // behind: each module a function run once, before the modules that import
 // it, that returns what it exports. Lines that hold only a comment are
-// left out (the sources keep them). Knows the forms the page's modules use: `import { a, b } from
-// "./file.js"` and `export` before a declaration; anything else is refused,
-// and so is the import of a name that the module does not export. A module
-// is the file of its name among the inputs (made by the build), else the
-// one beside the module that imports it.
+// left out (the sources keep them), but for a package's leading comment.
+// Knows the forms the page's modules use: `import { a, b } from
+// "./file.js"` (or from a package), `export` before a declaration and
+// `export default name;`; anything else is refused, and so is the import
+// of a name that the module does not export. A module is the file of its
+// name among the inputs (made by the build), else the one beside the
+// module that imports it, or a package's.
 function bundle(entry, inputs) {
   const variables = new Map();  // module file -> the variable holding its exports
   const exportedBy = new Map();  // module file -> the names it exports
   const parts = [];
   function imported(names, path, importer) {
-    const file = inputs.get(basename(path)) ?? join(dirname(importer), path);
-    const variable = add(file, importer);
+    const input = inputs.get(basename(path));
+    const found = input ? { file: input } : resolveImport(path, importer);
+    const variable = add(found.file, importer, found.package);
     const pairs = names.trim().split(/\s*,\s*/).filter((pair) => pair !== "");
     for (const name of pairs.map((pair) => pair.split(/\s+as\s+/)[0])) {
-      if (!exportedBy.get(file).includes(name)) throw new Error(`${importer}: imports ${name}, which ${file} does not export`);
+      if (!exportedBy.get(found.file).includes(name)) {
+        throw new Error(`${importer}: imports ${name}, which ${found.file} does not export`);
+      }
     }
     return `const { ${pairs.map((pair) => pair.replace(/\s+as\s+/, ": ")).join(", ")} } = ${variable};`;
   }
-  function add(file, importer) {
+  function add(file, importer, packageName) {
     if (variables.has(file)) {
       if (variables.get(file) === null) throw new Error(`${file}: imported in a cycle (from ${importer})`);
       return variables.get(file);
     }
     variables.set(file, null);
     const exported = [];
-    let body = readFileSync(file, "utf8")
+    const source = readFileSync(file, "utf8");
+    let body = source
       .replace(IMPORT, (_, names, path) => imported(names, path, file))
       .replace(EXPORT, (_, kind, name) => {
         exported.push(name);
         return `${kind} ${name}`;
-      });
+      })
+      .replace(DEFAULT_EXPORT, "");
     body = body.replace(/^[ \t]*\/\/.*\n/gm, "");
+    if (packageName) body = `// ${packageName}\n${source.match(LEADING_COMMENT)?.[0] ?? ""}${body}`;
     if (/^\s*(import|export)\b/m.test(body)) throw new Error(`${file}: an import or export that the page's bundle does not know`);
-    const variable = `module_${basename(file, ".js").replace(/\W/g, "_")}`;
+    const variable = `module_${basename(file).replace(/\.m?js$/, "").replace(/\W/g, "_")}`;
     if (importer) body += `\nreturn { ${exported.join(", ")} };\n`;
     parts.push(`// ${basename(file)}\n${importer ? `const ${variable} = ` : ""}(() => {\n${body}})();\n`);
     variables.set(file, variable);
@@ -136,17 +173,20 @@ class Site {
   }
 }
 
-// The page: each file that a script or link element names is renamed, and
+// A page: each file that a script or link element names is renamed, and
 // given its hash: as integrity where the browser checks it, else as
-// data-integrity for the page's script.
-function renamePage(html, site) {
-  return html.replace(/<(?:script|link)\b[^>]*>/g, (tag) =>
-    tag.replace(/\b(src|href)="([^"]+)"/, (attribute, kind, name) => {
+// data-integrity for the page's script (none where it is data-unchecked).
+function renamePage(html, site, page) {
+  return html.replace(/<(?:script|link)\b[^>]*>/g, (tag) => {
+    const unchecked = / data-unchecked\b/.test(tag);
+    return tag.replace(/ data-unchecked\b/, "").replace(/\b(src|href)="([^"]+)"/, (attribute, kind, name) => {
       const file = site.files.get(name);
-      if (!file) throw new Error(`index.html names ${name}, which is not among the site's files`);
+      if (!file) throw new Error(`${page} names ${name}, which is not among the site's files`);
+      if (unchecked) return `${kind}="${file.served}"`;
       const integrity = CHECKED.includes(extname(name)) ? "integrity" : "data-integrity";
       return `${kind}="${file.served}" ${integrity}="${file.integrity}"`;
-    }));
+    });
+  });
 }
 
 // Writes the site into outDir (emptied first) and returns its files.
@@ -162,12 +202,21 @@ export function makeSite(outDir, titlePng, inputs) {
   // Those that others name first.
   site.add("tenarika.wasm", read("tenarika.wasm"));
   site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
+  site.add("fallback.css", read("fallback.css"));
   site.add("style.css", read("style.css"));
   site.add("page.js", bundle(input.get("page.js"), input));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
-  site.add("index.html", renamePage(read("index.html").toString("utf8"), site));
+  site.add("index.html", renamePage(read("index.html").toString("utf8"), site, "index.html"));
+  site.add("tenarika_maker.wasm", read("tenarika_maker.wasm"));
+  site.add("tenarika_maker.js", site.rename(read("tenarika_maker.js").toString("utf8")));
+  site.add("teacher.css", read("teacher.css"));
+  site.add("teacher.js", bundle(input.get("teacher.js"), input));
+  site.add("teacher.html", renamePage(read("teacher.html").toString("utf8"), site, "teacher.html"));
 
-  const listed = [...site.files.values()].sort((a, b) => (a.served < b.served ? -1 : 1));
+  const listed = [...site.files.entries()]
+    .filter(([name]) => !MAKER_FILES.includes(name))
+    .map(([, file]) => file)
+    .sort((a, b) => (a.served < b.served ? -1 : 1));
   // The build's version names its cache: it changes with any listed file
   // and with the worker itself, so that two workers never share a cache.
   const template = read("sw.js").toString("utf8");

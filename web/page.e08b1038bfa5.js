@@ -494,30 +494,8 @@ function announce(text) {
 return { readOut, announce };
 })();
 
-// page.js
-(() => {
-const { allowSound, beep, risingNotes } = module_beep;
-const { offerChoices, onControl } = module_controls;
-const { tapKey } = module_key_codes;
-const { inputMethodKeys, programKey } = module_keys;
-const { loadAgainLater, loaded, loadProgram } = module_load;
-const { keepForOffline, showingTitleScreen } = module_offline;
-const { fit, pixelAt, show, shownCanvas } = module_picture;
-const { announce, readOut } = module_read_out;
-
-const state = () => document.body.dataset.program;
-function setState(next) {
-  document.body.dataset.program = next;
-  const notice = ["running", "waiting"].includes(next) ? "none" : next;
-  if (document.body.dataset.notice !== notice) document.body.dataset.notice = notice;
-}
-const active = () => ["loading", "running", "waiting"].includes(state());
-
-function setInput(input) {
-  if (document.body.dataset.input === input) return;
-  document.body.dataset.input = input;
-  fit();
-}
+// words.js
+const module_words = (() => {
 
 const FIRST_WORDS = "ordinary";
 
@@ -534,6 +512,37 @@ function useWords(words) {
 function shownText(element) {
   const words = document.body.dataset.words ?? FIRST_WORDS;
   return element.querySelector(`[data-words="${words}"]`)?.textContent ?? element.textContent;
+}
+
+return { FIRST_WORDS, useWords, shownText };
+})();
+
+// page.js
+(() => {
+const { allowSound, beep, risingNotes } = module_beep;
+const { offerChoices, onControl } = module_controls;
+const { tapKey } = module_key_codes;
+const { inputMethodKeys, programKey } = module_keys;
+const { loadAgainLater, loaded, loadProgram } = module_load;
+const { keepForOffline, showingTitleScreen } = module_offline;
+const { fit, pixelAt, show, shownCanvas } = module_picture;
+const { announce, readOut } = module_read_out;
+const { shownText, useWords } = module_words;
+
+const LESSON_KEY = `tenarika lesson ${new URL("./", location.href).pathname}`;
+
+const state = () => document.body.dataset.program;
+function setState(next) {
+  document.body.dataset.program = next;
+  const notice = ["running", "waiting"].includes(next) ? "none" : next;
+  if (document.body.dataset.notice !== notice) document.body.dataset.notice = notice;
+}
+const active = () => ["loading", "running", "waiting"].includes(state());
+
+function setInput(input) {
+  if (document.body.dataset.input === input) return;
+  document.body.dataset.input = input;
+  fit();
 }
 
 const queue = [];
@@ -634,6 +643,19 @@ const page = {
       loaded();
       keepForOffline();
     });
+  },
+  keptLesson() {
+    try {
+      return sessionStorage.getItem(LESSON_KEY) ?? "";
+    } catch {
+      return "";  // no storage: every start is a first
+    }
+  },
+  keepLesson(state) {
+    try {
+      sessionStorage.setItem(LESSON_KEY, state);
+    } catch {
+    }
   },
   readOut: readOutAfterFrame,
   offerChoices,
