@@ -106,6 +106,22 @@ INSTANTIATE_TEST_SUITE_P(
                        ScreenId::Title}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Under the free rule another round of the same numbers picks their order
+// again first, after a judgement and after the listings alike.
+TEST(OutcomeMenu, UnderTheFreeRuleAnotherRoundStartsAtTheOrder) {
+  const Exercise one_one_five_eight{{"1", "1", "5", "8"}, "10", false, {3, 0, 1, 2}};
+  for (const std::string& again : {kAgainItem, kSolutionsItem + kSameValuesAgainItem,
+                                   kSolutionsItem + kPlainListingItem + kSameValuesAgainItem}) {
+    SCOPED_TRACE(again);
+    ScriptedExercise p(one_one_five_eight, completing_keys("#/(#-#/#)") + again);
+    p.program.rule = OrderRule::Free;
+    ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+    EXPECT_TRUE(p.program.judgement.right());
+    EXPECT_EQ(p.outcome(), ScreenId::Order);
+    EXPECT_EQ(p.device.keys_left(), 0u);
+  }
+}
+
 TEST(OutcomeMenu, AgainStartsFromTheBareNumbers) {
   ScriptedExercise p(kOneToFour, judged(kAgainItem));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
