@@ -6,8 +6,13 @@ namespace tenarika {
 
 void keep_for(FoundExpressions& found, const std::array<Rational, 4>& numbers, Rational target,
               OrderRule rule) {
-  if (found.numbers != numbers || found.target != target || found.rule != rule)
-    found = {numbers, target, rule, {}, 0, {}};
+  if (found.numbers == numbers && found.target == target && found.rule == rule) return;
+  // In place: the indices past the count are not read.
+  found.numbers = numbers;
+  found.target = target;
+  found.rule = rule;
+  found.count = 0;
+  found.hints = {};
 }
 
 void add_expression(FoundExpressions& found, std::size_t expression) {

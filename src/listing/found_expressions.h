@@ -30,8 +30,8 @@ struct FoundExpressions {
   Rational target;
   OrderRule rule = OrderRule::Typed;
   // Indices into the plain listing, each once, in the order found: it has
-  // an expression for a candidate at most.
-  std::array<std::size_t, kCandidates> indices{};
+  // an expression for a line at most.
+  std::array<std::size_t, kMostListedLines> indices{};
   std::size_t count = 0;
   HintProgress hints;
 

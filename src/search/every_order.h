@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,11 @@
 namespace tenarika {
 
 enum class OrderRule : std::uint8_t { Typed, Free };
+
+// The orders of four places, and so the most lines a listing of every order
+// can hold.
+inline constexpr std::size_t kOrders = 4 * 3 * 2 * 1;
+inline constexpr std::size_t kMostListedLines = kOrders * kCandidates;
 
 // The orders whose lines the listing of every order holds, in its order:
 // the typed order first.
