@@ -74,8 +74,8 @@ export -f command_failed
 keys_after() {
   local played=$1 keys=$2 before after
   shift 2
-  before=$("$replay" "$@" --keys "$played" 2> >(grep -v '^beeps: ' >&2))
-  after=$("$replay" "$@" --keys "$played$keys" 2> >(grep -v '^beeps: ' >&2))
+  before=$("$replay" "$@" --keys "$played" 2> >(grep -v '^beeps: ' >&2 || true))
+  after=$("$replay" "$@" --keys "$played$keys" 2> >(grep -v '^beeps: ' >&2 || true))
   printf '%s' "${after#"$before"}"
 }
 export -f keys_after

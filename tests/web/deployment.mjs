@@ -222,7 +222,9 @@ async function checkUpload(engine, siteA, siteB) {
 // compiling: the page says it cannot load the program. .js as text/plain
 // with nosniff keeps every script from running: the page says it cannot
 // start. .js as text/plain alone, and .wasm as any other type, are taken.
-const STRICT_POLICY_LINK = "?q=8,3,8,3=24&words=easy";
+// The link's list is this check's own: a tab that stays from check to
+// check, as WebKit's does, keeps another list's place apart.
+const STRICT_POLICY_LINK = "?q=8,3,8,3=24;4,4,4,4&words=easy";
 
 async function checkServerSettings(engine, site) {
   {

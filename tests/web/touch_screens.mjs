@@ -29,10 +29,13 @@ const UPRIGHT_WIDTH_SHARE = 0.95;
 const ACROSS_SHARE = 0.9;
 const SMALLEST_TARGET = 44;
 
-// ８÷（３－８÷３）＝２４ from a teacher's link. A step taps controls, by
-// their text, and on-screen keys, by their key script. The cursor starts
-// before the first number: a symbol placed at place n takes n presses of →.
-export const LINK = "?q=8,3,8,3&t=24";
+// ８÷（３－８÷３）＝２４ from a teacher's link, the first of its two puzzles
+// (a list of this check's own: a tab that stays from check to check, as
+// WebKit's does, keeps another list's place apart). A step taps controls,
+// by their text, and on-screen keys, by their key script. The cursor
+// starts before the first number: a symbol placed at place n takes n
+// presses of →.
+export const LINK = "?q=8,3,8,3=24;2,2,2,4";
 const control = (text) => ({ control: text });
 const placed = (symbol, place) => [control(symbol), { keys: `${"{Right}".repeat(place)}{Enter}` }];
 export const ROAD = [
@@ -47,7 +50,8 @@ export const ROAD = [
   { name: "judged right", taps: [control("完成")], right: "正解" },
   { name: "back on the title", taps: [control("メインメニューへ")] },
 ];
-const END = control("終わり");
+// 終わり in the middle of the lesson, and the question's 終わる.
+const END = [control("終わり"), control("終わる")];
 
 // In the page: the layout's facts, in CSS pixels: the viewport, whether the
 // page or its panels overflow, the picture, and every target shown (the
@@ -167,7 +171,7 @@ async function playRoad(page, name, screen) {
     }
     if (step.turn) await turn(page, name, screen);
   }
-  await tapControl(page, END.control);
+  for (const tap of END) await tapControl(page, tap.control);
   // The touch's click, which the notice must not take for its button: a
   // page started again answers after a while, or not at all.
   const ended = async () => {
