@@ -10,17 +10,17 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "4b1a8d434e3f40c9";
+const VERSION = "e758b243a4ed2ed0";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-Z5xZcTLleN0m0wcz/3LogcZkytRMAie2dZkVjY1ICtc="],
+  ["./","sha256-g1EG6g69qHGWQiIcJsEumpAkWMUo+leFfDIQfzOzXcI="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.e08b1038bfa5.js","sha256-4IsQOL+llxdmkwNxm1REm5tI2po82Fdy42HdOohqzhs="],
   ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
-  ["tenarika.63397c8b1a32.js","sha256-Yzl8ixoysjegYfbZzFmSDDINPgdP/V3pNC/PxvY5kPs="],
-  ["tenarika.c6cceebe2158.wasm","sha256-xszuviFY9urcw5cznRMu28ZH8fPw3N/CY7k9UcCR6ZE="],
+  ["tenarika.2fd96c1964f1.wasm","sha256-L9lsGWTxPUg+prQNVfSf4KT1zmJgc4ur6gJ/OK3+l4Y="],
+  ["tenarika.d1a6cef9ac6d.js","sha256-0abO+axtFUft/dJY13RspjzL3fw+vAeiES2DbMJiHKk="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

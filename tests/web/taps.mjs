@@ -67,7 +67,7 @@ async function pointOfPixel({ x, y }) {
   return [inside(box.left, box.width, x, 640), inside(box.top, box.height, y, 400)];
 }
 
-async function tapPicture(page, pixel) {
+export async function tapPicture(page, pixel) {
   if (pixel.x >= WIDTH || pixel.y >= HEIGHT) throw new Error(`no pixel ${pixel.x},${pixel.y}`);
   await page.tapAt(...(await page.evaluate(pointOfPixel, pixel)));
 }

@@ -18,9 +18,11 @@
 // links (a table of good and bad ones against the headless side, a list
 // played through つぎの問題, a lesson that a reload continues, the page's own
 // texts in easy words), the link maker (its link opens the lesson typed, its
-// QR code read back is the link). Reports the page's size (the pupil's page
-// and the link maker apart) and, for each engine, the
-// time to the title screen and the idle CPU of the waiting page.
+// QR code read back is the link), and a puzzle of the free rule of the
+// numbers' order by keyboard and one by taps (free_order.mjs). Reports the
+// page's size (the pupil's page and the link maker apart) and, for each
+// engine, the time to the title screen and the idle CPU of the waiting
+// page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--engines LIST]
 //     --chromium PATH --firefox PATH --webkit-driver PATH --minibrowser PATH
 // FILE: the inputs of the site's build (build-web/site-inputs.txt), from
@@ -65,6 +67,7 @@ import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingSta
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
+import { checkFreeOrderByKeyboard, checkFreeOrderByTaps } from "./free_order.mjs";
 import { checkMaker } from "./maker.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
@@ -386,6 +389,8 @@ async function playEngine(engine, served, sites) {
     await checkLinkedLesson(engine, url, SCALINGS[0]);
     await checkLessonKept(engine, url, SCALINGS[0]);
     await checkMaker(engine, url, SCALINGS[0]);
+    await checkFreeOrderByKeyboard(engine, url, CHROMEBOOK);
+    await checkFreeOrderByTaps(engine, url, TABLET);
     await checkEasyPage(engine, url, TABLET);
 
     await checkOffline(engine, url, served, server);
