@@ -14,7 +14,8 @@ inline constexpr int kOutcomeMenuBlankedColumns = 28;
 
 // The menu beside the judged expression, below which a right answer says
 // which line it is: "もう一度行う" and, after the listings, "同じ値でやり直す"
-// lead to the expression screen; "計算結果の変更" to the target and
+// lead to the expression screen, under the free rule to the order screen
+// before it; "計算結果の変更" to the target and
 // "最初から行う" to the numbers; "メインメニューへ" to the title screen;
 // "計算の順番を見る" shows the working and "ヒントを見る" one hint more, and
 // both come back here; "つぎの問題", only where a next puzzle is offered,

@@ -340,6 +340,12 @@ std::vector<ScreenCase> screen_cases() {
        {Order, e.order_prompt},
        1,
        kFreeOrder},
+      {"FreeOrderLessonSummary",
+       kAcceptItem + kAcceptItem + kHideValueItem + order_keys(kEightOneOneFive) +
+           completing_keys("#/(#-#/#)") + kNextPuzzleItem,
+       {LessonSummary, texts::kLesson.done},
+       1,
+       "?q=1,1,5,8&order=free"},
       {"FreeOrderLesson",
        kAcceptItem + kAcceptItem + kHideValueItem + order_keys(kEightOneOneFive),
        {Expression, "８１１５"},

@@ -62,7 +62,7 @@ import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
-import { parseKeys } from "./key_scripts.mjs";
+import { parseKeys, REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
@@ -151,12 +151,12 @@ function recordSound() {
   };
 }
 
-// The title screen refuses "5" with a beep. A browser lets a page start
-// sound from the end of a touch or a click, and the key acts at its start:
-// the first touch's beep is silent, the second's sounds where the engine
-// has an audio output. Where the on-screen keys show only once the screen
-// is touched, that touch is the first, and lets the page play sound where
-// the engine's touches do.
+// The title screen refuses a digit past its items with a beep. A browser
+// lets a page start sound from the end of a touch or a click, and the key
+// acts at its start: the first touch's beep is silent, the second's sounds
+// where the engine has an audio output. Where the on-screen keys show only
+// once the screen is touched, that touch is the first, and lets the page
+// play sound where the engine's touches do.
 async function checkBeep(engine, page) {
   await page.evaluate(recordSound);
   const sound = () => page.evaluate(() => ({ tones: tonesStarted, allowed: soundAllowed }));
@@ -165,7 +165,7 @@ async function checkBeep(engine, page) {
   // never, where the engine's touches do not allow it).
   const touched = await showKeyRow(page);
   const before = touched ? await eventually(sound, ({ allowed }) => allowed) : await sound();
-  await tapKey(page, "5");
+  await tapKey(page, REFUSED_ON_THE_TITLE);
   await settled(page);
   const first = await eventually(sound, ({ allowed }) => allowed);
   if (!before.allowed) {
@@ -173,7 +173,7 @@ async function checkBeep(engine, page) {
   }
   check("beep: the first touch lets the page play sound", first.allowed, "no audio context started in the touch");
   if (!engine.sound) return;
-  await tapKey(page, "5");
+  await tapKey(page, REFUSED_ON_THE_TITLE);
   await settled(page);
   const second = await eventually(sound, ({ tones }) => tones.length > 0);
   check("beep: a 2 kHz tone", second.tones.join() === "2000", `tones ${JSON.stringify(second.tones)}`);
