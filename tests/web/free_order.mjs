@@ -10,12 +10,12 @@
 // Menu items are named by their text, the keys or taps that choose them
 // found as the headless side plays (keysAfter); the numbers are typed on
 // the on-screen keys where the pupil taps.
-import { parseKeys, tap } from "./key_scripts.mjs";
+import { parseKeys } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
 import { compareScreen, keysAfter, programState } from "./screens.mjs";
 import { tapKey } from "./exercise.mjs";
 import { showKeyRow } from "./key_row.mjs";
-import { tapPicture } from "./taps.mjs";
+import { paletteBox, tapPicture, twice } from "./taps.mjs";
 
 const LINK = "?order=free";
 const ACCEPTED = "{F:訂正しない}10{Enter}{F:訂正しない}{F:表示しない}";
@@ -34,17 +34,18 @@ const BY_KEYBOARD = [
   { name: "another round at the order screen", keys: "{F:同じ値でやり直す}" },
 ];
 
-// The palette's boxes along the bottom, and the band's places as 4 3 2 1
-// picked as 1 2 3 4 grows (taps.mjs).
-const paletteBox = (k) => tap((k - 1) * 55 + (k <= 5 ? 0 : 10) + 25, 390);
-const twice = (x) => tap(x, 144) + tap(x, 144);
+// The palette's boxes, and two taps on a place of the band: the places as
+// 4 3 2 1 picked as 1 2 3 4 grows are those of taps.mjs's 1 2 3 4.
 const BY_TAPS = [
   { name: "the title with the rule's item", keys: "" },
   { name: "the numbers", keys: "{Tap:テナリカ}4{Enter}3{Enter}2{Enter}1{Enter}" },
   { name: "the order screen", keys: "{Tap:訂正しない}10{Enter}{Tap:訂正しない}{Tap:表示しない}" },
   { name: "one picked and taken back", keys: "{Tap:１}{Tap:１つ戻す}" },
   { name: "the band in the order picked", keys: "{Tap:１}{Tap:２}{Tap:３}{Tap:４}" },
-  { name: "judged in the order picked", keys: paletteBox(1) + twice(224) + paletteBox(1) + twice(288) + paletteBox(1) + twice(352) + paletteBox(8) },
+  {
+    name: "judged in the order picked",
+    keys: paletteBox(1) + twice(224) + paletteBox(1) + twice(288) + paletteBox(1) + twice(352) + paletteBox(8),
+  },
   { name: "the listing of every order", keys: "{Tap:解答を見る}" },
 ];
 

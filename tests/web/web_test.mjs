@@ -389,7 +389,7 @@ async function playEngine(engine, served, sites) {
     await checkLinkedLesson(engine, url, SCALINGS[0]);
     await checkLessonKept(engine, url, SCALINGS[0]);
     await checkMaker(engine, url, SCALINGS[0]);
-    await checkFreeOrderByKeyboard(engine, url, CHROMEBOOK);
+    await checkFreeOrderByKeyboard(engine, url, SCALINGS[0]);
     await checkFreeOrderByTaps(engine, url, TABLET);
     await checkEasyPage(engine, url, TABLET);
 
