@@ -1,7 +1,7 @@
 #include "search/plain_listing.h"
 
 #include <algorithm>
-#include <map>
+#include <span>
 #include <utility>
 
 #include "evaluation/operators.h"
@@ -51,26 +51,54 @@ std::vector<Token> tokens_of(const WrittenForm& form, const std::array<Rational,
 // forms have the same key exactly when they differ at most by the order of
 // such terms: ２－３＋１ and １＋２－３, （４＋３）×（２＋１） and
 // （１＋２）×（３＋４）.
-class TermOrderKey {
- public:
-  using Key = std::vector<std::int64_t>;
+struct TermOrderKey {
+  // A number takes 2 words; a run of k parts 3 and 2 more for each part:
+  // over four numbers at most 29 words (a run of 2 parts, of which one is a
+  // run of 2 parts, of which one is a run of 2 numbers), and 1 for a
+  // negation.
+  static constexpr std::size_t kCapacity = 30;
+  std::array<std::int16_t, kCapacity> words{};
+  std::size_t size = 0;
 
-  TermOrderKey(const WrittenForm& form, const std::array<Rational, 4>& numbers)
+  void put(int word) { words.at(size++) = static_cast<std::int16_t>(word); }
+  void put(const TermOrderKey& part) {
+    for (std::size_t i = 0; i < part.size; ++i) put(part.words[i]);
+  }
+  auto as_range() const { return std::span(words).first(size); }
+  bool operator==(const TermOrderKey& other) const {
+    return std::ranges::equal(as_range(), other.as_range());
+  }
+  bool operator<(const TermOrderKey& other) const {
+    return std::ranges::lexicographical_compare(as_range(), other.as_range());
+  }
+};
+
+class TermOrderReader {
+ public:
+  TermOrderReader(const WrittenForm& form, const std::array<Rational, 4>& numbers)
       : form_(form), numbers_(numbers) {}
 
-  Key run() {
+  TermOrderKey run() {
     if (piece().kind != WrittenPiece::Kind::Negation) return run_of(kLowestPrecedence);
     ++next_;
-    const Key inside = run_of(kLowestPrecedence);
-    ++next_;  // its ")"
-    Key key{kNegated};
-    key.insert(key.end(), inside.begin(), inside.end());
+    TermOrderKey key;
+    key.put(kNegated);
+    key.put(run_of(kLowestPrecedence));
     return key;
   }
 
  private:
   // What begins each kind of part.
-  enum : std::int64_t { kNumber, kRun, kNegated };
+  enum : int { kNumber, kRun, kNegated };
+
+  // A term of a run: whether it is taken away or divided by, and itself.
+  struct Term {
+    bool inverse = false;
+    TermOrderKey key;
+    bool operator<(const Term& other) const {
+      return inverse != other.inverse ? inverse < other.inverse : key < other.key;
+    }
+  };
 
   const WrittenPiece& piece() const { return form_.pieces[next_]; }
   bool at_operator_of(int precedence) const {
@@ -79,40 +107,47 @@ class TermOrderKey {
   }
 
   // The terms joined by operators of the precedence, or the one part that
-  // stands alone at that level.
-  Key run_of(int precedence) {
+  // stands alone at that level; a run has no more terms than numbers.
+  TermOrderKey run_of(int precedence) {
     if (precedence > kHighestPrecedence) return part();
-    std::vector<std::pair<bool, Key>> terms;
-    terms.emplace_back(false, run_of(precedence + 1));
+    std::array<Term, 4> terms;
+    std::size_t count = 0;
+    terms[count++].key = run_of(precedence + 1);
     while (at_operator_of(precedence)) {
       // － and ÷ keep the part on their right whole: it is taken away, or
       // divided by.
       const bool inverse = info(piece().op).right_part == RightPart::StaysWhole;
       ++next_;
-      terms.emplace_back(inverse, run_of(precedence + 1));
+      terms.at(count++) = {inverse, run_of(precedence + 1)};
     }
-    if (terms.size() == 1) return std::move(terms.front().second);
-    std::sort(terms.begin(), terms.end());
-    Key key{kRun, precedence, static_cast<std::int64_t>(terms.size())};
-    for (const auto& [inverse, term] : terms) {
-      key.push_back(inverse);
-      key.push_back(static_cast<std::int64_t>(term.size()));
-      key.insert(key.end(), term.begin(), term.end());
+    if (count == 1) return terms[0].key;
+    for (std::size_t i = 1; i < count; ++i)
+      for (std::size_t j = i; j > 0 && terms[j] < terms[j - 1]; --j) std::swap(terms[j], terms[j - 1]);
+    TermOrderKey key;
+    key.put(kRun);
+    key.put(precedence);
+    key.put(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) {
+      key.put(terms[i].inverse);
+      key.put(static_cast<int>(terms[i].key.size));
+      key.put(terms[i].key);
     }
     return key;
   }
 
   // A number, or a part in parentheses.
-  Key part() {
+  TermOrderKey part() {
+    TermOrderKey key;
     if (piece().kind == WrittenPiece::Kind::Number) {
-      const std::int64_t value = numbers_[piece().index].numerator();
+      key.put(kNumber);
+      key.put(static_cast<int>(numbers_[piece().index].numerator()));
       ++next_;
-      return {kNumber, value};
+      return key;
     }
     ++next_;  // "("
-    Key inside = run_of(kLowestPrecedence);
+    key = run_of(kLowestPrecedence);
     ++next_;  // ")"
-    return inside;
+    return key;
   }
 
   const WrittenForm& form_;
@@ -150,7 +185,7 @@ PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<
   // order follow each other, and forms of different orders differ.
   std::vector<WrittenForm> forms;
   std::vector<std::size_t> expression_of_form;
-  std::map<TermOrderKey::Key, std::size_t> expression_of_key;  // under the free rule
+  std::vector<TermOrderKey> keys;  // under the free rule, of each expression
   std::vector<ListedExpression> found;
   std::vector<std::size_t> of_line;
   forms.reserve(lines.size());
@@ -170,9 +205,11 @@ PlainListing plain_listing(const std::vector<Solution>& lines, const std::array<
         solution_written_as(tokens_of(form, numbers), numbers, lines[line].order).value_or(lines[line]);
     const Arithmetic arithmetic = arithmetic_of(read_as, numbers);
     std::size_t expression = found.size();
-    if (rule == OrderRule::Free)
-      expression =
-          expression_of_key.try_emplace(TermOrderKey(form, numbers).run(), found.size()).first->second;
+    if (rule == OrderRule::Free) {
+      const TermOrderKey key = TermOrderReader(form, numbers).run();
+      expression = static_cast<std::size_t>(std::find(keys.begin(), keys.end(), key) - keys.begin());
+      if (expression == keys.size()) keys.push_back(key);
+    }
     if (expression == found.size()) {
       found.push_back({line, line, arithmetic});
     } else if (arithmetic < found[expression].arithmetic) {
