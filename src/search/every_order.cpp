@@ -6,13 +6,13 @@ namespace tenarika {
 
 std::vector<NumberOrder> listed_orders(const std::array<Rational, 4>& numbers) {
   std::vector<NumberOrder> orders;
-  std::vector<std::array<Rational, 4>> taken;  // the numbers of each order listed
   NumberOrder order = kTypedOrder;
   do {
     const std::array<Rational, 4> in_order = numbers_in_order(numbers, order);
-    if (std::find(taken.begin(), taken.end(), in_order) != taken.end()) continue;
-    taken.push_back(in_order);
-    orders.push_back(order);
+    const bool repeated = std::any_of(orders.begin(), orders.end(), [&](const NumberOrder& earlier) {
+      return numbers_in_order(numbers, earlier) == in_order;
+    });
+    if (!repeated) orders.push_back(order);
   } while (std::next_permutation(order.begin(), order.end()));
   return orders;
 }

@@ -1,7 +1,6 @@
 #include "search/plain_listing.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "evaluation/operators.h"
@@ -64,12 +63,12 @@ struct TermOrderKey {
   void put(const TermOrderKey& part) {
     for (std::size_t i = 0; i < part.size; ++i) put(part.words[i]);
   }
-  auto as_range() const { return std::span(words).first(size); }
+  const std::int16_t* end() const { return words.data() + size; }
   bool operator==(const TermOrderKey& other) const {
-    return std::ranges::equal(as_range(), other.as_range());
+    return size == other.size && std::equal(words.data(), end(), other.words.data());
   }
   bool operator<(const TermOrderKey& other) const {
-    return std::ranges::lexicographical_compare(as_range(), other.as_range());
+    return std::lexicographical_compare(words.data(), end(), other.words.data(), other.end());
   }
 };
 
