@@ -10,17 +10,17 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "4d1864ff86bb89f0";
+const VERSION = "470fc3666bf69f37";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-1AZ/DcoxT/i4HY8UVBh96uYhQ6jZH6jgl1YhD1NAQUE="],
+  ["./","sha256-5QzLLQi4OOeWCDa2D5nI3WC3hDiZiCUFeJtWyRCRUns="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.e08b1038bfa5.js","sha256-4IsQOL+llxdmkwNxm1REm5tI2po82Fdy42HdOohqzhs="],
+  ["page.31b405b27707.js","sha256-MbQFsncH5moVi5RpIh049VGVmenBmEBuvqreQyrkbBs="],
   ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
-  ["tenarika.1d4d9608bf4f.js","sha256-HU2WCL9PAM5rhVkIK6Mdn7FjfDkluEiFR2o9GpBU83Y="],
-  ["tenarika.a8f3e2b5d7fb.wasm","sha256-qPPitdf7Z9kv+rKhSVm4rnOhTjeIs+G+eD9QrnNGoTQ="],
+  ["tenarika.593213ce9f4b.js","sha256-WTITzp9LyxTimjwExV4aGmvr6zDd3kdE6e+4YXCyUig="],
+  ["tenarika.93c3203b5b30.wasm","sha256-k8MgO1swXUAGsdDGRAf0Dc8+AuwKXpWg1MqJX9JlNDM="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

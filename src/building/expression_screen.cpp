@@ -43,14 +43,19 @@ void draw_screen(const BuildingScreens& building) {
   draw_palette_boxes(building.console, building.texts);
 }
 
-// The palette's menu: its items, and their texts as the menu shows them.
+// The palette's menu: its items, and their texts as the menu shows them
+// and their own keys.
 struct Palette {
   explicit Palette(const BuildingTexts& texts) : items(palette(texts)) {
-    for (std::size_t k = 0; k < items.size(); ++k) texts_shown[k] = items[k].text;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+      texts_shown[k] = items[k].text;
+      keys[k] = items[k].key;
+    }
   }
 
   std::array<MenuItem<PaletteAction>, kPaletteItems> items;
   std::array<std::string_view, kPaletteItems> texts_shown{};
+  std::array<std::optional<Key>, kPaletteItems> keys{};
 
   // The item (1 to 9) shown as the one chosen, 0 for none.
   void show_chosen(Console& console, int item) const {
@@ -79,12 +84,14 @@ struct Picked {
 };
 
 // Moves the mark with left and right or by a tap on the band, from place
-// start, until Enter or a second tap on the marked place picks it; a step
-// beyond either end beeps and a tap beside the band passes silently;
-// Escape leaves. The palette stays at hand: a tap on one of its items
-// chooses it, and so does its digit and Enter (what its function key and
-// its box type), the digit's item shown in the chosen look until Enter or
-// another key; mode_item is the item of the mode, chosen meanwhile. The
+// start, Home and End taking it to the first and the last place, until
+// Enter or a second tap on the marked place picks it; a step beyond either
+// end beeps and a tap beside the band passes silently; Escape leaves. The
+// palette stays at hand: a tap on one of its items chooses it, and so do
+// its own key (a typed symbol) and its digit and Enter (what its function
+// key and its box type), the digit's item shown in the chosen look until
+// Enter or another key; mode_item is the item of the mode, chosen
+// meanwhile. The
 // mark is taken away however the pick ends. Meanwhile the palette's items
 // are the screen's choices.
 Picked pick_place(const BuildingScreens& building, const Palette& palette, int mode_item,
@@ -117,7 +124,9 @@ Picked pick_place(const BuildingScreens& building, const Palette& palette, int m
       if (wait.key == kEnter) return ended(Picked::Kind::PaletteItem, palette.items[wait.item - 1].action);
       key = wait.key;  // ends the wait and goes on as any key
     }
-    if (const std::optional<int> item = tapped_menu_item(palette.texts_shown, kPaletteMenuPlace, key)) {
+    std::optional<int> item = keyed_menu_item(palette.keys, key);
+    if (!item) item = tapped_menu_item(palette.texts_shown, kPaletteMenuPlace, key);
+    if (item) {
       palette.show_chosen(console, *item);
       return ended(Picked::Kind::PaletteItem, palette.items[*item - 1].action);
     }
@@ -133,6 +142,8 @@ Picked pick_place(const BuildingScreens& building, const Palette& palette, int m
         continue;
       }
       move_to(right ? place + 1 : place - 1);
+    } else if (key == kHome || key == kEnd) {
+      move_to(key == kHome ? 0 : places.count - 1);
     } else if (key == kEnter) {
       return ended(Picked::Kind::Place);
     } else if (key == kEscape) {
@@ -226,8 +237,8 @@ NextAction delete_mode(const BuildingScreens& building, const Palette& palette) 
 
 }  // namespace
 
-ScreenId expression_screen(const BuildingScreens& building) {
-  building.expression = bare_expression(building.exercise.order);
+ScreenId expression_screen(const BuildingScreens& building, Band band) {
+  if (band == Band::Bare) building.expression = bare_expression(building.exercise.order);
   // What was found for other numbers, another target or the other rule is
   // forgotten.
   keep_for(building.found, values_of(building.exercise.numbers), building.exercise.target.value,

@@ -35,7 +35,12 @@ bool next_puzzle_offered(const BuildingScreens& building) {
   return building.next_puzzle == NextPuzzle::Offered;
 }
 
-// The outcome menu's items, those offered here.
+// The outcome menu's items, those offered here. "式をなおす" stands at the
+// number of "完成" on the palette (palette_number) wherever the menu is that
+// long, so that "完成" chosen twice, by its function key, its digit and
+// Enter or its control on a touch screen, comes back to the expression to
+// be mended and leaves no puzzle; where the menu is shorter, that number
+// chooses nothing.
 std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& building) {
   const BuildingTexts& texts = building.texts;
   const auto table = std::to_array<OutcomeItem>({
@@ -46,8 +51,10 @@ std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& b
       {{texts.solutions, solutions}, answers_shown},
       {{texts.working, working}},
       {{texts.hints, hints}, answers_shown},
+      {{texts.mend, go_to<ScreenId::Mend>}},
       {{texts.next_puzzle, go_to<ScreenId::NextPuzzle>}, next_puzzle_offered},
   });
+  static_assert(std::tuple_size_v<decltype(table)> <= kMostMenuItems, "a menu holds at most nine items");
   return offered_items(table, building);
 }
 

@@ -39,7 +39,8 @@ std::array<MenuItem<PaletteAction>, kPaletteItems> palette(const BuildingTexts& 
   std::array<MenuItem<PaletteAction>, kPaletteItems> items{};
   std::size_t k = 0;
   for (const Symbol symbol : kPaletteSymbols)
-    items[k++] = {full_width_of(symbol), PaletteAction{PaletteChoice::Insert, symbol}};
+    items[k++] = {full_width_of(symbol), PaletteAction{PaletteChoice::Insert, symbol},
+                  Key::typed(static_cast<char32_t>(half_width_of(symbol)))};
   for (const OwnChoice& own : kOwnChoices) items[k++] = {texts.*own.text, PaletteAction{own.choice}};
   return items;
 }

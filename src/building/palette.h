@@ -15,7 +15,9 @@
 // order of their table and then the parentheses, followed by its own three
 // choices. It is a menu on the text layer, and a row of boxes along the
 // bottom of the screen, each the label of its item's function key, which a
-// tap on the box presses.
+// tap on the box presses. A symbol's own key is its character as the
+// evaluated text writes it (+ - * / ( ), and what Key::typed takes for
+// them: full-width forms, × and ÷).
 namespace tenarika {
 
 // The palette's menu and its boxes: box k (1 to 9) from x (k - 1) x 55,

@@ -38,6 +38,7 @@ struct BuildingTexts {
   std::string_view solutions;
   std::string_view working;
   std::string_view hints;
+  std::string_view mend;
   std::string_view next_puzzle;  // only where a next puzzle is offered
   std::string_view same_values_again;
   std::string_view plain_listing;
@@ -73,6 +74,7 @@ inline constexpr BuildingTexts kBuilding{
     .solutions = "解答を見る",
     .working = "計算の順番を見る",
     .hints = "ヒントを見る",
+    .mend = "式をなおす",
     .next_puzzle = "つぎの問題",
     .same_values_again = "同じ値でやり直す",
     .plain_listing = "同じ式をまとめて見る",
@@ -105,6 +107,7 @@ inline constexpr BuildingTexts kEasyBuilding{
     .solutions = "こたえを見る",
     .working = "じゅんばんを見る",
     .hints = "ヒントを見る",
+    .mend = "しきをなおす",
     .next_puzzle = "つぎのもんだい",
     .same_values_again = "同じ数でもう一ど",
     .plain_listing = "しきをまとめて見る",

@@ -27,6 +27,10 @@ void erase_listed_value(Console& console, int k) {
   console.fill_box(kListValueX, list_y(k), kListValueRight, list_y(k) + kListStep, EntryColour::Erased);
 }
 
+void erase_list_line(Console& console, int k) {
+  console.fill_box(kListX, list_y(k), kListValueRight, list_y(k) + kListStep, EntryColour::Erased);
+}
+
 void draw_entry_prompt(Console& console, std::string_view text) {
   console.draw_text(text, kEntryPromptX, kEntryPromptY, 1, kEntryPromptScaleY, EntryColour::Prompt);
 }

@@ -54,6 +54,8 @@ void draw_entry_screen(const EntryScreens& entry, std::string_view title);
 // Number k (1 to 4) of the exercise as the list shows it: "２つ目の数値＝１２".
 void draw_list_line(const EntryScreens& entry, int k);
 void erase_listed_value(Console& console, int k);
+// The whole line, as before number k was typed.
+void erase_list_line(Console& console, int k);
 
 void draw_entry_prompt(Console& console, std::string_view text);
 void erase_entry_prompt(Console& console);

@@ -7,25 +7,49 @@ namespace {
 
 bool takes(const Key& key) { return key.kind == Key::Kind::Character && is_number_character(key.character); }
 
+// The field holds one character more than the longest number, to show it.
+constexpr std::size_t kFieldRoom = kNumberCharacters + 1;
+
 // The field as typed so far; x is where the next character goes.
 struct Field {
   std::string text;
   int x = kFieldX;
-  bool explained = false;  // what a number is stands below the field
+  std::string explanation;  // why the last key was refused, below the field
 };
 
-void explain(Console& console, const EntryTexts& texts, Field& field) {
-  console.set_colours(FieldColour::Explanation, kOrdinaryCellColour);
-  console.move_to(0, kFieldExplanationRow);
-  console.print(what_a_number_is(texts));
-  field.explained = true;
+// Why a key was refused.
+enum class Refusal { TooLong, Empty, NoNumber, NothingToTakeBack, NotTaken };
+
+std::string explanation_of(const EntryTexts& texts, Refusal refusal) {
+  const std::string longest = decimal_text(static_cast<std::int64_t>(kNumberCharacters));
+  switch (refusal) {
+    case Refusal::TooLong:
+      return filled(texts.too_long, {longest});
+    case Refusal::Empty:
+      return std::string(texts.enter_on_empty);
+    case Refusal::NoNumber:
+      return what_a_number_is(texts);
+    case Refusal::NothingToTakeBack:
+      return std::string(texts.nothing_to_take_back);
+    case Refusal::NotTaken:
+      break;
+  }
+  return std::string(texts.not_taken);
 }
 
-void erase_explanation(Console& console, const EntryTexts& texts, Field& field) {
-  if (!field.explained) return;
+void refuse(Console& console, const EntryTexts& texts, Field& field, Refusal refusal) {
+  console.beep();
+  field.explanation = explanation_of(texts, refusal);
+  console.set_colours(FieldColour::Explanation, kOrdinaryCellColour);
+  console.move_to(0, kFieldExplanationRow);
+  console.print(field.explanation);
+}
+
+void erase_explanation(Console& console, Field& field) {
+  if (field.explanation.empty()) return;
   console.set_colours(FieldColour::Blank, kOrdinaryCellColour);
-  console.print_blanks(0, kFieldExplanationRow, column_count(what_a_number_is(texts)));
-  field.explained = false;
+  console.print_blanks(0, kFieldExplanationRow, column_count(field.explanation));
+  field.explanation.clear();
 }
 
 // The ready mark shows while Enter would accept the field: while it holds a
@@ -63,7 +87,8 @@ void erase_cursor(Console& console, const Field& field) {
 // one; after a Backspace the square of the character taken back says so.
 void label_field(Console& console, const Field& field) {
   const int bottom = kFieldY + kFieldCharacterSize - 1;
-  console.remove_labels(kFieldX, kFieldY, kFieldX + (kNumberCharacters + 1) * kFieldCharacterSize, bottom);
+  console.remove_labels(kFieldX, kFieldY, kFieldX + static_cast<int>(kFieldRoom) * kFieldCharacterSize,
+                        bottom);
   if (!field.text.empty()) console.label(kFieldX, kFieldY, field.x - 1, bottom, to_full_width(field.text));
 }
 
@@ -82,24 +107,20 @@ void take_back_last_character(Console& console, Field& field) {
   label_field(console, field);
 }
 
-void draw_in_field(Console& console, int x, std::string_view text) {
-  console.draw_text(to_full_width(text), x, kFieldY, kFieldScale, kFieldScale, FieldColour::Character);
+void draw_in_field(Console& console, int x, std::string_view text, FieldColour colour) {
+  console.draw_text(to_full_width(text), x, kFieldY, kFieldScale, kFieldScale, colour);
 }
 
-void type_character(Console& console, Field& field, char32_t c) {
-  const std::string character(1, static_cast<char>(c));
+// A character past the longest number stands in the colour of messages.
+void type_character(Console& console, Field& field, char c) {
+  const std::string character(1, c);
   erase_cursor(console, field);
-  draw_in_field(console, field.x, character);
-  field.x += kFieldCharacterSize;
   field.text += character;
-  // One character too many shows for a moment and is taken back without a
-  // beep.
-  if (field.text.size() > kNumberCharacters) {
-    take_back_last_character(console, field);
-  } else {
-    show_field_ready_mark(console, field);
-    label_field(console, field);
-  }
+  draw_in_field(console, field.x, character,
+                field.text.size() > kNumberCharacters ? FieldColour::TooMany : FieldColour::Character);
+  field.x += kFieldCharacterSize;
+  show_field_ready_mark(console, field);
+  label_field(console, field);
 }
 
 }  // namespace
@@ -119,33 +140,49 @@ bool is_number(std::string_view text) {
 }
 
 // In one piece, so that it reads out as one number, as a typed one does.
-void draw_typed_number(Console& console, std::string_view number) { draw_in_field(console, kFieldX, number); }
+void draw_typed_number(Console& console, std::string_view number) {
+  draw_in_field(console, kFieldX, number, FieldColour::Character);
+}
 
-TypedNumber read_number(Console& console, const EntryTexts& texts) {
+FieldEntry read_number(Console& console, const EntryTexts& texts, std::string_view typed, BackStep back) {
   Field field;
+  for (const char c : typed) type_character(console, field, c);
   for (;;) {
     draw_cursor(console, field);
     const Key key = console.read_key();
-    erase_explanation(console, texts, field);
-    if (key == kEnter && is_number(field.text)) {
+    erase_explanation(console, field);
+    if (key == kEnter) {
+      if (is_number(field.text)) {
+        erase_field_ready_mark(console);
+        erase_cursor(console, field);
+        return {FieldEntry::End::Number, TypedNumber(field.text)};
+      }
+      // Nothing typed, too many characters, or a sign alone, two signs or a
+      // sign after a digit.
+      refuse(console, texts, field,
+             field.text.empty()                      ? Refusal::Empty
+             : field.text.size() > kNumberCharacters ? Refusal::TooLong
+                                                     : Refusal::NoNumber);
+    } else if (key == kBackspace) {
+      if (!field.text.empty()) {
+        const char taken_back = field.text.back();
+        take_back_last_character(console, field);
+        announce_taken_back(console, texts, field, taken_back);
+      } else if (back == BackStep::ToPreviousNumber) {
+        erase_cursor(console, field);
+        return {FieldEntry::End::Back};
+      } else {
+        refuse(console, texts, field, Refusal::NothingToTakeBack);
+      }
+    } else if (key == kEscape) {
       erase_field_ready_mark(console);
       erase_cursor(console, field);
-      return TypedNumber(field.text);
-    }
-    if (key == kBackspace && !field.text.empty()) {
-      const char taken_back = field.text.back();
-      take_back_last_character(console, field);
-      announce_taken_back(console, texts, field, taken_back);
+      return {FieldEntry::End::Escape};
     } else if (takes(key)) {
-      type_character(console, field, key.character);
-    } else if (key == kEnter && !field.text.empty()) {
-      // A sign alone, two signs or a sign after a digit.
-      console.beep();
-      explain(console, texts, field);
+      if (field.text.size() < kFieldRoom) type_character(console, field, static_cast<char>(key.character));
+      if (field.text.size() > kNumberCharacters) refuse(console, texts, field, Refusal::TooLong);
     } else {
-      // Backspace on an empty field, Enter on a field that holds no number,
-      // or a key the field does not take.
-      console.beep();
+      refuse(console, texts, field, Refusal::NotTaken);
     }
   }
 }

@@ -42,32 +42,54 @@ void erase_typed_characters(Console& console) {
   console.fill_box(0, kFieldY, kFieldAreaRight, kFieldAreaBottom, EntryColour::Erased);
 }
 
-void ask_all_numbers(const EntryScreens& entry) {
-  for (int k = 1; k <= 4; ++k) {
+// Whether the pupil typed the numbers or left them by Escape.
+enum class Typed { Done, Left };
+
+// The four numbers one after the other. Backspace on the empty field of one
+// goes back to the number before it, which the field shows as typed, to be
+// typed on from, and which the list shows no more.
+Typed ask_all_numbers(const EntryScreens& entry) {
+  std::string typed;  // what the field starts with
+  for (int k = 1; k <= 4;) {
     draw_entry_prompt(entry.console, filled(entry.texts.number_prompt, {full_width_decimal(k)}));
-    entry.exercise.numbers[k - 1] = read_number(entry.console, entry.texts);
-    draw_list_line(entry, k);
+    const FieldEntry field = read_number(entry.console, entry.texts, typed,
+                                         k > 1 ? BackStep::ToPreviousNumber : BackStep::Refused);
+    if (field.end == FieldEntry::End::Escape) return Typed::Left;
     // Only the digit of the prompt goes: the next prompt differs from this one
     // in nothing else.
     entry.console.fill_box(kEntryPromptX, kEntryPromptY, kEntryPromptDigitRight, kFieldY,
                            EntryColour::Erased);
     erase_typed_characters(entry.console);
+    if (field.end == FieldEntry::End::Back) {
+      --k;
+      erase_list_line(entry.console, k);
+      typed = entry.exercise.numbers[k - 1].text;
+      continue;
+    }
+    entry.exercise.numbers[k - 1] = field.number;
+    draw_list_line(entry, k);
+    typed.clear();
+    ++k;
   }
+  return Typed::Done;
 }
 
-void correct_number(const EntryScreens& entry, int k, int menu_rows) {
+Typed correct_number(const EntryScreens& entry, int k, int menu_rows) {
   Console& console = entry.console;
   erase_entry_prompt(console);
   blank_menu_rows(console, menu_rows);
   erase_listed_value(console, k);
   draw_entry_prompt(console, filled(entry.texts.retype_prompt, {full_width_decimal(k)}));
-  entry.exercise.numbers[k - 1] = read_number(console, entry.texts);
+  const FieldEntry field = read_number(console, entry.texts);
+  if (field.end == FieldEntry::End::Escape) return Typed::Left;
+  entry.exercise.numbers[k - 1] = field.number;
   draw_list_line(entry, k);
   erase_typed_characters(console);
+  return Typed::Done;
 }
 
 // "これでいいですか？" until the pupil accepts the numbers (then next) or
-// leaves for the main menu.
+// leaves for the main menu, by its item or by Escape while correcting one.
 ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
   const std::array<std::string, 4> corrections = correction_texts(entry.texts);
   const std::array<MenuItem<Confirmation>, 6> menu = confirmation_menu(entry.texts, corrections);
@@ -81,7 +103,8 @@ ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
       case Confirmed::MainMenu:
         return ScreenId::Title;
       case Confirmed::Correct:
-        correct_number(entry, choice.k, static_cast<int>(menu.size()));
+        if (correct_number(entry, choice.k, static_cast<int>(menu.size())) == Typed::Left)
+          return ScreenId::Title;
         break;
     }
   }
@@ -92,7 +115,7 @@ ScreenId confirm_numbers(const EntryScreens& entry, ScreenId next) {
 ScreenId number_screen(const EntryScreens& entry) {
   entry.puzzle_source.reset();  // the pupil's own numbers
   draw_entry_screen(entry);
-  ask_all_numbers(entry);
+  if (ask_all_numbers(entry) == Typed::Left) return ScreenId::Title;
   return confirm_numbers(entry, ScreenId::Target);
 }
 

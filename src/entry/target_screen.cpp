@@ -54,7 +54,9 @@ ScreenId confirm_target(const EntryScreens& entry, Target target) {
     erase_left_part(entry);
     draw_entry_prompt(entry.console, entry.texts.target_prompt);
     if (target == Target::ToType) {
-      entry.exercise.target = read_number(entry.console, entry.texts);
+      const FieldEntry field = read_number(entry.console, entry.texts);
+      if (field.end == FieldEntry::End::Escape) return ScreenId::Title;
+      entry.exercise.target = field.number;
     } else {
       draw_typed_number(entry.console, entry.exercise.target.text);
     }

@@ -28,9 +28,16 @@ struct EntryTexts {
   std::string_view easy;
   std::string_view medium;
   std::string_view hard;
-  // Below the number field, after Enter on a text that is no number: {1}
-  // the most characters of a number, half-width.
+  // Below the number field, why a key was refused: after Enter on a text
+  // that is no number, what a number is; a character past the longest
+  // number; Enter on an empty field; Backspace on an empty field with no
+  // number before it; a key the field does not take. {1} the most
+  // characters of a number, half-width.
   std::string_view what_a_number_is;
+  std::string_view too_long;
+  std::string_view enter_on_empty;
+  std::string_view nothing_to_take_back;
+  std::string_view not_taken;
   // How the field reads out after a Backspace: {1} the character taken back.
   std::string_view taken_back;
   // The order screen, under the free rule: its header and prompt, the label
@@ -64,6 +71,10 @@ inline constexpr EntryTexts kEntry{
     .medium = "ふつう",
     .hard = "むずかしい",
     .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、{1}文字まで",
+    .too_long = "数値は{1}文字までです",
+    .enter_on_empty = "数値を入力してからエンターを押して下さい",
+    .nothing_to_take_back = "消す文字がありません",
+    .not_taken = "入力できるのは 0〜9 と ＋ － です",
     .taken_back = "{1}を消しました",
     .order_header = "数の順番",
     .order_prompt = "使う順に数を選んで下さい。",
@@ -92,6 +103,10 @@ inline constexpr EntryTexts kEasyEntry{
     .medium = "ふつう",
     .hard = "むずかしい",
     .what_a_number_is = "数は 0〜9 と、はじめの ＋ か － で、{1}文字まで",
+    .too_long = "数は{1}文字までです",
+    .enter_on_empty = "数を入れてからエンターをおしてください",
+    .nothing_to_take_back = "けす字がありません",
+    .not_taken = "入れられるのは 0〜9 と ＋ － です",
     .taken_back = "{1}をけしました",
     .order_header = "数のじゅんばん",
     .order_prompt = "つかうじゅんに数をえらんでください。",

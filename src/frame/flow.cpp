@@ -66,8 +66,8 @@ void note_judgement(Program& program) {
   if (at_own_puzzle(program) && program.judgement.right()) program.lesson.solved();
 }
 
-ScreenId expression(Program& program, const BuildingScreens& building) {
-  const ScreenId next = expression_screen(building);
+ScreenId expression(Program& program, const BuildingScreens& building, Band band) {
+  const ScreenId next = expression_screen(building, band);
   if (next == ScreenId::Outcome) note_judgement(program);
   return next;
 }
@@ -148,7 +148,9 @@ ScreenId run_screen(Program& program, ScreenId screen) {
     case ScreenId::LessonSummary:
       return lesson_summary(program);
     case ScreenId::Expression:
-      return expression(program, building);
+      return expression(program, building, Band::Bare);
+    case ScreenId::Mend:
+      return expression(program, building, Band::AsJudged);
     case ScreenId::Outcome:
       return outcome(program, building);
     case ScreenId::Ended:

@@ -80,8 +80,7 @@ std::optional<int> tapped_item(const Shown& menu, const Key& key) {
 // A tap on an item's number or text chooses it as its digit and Enter do,
 // and so does an item's own key.
 std::optional<int> picked_item(const Shown& menu, const Key& key) {
-  for (std::size_t i = 0; i < menu.keys.size(); ++i)
-    if (menu.keys[i] == key) return static_cast<int>(i) + 1;
+  if (const std::optional<int> keyed = keyed_menu_item(menu.keys, key)) return keyed;
   return tapped_item(menu, key);
 }
 
@@ -202,6 +201,12 @@ std::optional<int> menu_item_digit(std::span<const std::string_view> texts, cons
   const std::optional<int> digit = key.digit();
   if (!digit || *digit < 1 || *digit > static_cast<int>(texts.size())) return std::nullopt;
   return digit;
+}
+
+std::optional<int> keyed_menu_item(std::span<const std::optional<Key>> keys, const Key& key) {
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) return static_cast<int>(i) + 1;
+  return std::nullopt;
 }
 
 std::vector<Choice> menu_choices(std::span<const std::string_view> texts, MenuPlace place) {

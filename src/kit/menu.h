@@ -98,6 +98,9 @@ DigitWait wait_after_digit(Console& console, std::span<const std::string_view> t
 // The item (1 to the count of texts) whose digit a key is.
 std::optional<int> menu_item_digit(std::span<const std::string_view> texts, const Key& key);
 
+// The item (1 to the count of keys) whose own key a key is (MenuItem::key).
+std::optional<int> keyed_menu_item(std::span<const std::optional<Key>> keys, const Key& key);
+
 // The items of a menu as the choices that the screen offers: each its text
 // and a tap in the middle of its number and text, which chooses it.
 std::vector<Choice> menu_choices(std::span<const std::string_view> texts, MenuPlace place);

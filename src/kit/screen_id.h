@@ -21,6 +21,7 @@ enum class ScreenId {
   NextPuzzle,     // on to a teacher's next puzzle (the summary once all are done), or to another puzzle
   LessonSummary,  // how each of a teacher's puzzles went, once all are done
   Expression,     // building the expression from the bare four numbers
+  Mend,           // building it from the expression judged last
   Outcome,        // the judged expression and its outcome menu
   Ended,
 };

@@ -18,9 +18,11 @@ struct Key {
     Left,
     Up,
     Down,
+    Home,
+    End,
     Break,     // the Pause key: on the title screen it chooses "終わり"
     Function,  // a function key that types nothing (F10 to F12)
-    Other,     // a key the program has no use for (Home, Tab, ...)
+    Other,     // a key the program has no use for (Tab, Insert, ...)
     Tap,       // a tap or a click on the picture
   };
 
@@ -30,9 +32,10 @@ struct Key {
   int x = 0;               // for Kind::Tap: the pixel of the picture tapped,
   int y = 0;               // 0 to 639 across and 0 to 399 down
 
-  // A character typed. The full-width digits and signs that an input method
-  // types are the keys of their half-width characters, and so are ー, which
-  // a Japanese input method types for a minus, and the minus sign −.
+  // A character typed. The full-width forms that an input method types are
+  // the keys of their half-width characters, and so are what a Japanese
+  // input method types for the minus and the slash, ー and ・, the minus
+  // sign −, and × and ÷, the keys of the operators * and / they show.
   static constexpr Key typed(char32_t c) { return {Kind::Character, half_width_key(c), 0}; }
   static constexpr Key function_key(int number) { return {Kind::Function, 0, number}; }
   static constexpr Key tap(int x, int y) { return {Kind::Tap, 0, 0, x, y}; }
@@ -47,9 +50,10 @@ struct Key {
 
  private:
   static constexpr char32_t half_width_key(char32_t c) {
-    if (c >= U'０' && c <= U'９') return U'0' + (c - U'０');
-    if (c == U'＋') return U'+';
-    if (c == U'－' || c == U'ー' || c == U'−') return U'-';
+    if (c >= U'！' && c <= U'～') return U'!' + (c - U'！');
+    if (c == U'ー' || c == U'−') return U'-';
+    if (c == U'・' || c == U'÷') return U'/';
+    if (c == U'×') return U'*';
     return c;
   }
 };
@@ -61,6 +65,8 @@ inline constexpr Key kRight{Key::Kind::Right};
 inline constexpr Key kLeft{Key::Kind::Left};
 inline constexpr Key kUp{Key::Kind::Up};
 inline constexpr Key kDown{Key::Kind::Down};
+inline constexpr Key kHome{Key::Kind::Home};
+inline constexpr Key kEnd{Key::Kind::End};
 inline constexpr Key kBreak{Key::Kind::Break};
 inline constexpr Key kOtherKey{Key::Kind::Other};
 

@@ -11,7 +11,7 @@
 namespace tenarika {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 9> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, Key>, 11> kNamedKeys = {{
     {"Enter", kEnter},
     {"BS", kBackspace},
     {"Esc", kEscape},
@@ -19,6 +19,8 @@ constexpr std::array<std::pair<std::string_view, Key>, 9> kNamedKeys = {{
     {"Left", kLeft},
     {"Up", kUp},
     {"Down", kDown},
+    {"Home", kHome},
+    {"End", kEnd},
     {"Break", kBreak},
     {"Other", kOtherKey},
 }};

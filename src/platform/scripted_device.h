@@ -34,9 +34,9 @@ class ScriptedDevice : public Device {
 
 // A key script. Every character (UTF-8) is one key, a blank too; a name in
 // braces is a special key: {Enter}, {BS}, {Esc}, {Right}, {Left}, {Up},
-// {Down}, {F1} to {F12}, {Break} (the Pause key), {Other} (a key
-// the program has no use for, such as Home) and {Tap X,Y} (a tap on pixel
-// X, Y of the picture). A "{" always
+// {Down}, {Home}, {End}, {F1} to {F12}, {Break} (the Pause key), {Other}
+// (a key the program has no use for, such as Tab) and {Tap X,Y} (a tap on
+// pixel X, Y of the picture). A "{" always
 // opens a name, so the script "a {Up}1{F2}" is a, blank, up, 1, F2.
 // Throws std::invalid_argument for an unknown or unclosed name.
 std::vector<Key> parse_keys(std::string_view script);

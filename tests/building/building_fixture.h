@@ -109,7 +109,9 @@ struct ScriptedExercise : ScriptedProgram {
       return Result();
     }
   }
-  std::optional<ScreenId> expression_screen() { return run(tenarika::expression_screen); }
+  std::optional<ScreenId> expression_screen(Band band = Band::Bare) {
+    return run([band](const BuildingScreens& b) { return tenarika::expression_screen(b, band); });
+  }
   std::optional<ScreenId> outcome() { return run(outcome_menu); }
 
   const Expression& expression() const { return program.expression; }

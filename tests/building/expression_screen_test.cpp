@@ -264,6 +264,14 @@ TEST(DeleteMode, TheMessageGoesWithTheNextKeyAndThePaletteResumes) {
   EXPECT_EQ(p.written(), "１２３４５");
 }
 
+// The keys that type each palette symbol: its character in the evaluated
+// text and what an input method types for it.
+const std::vector<std::pair<Symbol, std::vector<std::string_view>>> kTypedSymbols = {
+    {Symbol::Plus, {"+", "＋"}},       {Symbol::Minus, {"-", "－", "ー", "−"}},
+    {Symbol::Times, {"*", "＊", "×"}}, {Symbol::Divide, {"/", "／", "÷", "・"}},
+    {Symbol::Open, {"(", "（"}},       {Symbol::Close, {")", "）"}},
+};
+
 // Whether palette item k (1 to 9) stands in the chosen look.
 bool item_chosen(const ScriptedExercise& p, int k) {
   return p.cell(kPaletteMenuPlace.column, menu_row(kPaletteMenuPlace, k)).cell_colour == kReverseCellColour;
@@ -276,6 +284,7 @@ bool item_chosen(const ScriptedExercise& p, int k) {
 enum class InsertionAfter {
   Waits,            // the cursor where it was, ＋ still placed
   Moved,            // the cursor one place on
+  AtTheEnd,         // the cursor after the last number
   Inserted,         // ＋ in front of the numbers
   Left,             // back on the palette, nothing inserted
   ItemPicked,       // the digit's item in the chosen look, waiting for Enter
@@ -304,10 +313,14 @@ TEST_P(InsertionKey, GetsWhatInsertionModeSays) {
   EXPECT_EQ(p.beeps(), c.beeps);
   EXPECT_EQ(p.expression(), expression_of(c.after == InsertionAfter::Inserted ? "+####" : "####"));
   const bool placing = c.after == InsertionAfter::Waits || c.after == InsertionAfter::Moved ||
-                       c.after == InsertionAfter::ItemPicked || c.after == InsertionAfter::Placing;
+                       c.after == InsertionAfter::AtTheEnd || c.after == InsertionAfter::ItemPicked ||
+                       c.after == InsertionAfter::Placing;
   EXPECT_EQ(cursor_shown(p), placing);
   if (placing) {
-    expect_cursor_at(p, c.after == InsertionAfter::Moved ? 232 : 200);
+    const BandLayout layout = lay_out(bare_expression(), kOneToFour.numbers);
+    expect_cursor_at(p, c.after == InsertionAfter::Moved      ? layout.x[1]
+                        : c.after == InsertionAfter::AtTheEnd ? layout.x.back()
+                                                              : layout.x[0]);
     EXPECT_TRUE(item_chosen(p, c.item));
     EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.placing_prompt);
   }
@@ -334,8 +347,7 @@ std::vector<InsertionKeyCase> insertion_key_cases() {
       {"{BS}", 0, InsertionAfter::Waits},
       {" ", 0, InsertionAfter::Waits},
       {"a", 0, InsertionAfter::Waits},
-      {"+", 0, InsertionAfter::Waits},
-      {"-", 0, InsertionAfter::Waits},
+      {"=", 0, InsertionAfter::Waits},
       {"ア", 0, InsertionAfter::Waits},
       {"{F10}", 0, InsertionAfter::Waits},
       {"{F12}", 0, InsertionAfter::Waits},
@@ -349,7 +361,18 @@ std::vector<InsertionKeyCase> insertion_key_cases() {
       {"34{Enter}", 0, InsertionAfter::Placing, 4},
       // Another symbol is placed instead, the cursor where it stands.
       {"{Right}" + palette_key(Symbol::Minus), 0, InsertionAfter::Moved, palette_number(Symbol::Minus)},
+      {"{Right}*", 0, InsertionAfter::Moved, palette_number(Symbol::Times)},
+      // Home and End take the cursor to the first and the last place.
+      {"{Home}", 0, InsertionAfter::Waits},
+      {"{End}", 0, InsertionAfter::AtTheEnd},
+      {"{Right}{Right}{Home}", 0, InsertionAfter::Waits},
+      {"{End}{End}", 0, InsertionAfter::AtTheEnd},
+      {"{End}{Right}", 1, InsertionAfter::AtTheEnd},
+      {"{End}{Left}{End}", 0, InsertionAfter::AtTheEnd},
   };
+  for (const auto& [symbol, keys] : kTypedSymbols)
+    for (const std::string_view key : keys)
+      cases.push_back({std::string(key), 0, InsertionAfter::Placing, palette_number(symbol)});
   for (int k = 1; k <= static_cast<int>(kPaletteItems); ++k) {
     const std::string digit = std::to_string(k);
     cases.push_back({digit, 0, InsertionAfter::ItemPicked, k});
@@ -385,6 +408,7 @@ enum class DeleteAfter {
   Waits,       // on the ＋
   MovedLeft,   // on the １
   MovedRight,  // on the ２
+  AtTheEnd,    // on the ４
   Deleted,     // the ＋ gone, back on the palette
   Left,        // Escape: nothing deleted, back on the palette
   ItemPicked,  // the digit's item in the chosen look, waiting for Enter
@@ -412,13 +436,16 @@ TEST_P(DeleteKey, GetsWhatDeleteModeSays) {
   EXPECT_EQ(p.beeps(), c.beeps);
   EXPECT_EQ(p.expression(), expression_of(c.after == DeleteAfter::Deleted ? "####" : "#+###"));
   const bool deleting = c.after == DeleteAfter::Waits || c.after == DeleteAfter::MovedLeft ||
-                        c.after == DeleteAfter::MovedRight || c.after == DeleteAfter::ItemPicked;
+                        c.after == DeleteAfter::MovedRight || c.after == DeleteAfter::AtTheEnd ||
+                        c.after == DeleteAfter::ItemPicked;
   EXPECT_EQ(highlight_shown(p), deleting);
   if (deleting) {
+    const BandLayout layout = lay_out(expression_of("#+###"), kOneToFour.numbers);
     expect_highlight_at(p,
-                        c.after == DeleteAfter::MovedLeft    ? 200
-                        : c.after == DeleteAfter::MovedRight ? 264
-                                                             : 232,
+                        c.after == DeleteAfter::MovedLeft    ? layout.x[0]
+                        : c.after == DeleteAfter::MovedRight ? layout.x[2]
+                        : c.after == DeleteAfter::AtTheEnd   ? layout.x[4]
+                                                             : layout.x[1],
                         1);
     EXPECT_TRUE(item_chosen(p, c.item));
     EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.deleting_prompt);
@@ -448,14 +475,22 @@ std::vector<DeleteKeyCase> delete_key_cases() {
       {"{Up}", 1, DeleteAfter::Waits},
       {"{BS}", 1, DeleteAfter::Waits},
       {"a", 1, DeleteAfter::Waits},
-      {"+", 1, DeleteAfter::Waits},
+      {"=", 1, DeleteAfter::Waits},
       {"{F10}", 1, DeleteAfter::Waits},
       {"{Other}", 1, DeleteAfter::Waits},
       {"0", 1, DeleteAfter::Waits},
       {"3{Right}", 0, DeleteAfter::MovedRight},
       // 取消 again starts delete mode anew, on the first symbol.
       {"{Right}" + palette_key(PaletteChoice::Delete), 0, DeleteAfter::Waits},
+      // Home and End take the highlight to the first and the last element.
+      {"{Home}", 0, DeleteAfter::MovedLeft},
+      {"{End}", 0, DeleteAfter::AtTheEnd},
+      {"{End}{Home}", 0, DeleteAfter::MovedLeft},
+      {"{End}{Right}", 1, DeleteAfter::AtTheEnd},
   };
+  for (const auto& [symbol, keys] : kTypedSymbols)
+    for (const std::string_view key : keys)
+      cases.push_back({std::string(key), 0, DeleteAfter::Placing, palette_number(symbol)});
   for (int k = 1; k <= static_cast<int>(kPaletteItems); ++k) {
     cases.push_back({std::to_string(k), 0, DeleteAfter::ItemPicked, k});
     if (k <= palette_number(Symbol::Close))
@@ -721,16 +756,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 class BuiltByTaps : public ::testing::TestWithParam<const char*> {};
 
-// An expression built and completed by taps alone is the one the keys
-// build, judged alike, with and without gaps in the band.
+// An expression built and completed by taps alone, or by typing its symbols,
+// is the one the palette's function keys build, judged alike, with and
+// without gaps in the band.
 TEST_P(BuiltByTaps, AsByTheKeys) {
   ScriptedExercise by_keys(kTwelveToFive, completing_keys(GetParam()));
-  ScriptedExercise by_taps(kTwelveToFive, tapping_keys(GetParam(), kTwelveToFive.numbers));
   ASSERT_EQ(by_keys.expression_screen(), ScreenId::Outcome);
-  EXPECT_EQ(by_taps.expression_screen(), ScreenId::Outcome);
-  EXPECT_EQ(by_taps.expression(), by_keys.expression());
-  EXPECT_TRUE(compose(by_taps.screen()) == compose(by_keys.screen()));
-  EXPECT_EQ(by_taps.beeps(), by_keys.beeps());
+  for (const std::string& keys :
+       {tapping_keys(GetParam(), kTwelveToFive.numbers), completing_keys(GetParam(), SymbolKey::Typed)}) {
+    ScriptedExercise built(kTwelveToFive, keys);
+    EXPECT_EQ(built.expression_screen(), ScreenId::Outcome) << keys;
+    EXPECT_EQ(built.expression(), by_keys.expression()) << keys;
+    EXPECT_TRUE(compose(built.screen()) == compose(by_keys.screen())) << keys;
+    EXPECT_EQ(built.beeps(), by_keys.beeps()) << keys;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Patterns, BuiltByTaps,

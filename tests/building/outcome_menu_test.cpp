@@ -17,6 +17,7 @@
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
 #include "picture/screen_text.h"
+#include "platform/scripted_device.h"
 #include "search/solution_texts.h"
 #include "support/menu_items.h"
 #include "support/stack_recording_device.h"
@@ -122,6 +123,26 @@ TEST(OutcomeMenu, UnderTheFreeRuleAnotherRoundStartsAtTheOrder) {
   }
 }
 
+// Under the free rule 式をなおす comes back to the band in the order picked:
+// ８÷１－１÷５ of 1 1 5 8, judged wrong, mended into ８÷（１－１÷５），
+// the first line of the listing of every order.
+TEST(OutcomeMenu, UnderTheFreeRuleMendingKeepsTheOrderPicked) {
+  const NumberOrder picked{3, 0, 1, 2};
+  ScriptedExercise p({{"1", "1", "5", "8"}, "10", false, picked},
+                     completing_keys("#/#-#/#") + kMendItem + palette_key(Symbol::Open) +
+                         "{Right}{Right}{Enter}" + palette_key(Symbol::Close) + "{End}{Enter}" +
+                         kCompleteKey);
+  p.program.rule = OrderRule::Free;
+  ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+  EXPECT_FALSE(p.program.judgement.right());
+  ASSERT_EQ(p.outcome(), ScreenId::Mend);
+  EXPECT_EQ(p.expression_screen(Band::AsJudged), ScreenId::Outcome);
+  EXPECT_EQ(p.written(), "８÷（１－１÷５）");
+  EXPECT_EQ(p.program.exercise.order, picked);
+  ASSERT_TRUE(p.program.judgement.right());
+  EXPECT_EQ(p.program.judgement.right_answer->line, 0u);
+}
+
 TEST(OutcomeMenu, AgainStartsFromTheBareNumbers) {
   ScriptedExercise p(kOneToFour, judged(kAgainItem));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
@@ -130,6 +151,99 @@ TEST(OutcomeMenu, AgainStartsFromTheBareNumbers) {
   EXPECT_EQ(p.expression(), bare_expression());
   EXPECT_EQ(p.pixel(0, 399), static_cast<int>(PaletteColour::Box));  // the palette boxes are back
 }
+
+// 式をなおす: the expression screen with the judged expression in the band,
+// drawn as the palette draws it, to be mended and judged again.
+TEST(OutcomeMenu, MendStartsFromTheJudgedExpression) {
+  ScriptedExercise p(kOneToFour, judged(kMendItem));
+  ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+  ASSERT_EQ(p.outcome(), ScreenId::Mend);
+  EXPECT_EQ(p.expression_screen(Band::AsJudged), std::nullopt);
+  EXPECT_EQ(p.expression(), expression_of("#+#+#+#"));
+  ScriptedExercise built(kOneToFour, completing_keys("#+#+#+#").substr(
+                                         0, completing_keys("#+#+#+#").size() - kCompleteKey.size()));
+  EXPECT_EQ(built.expression_screen(), std::nullopt);
+  EXPECT_TRUE(compose(p.screen()) == compose(built.screen())) << text_dump(p.screen());
+  EXPECT_EQ(screen_text(p.screen()), screen_text(built.screen()));
+}
+
+TEST(OutcomeMenu, AMendedExpressionIsJudgedAgain) {
+  // １＋２＋３＋４ is mended to １＋２＋３×４: its last ＋ deleted, × put in.
+  ScriptedExercise p(kOneToFour,
+                     judged(kMendItem) + kDeleteKey + "{End}{Left}{Enter}*{End}{Left}{Enter}" + kCompleteKey);
+  ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+  ASSERT_EQ(p.outcome(), ScreenId::Mend);
+  EXPECT_EQ(p.expression_screen(Band::AsJudged), ScreenId::Outcome);
+  EXPECT_EQ(p.expression(), expression_of("#+#+#*#"));
+  EXPECT_FALSE(p.program.judgement.right());
+}
+
+// The key presses that build ８÷（３－８÷３） for 8 3 8 3 → 24, and that mend
+// ８÷３－８÷３ into it, as the README's keys table gives them: with the
+// arrows alone, as before Home and End and 式をなおす were there (the cursor
+// starts at the far left every time), and with them; left to right, and
+// right to left, where every symbol is put in before those left of it.
+struct PressesCase {
+  const char* name;
+  std::string keys;  // after ８÷３－８÷３ judged, where the case mends it
+  std::size_t presses;
+  bool mended = false;
+};
+
+void PrintTo(const PressesCase& c, std::ostream* out) { *out << c.name; }
+
+// The symbol's key and the place it goes to, then Enter.
+std::string placed(std::string_view symbol_key, std::string_view moves) {
+  return std::string(symbol_key) + std::string(moves) + "{Enter}";
+}
+std::string rights(int count) {
+  std::string keys;
+  for (int k = 0; k < count; ++k) keys += "{Right}";
+  return keys;
+}
+
+class KeyPresses : public ::testing::TestWithParam<PressesCase> {};
+
+TEST_P(KeyPresses, BuildTheExpressionAsTheKeysTableCountsThem) {
+  const PressesCase& c = GetParam();
+  const Exercise exercise{{"8", "3", "8", "3"}, "24", false};
+  const std::string judged_first = c.mended ? completing_keys("#/#-#/#") : "";
+  ScriptedExercise p(exercise, judged_first + c.keys);
+  std::optional<ScreenId> screen = ScreenId::Expression;
+  for (Band band = Band::Bare; screen == ScreenId::Expression || screen == ScreenId::Mend;) {
+    screen = p.expression_screen(band);
+    if (screen == ScreenId::Outcome && p.device.keys_left() > 0) screen = p.outcome();
+    band = screen == ScreenId::Mend ? Band::AsJudged : Band::Bare;
+  }
+  EXPECT_EQ(p.expression(), expression_of("#/(#-#/#)"));
+  EXPECT_TRUE(p.program.judgement.right());
+  EXPECT_EQ(p.device.keys_left(), 0u);
+  const std::size_t judged_first_presses = parse_keys(judged_first).size();
+  EXPECT_EQ(parse_keys(p.device.played()).size() - judged_first_presses, c.presses);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Figures, KeyPresses,
+    ::testing::Values(
+        PressesCase{"LeftToRightByTheArrows", completing_keys("#/(#-#/#)"), 32},
+        PressesCase{
+            "RightToLeftByTheArrows",
+            placed(palette_key(Symbol::Close), rights(4)) + placed(palette_key(Symbol::Divide), rights(3)) +
+                placed(palette_key(Symbol::Minus), rights(2)) + placed(palette_key(Symbol::Open), rights(1)) +
+                placed(palette_key(Symbol::Divide), rights(1)) + kCompleteKey,
+            22},
+        PressesCase{"LeftToRightWithEnd",
+                    placed("/", rights(1)) + placed("(", rights(2)) + placed("-", "{End}{Left}{Left}") +
+                        placed("/", "{End}{Left}") + placed(")", "{End}") + kCompleteKey,
+                    20},
+        PressesCase{"RightToLeftWithEnd",
+                    placed(")", "{End}") + placed("/", rights(3)) + placed("-", rights(2)) +
+                        placed("(", rights(1)) + placed("/", rights(1)) + kCompleteKey,
+                    19},
+        PressesCase{"MendedByBuildingItAgain", kAgainItem + completing_keys("#/(#-#/#)"), 33, true},
+        PressesCase{"Mended", kMendItem + placed("(", rights(2)) + placed(")", "{End}") + kCompleteKey, 9,
+                    true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // The entry screens that follow draw their own pictures: nothing of the
 // judged screen stays.
@@ -231,7 +345,8 @@ TEST(OutcomeMenu, AHundredRoundsLeaveTheStackWhereItWas) {
   for (ScreenId screen = ScreenId::Expression; device.depths.size() < keys_per_round * 100;) {
     ASSERT_TRUE(screen == ScreenId::Expression || screen == ScreenId::Outcome);
     const BuildingScreens building = program.building_screens();
-    screen = screen == ScreenId::Expression ? expression_screen(building) : outcome_menu(building);
+    screen =
+        screen == ScreenId::Expression ? expression_screen(building, Band::Bare) : outcome_menu(building);
   }
   ASSERT_EQ(device.depths.size(), keys_per_round * 100);
   for (std::size_t i = keys_per_round; i < device.depths.size(); ++i) {

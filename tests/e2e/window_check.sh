@@ -99,7 +99,8 @@ play() {
   checkpoint exercise-by-function-key "{Down}{F:テナリカ}"
   # Full-width digits and ー for a minus, as an input method types them,
   # count as their keys.
-  checkpoint numbers "１{Enter}2{Enter}３{Enter}4{Enter}"
+  # Backspace on an empty field goes back to the number before.
+  checkpoint numbers "１{Enter}9{Enter}{BS}{BS}2{Enter}３{Enter}4{Enter}"
   # Ctrl+C and Ctrl+Shift+C, a copying habit, are keys like any other here:
   # the menu refuses them and the numbers stay.
   xdotool key --delay 0 ctrl+c ctrl+shift+c
@@ -119,6 +120,12 @@ play() {
   checkpoint hint "x{F:ヒントを見る}"
   checkpoint second-hint "x{F:ヒントを見る}"
   checkpoint judged-after-the-hints "x"
+  # The judged expression mended: （ typed and put first by Home, ） by End,
+  # then 完成 pressed twice, which comes back to the expression.
+  checkpoint mend "{F:式をなおす}"
+  checkpoint mend-by-typed-symbols "({Home}{Enter}){End}"
+  checkpoint complete-pressed-twice "{Enter}{F:完成}{F:完成}"
+  checkpoint mended-and-judged "{F:完成}"
   checkpoint plain-listing "{F:解答を見る}x{F:同じ式をまとめて見る}"
   checkpoint puzzle-levels "{F:メインメニューへ}{F:おまかせ問題}"
   # The window draws its puzzles from the clock: a puzzle of ふつう, not

@@ -18,7 +18,7 @@ window_of() {
 export -f window_of
 
 # xdotool_keys SCRIPT prints xdotool's name of each key of a key script
-# ("12{Enter}{F1}+"), one a line; a character beyond ASCII ("１", "ー") as
+# ("12{Enter}{F1}+", "{Home}"), one a line; a character beyond ASCII ("１", "ー") as
 # its keysym UXXXX, which xdotool types on a spare key, so that the window
 # receives it as text input.
 xdotool_keys() {
@@ -37,7 +37,8 @@ xdotool_keys() {
       continue
     fi
     case "$c" in
-      +) out+=(plus) ;; -) out+=(minus) ;;
+      +) out+=(plus) ;; -) out+=(minus) ;; '*') out+=(asterisk) ;; /) out+=(slash) ;;
+      '(') out+=(parenleft) ;; ')') out+=(parenright) ;;
       [[:ascii:]]) out+=("$c") ;;
       *) out+=("$(printf 'U%04X' "'$c")") ;;
     esac
@@ -71,6 +72,9 @@ export -f command_failed
 # KEYS plays after PLAYED, each menu item that it names by its text
 # ("{F:解答を見る}") as the keys that choose it there: the replay tool
 # ($replay, with the window's options) plays both (tenarika_replay --keys).
+# The count of beeps that the replay tool writes on standard error is left
+# out; a grep that then passes no line fails, and must not set off the ERR
+# trap of run_check, whose line would be taken for keys.
 keys_after() {
   local played=$1 keys=$2 before after
   shift 2

@@ -47,71 +47,142 @@ bool ready_mark_shown(const Harness& h) {
   return false;
 }
 
-// A script that ends in Enter on a number (an optional sign followed by
-// digits) is accepted; any other runs out of keys while the field waits.
-// Either way the field shows the text typed so far.
+// Why the field refused a key, as it says below the field.
+std::string too_long() {
+  return filled(texts::kEntry.too_long, {decimal_text(static_cast<std::int64_t>(kNumberCharacters))});
+}
+const std::string kEmpty(texts::kEntry.enter_on_empty);
+const std::string kNothingToTakeBack(texts::kEntry.nothing_to_take_back);
+const std::string kNotTaken(texts::kEntry.not_taken);
+
+constexpr int kExplanationRow = kFieldExplanationRow;
+
+// How a script leaves the field: Enter on a number accepts it, Escape leaves
+// it, and Backspace on the empty field goes back where there is a number
+// before it (back); any other script runs out of keys while the field
+// waits. Either way the field shows the text typed so far, and below it why
+// the last key was refused, if it was.
+enum class Left { Waiting, Accepted, Back, Escape };
 struct FieldCase {
   const char* name;
   std::string keys;
-  bool accepted;
+  Left left;
   std::string text;  // the accepted text, or the text typed so far
   int beeps;
+  std::string said = "";  // below the field
+  BackStep back = BackStep::Refused;
 };
+
+Left left_by(FieldEntry::End end) {
+  switch (end) {
+    case FieldEntry::End::Number:
+      return Left::Accepted;
+    case FieldEntry::End::Back:
+      return Left::Back;
+    case FieldEntry::End::Escape:
+      break;
+  }
+  return Left::Escape;
+}
 
 class FieldKeys : public ::testing::TestWithParam<FieldCase> {};
 
-TEST_P(FieldKeys, LeaveTheTextAndBeeps) {
+TEST_P(FieldKeys, LeaveTheTextAndSayWhyAKeyWasRefused) {
   const FieldCase& c = GetParam();
   Harness h(c.keys);
-  if (c.accepted) {
-    EXPECT_EQ(read_number(h.console, texts::kEntry), c.text);
-  } else {
-    EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
+  Left left = Left::Waiting;
+  try {
+    const FieldEntry entry = read_number(h.console, texts::kEntry, "", c.back);
+    left = left_by(entry.end);
+    if (left == Left::Accepted) {
+      EXPECT_EQ(entry.number, c.text);
+    }
+  } catch (const ProgramEnd&) {
   }
-  EXPECT_TRUE(field_shows(h.console.screen(), c.text));
+  EXPECT_EQ(left, c.left);
+  if (c.text.size() <= kNumberCharacters) {
+    EXPECT_TRUE(field_shows(h.console.screen(), c.text));
+  }
   EXPECT_EQ(h.console.beep_count(), c.beeps);
+  EXPECT_EQ(h.line(kExplanationRow), c.said);
+  if (!c.said.empty()) {
+    EXPECT_EQ(h.cell(0, kExplanationRow).character_colour, static_cast<int>(FieldColour::Explanation));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, FieldKeys,
     ::testing::Values(
-        FieldCase{"EnterOnEmptyFieldBeeps", "{Enter}", false, "", 1},
-        FieldCase{"BackspaceOnEmptyFieldBeeps", "{BS}", false, "", 1},
-        FieldCase{"OneCharacterTooManyIsRefusedSilently", kOneCharacterTooMany, false, kLongestNumber, 0},
-        FieldCase{"TooManyThenEnter", kOneCharacterTooMany + "5{Enter}", true, kLongestNumber, 0},
-        FieldCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", false, "", 1},
-        FieldCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", true, "124", 0},
-        FieldCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", true, "2", 1},
-        FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", true, "7", 0},
-        FieldCase{"DigitThenFunctionKey", "1{F2}", true, "12", 0},
-        FieldCase{"FunctionKeyOnAFullFieldIsRefusedThenAccepts", kLongestNumber + "{F4}", true,
-                  kLongestNumber, 0},
-        FieldCase{"SignedNumber", "-12{Enter}", true, "-12", 0},
-        FieldCase{"PlusAndALeadingZero", "+05{Enter}", true, "+05", 0},
-        FieldCase{"SignThenFunctionKey", "-{F3}", true, "-3", 0},
-        // No number: Enter beeps and leaves the field as it is.
-        FieldCase{"LoneMinus", "-{Enter}", false, "-", 1}, FieldCase{"TwoMinus", "--{Enter}", false, "--", 1},
-        FieldCase{"LonePlus", "+{Enter}", false, "+", 1},
-        FieldCase{"SignAfterASign", "+-1{Enter}", false, "+-1", 1},
-        FieldCase{"SignAfterADigit", "1-2{Enter}", false, "1-2", 1},
-        FieldCase{"SignAtTheEnd", "12-{Enter}", false, "12-", 1},
-        FieldCase{"LoneSignWithAFunctionKeyAboveTheDigits", "-{F10}{Enter}", false, "-", 2},
+        FieldCase{"EnterOnEmptyFieldSaysSo", "{Enter}", Left::Waiting, "", 1, kEmpty},
+        FieldCase{"BackspaceOnEmptyFieldSaysSo", "{BS}", Left::Waiting, "", 1, kNothingToTakeBack},
+        FieldCase{"BackspaceOnEmptyFieldGoesBack", "{BS}", Left::Back, "", 0, "", BackStep::ToPreviousNumber},
+        FieldCase{"BackspaceGoesBackOnceTheFieldIsEmpty", "12{BS}{BS}{BS}", Left::Back, "", 0, "",
+                  BackStep::ToPreviousNumber},
+        FieldCase{"EscapeLeaves", "12{Esc}", Left::Escape, "12", 0},
+        FieldCase{"EscapeLeavesAnEmptyField", "{Esc}", Left::Escape, "", 0},
+        // One character too many stands in the field, and Enter refuses it
+        // until it is taken back; another is refused.
+        FieldCase{"OneCharacterTooManySaysSo", kOneCharacterTooMany, Left::Waiting, kOneCharacterTooMany, 1,
+                  too_long()},
+        FieldCase{"TooManyThenEnter", kOneCharacterTooMany + "{Enter}", Left::Waiting, kOneCharacterTooMany,
+                  2, too_long()},
+        FieldCase{"TwoTooManyKeepsOne", kOneCharacterTooMany + "5", Left::Waiting, kOneCharacterTooMany, 2,
+                  too_long()},
+        FieldCase{"TooManyTakenBack", kOneCharacterTooMany + "{BS}{Enter}", Left::Accepted, kLongestNumber,
+                  1},
+        FieldCase{"FunctionKeyOnAFullFieldIsRefused", kLongestNumber + "{F4}", Left::Waiting,
+                  kLongestNumber + "4", 2, too_long()},
+        FieldCase{"TakenBackCharacterLeavesEnterRefused", "1{BS}{Enter}", Left::Waiting, "", 1, kEmpty},
+        FieldCase{"BackspaceTakesBackTheLast", "123{BS}4{Enter}", Left::Accepted, "124", 0},
+        FieldCase{"BackspaceBelowEmptyBeepsOnce", "1{BS}{BS}2{Enter}", Left::Accepted, "2", 1},
+        FieldCase{"FunctionKeyTypesDigitAndEnter", "{F7}", Left::Accepted, "7", 0},
+        FieldCase{"DigitThenFunctionKey", "1{F2}", Left::Accepted, "12", 0},
+        FieldCase{"SignedNumber", "-12{Enter}", Left::Accepted, "-12", 0},
+        FieldCase{"PlusAndALeadingZero", "+05{Enter}", Left::Accepted, "+05", 0},
+        FieldCase{"SignThenFunctionKey", "-{F3}", Left::Accepted, "-3", 0},
+        // No number: Enter beeps, leaves the field as it is and says what a
+        // number is.
+        FieldCase{"LoneMinus", "-{Enter}", Left::Waiting, "-", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"TwoMinus", "--{Enter}", Left::Waiting, "--", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"LonePlus", "+{Enter}", Left::Waiting, "+", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"SignAfterASign", "+-1{Enter}", Left::Waiting, "+-1", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"SignAfterADigit", "1-2{Enter}", Left::Waiting, "1-2", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"SignAtTheEnd", "12-{Enter}", Left::Waiting, "12-", 1, what_a_number_is(texts::kEntry)},
+        FieldCase{"LoneSignWithAFunctionKeyAboveTheDigits", "-{F10}{Enter}", Left::Waiting, "-", 2,
+                  what_a_number_is(texts::kEntry)},
         // Then it can be corrected.
-        FieldCase{"LoneSignCompleted", "-{Enter}7{Enter}", true, "-7", 1},
-        FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", true, "5", 1},
-        FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", true, "1", 1},
-        FieldCase{"OtherKeysBeep", "{Esc}{Left}{Right}{Up}{Down}a.*{F10}{Break}{Other}", false, "", 11},
-        FieldCase{"OtherKeysKeepTheTypedText", "1{Esc}2{Up}.x{Enter}", true, "12", 4},
+        FieldCase{"LoneSignCompleted", "-{Enter}7{Enter}", Left::Accepted, "-7", 1},
+        FieldCase{"LoneSignTakenBack", "+{Enter}{BS}5{Enter}", Left::Accepted, "5", 1},
+        FieldCase{"SignAfterADigitTakenBack", "1-2{Enter}{BS}{BS}{Enter}", Left::Accepted, "1", 1},
+        // A key the field does not take says which it takes.
+        FieldCase{"LetterSaysWhatTheFieldTakes", "1a", Left::Waiting, "1", 1, kNotTaken},
+        FieldCase{"OtherKeysBeep", "{Left}{Right}{Up}{Down}{Home}{End}a.*{F10}{Break}{Other}", Left::Waiting,
+                  "", 12, kNotTaken},
+        FieldCase{"OtherKeysKeepTheTypedText", "1{Up}2{Home}.x{Enter}", Left::Accepted, "12", 4},
         // What an input method types counts as its key: full-width digits and
         // signs, and ー or − for a minus.
-        FieldCase{"FullWidthDigits", "１２３{Enter}", true, "123", 0},
-        FieldCase{"FullWidthSigns", "＋５{BS}{BS}－５{Enter}", true, "-5", 0},
-        FieldCase{"LongVowelMarkForAMinus", "ー１２{Enter}", true, "-12", 0},
-        FieldCase{"MinusSign", "−９{Enter}", true, "-9", 0},
-        FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", true, "12", 2}),
+        FieldCase{"FullWidthDigits", "１２３{Enter}", Left::Accepted, "123", 0},
+        FieldCase{"FullWidthSigns", "＋５{BS}{BS}－５{Enter}", Left::Accepted, "-5", 0},
+        FieldCase{"LongVowelMarkForAMinus", "ー１２{Enter}", Left::Accepted, "-12", 0},
+        FieldCase{"MinusSign", "−９{Enter}", Left::Accepted, "-9", 0},
+        FieldCase{"OtherFullWidthCharactersBeep", "１．ａ２{Enter}", Left::Accepted, "12", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-constexpr int kExplanationRow = kFieldExplanationRow;
+// Every refusal says why until the next key, which then counts as usual.
+TEST(NumberField, AnExplanationStandsUntilTheNextKey) {
+  struct Refused {
+    std::string keys, next, left;  // the refused keys, the next key and the field after it
+  };
+  for (const Refused& r :
+       {Refused{"5-{Enter}", "{BS}", "5"}, Refused{"{Enter}", "0", "0"}, Refused{"5a", "0", "50"},
+        Refused{kOneCharacterTooMany, "{BS}", kLongestNumber}, Refused{"{BS}", "7", "7"}}) {
+    Harness h(r.keys + r.next);
+    EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
+    EXPECT_EQ(h.line(kExplanationRow), "") << r.keys;
+    EXPECT_TRUE(field_shows(h.console.screen(), r.left)) << r.keys;
+    EXPECT_EQ(h.console.beep_count(), 1) << r.keys;
+  }
+}
 
 class RefusedNumber : public ::testing::TestWithParam<const char*> {};
 
@@ -135,11 +206,14 @@ TEST_P(RefusedNumber, SaysWhatANumberIsUntilTheNextKey) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, RefusedNumber, ::testing::Values("5-", "-", "+-", "1-2", "--"));
 
-TEST(NumberField, EnterOnAnEmptyFieldOnlyBeeps) {
-  Harness h("{Enter}");
-  EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
-  EXPECT_EQ(h.console.beep_count(), 1);
-  EXPECT_EQ(h.line(kExplanationRow), "");
+// A field started from a number typed before shows it as typed, its ready
+// mark and its cursor after it, and is typed on from there.
+TEST(NumberField, StartsFromTheTextGiven) {
+  Harness h("{BS}5{Enter}");
+  EXPECT_EQ(read_number(h.console, texts::kEntry, "12").number, "15");
+  Harness waiting("");
+  EXPECT_THROW(read_number(waiting.console, texts::kEntry, "-7"), ProgramEnd);
+  EXPECT_TRUE(field_shows(waiting.console.screen(), "-7"));
 }
 
 TEST(NumberField, EmptyFieldShowsTheCursorAtColumnZero) {
@@ -170,21 +244,41 @@ TEST_P(FieldCursor, StandsUnderTheNextFreePosition) {
     EXPECT_EQ(square_has_ink(h, i), i < c.squares_inked) << "square " << i;
 }
 
-// A full field keeps its cursor under the last square: six columns a
-// square.
+// Six columns a square; a character too many takes one square more.
 constexpr int kFull = static_cast<int>(kNumberCharacters);
 INSTANTIATE_TEST_SUITE_P(Keys, FieldCursor,
                          ::testing::Values(CursorCase{"1", 6, 1}, CursorCase{"12", 12, 2},
                                            CursorCase{kLongestNumber, 6 * kFull, kFull},
-                                           CursorCase{kOneCharacterTooMany, 6 * kFull, kFull},
+                                           CursorCase{kOneCharacterTooMany, 6 * (kFull + 1), kFull + 1},
                                            CursorCase{"12{BS}", 6, 1}, CursorCase{"123{BS}{BS}{BS}", 0, 0},
-                                           CursorCase{"1{Esc}", 6, 1}));
+                                           CursorCase{"1{Up}", 6, 1}));
 
 TEST(NumberField, TypedCharactersAreLargeFullWidthInTheirColour) {
   Harness h("7");
   EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
   EXPECT_TRUE(
       area_shows(h.console.screen(), {10, 200, 57, 247}, {"７", 10, 200, 3, 3, FieldColour::Character}));
+}
+
+// Whether the square of typed character i shows ink of the colour and of no
+// other.
+bool square_inked_in(const Harness& h, int i, FieldColour colour) {
+  bool inked = false;
+  for (int y = kFieldY; y < kFieldY + kFieldCharacterSize; ++y) {
+    for (int x = kFieldX + kFieldCharacterSize * i; x < kFieldX + kFieldCharacterSize * (i + 1); ++x) {
+      if (h.pixel(x, y) == 0) continue;
+      if (h.pixel(x, y) != static_cast<int>(colour)) return false;
+      inked = true;
+    }
+  }
+  return inked;
+}
+
+TEST(NumberField, ACharacterTooManyStandsInTheColourOfMessages) {
+  Harness h(kOneCharacterTooMany);
+  EXPECT_THROW(read_number(h.console, texts::kEntry), ProgramEnd);
+  for (int i = 0; i < kFull; ++i) EXPECT_TRUE(square_inked_in(h, i, FieldColour::Character)) << i;
+  EXPECT_TRUE(square_inked_in(h, kFull, FieldColour::TooMany));
 }
 
 TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
@@ -198,7 +292,7 @@ TEST(NumberField, ReadyMarkShowsWhileEnterWouldAccept) {
 
   Harness one_too_many(kOneCharacterTooMany);
   EXPECT_THROW(read_number(one_too_many.console, texts::kEntry), ProgramEnd);
-  EXPECT_TRUE(ready_mark_shown(one_too_many));
+  EXPECT_FALSE(ready_mark_shown(one_too_many));
 }
 
 // The ready mark shows only while Enter would take the field.
@@ -225,7 +319,7 @@ TEST(NumberField, AcceptingRemovesCursorAndMarkAndLeavesTheCharacters) {
 TEST(NumberField, EachCallStartsWithAnEmptyField) {
   Harness h("12{Enter}3{Enter}");
   read_number(h.console, texts::kEntry);
-  EXPECT_EQ(read_number(h.console, texts::kEntry), "3");
+  EXPECT_EQ(read_number(h.console, texts::kEntry).number, "3");
 }
 
 }  // namespace

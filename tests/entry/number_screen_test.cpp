@@ -70,6 +70,63 @@ TEST(NumberScreen, PromptsForEachNumberInTurn) {
   EXPECT_TRUE(band_shows(third, "", 0, kFieldY, kFieldAreaRight - 1)) << "the typed characters are erased";
 }
 
+// Escape leaves the entry for the title from any number's field, and from
+// a correction's.
+TEST(NumberScreen, EscapeLeavesForTheTitle) {
+  for (const std::string& keys :
+       {std::string("{Esc}"), std::string("12{Esc}"), std::string("1{Enter}2{Enter}{Esc}"),
+        kOneToFour + correction_item(3) + "7{Esc}"}) {
+    ScriptedProgram p(keys);
+    EXPECT_EQ(number_screen(p.entry()), ScreenId::Title) << keys;
+    EXPECT_EQ(p.program.console.beep_count(), 0) << keys;
+  }
+}
+
+// Backspace on the empty field of a number goes back to the one before:
+// the field shows it as typed, to be typed on from, its prompt asks for it
+// and the list shows it no more; on the first number's there is none to go
+// back to.
+struct BackCase {
+  const char* name;
+  std::string keys;
+  int asked;          // the number whose field waits
+  std::string field;  // what it shows
+  int listed;         // the numbers the list shows
+};
+
+class BackToTheNumberBefore : public ::testing::TestWithParam<BackCase> {};
+
+TEST_P(BackToTheNumberBefore, ShowsItInTheField) {
+  const BackCase& c = GetParam();
+  ScriptedProgram p(c.keys);
+  EXPECT_THROW(number_screen(p.entry()), ProgramEnd);
+  EXPECT_TRUE(prompt_shows(p, filled(texts::kEntry.number_prompt, {full_width_decimal(c.asked)})));
+  EXPECT_TRUE(field_shows(p.program.console.screen(), c.field));
+  for (int k = 1; k <= 4; ++k) {
+    if (k <= c.listed) {
+      EXPECT_TRUE(list_line_shows(p, k, list_line(k, p.program.exercise.numbers[k - 1].text))) << k;
+    } else {
+      EXPECT_TRUE(list_line_shows(p, k, "")) << k;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, BackToTheNumberBefore,
+    ::testing::Values(BackCase{"FromTheSecond", "12{Enter}{BS}", 1, "12", 0},
+                      BackCase{"TypedOnFrom", "12{Enter}{BS}{BS}5", 1, "15", 0},
+                      BackCase{"FromTheFourth", numbers_typed("1", "-2", "3", "") + "{BS}", 3, "3", 2},
+                      BackCase{"TwoBack", "1{Enter}-2{Enter}{BS}{BS}{BS}{BS}", 1, "1", 0},
+                      BackCase{"NoneBeforeTheFirst", "{BS}", 1, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(NumberScreen, TheNumberGoneBackToIsTypedAgain) {
+  ScriptedProgram p("12{Enter}3{Enter}{BS}{BS}{BS}{BS}9{Enter}8{Enter}7{Enter}6{Enter}" + kAccepted);
+  EXPECT_EQ(number_screen(p.entry()), ScreenId::Target);
+  EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"19", "8", "7", "6"}));
+  EXPECT_EQ(p.program.console.beep_count(), 0);
+}
+
 struct ConfirmationCase {
   const char* name;
   std::string keys;  // after the four numbers 1, 2, 3, 4
@@ -166,30 +223,30 @@ TEST_P(RefusedKeys, NeverLoseANumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, RefusedKeys,
-    ::testing::Values(RefusedCase{"WhileTyping",
-                                  "1{Esc}2{Enter}{Enter}3{Up}{Enter}.4a{Enter}5{Left}{Enter}" + kAccepted,
-                                  {"12", "3", "4", "5"},
-                                  6},
-                      RefusedCase{"OneCharacterTooManySilently",
-                                  numbers_typed(kOneCharacterTooMany, "5", "6", "7") + kAccepted,
-                                  {kLongestNumber, "5", "6", "7"},
-                                  0},
-                      RefusedCase{
-                          "OnTheMenu", kOneToFour + "0{Esc}{BS}x" + kAccepted, {"1", "2", "3", "4"}, 4},
-                      // The menu holds fewer items than a menu can.
-                      RefusedCase{"FunctionKeyAboveTheItemsConfirmsItemOne",
-                                  kOneToFour + "{F" + std::to_string(kMostMenuItems) + "}",
-                                  {"1", "2", "3", "4"},
-                                  1},
-                      RefusedCase{"EnterOnAnEmptyCorrection",
-                                  kOneToFour + correction_item(2) + "{Enter}{BS}8{Enter}" + kAccepted,
-                                  {"1", "8", "3", "4"},
-                                  2},
-                      RefusedCase{"LoneSignsCorrected",
-                                  "-{Enter}{BS}1{Enter}+{Enter}2{Enter}3-{Enter}{BS}{Enter}4{Enter}" +
-                                      correction_item(1) + "-{Enter}0{Enter}" + kAccepted,
-                                  {"-0", "+2", "3", "4"},
-                                  4}),
+    ::testing::Values(
+        RefusedCase{"WhileTyping",
+                    "1{Home}2{Enter}{Enter}3{Up}{Enter}.4a{Enter}5{Left}{Enter}" + kAccepted,
+                    {"12", "3", "4", "5"},
+                    6},
+        RefusedCase{"OneCharacterTooManyUntilTakenBack",
+                    kOneCharacterTooMany + "{Enter}{BS}" + numbers_typed("", "5", "6", "7") + kAccepted,
+                    {kLongestNumber, "5", "6", "7"},
+                    2},
+        RefusedCase{"OnTheMenu", kOneToFour + "0{Esc}{BS}x" + kAccepted, {"1", "2", "3", "4"}, 4},
+        // The menu holds fewer items than a menu can.
+        RefusedCase{"FunctionKeyAboveTheItemsConfirmsItemOne",
+                    kOneToFour + "{F" + std::to_string(kMostMenuItems) + "}",
+                    {"1", "2", "3", "4"},
+                    1},
+        RefusedCase{"EnterOnAnEmptyCorrection",
+                    kOneToFour + correction_item(2) + "{Enter}{BS}8{Enter}" + kAccepted,
+                    {"1", "8", "3", "4"},
+                    2},
+        RefusedCase{"LoneSignsCorrected",
+                    "-{Enter}{BS}1{Enter}+{Enter}2{Enter}3-{Enter}{BS}{Enter}4{Enter}" + correction_item(1) +
+                        "-{Enter}0{Enter}" + kAccepted,
+                    {"-0", "+2", "3", "4"},
+                    4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(OrderScreen, TakingBackLeavesNoTraceOfThePicks) {
 TEST(OrderScreen, TheExpressionScreenTakesTheNumbersInThePickedOrder) {
   OrderScreen o(order_keys({1, 3, 0, 2}), {"1", "08", "5", "+1"});
   ASSERT_EQ(o.run(), ScreenId::Expression);
-  EXPECT_THROW(expression_screen(o.p.building()), ProgramEnd);
+  EXPECT_THROW(expression_screen(o.p.building(), Band::Bare), ProgramEnd);
   EXPECT_EQ(written_text(o.p.program.expression, o.p.program.exercise.numbers), "０８＋１１５");
   EXPECT_EQ(o.p.program.expression, bare_expression({1, 3, 0, 2}));
 }

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"SignedTarget", "-{Enter}7{Enter}" + kAccepted + kHidden, "-7", false, 1},
         TargetCase{
             "RefusedKeysKeepTheTarget",
-            "{Enter}1{Esc}0{Left}{Enter}0" + kAccepted + item_key(texts::kEntry.show_value, ItemKeys::Up),
+            "{Enter}1{End}0{Left}{Enter}0" + kAccepted + item_key(texts::kEntry.show_value, ItemKeys::Up),
             "10", true, 4},
         TargetCase{"DigitAboveTheItemsBeeps", "5{Enter}" + kPastTheItems + kPastTheItems, "5", false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -117,6 +117,20 @@ TEST(TargetScreen, LeadsToTheExpressionOrUnderTheFreeRuleToTheOrder) {
     EXPECT_EQ(target_screen(t.p.entry()), rule == OrderRule::Free ? ScreenId::Order : ScreenId::Expression);
     EXPECT_EQ(t.p.program.exercise.order, kTypedOrder);
   }
+}
+
+// Escape leaves the target's field for the title, typed or retyped; there
+// is no number before it to go back to.
+TEST(TargetScreen, EscapeLeavesForTheTitle) {
+  for (const std::string& keys : {std::string("{Esc}"), "1{Enter}" + kRetypeItem + "2{Esc}"}) {
+    TargetScreen t(keys);
+    EXPECT_EQ(target_screen(t.p.entry()), ScreenId::Title) << keys;
+    EXPECT_EQ(t.p.program.console.beep_count(), 0) << keys;
+  }
+  TargetScreen back("{BS}");
+  EXPECT_THROW(target_screen(back.p.entry()), ProgramEnd);
+  EXPECT_EQ(back.p.line(kFieldExplanationRow), texts::kEntry.nothing_to_take_back);
+  EXPECT_EQ(back.p.program.console.beep_count(), 1);
 }
 
 TEST(TargetScreen, AsksForTheTargetWithTheNumbersStillListed) {

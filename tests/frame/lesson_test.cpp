@@ -23,6 +23,7 @@
 #include "support/menu_items.h"
 #include "support/menu_lines.h"
 #include "support/scripted_program.h"
+#include "support/tap_scripts.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -127,6 +128,9 @@ const std::string kPuzzleJudged =
 
 class OutcomeMenuItems : public ::testing::TestWithParam<OutcomeMenuCase> {};
 
+// 式をなおす stands at the number of 完成 on the palette wherever the menu
+// is that long, so that 完成 chosen twice comes back to the expression; the
+// menu holds no more items than a menu can.
 TEST_P(OutcomeMenuItems, StandAsTheExerciseAndTheAnswersAllow) {
   const OutcomeMenuCase& c = GetParam();
   ScriptedProgram p(c.keys, 1, read_link(c.link));
@@ -134,12 +138,17 @@ TEST_P(OutcomeMenuItems, StandAsTheExerciseAndTheAnswersAllow) {
   const std::vector<std::string> shown = shown_items(p.program.console.screen(), kOutcomeMenuPlace);
   const auto stands = [&](std::string_view text) { return std::ranges::count(shown, text); };
   for (const std::string_view always :
-       {kB.again, kB.change_target, kB.from_the_start, kB.main_menu, kB.working})
+       {kB.again, kB.change_target, kB.from_the_start, kB.main_menu, kB.working, kB.mend})
     EXPECT_EQ(stands(always), 1) << always;
   const int answers = c.answers == Offered::Yes ? 1 : 0;
   EXPECT_EQ(stands(kB.solutions), answers);
   EXPECT_EQ(stands(kB.hints), answers);
   EXPECT_EQ(stands(kB.next_puzzle), c.next_puzzle == Offered::Yes ? 1 : 0);
+  EXPECT_LE(shown.size(), kMostMenuItems);
+  const auto complete = static_cast<std::size_t>(palette_number(PaletteChoice::Complete));
+  if (shown.size() >= complete) {
+    EXPECT_EQ(shown[complete - 1], kB.mend);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,6 +161,33 @@ INSTANTIATE_TEST_SUITE_P(
         OutcomeMenuCase{"Lesson", kLink, kWrong, Offered::Yes, Offered::Yes},
         OutcomeMenuCase{"LessonAnswersKeptBack", "?q=8,3,8,3=24;1,1,9,9&answers=off", kWrong, Offered::No,
                         Offered::Yes}));
+
+// 完成 chosen again on the judged screen, by its function key, by its
+// digit and Enter or by a tap on its box, leaves the pupil on the puzzle in
+// hand, solved as it was: with the expression to mend, or where the menu
+// is too short for 完成's number (the answers kept back), on the bare
+// numbers again.
+TEST(Lesson, CompleteChosenTwiceLeavesThePupilOnThePuzzle) {
+  const int complete = palette_number(PaletteChoice::Complete);
+  const std::string again[] = {palette_key(PaletteChoice::Complete), std::to_string(complete) + "{Enter}",
+                               palette_box_tap(complete)};
+  for (const std::string& link : {std::string(kLink), std::string(kLink) + "&answers=off"}) {
+    for (const std::string& keys : again) {
+      SCOPED_TRACE(link + " " + keys);
+      ScriptedProgram p(kFirstSolved + keys, 1, read_link(link));
+      std::optional<ScreenId> ended_on;
+      run_program(p.program, [&](ScreenId screen) { ended_on = screen; });
+      EXPECT_TRUE(ended_on == ScreenId::Mend || ended_on == ScreenId::Expression ||
+                  ended_on == ScreenId::Outcome)
+          << static_cast<int>(ended_on.value_or(ScreenId::Ended));
+      EXPECT_TRUE(p.program.exercise_from_lesson);
+      EXPECT_EQ(p.program.lesson.in_hand().numbers, (TypedNumbers{"8", "3", "8", "3"}));
+      EXPECT_EQ(p.program.exercise.numbers, (TypedNumbers{"8", "3", "8", "3"}));
+      EXPECT_EQ(p.program.lesson.solved_count(), 1);
+      EXPECT_EQ(p.program.lesson.stage(), Lesson::Stage::AtPuzzle);
+    }
+  }
+}
 
 TEST(NextPuzzle, FollowsWhereTheExerciseCameFrom) {
   // A puzzle of a level between a teacher's: its つぎの問題 draws another,

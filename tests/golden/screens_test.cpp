@@ -105,7 +105,7 @@ std::vector<ScreenCase> screen_cases() {
       {"NumberEntryTyped", kExerciseItem + "-1", {Numbers, "－１"}},
       {"NumberEntryRefusedOneTooMany",
        kExerciseItem + kOneCharacterTooMany,
-       {Numbers, to_full_width(kLongestNumber)}},
+       {Numbers, filled(e.too_long, {std::to_string(kNumberCharacters)})}},
       {"NumberConfirmation", kNumbers, {Numbers, e.confirm_prompt}},
       {"NumberCorrection", kNumbers + correction_item(2), {Numbers, filled(e.retype_prompt, {"２"})}},
       {"NumberCorrected",
@@ -240,6 +240,56 @@ std::vector<ScreenCase> screen_cases() {
        {Numbers, filled(e.taken_back, {"－"})}},
       {"NumberTypedWithAnInputMethod", kExerciseItem + "ー１２", {Numbers, "－１２"}},
       {"NumberTakenBack", kExerciseItem + "10{BS}", {Numbers, filled(e.taken_back, {"０"})}},
+      // Every refusal of the number field says why; Escape leaves the
+      // entry for the title, Backspace on an empty field goes back to the
+      // number before, as it was typed.
+      {"NumberEntryRefusedEnterOnEmpty", kExerciseItem + "{Enter}", {Numbers, e.enter_on_empty}},
+      {"NumberEntryRefusedALetter", kExerciseItem + "1a", {Numbers, e.not_taken}},
+      {"NumberEntryRefusedNothingToTakeBack", kExerciseItem + "{BS}", {Numbers, e.nothing_to_take_back}},
+      {"NumberEntryLeftByEscape", kExerciseItem + "12{Esc}", {Title, t.instruction}},
+      {"TargetEntryLeftByEscape", kNumbers + kAcceptItem + "1{Esc}", {Title, t.instruction}},
+      {"NumberEntryBackToThePreviousNumber",
+       kExerciseItem + "12{Enter}3{Enter}{BS}",
+       {Numbers, filled(e.number_prompt, {"２"})}},
+      // A judged expression mended: ８÷３－８÷３ with its parentheses put in,
+      // （ by its typed key and ） at the end by End.
+      {"MendingTheJudgedExpression",
+       palette_for(numbers_keys("8", "3", "8", "3"), "24") + completing_keys("#/#-#/#") + kMendItem,
+       {Mend, "８÷３－８÷３"}},
+      {"MendedAndJudged",
+       palette_for(numbers_keys("8", "3", "8", "3"), "24") + completing_keys("#/#-#/#") + kMendItem +
+           "({Right}{Right}{Enter}){End}{Enter}" + palette_key(PaletteChoice::Complete),
+       {Outcome, "８÷（３－８÷３）"}},
+      // Typed symbols are the palette's: × typed on the palette, ÷ from an
+      // input method while another is placed.
+      {"TypedSymbolPlaced", palette + "*", {Expression, chosen("×")}},
+      {"FullWidthSymbolTypedWhilePlacing", palette + "＋{Right}÷", {Expression, chosen("÷")}},
+      {"TypedSymbolsJudged",
+       palette + completing_keys("(#+#)*#-#", SymbolKey::Typed),
+       {Outcome, "（１＋２）×３－４"}},
+      // Home and End take the cursor and the highlight to the first and the
+      // last place.
+      {"InsertionCursorByEnd", palette + palette_key(Symbol::Close) + "{End}", {Expression, "１２３４｜"}},
+      {"InsertionCursorByHome",
+       palette + palette_key(Symbol::Close) + "{Right}{Right}{Home}",
+       {Expression, "｜１２３４"}},
+      {"DeleteHighlightByEnd",
+       palette + insert_keys(Symbol::Plus, 2) + kDelete + "{End}",
+       {Expression, "１＋２３［４］"}},
+      {"DeleteHighlightByHome",
+       palette + insert_keys(Symbol::Plus, 2) + kDelete + "{End}{Home}",
+       {Expression, "［１］＋２３４"}},
+      // 完成 pressed again on the judged screen mends the expression, by
+      // its function key and by its digit and Enter; a second tap on its
+      // box passes.
+      {"CompleteTwice", judged + palette_key(PaletteChoice::Complete), {Mend, "１＋２＋３＋４"}},
+      {"CompleteTwiceByItsDigit",
+       judged + std::to_string(palette_number(PaletteChoice::Complete)) + "{Enter}",
+       {Mend, "１＋２＋３＋４"}},
+      {"CompleteTappedTwice",
+       palette + tapping_keys("#+#+#+#", kOneToFour) +
+           palette_box_tap(palette_number(PaletteChoice::Complete)),
+       {Outcome, filled(b.same_as_line, {"１"})}},
       // The judge reads the band as it shows it.
       {"SignAfterAClosingParenthesis",
        palette_for(numbers_keys("5", "+3", "2", "1"), "5") + completing_keys("(#)#-#-#"),
@@ -357,6 +407,26 @@ std::vector<ScreenCase> screen_cases() {
        {Outcome, b.next_puzzle},
        1,
        std::string(kLesson) + "&answers=off"},
+      // 完成 pressed twice in a lesson leaves the pupil on its puzzle: the
+      // expression to mend, or where the menu is too short for 完成's
+      // number, the first item, the same puzzle from its bare numbers.
+      {"LessonCompleteTwice",
+       kLessonJudged + palette_key(PaletteChoice::Complete),
+       {Mend, "８÷（３－８÷３）"},
+       1,
+       kLesson},
+      {"LessonCompleteTwiceByItsDigit",
+       kLessonJudged + std::to_string(palette_number(PaletteChoice::Complete)) + "{Enter}",
+       {Mend, "８÷（３－８÷３）"},
+       1,
+       kLesson},
+      {"LessonAnswersKeptBackCompleteTwice",
+       kLessonJudged + palette_key(PaletteChoice::Complete),
+       {Expression, "８３８３"},
+       1,
+       std::string(kLesson) + "&answers=off"},
+      // Escape in a lesson's entry leaves for its title, which keeps it.
+      {"LessonLeftByEscape", kAcceptItem + kRetypeItem + "{Esc}", {Title, t.lesson}, 1, kLesson},
   };
 }
 

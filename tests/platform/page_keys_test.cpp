@@ -27,6 +27,7 @@ TEST(PageKeys, CodesReadAsKeys) {
   } cases[] = {
       {"a digit, as its code point", '7', Key::typed(U'7')},
       {"a character beyond the BMP", 0x1F600, Key::typed(U'\U0001F600')},
+      {"a full-width parenthesis from an input method, as its half-width key", 0xFF08, Key::typed(U'(')},
       {"a negative code past the named keys", named_key_code(kPageNamedKeys.size()), kOtherKey},
       {"F1", kFirstFunctionKeyCode, Key::function_key(1)},
       {"F12", kFirstFunctionKeyCode - 11, Key::function_key(12)},

@@ -29,13 +29,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ScriptCase{"Empty", "", {}}, ScriptCase{"Characters", "12+-", {ch('1'), ch('2'), ch('+'), ch('-')}},
         ScriptCase{"BlanksAreKeys", " a \t", {ch(' '), ch('a'), ch(' '), ch('\t')}},
-        // Full-width digits and signs are the keys of their half-width ones, ー
-        // and − the minus key, as an input method types them.
+        // Full-width forms are the keys of their half-width ones, ー and −
+        // the minus key and ・ the slash, as an input method types them, and
+        // × and ÷ the keys of their operators.
         ScriptCase{"FullWidth", "テ１＋－ー−", {ch(U'テ'), ch('1'), ch('+'), ch('-'), ch('-'), ch('-')}},
+        ScriptCase{
+            "FullWidthSymbols",
+            "＊×／÷・（）ａＺ＝",
+            {ch('*'), ch('*'), ch('/'), ch('/'), ch('/'), ch('('), ch(')'), ch('a'), ch('Z'), ch('=')}},
+        ScriptCase{"OtherCharactersStay", "　。ー＿", {ch(U'　'), ch(U'。'), ch('-'), ch('_')}},
         ScriptCase{"ControlCharactersAreCharacters", "\r\x1b\b", {ch('\r'), ch('\x1b'), ch('\b')}},
         ScriptCase{"Named",
-                   "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Break}{Other}",
-                   {kEnter, kBackspace, kEscape, kRight, kLeft, kUp, kDown, kBreak, kOtherKey}},
+                   "{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Home}{End}{Break}{Other}",
+                   {kEnter, kBackspace, kEscape, kRight, kLeft, kUp, kDown, kHome, kEnd, kBreak, kOtherKey}},
         ScriptCase{"FunctionKeys", "{F1}{F9}{F10}{F12}", {fn(1), fn(9), fn(10), fn(12)}},
         ScriptCase{"Mixed", "3{Down}{F2}0", {ch('3'), kDown, fn(2), ch('0')}},
         ScriptCase{"Taps", "{Tap 0,0}{Tap 639,399}", {Key::tap(0, 0), Key::tap(639, 399)}}),
@@ -46,8 +52,8 @@ class BadKeyScript : public ::testing::TestWithParam<const char*> {};
 TEST_P(BadKeyScript, Throws) { EXPECT_THROW(parse_keys(GetParam()), std::invalid_argument); }
 
 INSTANTIATE_TEST_SUITE_P(Scripts, BadKeyScript,
-                         ::testing::Values("{Foo}", "{enter}", "{}", "{F0}", "{F13}", "{F01}", "{F}",
-                                           "{Enter", "a{", "{{Enter}}", "{Tap}", "{Tap 1}", "{Tap 1,}",
+                         ::testing::Values("{Foo}", "{enter}", "{home}", "{}", "{F0}", "{F13}", "{F01}",
+                                           "{F}", "{Enter", "a{", "{{Enter}}", "{Tap}", "{Tap 1}", "{Tap 1,}",
                                            "{Tap ,1}", "{Tap -1,2}", "{Tap 1,2,3}", "{Tap 12345,1}"));
 
 TEST(ScriptedDevice, HandsOutTheKeysInOrderAndThenNothing) {

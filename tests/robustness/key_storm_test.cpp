@@ -357,12 +357,15 @@ INSTANTIATE_TEST_SUITE_P(Modes, ModeStorm, ::testing::ValuesIn(storm_cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Keys no screen knows and taps where no screen shows anything, thousands
-// of them, leave a mode that waits for its own keys exactly as it stood.
+// of them, leave a mode that waits for its own keys exactly as the last of
+// them alone leaves it: as it stood, or in the number field saying why that
+// key was refused.
 TEST_P(RefusedKeys, LeaveTheModeAsItStood) {
   const StormCase& c = GetParam();
-  MenuScriptedDevice before_device(c.prefix);
+  const std::vector<Key> refused = storm_keys(StormKeys::Beside, 2000, kRefusedKeys);
+  ScriptedDevice before_device(prefix_and(c, {refused.back()}));
   const Played before = play(before_device);
-  ScriptedDevice after_device(prefix_and(c, storm_keys(StormKeys::Beside, 2000, kRefusedKeys)));
+  ScriptedDevice after_device(prefix_and(c, refused));
   const Played after = play(after_device);
   EXPECT_EQ(after_device.keys_left(), 0u);
   EXPECT_EQ(after.screen, before.screen);

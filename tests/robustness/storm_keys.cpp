@@ -11,14 +11,15 @@ namespace tenarika::robustness {
 namespace {
 
 std::vector<Key> unknown_keys() {
-  std::vector<Key> keys = parse_keys("{F10}{F11}{F12}{Other}aZq*/()=.,# \tあＡ＊⊿");
+  std::vector<Key> keys = parse_keys("{F10}{F11}{F12}{Other}aZq=.,# \tあＡ⊿");
   for (const char32_t c : {U'\0', U'\x7f', U'\uFFFD', U'\U0001F600'}) keys.push_back(Key::typed(c));
   return keys;
 }
 
 std::vector<Key> every_key() {
-  std::vector<Key> keys =
-      parse_keys("0123456789+-{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}{F9}");
+  std::vector<Key> keys = parse_keys(
+      "0123456789+-*/()＊×÷{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Home}{End}{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}"
+      "{F9}");
   const std::vector<Key> unknown = unknown_keys();
   keys.insert(keys.end(), unknown.begin(), unknown.end());
   return keys;
@@ -87,6 +88,10 @@ std::string key_name(const Key& key) {
       return "{Up}";
     case Down:
       return "{Down}";
+    case Home:
+      return "{Home}";
+    case End:
+      return "{End}";
     case Break:
       return "{Break}";
     case Function:

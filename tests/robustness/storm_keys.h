@@ -10,13 +10,14 @@
 namespace tenarika::robustness {
 
 // The keys a storm draws from. Unknown: keys that no screen acts on
-// (letters, symbols, blank, ".", control characters, full-width and other
-// non-ASCII characters other than the full-width digits and signs, which
-// count as their keys, F10-F12, a key the program has no use for).
-// Beside: those and taps on places of the picture where no screen shows
-// anything. Every: the unknown keys, every key the program knows (digits,
-// signs, Enter, Backspace, Escape, the arrows, F1-F9) and taps anywhere on
-// the picture. Break is in none: on the title screen it ends the program.
+// (letters, symbols other than the operators and parentheses, blank, ".",
+// control characters, full-width and other non-ASCII characters other than
+// the full-width forms of the keys the program knows, which count as their
+// keys, F10-F12, a key the program has no use for). Beside: those and taps
+// on places of the picture where no screen shows anything. Every: the
+// unknown keys, every key the program knows (digits, signs, the operators
+// and parentheses, Enter, Backspace, Escape, the arrows, Home, End, F1-F9)
+// and taps anywhere on the picture. Break is in none: on the title screen it ends the program.
 enum class StormKeys { Unknown, Beside, Every };
 
 // count keys in random order from a fixed seed.

@@ -14,10 +14,18 @@ inline std::string palette_key(PaletteChoice choice) {
   return "{F" + std::to_string(palette_number(choice)) + "}";
 }
 
+// How a script chooses a symbol of the palette: by its function key, or
+// typed as its character ("+", "(").
+enum class SymbolKey { Function, Typed };
+
+inline std::string symbol_key(Symbol symbol, SymbolKey how) {
+  return how == SymbolKey::Typed ? std::string(1, half_width_of(symbol)) : palette_key(symbol);
+}
+
 // Keys that insert the symbol at position 1 to n + 1 of the expression: the
 // cursor starts before the first element.
-inline std::string insert_keys(Symbol symbol, int position) {
-  std::string keys = palette_key(symbol);
+inline std::string insert_keys(Symbol symbol, int position, SymbolKey how = SymbolKey::Function) {
+  std::string keys = symbol_key(symbol, how);
   for (int p = 1; p < position; ++p) keys += "{Right}";
   return keys + "{Enter}";
 }
@@ -26,11 +34,11 @@ inline std::string insert_keys(Symbol symbol, int position) {
 // everything so far, then complete it. In the pattern "#" stands for the
 // next number and "+-*/()" for the symbols: "(#+#)*#*#" is （１＋２）×３×４ for
 // the numbers 1, 2, 3, 4.
-inline std::string completing_keys(std::string_view pattern) {
+inline std::string completing_keys(std::string_view pattern, SymbolKey how = SymbolKey::Function) {
   std::string keys;
   int position = 1;
   for (const char c : pattern) {
-    if (c != '#') keys += insert_keys(symbol_of(c), position);
+    if (c != '#') keys += insert_keys(symbol_of(c), position, how);
     ++position;
   }
   return keys + palette_key(PaletteChoice::Complete);

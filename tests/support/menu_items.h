@@ -48,6 +48,7 @@ inline const std::string kOutcomeMainMenuItem = item_key(texts::kBuilding.main_m
 inline const std::string kSolutionsItem = item_key(texts::kBuilding.solutions);
 inline const std::string kWorkingItem = item_key(texts::kBuilding.working);
 inline const std::string kHintsItem = item_key(texts::kBuilding.hints);
+inline const std::string kMendItem = item_key(texts::kBuilding.mend);
 inline const std::string kNextPuzzleItem = item_key(texts::kBuilding.next_puzzle);
 inline const std::string kSameValuesAgainItem = item_key(texts::kBuilding.same_values_again);
 inline const std::string kPlainListingItem = item_key(texts::kBuilding.plain_listing);

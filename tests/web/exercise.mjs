@@ -17,7 +17,8 @@ const RIGHT_7 = "{Right}".repeat(7);
 // to the title from a puzzle, which the page draws from its own seed.
 // Menu items are chosen by their text ("{F:完成}"), the keys that choose
 // them found as the headless side plays (keysAfter). keypad: digits, signs
-// and Enter typed on the keypad; readOut: the news
+// and Enter typed on the keypad; keyboardOnly: keys that the on-screen keys
+// have not, played by keyboard alone; readOut: the news
 // and the accessibility tree checked; redrawn: the shown picture, drawn a
 // changed rectangle at a time, checked against the picture drawn whole.
 const EXERCISE = [
@@ -35,6 +36,16 @@ const EXERCISE = [
   { name: "syntax-error-kept", keys: "{Enter}" },
   { name: "deleted", keys: `{F:取消}${RIGHT_7}{Enter}` },
   { name: "right-with-ring", keys: "{F:完成}", readOut: true, redrawn: true },
+  // The judged expression mended: its first ＋ taken out and － typed in its
+  // place (the key row's －), judged, 完成 pressed again, which mends it
+  // again, and ＋ typed back; on the keyboard also （ and ） typed and put
+  // first and last by Home and End.
+  { name: "mend", keys: "{F:式をなおす}", readOut: true },
+  { name: "mend-with-a-typed-sign", keys: "{F:取消}{Enter}-{Right}{Enter}" },
+  { name: "mended-and-judged", keys: "{F:完成}" },
+  { name: "complete-pressed-twice", keys: "{F:完成}" },
+  { name: "mended-back", keys: "{F:取消}{Enter}+{Right}{Enter}{F:完成}" },
+  { name: "mended-by-home-and-end", keys: "{F:式をなおす}({Home}{Enter}){End}{Enter}{F:完成}", keyboardOnly: true },
   { name: "working", keys: "{F:計算の順番を見る}" },
   { name: "working-done", keys: "{Enter}" },
   { name: "hint", keys: "{F:ヒントを見る}", readOut: true },
@@ -85,7 +96,7 @@ export async function tapKey(page, key) {
 export async function playByTouch(page) {
   await showKeyRow(page);
   let played = "";
-  for (const { name, keys } of EXERCISE) {
+  for (const { name, keys } of EXERCISE.filter((step) => !step.keyboardOnly)) {
     const touched = withoutFunctionKeys(keysAfter(played, keys));
     for (const key of parseKeys(touched)) await tapKey(page, key);
     played += touched;

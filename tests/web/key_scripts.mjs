@@ -1,6 +1,6 @@
 // Key scripts in the replay tool's notation: every character one key, a
 // name in braces a special key: {Enter}, {BS}, {Esc}, {Right}, {Left},
-// {Up}, {Down}, {F1} to {F12}, and {Tap X,Y}, a tap on pixel (X, Y) of the
+// {Up}, {Down}, {Home}, {End}, {F1} to {F12}, and {Tap X,Y}, a tap on pixel (X, Y) of the
 // picture. Parsed into key names as the page's keyboard events give them
 // (event.key), which are also the names of the on-screen keys (data-key),
 // and taps as { x, y }.
@@ -13,6 +13,8 @@ const NAMES = {
   Left: "ArrowLeft",
   Up: "ArrowUp",
   Down: "ArrowDown",
+  Home: "Home",
+  End: "End",
 };
 
 // The keys of a script as written: "1", "{Enter}", "{Tap 25,390}".

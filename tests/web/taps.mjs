@@ -21,7 +21,7 @@ const anywhere = tap(320, 300);
 
 // The band's places as 1 2 3 4 grows: 224 after the 1; 288 and 352 before
 // the 3 and the 4 once the ＋ before them have come in; 416 after
-// 1＋2＋3＋4, and 432 the middle of the ） put there. A menu's item is
+// 1＋2＋3＋4, and 432 the middle of the ） put there; 184 before the first. A menu's item is
 // tapped by its text ("{Tap:解答を見る}"), where the headless side finds it
 // (keysAfter).
 const EXERCISE = [
@@ -40,6 +40,14 @@ const EXERCISE = [
   { name: "delete-highlight-by-tap", keys: paletteBox(7) + band(432) },
   { name: "deleted-by-second-tap", keys: band(432) },
   { name: "right-with-ring", keys: paletteBox(8) },
+  // The judged expression mended: （ first, where the cursor starts, and ）
+  // at the end of （1＋2＋3＋4, 448; then 完成 tapped twice, the second tap
+  // on the judged screen passing.
+  { name: "mend-by-tap", keys: "{Tap:式をなおす}" },
+  { name: "mend-opened-first", keys: paletteBox(5) + band(184) },
+  { name: "mend-closed-at-the-end", keys: paletteBox(6) + twice(448) },
+  { name: "mended-and-judged", keys: paletteBox(8) },
+  { name: "complete-tapped-twice", keys: paletteBox(8) },
   { name: "working", keys: "{Tap:計算の順番を見る}" },
   { name: "working-done", keys: anywhere },
   { name: "hint", keys: "{Tap:ヒントを見る}" },

@@ -48,6 +48,10 @@ export const ROAD = [
   { name: "÷ placed again", taps: placed("÷", 6) },
   { name: "） placed", taps: placed("）", 8) },
   { name: "judged right", taps: [control("完成")], right: "正解" },
+  // 完成's control tapped again, as a pupil's second tap: its place is
+  // 式をなおす now, which brings the expression back to be mended.
+  { name: "完成's place tapped again: the expression to mend", taps: [{ again: "式をなおす" }] },
+  { name: "judged again", taps: [control("完成")], right: "正解" },
   { name: "back on the title", taps: [control("メインメニューへ")] },
 ];
 // 終わり in the middle of the lesson, and the question's 終わる.
@@ -125,23 +129,32 @@ async function checkLayout(page, name, { share: asked = true } = {}) {
     `${percent(picture.width / 640 / alone)} of its size alone on it`);
 }
 
-// In the page: the middle of the control that shows the text, and the
-// pixel it taps.
-function controlPoint(text) {
-  const button = [...document.querySelectorAll("#controls button")].find((found) => found.textContent === text);
-  if (!button) return null;
+// In the page: the middle of the control that shows the text, or of the
+// control at a place (its place among them), the pixel it taps, its place
+// and its text.
+function controlPoint({ text, place }) {
+  const buttons = [...document.querySelectorAll("#controls button")];
+  const at = text === undefined ? place : buttons.findIndex((found) => found.textContent === text);
+  const button = buttons[at];
+  if (!button || !button.dataset.tap) return null;
   const box = button.getBoundingClientRect();
-  return { x: box.left + box.width / 2, y: box.top + box.height / 2, tap: button.dataset.tap };
+  return { x: box.left + box.width / 2, y: box.top + box.height / 2, tap: button.dataset.tap, place: at,
+    text: button.textContent };
 }
 
-// Taps the control once the program waits with its screen; returns the key
-// script of the tap on the picture that the control makes.
-export async function tapControl(page, text) {
+// Taps the control that shows the text, or the one at a place, once the
+// program waits with its screen; returns the key script of the tap on the
+// picture that the control makes, its place and its text.
+async function tapControlFound(page, found) {
   await settled(page);
-  const point = await page.evaluate(controlPoint, text);
-  if (!point) throw new Error(`no control ${text}`);
+  const point = await page.evaluate(controlPoint, found);
+  if (!point) throw new Error(`no control ${JSON.stringify(found)}`);
   await page.tapAt(point.x, point.y);
-  return `{Tap ${point.tap}}`;
+  return { script: `{Tap ${point.tap}}`, place: point.place, text: point.text };
+}
+
+export async function tapControl(page, text) {
+  return (await tapControlFound(page, { text })).script;
 }
 
 // A phone held across has no room for the controls and the picture at its
@@ -153,15 +166,24 @@ async function turn(page, name, { width, height }) {
   await checkLayout(page, `${name}, turned back`);
 }
 
+// A step's tap "again" taps the control at the place of the control tapped
+// last, which must show the text it names.
 async function playRoad(page, name, screen) {
   let played = "";
+  let lastPlace;
   for (const step of ROAD) {
+    const checkpoint = `${name}: ${step.name}`;
     for (const tap of step.taps) {
-      if (tap.control) played += await tapControl(page, tap.control);
-      else for (const key of parseKeys(tap.keys)) await tapKey(page, key);
+      if (tap.control || tap.again) {
+        const tapped = await tapControlFound(page, tap.control ? { text: tap.control } : { place: lastPlace });
+        if (tap.again) check(`${checkpoint}: the place shows ${tap.again}`, tapped.text === tap.again, tapped.text);
+        played += tapped.script;
+        lastPlace = tapped.place;
+      } else {
+        for (const key of parseKeys(tap.keys)) await tapKey(page, key);
+      }
       played += tap.keys ?? "";
     }
-    const checkpoint = `${name}: ${step.name}`;
     await compareScreen(page, checkpoint, played, LINK);
     await compareControls(page, checkpoint, played, LINK);
     checkTargets(await page.evaluate(layoutFacts), checkpoint);

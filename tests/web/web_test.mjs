@@ -180,8 +180,10 @@ async function checkBeep(engine, page) {
 }
 
 // Ctrl+C and Ctrl+Shift+C, which pupils press by habit to copy, end
-// nothing: on the title screen and in the middle of an exercise the screen
-// and the pupil's numbers stay. Pause ends the program on the title screen.
+// nothing: they are keys the program refuses, as {Other}; on the title
+// screen and in the middle of an exercise the screen and the pupil's
+// numbers stay, the number field saying what it takes. Pause ends the
+// program on the title screen.
 async function checkStopKeys(page) {
   const pressAll = async (script, after = "") => {
     for (const key of parseKeys(keysAfter(after, script))) await page.press(key);
@@ -191,7 +193,7 @@ async function checkStopKeys(page) {
     await pressAll(script);
     await page.press("c", { control: true });
     await page.press("C", { control: true, shift: true });
-    await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, script);
+    await compareScreen(page, `Ctrl+C ${label}: nothing ends, the screen stays`, `${script}{Other}{Other}`);
   }
   await pressAll("{Enter}3{Enter}4{Enter}{F:メインメニューへ}", midExercise);
   await compareScreen(page, "back on the title screen", "");

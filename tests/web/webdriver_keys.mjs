@@ -12,6 +12,8 @@ const SPECIAL = {
   ArrowUp: "\uE013",
   ArrowRight: "\uE014",
   ArrowDown: "\uE015",
+  Home: "\uE011",
+  End: "\uE010",
   Shift: "\uE008",
   Control: "\uE009",
   Pause: "\uE00B",

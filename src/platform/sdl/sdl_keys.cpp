@@ -79,14 +79,23 @@ std::optional<Key> key_from_sdl(const SDL_Keysym& keysym) {
       return kUp;
     case SDLK_DOWN:
       return kDown;
+    case SDLK_HOME:
+      return kHome;
+    case SDLK_END:
+      return kEnd;
     case SDLK_PAUSE:
       return kBreak;
     default:
       break;
   }
-  // Without Num Lock the keypad's 8, 2, 4 and 6 are its arrows.
+  // Without Num Lock the keypad's 8, 2, 4 and 6 are its arrows, and 7 and 1
+  // its Home and End.
   if ((keysym.mod & KMOD_NUM) == 0) {
     switch (sym) {
+      case SDLK_KP_7:
+        return kHome;
+      case SDLK_KP_1:
+        return kEnd;
       case SDLK_KP_8:
         return kUp;
       case SDLK_KP_2:

@@ -27,7 +27,8 @@ struct PageNamedKey {
 inline constexpr std::array kPageNamedKeys = {
     PageNamedKey{"enter", kEnter}, PageNamedKey{"backspace", kBackspace}, PageNamedKey{"escape", kEscape},
     PageNamedKey{"right", kRight}, PageNamedKey{"left", kLeft},           PageNamedKey{"up", kUp},
-    PageNamedKey{"down", kDown},   PageNamedKey{"break", kBreak},         PageNamedKey{"other", kOtherKey},
+    PageNamedKey{"down", kDown},   PageNamedKey{"home", kHome},           PageNamedKey{"end", kEnd},
+    PageNamedKey{"break", kBreak}, PageNamedKey{"other", kOtherKey},
 };
 constexpr int named_key_code(std::size_t place) { return -1 - static_cast<int>(place); }
 // The same keys without their names, which only the build tool needs: the

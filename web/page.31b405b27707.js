@@ -153,8 +153,10 @@ const KEY = Object.freeze({
   left: -5,
   up: -6,
   down: -7,
-  break: -8,
-  other: -9,
+  home: -8,
+  end: -9,
+  break: -10,
+  other: -11,
 });
 
 const functionKey = (n) => -100 - n;
@@ -176,11 +178,11 @@ const NAMED = new Map([
   ["ArrowLeft", KEY.left],
   ["ArrowUp", KEY.up],
   ["ArrowDown", KEY.down],
+  ["Home", KEY.home],
+  ["End", KEY.end],
   ["Pause", KEY.break],
   ["Tab", KEY.other],
   ["Delete", KEY.other],
-  ["Home", KEY.other],
-  ["End", KEY.other],
   ["PageUp", KEY.other],
   ["PageDown", KEY.other],
   ["Insert", KEY.other],
@@ -193,8 +195,10 @@ const BY_PLACE = new Map([
   ...Array.from({ length: 10 }, (_, n) => [`Numpad${n}`, String(n)]),
   ["NumpadAdd", "+"],
   ["NumpadSubtract", "-"],
+  ["NumpadMultiply", "*"],
+  ["NumpadDivide", "/"],
   ["Minus", "-"],
-  ...["Enter", "Backspace", "Escape", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown"].map((key) => [key, key]),
+  ...["Enter", "Backspace", "Escape", "ArrowRight", "ArrowLeft", "ArrowUp", "ArrowDown", "Home", "End"].map((key) => [key, key]),
   ["NumpadEnter", "Enter"],
 ]);
 
