@@ -26,6 +26,8 @@ void require(bool holds, const char* invariant) {
 // step gives the value, or is the division by zero that failed.
 void check_evaluation(std::string_view text, const Evaluation& evaluation) {
   const auto length = static_cast<std::int64_t>(text.size());
+  require((evaluation.outcome == Outcome::SyntaxError) == (evaluation.syntax_fault != SyntaxFault::None),
+          "a syntax fault named for every syntax error, and only then");
   if (evaluation.outcome == Outcome::SyntaxError) {
     require(evaluation.error_position >= -1 && evaluation.error_position < length,
             "error position within the text");

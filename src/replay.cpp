@@ -2,7 +2,7 @@
 // what the screen shows at the end, as a PNG, as the text layer, as the
 // screen read out as text, or the choices it offers; or the keys it played.
 //
-//   tenarika_replay [--png FILE] [--text] [--read-out] [--choices] [--keys] [--seed N]
+//   tenarika_replay [--png FILE] [--text] [--read-out] [--choices] [--keys] [--seed N] [--touch]
 //                   [--link QUERY | --puzzles LIST --no-answers --easy-words]
 //                   [--lesson-state STATE] [--print-lesson-state] KEYS
 //
@@ -13,8 +13,10 @@
 // {Tap:TEXT} and {TapNumber:TEXT} a tap on its text or its number
 // (kit/menu_script.h). --keys prints the keys played, each item as the keys
 // that chose it, for a check that types them into the window or the page.
-// The puzzles are drawn from the seed, 1 unless given. --link starts the
-// program as the page starts with that query of its address;
+// The puzzles are drawn from the seed, 1 unless given. --touch starts as
+// a page used by touch (a script's {Touch} and {Keys} change the input on
+// the way). --link starts the program as the page starts with that query
+// of its address;
 // --lesson-state takes up a teacher's puzzles where the page kept them in
 // the tab, and --print-lesson-state prints what it would keep at the end.
 #include <cstdio>
@@ -46,6 +48,7 @@ constexpr std::string_view kUsage =
     "  --keys          prints the keys played, each item named by its text as the keys that chose it\n"
     "  --seed N        draws the puzzles from N (1 when not given)\n"
     "  --link QUERY    starts as the page does with this query (\"?q=8,3,8,3&t=24\")\n"
+    "  --touch         the pupil uses touch, as the page says: the prompts name the on-screen keys\n"
     "  --lesson-state STATE  takes up a teacher's puzzles where the page kept them\n"
     "  --print-lesson-state  prints the state of the teacher's puzzles at the end\n";
 
@@ -58,6 +61,7 @@ int main(int argc, char** argv) {
   std::optional<std::string> lesson_state;
   bool print_lesson_state = false;
   bool print_keys = false;
+  bool touch = false;
   std::uint32_t seed = 1;
   std::string keys;
   const std::vector<std::string>& own = command_line.own;
@@ -83,6 +87,8 @@ int main(int argc, char** argv) {
       choices = true;
     } else if (arg == "--keys") {
       print_keys = true;
+    } else if (arg == "--touch") {
+      touch = true;
     } else if (arg.starts_with("--")) {
       command_line.fault = "unknown option: " + std::string(arg);
     } else {
@@ -90,6 +96,7 @@ int main(int argc, char** argv) {
     }
   }
   if (const auto status = tenarika::exit_status(command_line, "tenarika_replay", kUsage)) return *status;
+  if (touch) command_line.options.input = tenarika::Input::Touch;
   try {
     tenarika::MenuScriptedDevice device(keys);
     auto program = std::make_unique<tenarika::Program>(device, seed, std::move(command_line.options));

@@ -10,17 +10,17 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "470fc3666bf69f37";
+const VERSION = "96fd2181c4952508";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-5QzLLQi4OOeWCDa2D5nI3WC3hDiZiCUFeJtWyRCRUns="],
+  ["./","sha256-ysm1stYGfT/MadnZOGhpjba6moVytBvad516haRh5ow="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.31b405b27707.js","sha256-MbQFsncH5moVi5RpIh049VGVmenBmEBuvqreQyrkbBs="],
+  ["page.1fd7066b4c17.js","sha256-H9cGa0wXiyQ09rVDidkOH64WZIVNQQXVknvAlkMJez4="],
   ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
-  ["tenarika.593213ce9f4b.js","sha256-WTITzp9LyxTimjwExV4aGmvr6zDd3kdE6e+4YXCyUig="],
-  ["tenarika.93c3203b5b30.wasm","sha256-k8MgO1swXUAGsdDGRAf0Dc8+AuwKXpWg1MqJX9JlNDM="],
+  ["tenarika.1c0c395f6ab8.js","sha256-HAw5X2q4GPtUcvXUZoUdOngGRNa4xmKAlIkdwSeJzKg="],
+  ["tenarika.ef1c6eaf71a1.wasm","sha256-7xxur3GhOer4B3PYTP0Nbxaj8tv4zgru5b4TR7NZcKs="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;

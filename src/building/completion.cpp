@@ -21,15 +21,42 @@ std::string character_at(std::string_view text, int position) {
   return encode_utf8(characters[static_cast<std::size_t>(position)]);
 }
 
+// What the texts say of a syntax fault.
+std::string_view fault_text(const BuildingTexts& texts, SyntaxFault fault) {
+  switch (fault) {
+    case SyntaxFault::UnclosedParenthesis:
+    case SyntaxFault::UnopenedParenthesis:
+      return texts.parentheses_unmatched;
+    case SyntaxFault::EmptyParentheses:
+      return texts.empty_parentheses;
+    case SyntaxFault::TooDeep:
+      return texts.too_deep;
+    case SyntaxFault::NothingAfterOperator:
+      return texts.nothing_after_operator;
+    case SyntaxFault::NothingBeforeOperator:
+      return texts.nothing_before_operator;
+    case SyntaxFault::OperatorsSideBySide:
+      return texts.operators_side_by_side;
+    case SyntaxFault::OperatorMissing:
+      return texts.operator_missing;
+    case SyntaxFault::None:
+    case SyntaxFault::NoExpression:
+    case SyntaxFault::UnknownCharacter:
+      break;
+  }
+  return texts.malformed;
+}
+
 // The expression written as one text with a bar under its character at
-// position (0-based), until a key is pressed; the bar reads out as the
-// character it stands under.
-void show_syntax_error(const BuildingScreens& building, const std::string& written, int position) {
+// the fault's position (0-based) and what is wrong below it, until a key
+// is pressed; the bar reads out as the character it stands under.
+void show_syntax_error(const BuildingScreens& building, const std::string& written, const Evaluation& fault) {
   Console& console = building.console;
   const BuildingTexts& texts = building.texts;
+  const int position = fault.error_position;
   console.beep();
   // Below the bar, which may stand under any character of the band.
-  console.draw_text(texts.malformed, kMalformedX, kMalformedY, 1, kMalformedScaleY,
+  console.draw_text(fault_text(texts, fault.syntax_fault), kMalformedX, kMalformedY, 1, kMalformedScaleY,
                     ExpressionColour::Malformed);
   const std::string shown = fitted_text(written);
   write_expression(console, shown);
@@ -60,7 +87,7 @@ Completion complete(const BuildingScreens& building) {
   const Judgement& judgement = building.judgement = judge(expression, building.exercise, building.rule);
   const std::string written = written_text(expression, numbers);
   if (judgement.evaluation.outcome == Outcome::SyntaxError) {
-    show_syntax_error(building, written, judgement.evaluation.error_position);
+    show_syntax_error(building, written, judgement.evaluation);
     return Completion::Malformed;
   }
   show_judgement(console, building.texts, building.kit_texts, written, judgement, building.exercise);

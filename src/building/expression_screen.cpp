@@ -14,6 +14,7 @@
 #include "building/message.h"
 #include "building/palette.h"
 #include "kit/header.h"
+#include "kit/input_text.h"
 #include "kit/menu.h"
 #include "text/text.h"
 
@@ -176,7 +177,8 @@ NextAction insert_mode(const BuildingScreens& building, const Palette& palette, 
                                  [](std::size_t place) { return BandMark{.cursor = place}; },
                                  BandPlaces::OtherKeys::PassSilently};
   const BandLayout layout = lay_out(expression, numbers);
-  draw_prompt_line(building, building.texts.placing_prompt);
+  const InputPrompt prompt(building.console, building.texts.placing_prompt,
+                           [&building](std::string_view text) { draw_prompt_line(building, text); });
   std::size_t place = 0;
   for (;;) {
     palette.show_chosen(console, palette_number(symbol));
@@ -220,9 +222,12 @@ NextAction delete_mode(const BuildingScreens& building, const Palette& palette) 
                                   BandPlaces::OtherKeys::Beep};
   const int delete_item = palette_number(PaletteChoice::Delete);
   palette.show_chosen(console, delete_item);
-  draw_prompt_line(building, building.texts.deleting_prompt);
-  const Picked picked = pick_place(building, palette, delete_item, lay_out(expression, numbers),
-                                   element_places, static_cast<std::size_t>(first_symbol - elements.begin()));
+  const Picked picked = [&] {
+    const InputPrompt prompt(console, building.texts.deleting_prompt,
+                             [&building](std::string_view text) { draw_prompt_line(building, text); });
+    return pick_place(building, palette, delete_item, lay_out(expression, numbers), element_places,
+                      static_cast<std::size_t>(first_symbol - elements.begin()));
+  }();
   if (picked.kind == Picked::Kind::Left) return std::nullopt;
   if (picked.kind == Picked::Kind::PaletteItem) return picked.action;
   if (delete_element(expression, picked.place) == Deletion::NumberRefused) {

@@ -5,7 +5,7 @@
 
 namespace tenarika {
 
-void show_message(Console& console, int column, std::string_view text, std::string_view any_key) {
+void show_message(Console& console, int column, std::string_view text, const InputText& any_key) {
   console.set_character_colour(MessageColour::Text);
   console.move_to(column, kMessageRow);
   console.print(text);

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "kit/input_text.h"
+
 namespace tenarika {
 
 // Every text of the expression screen, the judgement and the outcome menu.
@@ -11,8 +13,8 @@ struct BuildingTexts {
   std::string_view header;
   std::string_view prompt;  // {1} the target, full-width
   // The prompt while a symbol is placed, and in delete mode.
-  std::string_view placing_prompt;
-  std::string_view deleting_prompt;
+  InputText placing_prompt;
+  InputText deleting_prompt;
   // The palette's own choices after its symbols.
   std::string_view delete_symbol;
   std::string_view complete;
@@ -21,7 +23,17 @@ struct BuildingTexts {
   std::string_view numbers_adjacent;
   std::string_view number_not_deleted;
   std::string_view no_symbol_to_delete;
+  // What is wrong with an expression that is none, below it: a text for
+  // each kind of fault that the band can hold (evaluation/evaluator.h,
+  // SyntaxFault), and malformed for the others.
   std::string_view malformed;
+  std::string_view parentheses_unmatched;  // unclosed or unopened
+  std::string_view empty_parentheses;
+  std::string_view too_deep;
+  std::string_view nothing_after_operator;
+  std::string_view nothing_before_operator;
+  std::string_view operators_side_by_side;
+  std::string_view operator_missing;
   // How the bar under the fault of a syntax error is read out: {1} the
   // character it stands under.
   std::string_view error_under;
@@ -51,6 +63,9 @@ struct BuildingTexts {
 
 namespace texts {
 
+// What the ordinary words say of every syntax error.
+inline constexpr std::string_view kMalformed = "式が不適切です。";
+
 inline constexpr BuildingTexts kBuilding{
     .header = "式設定",
     .prompt = "４つの値で，{1}となる式を作って下さい。",
@@ -62,7 +77,14 @@ inline constexpr BuildingTexts kBuilding{
     .numbers_adjacent = "数値が続いています。",
     .number_not_deleted = "数値は取り消せません｡",
     .no_symbol_to_delete = "消せる記号がありません",
-    .malformed = "式が不適切です。",
+    .malformed = kMalformed,
+    .parentheses_unmatched = kMalformed,
+    .empty_parentheses = kMalformed,
+    .too_deep = kMalformed,
+    .nothing_after_operator = kMalformed,
+    .nothing_before_operator = kMalformed,
+    .operators_side_by_side = kMalformed,
+    .operator_missing = kMalformed,
     .error_under = "「{1}」のところです",
     .division_by_zero = "０で割ることはできません。",
     .too_large = "値が大きすぎて計算できません。",
@@ -83,37 +105,46 @@ inline constexpr BuildingTexts kBuilding{
     .not_in_the_listing = "解答の一覧にない書き方です。",
 };
 
-// In easy words: kanji of the first two school years only.
+// In easy words (tests/frame/easy_words_test.cpp has their rule).
 inline constexpr BuildingTexts kEasyBuilding{
     .header = "しきを作ろう",
-    .prompt = "４つの数で，{1}になるしきを作ってください。",
-    .placing_prompt = "← → でばしょをえらんでエンター、エスケープでやめる",
-    .deleting_prompt = "けすきごうを ← → でえらんでエンター",
+    .prompt = "４つの数で、{1}になるしきを作ってください。",
+    .placing_prompt = {"← → でばしょをえらんでエンターキー、やめるときはエスケープキーをおしてください。",
+                       "← → でばしょをえらんで「きめる」、やめるときは「やめる」をタッチしてください。"},
+    .deleting_prompt = {"けすきごうを ← → でえらんで、エンターキーをおしてください。",
+                        "けすきごうを ← → でえらんで、「きめる」をタッチしてください。"},
     .delete_symbol = "けす",
     .complete = "できた",
-    .main_menu = "メインメニューへ",
-    .numbers_adjacent = "数がならんでいます。",
-    .number_not_deleted = "数はけせません｡",
-    .no_symbol_to_delete = "けせるきごうがありません",
-    .malformed = "しきのかたちがおかしいよ。",
-    .error_under = "「{1}」のところです",
+    .main_menu = "はじめのがめんへ",
+    .numbers_adjacent = "数が２つならんでいます。",
+    .number_not_deleted = "数はけせません。",
+    .no_symbol_to_delete = "けせるきごうがありません。",
+    .malformed = "しきのかたちがおかしいです。",
+    .parentheses_unmatched = "「（」と「）」の数があいません。",
+    .empty_parentheses = "「（」と「）」のあいだになにもありません。",
+    .too_deep = "「（」がおおすぎます。",
+    .nothing_after_operator = "きごうのあとに数がありません。",
+    .nothing_before_operator = "きごうのまえに数がありません。",
+    .operators_side_by_side = "きごうが２つならんでいます。",
+    .operator_missing = "そのまえにきごうがありません。",
+    .error_under = "「{1}」のところです。",
     .division_by_zero = "０でわることはできません。",
-    .too_large = "数が大きすぎて計算できません。",
+    .too_large = "数が大きすぎます。",
     .right = "せいかい",
     .wrong = "まちがい",
-    .again = "もう一ど",
+    .again = "もう一ど作る",
     .change_target = "めざす数をかえる",
-    .from_the_start = "はじめから",
+    .from_the_start = "ほかの数で作る",
     .solutions = "こたえを見る",
     .working = "じゅんばんを見る",
-    .hints = "ヒントを見る",
+    .hints = "てがかりを見る",
     .mend = "しきをなおす",
     .next_puzzle = "つぎのもんだい",
-    .same_values_again = "同じ数でもう一ど",
+    .same_values_again = "もう一ど作る",
     .plain_listing = "しきをまとめて見る",
-    .working_heading = "計算のじゅんばん",
-    .same_as_line = "こたえの {1}番目と同じしきです。",
-    .not_in_the_listing = "こたえの中にない書き方です。",
+    .working_heading = "けいさんのじゅんばん",
+    .same_as_line = "こたえの {1}ばんめとおなじしきです。",
+    .not_in_the_listing = "こたえの中にないかきかたです。",
 };
 
 }  // namespace texts

@@ -46,10 +46,10 @@ inline constexpr int kListValueRight = 600;
 
 enum class EntryColour : std::uint8_t { Prompt = 13, Listed = 13, Erased = 0 };
 
-// The header of the screens, over a cleared screen below it: the title of
-// the number and target screens, or another.
+// The header of the entry screens, over a cleared screen below it; or
+// another header (the order screen's, the levels').
 void draw_entry_screen(const EntryScreens& entry);
-void draw_entry_screen(const EntryScreens& entry, std::string_view title);
+void draw_entry_screen(const EntryScreens& entry, std::string_view header);
 
 // Number k (1 to 4) of the exercise as the list shows it: "２つ目の数値＝１２".
 void draw_list_line(const EntryScreens& entry, int k);

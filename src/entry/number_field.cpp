@@ -20,13 +20,13 @@ struct Field {
 // Why a key was refused.
 enum class Refusal { TooLong, Empty, NoNumber, NothingToTakeBack, NotTaken };
 
-std::string explanation_of(const EntryTexts& texts, Refusal refusal) {
+std::string explanation_of(const EntryTexts& texts, Refusal refusal, Input input) {
   const std::string longest = decimal_text(static_cast<std::int64_t>(kNumberCharacters));
   switch (refusal) {
     case Refusal::TooLong:
       return filled(texts.too_long, {longest});
     case Refusal::Empty:
-      return std::string(texts.enter_on_empty);
+      return std::string(texts.enter_on_empty(input));
     case Refusal::NoNumber:
       return what_a_number_is(texts);
     case Refusal::NothingToTakeBack:
@@ -39,7 +39,7 @@ std::string explanation_of(const EntryTexts& texts, Refusal refusal) {
 
 void refuse(Console& console, const EntryTexts& texts, Field& field, Refusal refusal) {
   console.beep();
-  field.explanation = explanation_of(texts, refusal);
+  field.explanation = explanation_of(texts, refusal, console.input());
   console.set_colours(FieldColour::Explanation, kOrdinaryCellColour);
   console.move_to(0, kFieldExplanationRow);
   console.print(field.explanation);

@@ -19,7 +19,7 @@ auto level_menu(const EntryTexts& texts) {
 }  // namespace
 
 ScreenId puzzle_level_screen(const EntryScreens& entry) {
-  draw_entry_screen(entry);
+  draw_entry_screen(entry, entry.texts.level_header);
   draw_entry_prompt(entry.console, entry.texts.level_prompt);
   entry.puzzle_source =
       PuzzleSource{choose<PuzzleLevel>(entry.console, level_menu(entry.texts), kEntryMenuPlace)};

@@ -5,6 +5,7 @@
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
 #include "entry/order_screen.h"
+#include "text/text.h"
 
 namespace tenarika {
 namespace {
@@ -60,9 +61,11 @@ ScreenId confirm_target(const EntryScreens& entry, Target target) {
     } else {
       draw_typed_number(entry.console, entry.exercise.target.text);
     }
-    // "これでいいですか？" as for the four numbers, the target still in sight.
+    // "これでいいですか？" as for the four numbers, the target still in sight;
+    // in words that may say what the number is.
     erase_entry_prompt(entry.console);
-    draw_entry_prompt(entry.console, entry.texts.confirm_prompt);
+    draw_entry_prompt(entry.console, filled(entry.texts.target_confirm_prompt,
+                                            {"", to_full_width(entry.exercise.target.text)}));
     if (choose<TargetTyped>(entry.console, target_confirmation(entry.texts), kEntryMenuPlace) ==
         TargetTyped::Accepted) {
       return ask_display_choice(entry);

@@ -16,7 +16,9 @@ class Parser {
   Evaluation run() {
     advance();
     const Rational value = expression(0);
-    if (!halted_ && current().symbol != Symbol::End) report();
+    if (!halted_ && current().symbol != Symbol::End) {
+      report(current().symbol == Symbol::Close ? SyntaxFault::UnopenedParenthesis : SyntaxFault::OperatorMissing);
+    }
     if (syntax_error_) {
       result_.outcome = Outcome::SyntaxError;
     } else if (result_.outcome == Outcome::Value) {
@@ -35,15 +37,34 @@ class Parser {
     if (started_ && current().symbol != Symbol::End) ++current_;
     started_ = true;
     if (current().symbol == Symbol::Invalid) {
-      report();
+      report(SyntaxFault::UnknownCharacter);
       halted_ = true;
     }
   }
 
-  // A syntax error at the current token; the parse goes on.
-  void report() {
+  // A syntax error of the kind at the current token; the parse goes on.
+  void report(SyntaxFault fault) {
     syntax_error_ = true;
     result_.error_position = current().position;
+    result_.syntax_fault = fault;
+  }
+
+  // What is wrong where a factor finds no operand: the current token, which
+  // follows an operator, a "(" or nothing.
+  SyntaxFault missing_operand() const {
+    const std::optional<Symbol> before =
+        current_ == 0 ? std::nullopt : std::optional<Symbol>(tokens_[current_ - 1].symbol);
+    switch (current().symbol) {
+      case Symbol::End:
+        if (!before) return SyntaxFault::NoExpression;
+        return before == Symbol::Open ? SyntaxFault::UnclosedParenthesis : SyntaxFault::NothingAfterOperator;
+      case Symbol::Close:
+        if (!before) return SyntaxFault::UnopenedParenthesis;
+        return before == Symbol::Open ? SyntaxFault::EmptyParentheses : SyntaxFault::NothingAfterOperator;
+      default:
+        return before && operator_info(*before) != nullptr ? SyntaxFault::OperatorsSideBySide
+                                                            : SyntaxFault::NothingBeforeOperator;
+    }
   }
 
   bool arithmetic_failed() const { return result_.outcome != Outcome::Value; }
@@ -117,8 +138,8 @@ class Parser {
   // A factor that finds no operand reports and does not consume the
   // current token. missing_operand_ is shared by all levels: after a
   // parenthesised part it also tells whether a factor inside found none,
-  // and then the enclosing factor reports again instead of looking for its
-  // ")".
+  // and then the fault stands where it was found and ends the parse: the
+  // enclosing factors do not look for their ")".
   Rational factor(int level) {
     if (halted_) return Rational();
     if (current().symbol == Symbol::Number) {
@@ -134,19 +155,25 @@ class Parser {
       // deep is a syntax error that ends the parse, so that the recursion
       // stays bounded.
       if (level == kDeepestNesting) {
-        report();
+        report(SyntaxFault::TooDeep);
         halted_ = true;
         return value;
       }
       advance();
       value = expression(level + 1);
       if (halted_) return value;
-    }
-    if (missing_operand_ != Symbol::Open || current().symbol != Symbol::Close) {
-      report();
+      if (missing_operand_ != Symbol::Open) {
+        halted_ = true;
+        return value;
+      }
+      if (current().symbol != Symbol::Close) {
+        report(current().symbol == Symbol::End ? SyntaxFault::UnclosedParenthesis : SyntaxFault::OperatorMissing);
+        return value;
+      }
+      advance();
       return value;
     }
-    advance();
+    report(missing_operand());
     return value;
   }
 

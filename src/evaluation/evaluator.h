@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -27,9 +28,24 @@ inline constexpr int kDeepestNesting = 32;
 
 enum class Outcome {
   Value,           // value is the exact value of the text
-  SyntaxError,     // the text is no expression; error_position locates the fault
+  SyntaxError,     // the text is no expression; error_position locates the fault, syntax_fault names it
   DivisionByZero,  // a divisor is exactly 0; division_position is its "/"
   Overflow,        // a number or a result does not fit the fraction type
+};
+
+// What is wrong with a text that is no expression, at its error position.
+enum class SyntaxFault : std::uint8_t {
+  None,                   // no syntax error
+  NoExpression,           // nothing but blanks
+  UnknownCharacter,       // a character outside the alphabet follows
+  TooDeep,                // a "(" nested deeper than kDeepestNesting
+  UnclosedParenthesis,    // the text ends inside a pair of parentheses
+  UnopenedParenthesis,    // a ")" that closes no "("
+  EmptyParentheses,       // "()"
+  NothingAfterOperator,   // an operator or a sign without an operand after it, at the end or before ")"
+  NothingBeforeOperator,  // an operator that is no sign where an expression starts: "*2", "(/2"
+  OperatorsSideBySide,    // an operator or a sign right after another
+  OperatorMissing,        // a number or "(" right after a number or ")"
 };
 
 // One step of the arithmetic: an operator applied to left and right, or,
@@ -55,8 +71,10 @@ struct Evaluation {
   // of the symbol just read, at the last character of the text when the
   // text ends early (-1 for an empty text), and at the character before one
   // outside the alphabet. The parse goes on after a fault, so the last one
-  // found is reported.
+  // found is reported, but an operand missing inside parentheses ends it
+  // where their part ends.
   int error_position = 0;
+  SyntaxFault syntax_fault = SyntaxFault::None;
   int division_position = 0;
   // The steps in the order the evaluator takes them, up to the first that
   // fails; they mean nothing after a syntax error.

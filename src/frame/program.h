@@ -37,8 +37,11 @@ struct Program {
         puzzles(puzzle_seed),
         lesson(std::move(options.puzzles)) {
     use_words(options.words);
+    console.set_input(options.input);
   }
 
+  // What the program draws through; it keeps what the pupil uses (keys or
+  // touch), which the prompts that name keys take.
   Console console;
   std::size_t words = 0;                // the set of words in force, its row of kWordSets: the title screen
   Texts texts;                          // the texts of every screen, in those words
@@ -64,18 +67,13 @@ struct Program {
     return {console, texts.entry, texts.kit, exercise, puzzle_source, lesson_place(), rule};
   }
   BuildingScreens building_screens() {
-    return {console,
-            texts.building,
-            texts.listing,
-            texts.kit,
-            exercise,
-            expression,
-            judgement,
-            found,
-            answers,
-            exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,
-            lesson_place(),
-            rule};
+    return {
+        console,        texts.building,
+        texts.listing,  texts.kit,
+        exercise,       expression,
+        judgement,      found,
+        answers,        exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,
+        lesson_place(), rule};
   }
   // "３問目／１０問" while the exercise is a teacher's puzzle; empty otherwise.
   std::string lesson_place() const;

@@ -17,7 +17,7 @@ namespace tenarika {
 // values named beside it (text/text.h, filled).
 struct TitleTexts {
   std::string_view title;  // also the window's caption
-  std::string_view instruction;
+  InputText instruction;
   // The main menu's items.
   std::string_view exercise;
   std::string_view end;
@@ -134,9 +134,10 @@ inline constexpr TitleTexts kTitle{
 
 inline constexpr TitleTexts kEasyTitle{
     .title = "テナリカ",
-    .instruction = "やることを　↑↓でえらんで，エンターキーをおしましょう｡",
+    .instruction = {"やることを ↑↓ でえらんで、エンターキーをおしてください。",
+                    "やることをタッチしてください。"},
     .exercise = "テナリカ",
-    .end = "おわり",
+    .end = "おわる",
     .puzzle = "おまかせもんだい",
     .lesson = "先生のもんだい",
     .typed_order = "ならべかえ：しない",
@@ -166,14 +167,14 @@ inline constexpr LessonTexts kLesson{
 inline constexpr LessonTexts kEasyLesson{
     .place = "{1}もんめ／{2}もん",
     .summary_header = "先生のもんだいのまとめ",
-    .done = "ぜんぶのもんだいがおわりました",
-    .solved_count = "{1}もんのうち {2}もんできました",
+    .done = "ぜんぶのもんだいがおわりました。",
+    .solved_count = "{1}もんのうち {2}もんできました。",
     .puzzle = "{1}もんめ",
     .solved_mark = "◯",
     .not_solved_mark = "×",
     .solved = "できた",
     .not_solved = "できなかった",
-    .hints = "ヒント{1}",
+    .hints = "てがかり{1}",
     .leave = kEasyEntry.main_menu,
     .end_question = "先生のもんだいのとちゅうです。おわりますか？",
     .end = "おわる",
@@ -188,10 +189,10 @@ inline constexpr MakerTexts kMaker{
 };
 
 inline constexpr MakerTexts kEasyMaker{
-    .lines_and_level = "{1}通り　{2}",
-    .lines = "{1}通り",
-    .no_answers = "答えがありません",
-    .no_puzzles = "もんだいを１行に１もんずつ書いてください",
+    .lines_and_level = "しき{1}こ　{2}",
+    .lines = "しき{1}こ",
+    .no_answers = "こたえがありません。",
+    .no_puzzles = "もんだいを１ぎょうに１もんずつかいてください。",
 };
 
 inline constexpr LinkTexts kLink{
@@ -216,29 +217,30 @@ inline constexpr LinkTexts kLink{
 };
 
 inline constexpr LinkTexts kEasyLink{
-    .fault = "リンクのもんだいが読めませんでした：",
+    .fault = "先生のもんだいがよめませんでした：",
     .entry = "{1}もんめ",
     .target_parameter = "t=",
-    .empty_entry = "{1}になにもありません",
-    .number_count = "{1}の数が{2}つあります（４つです）",
-    .empty_number = "{1}の数がぬけています",
-    .not_a_number = "{1}の「{2}」は数ではありません",
-    .too_long = "{1}の「{2}」は長すぎます（{3}文字まで）",
-    .blank = "{1}にスペースがあります",
-    .empty_target = "{1}の＝のあとになにもありません",
-    .empty_target_parameter = "t= のあとになにもありません",
-    .too_many_puzzles = "もんだいは{1}もんまでです",
-    .plus_in_link = "＋は %2B と書きます",
-    .target_without_list = "t= だけで q= がありません",
-    .value = "{1}= には {2} と書きます",
+    .empty_entry = "{1}になにもありません。",
+    .number_count = "{1}の数が{2}つあります（４つです）。",
+    .empty_number = "{1}の数がぬけています。",
+    .not_a_number = "{1}の「{2}」は数ではありません。",
+    .too_long = "{1}の「{2}」はながすぎます（{3}文字までです）。",
+    .blank = "{1}にすきまがあります。",
+    .empty_target = "{1}の＝のあとになにもありません。",
+    .empty_target_parameter = "t= のあとになにもありません。",
+    .too_many_puzzles = "もんだいは{1}もんまでです。",
+    .plus_in_link = "＋は %2B とかきます。",
+    .target_without_list = "t= だけで q= がありません。",
+    .value = "{1}= には {2} とかきます。",
     .between_values = " か ",
-    .repeated = "「{1}=」が２つあります",
-    .unknown_parameter = "「{1}=」というものはありません",
+    .repeated = "「{1}=」が２つあります。",
+    .unknown_parameter = "「{1}=」というものはありません。",
 };
 
-// The program's texts in its ordinary words, and in easy words for pupils
-// of the first two school years: kanji of those years only (学年別漢字配当表),
-// everything else in kana, and plain words.
+// The program's texts in its ordinary words, and in easy words, what a
+// pupil of six understands read aloud: plain words, one name for each
+// thing, the keys the pupil has (tests/frame/easy_words_test.cpp states
+// their rule).
 inline constexpr Texts kOrdinaryWords{kTitle,  kEntry, kBuilding, kListing, kKit,
                                       kLesson, kMaker, kLink,     kReadOut};
 inline constexpr Texts kEasyWords{kEasyTitle,  kEasyEntry, kEasyBuilding, kEasyListing, kEasyKit,

@@ -8,6 +8,7 @@
 
 #include "frame/link.h"
 #include "frame/program.h"
+#include "kit/input_text.h"
 #include "kit/menu.h"
 #include "text/text.h"
 
@@ -67,10 +68,16 @@ void draw_title(Console& console, const TitleTexts& texts) {
   console.print(texts.maker);
   console.set_character_colour(TitleColour::Made);
   console.print(filled(texts.made, {texts.date, kVersion}));
+}
 
+// The instruction, in the words of the pupil's input, in the place of the
+// one of shown columns drawn before.
+void draw_instruction(Console& console, std::string_view text, int& shown) {
+  console.set_colours(TitleColour::Instruction, kOrdinaryCellColour);
+  if (shown > 0) console.print_blanks(0, kInstructionRow, shown);
   console.move_to(0, kInstructionRow);
-  console.set_character_colour(TitleColour::Instruction);
-  console.print_line(texts.instruction);
+  console.print_line(text);
+  shown = column_count(text);
 }
 
 // The question before "終わり" ends a lesson in the middle, and its items;
@@ -123,11 +130,19 @@ std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
 }  // namespace
 
 ScreenId title_screen(Program& program) {
-  draw_title(program.console, program.texts.title);
-  draw_notice(program.console, program);
-  const MainMenuAction action = choose<MainMenuAction>(
-      program.console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)), kMainMenuPlace);
-  const ScreenId next = action(program);
+  Console& console = program.console;
+  draw_title(console, program.texts.title);
+  draw_notice(console, program);
+  // The instruction stands until the pupil leaves the title, through the
+  // question before the end too.
+  const ScreenId next = [&] {
+    int shown = 0;
+    const InputPrompt instruction(
+        console, program.texts.title.instruction,
+        [&console, &shown](std::string_view text) { draw_instruction(console, text, shown); });
+    return choose<MainMenuAction>(console, std::span<const MenuItem<MainMenuAction>>(main_menu(program)),
+                                  kMainMenuPlace)(program);
+  }();
   // The notice stays until the pupil leaves the title.
   if (next != ScreenId::Title) program.notice = TitleNotice::None;
   return next;

@@ -250,6 +250,12 @@ Key Console::read_key() {
     const std::optional<Key> device_key = device_.wait_key(screen_);
     screen_.changed = {};
     if (!device_key) throw ProgramEnd{};
+    if (device_key->kind == Key::Kind::InputChanged) {
+      const bool changed = device_key->input != input_;
+      input_ = device_key->input;
+      if (changed && on_input_change_) on_input_change_();
+      continue;
+    }
     last_key_tapped_ = device_key->kind == Key::Kind::Tap;
     const Key key = zone_key(*device_key);
     if (key.kind != Key::Kind::Function || key.function < 1 || key.function > 9 ||

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -89,9 +90,21 @@ class Console {
   void rising_notes();  // a right answer
   // Waits for the next key. A function key given keys types them one per
   // read; one without (F10 to F12) reads as itself. A tap in a tap zone
-  // reads as the zone's key. Throws ProgramEnd when the device has no more
-  // keys.
+  // reads as the zone's key. A change of the input is taken (input()) and
+  // the wait goes on. Throws ProgramEnd when the device has no more keys.
   Key read_key();
+  // What the pupil uses, for the texts that name the keys: as the run
+  // started, then as the device says (Key::Kind::InputChanged, which the
+  // key read takes and never returns).
+  Input input() const { return input_; }
+  void set_input(Input input) { input_ = input; }
+  // What draws the texts that name the keys again, in the words of the new
+  // input, when it changes while a key is awaited (kit/input_text.h);
+  // returns what did so until now. Empty: nothing does.
+  std::function<void()> on_input_change(std::function<void()> redraw) {
+    std::swap(redraw, on_input_change_);
+    return redraw;
+  }
   // Whether the key read last came from a tap: a tap itself, or a key that
   // a tap zone's function key typed.
   bool last_key_tapped() const { return last_key_tapped_; }
@@ -130,6 +143,8 @@ class Console {
   std::vector<Key> typed_;
   std::size_t next_typed_ = 0;
   bool last_key_tapped_ = false;  // of the device key that typed_ came from, too
+  Input input_ = Input::Keys;
+  std::function<void()> on_input_change_;
   std::vector<TapZone> tap_zones_;
   int beep_count_ = 0;
   int rising_notes_count_ = 0;

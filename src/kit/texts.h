@@ -2,12 +2,14 @@
 
 #include <string_view>
 
+#include "kit/input_text.h"
+
 namespace tenarika {
 
 // The texts of the kit every screen uses.
 struct KitTexts {
   // Where a screen waits for any key.
-  std::string_view any_key;
+  InputText any_key;
   // At the right of the header, under the free rule of the numbers' order.
   std::string_view free_order;
 };
@@ -20,7 +22,7 @@ inline constexpr KitTexts kKit{
 };
 
 inline constexpr KitTexts kEasyKit{
-    .any_key = "キーをおしてください",
+    .any_key = {"キーをおしてください。", "タッチしてください。"},
     .free_order = "じゅんばんをかえてもいいよ",
 };
 

@@ -107,7 +107,7 @@ int hint_number(HintStage stage, int step) {
   return number;
 }
 
-void show_hint(Console& console, const Hint& hint, std::string_view any_key) {
+void show_hint(Console& console, const Hint& hint, const InputText& any_key) {
   print_listing_heading(console, hint.answers);
   if (!hint.row.empty()) print_listing_line(console, kListingFirstRow, hint.row);
   wait_for_any_key(console, any_key);

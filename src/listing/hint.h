@@ -6,6 +6,7 @@
 
 #include "evaluation/typed_number.h"
 #include "kit/console.h"
+#include "kit/input_text.h"
 #include "listing/found_expressions.h"
 #include "listing/texts.h"
 #include "search/solution_search.h"
@@ -44,7 +45,7 @@ struct Hint {
 
 // The hint where the listing stands, with the hint for any key, until a key
 // is pressed; then it is erased again.
-void show_hint(Console& console, const Hint& hint, std::string_view any_key);
+void show_hint(Console& console, const Hint& hint, const InputText& any_key);
 
 // One hint more than the last for the lines (the listing of what was
 // found for under its rule, and its target).

@@ -16,7 +16,7 @@ enum class PageTurn { Next, Left };
 
 // The page mark stands where a menu shows its ready mark; any key turns the
 // page but Escape, which leaves the page standing.
-PageTurn turn_page(Console& console, int leftmost, std::string_view more_to_come, std::string_view any_key) {
+PageTurn turn_page(Console& console, int leftmost, std::string_view more_to_come, const InputText& any_key) {
   console.draw_mark(encode_utf8(kPageMark), kReadyMarkX, kReadyMarkY, kPageMarkColour);
   console.label(kReadyMarkX, kReadyMarkY, kReadyMarkX + 2 * kCellWidth - 1, kReadyMarkY + kCellHeight - 1,
                 more_to_come);
@@ -30,7 +30,7 @@ PageTurn turn_page(Console& console, int leftmost, std::string_view more_to_come
 }  // namespace
 
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
-                   std::string_view any_key, const FoundMarks& found,
+                   const InputText& any_key, const FoundMarks& found,
                    std::span<const std::size_t> subheadings) {
   // Room for the marks where there are any.
   const int line_leftmost = kListingLeftmostColumn + (found.lines.empty() ? 0 : kFoundMarkColumns);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "kit/console.h"
+#include "kit/input_text.h"
 
 namespace tenarika {
 
@@ -27,7 +28,7 @@ struct FoundMarks {
 // subheadings (by their index) head those after them, in the heading's
 // colour.
 void list_in_pages(Console& console, std::span<const std::string> lines, std::string_view more_to_come,
-                   std::string_view any_key, const FoundMarks& found = {},
+                   const InputText& any_key, const FoundMarks& found = {},
                    std::span<const std::size_t> subheadings = {});
 
 // How many times a listing of that many lines waits for a key to turn a

@@ -47,17 +47,17 @@ inline constexpr ListingTexts kListing{
     .hidden_operator = "○",
 };
 
-// In easy words: kanji of the first two school years only.
+// In easy words (tests/frame/easy_words_test.cpp has their rule).
 inline constexpr ListingTexts kEasyListing{
-    .heading = "{1}になるしき（{2}通り）",
-    .nothing_reaches = "{1}になるしきはありません",
+    .heading = "{1}になるしき（{2}こ）",
+    .nothing_reaches = "{1}になるしきはありません。",
     .more_to_come = "つづきがあります。",
     .found_mark = "★",
     .found_read_out = "（見つけたしき）",
-    .plain_heading = "{1}になるしき（ちがうしき {2}通り）",
-    .below_zero = "０より小さい数をつかうしき",
-    .found_count = "ちがうしき {1}通りのうち {2}通り見つけました。",
-    .answer_count = "このもんだいの答えは {1}通りあります。",
+    .plain_heading = "{1}になるしき（ちがうしき {2}こ）",
+    .below_zero = "とちゅうで０より小さくなるしき",
+    .found_count = "ちがうしき {1}このうち {2}こ見つけました。",
+    .answer_count = "このもんだいのこたえは {1}こあります。",
     .no_answers = "この数では {1}になるしきはありません。",
     .hidden_operator = "○",
 };

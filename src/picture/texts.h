@@ -13,7 +13,7 @@ struct ReadOutTexts {
 namespace texts {
 
 inline constexpr ReadOutTexts kReadOut{.chosen = "（選択中）"};
-// In easy words: kanji of the first two school years only.
+// In easy words (tests/frame/easy_words_test.cpp has their rule).
 inline constexpr ReadOutTexts kEasyReadOut{.chosen = "（えらんでいる）"};
 
 }  // namespace texts

@@ -5,7 +5,12 @@
 
 namespace tenarika {
 
-// One key press as the program sees it. The window, the page and the key
+// What the pupil uses: a keyboard (with a mouse or a touchpad), or touch,
+// with the page's on-screen keys (きめる, やめる, ...) and its controls.
+enum class Input : std::uint8_t { Keys, Touch };
+
+// One key press as the program sees it, or the word that the pupil now
+// uses another input. The window, the page and the key
 // scripts of the tests each turn their events into these once; past them
 // the program compares keys as values.
 struct Key {
@@ -24,13 +29,17 @@ struct Key {
     Function,  // a function key that types nothing (F10 to F12)
     Other,     // a key the program has no use for (Tab, Insert, ...)
     Tap,       // a tap or a click on the picture
+    // No key pressed: the pupil uses another input from now on (the page
+    // says so where it is touched, or typed on, for the first time).
+    InputChanged,
   };
 
   Kind kind = Kind::Other;
-  char32_t character = 0;  // for Kind::Character
-  int function = 0;        // for Kind::Function: 1 to 12
-  int x = 0;               // for Kind::Tap: the pixel of the picture tapped,
-  int y = 0;               // 0 to 639 across and 0 to 399 down
+  char32_t character = 0;     // for Kind::Character
+  int function = 0;           // for Kind::Function: 1 to 12
+  int x = 0;                  // for Kind::Tap: the pixel of the picture tapped,
+  int y = 0;                  // 0 to 639 across and 0 to 399 down
+  Input input = Input::Keys;  // for Kind::InputChanged: the input from now on
 
   // A character typed. The full-width forms that an input method types are
   // the keys of their half-width characters, and so are what a Japanese
@@ -39,6 +48,7 @@ struct Key {
   static constexpr Key typed(char32_t c) { return {Kind::Character, half_width_key(c), 0}; }
   static constexpr Key function_key(int number) { return {Kind::Function, 0, number}; }
   static constexpr Key tap(int x, int y) { return {Kind::Tap, 0, 0, x, y}; }
+  static constexpr Key input_changed(Input input) { return {Kind::InputChanged, 0, 0, 0, 0, input}; }
 
   // The value of a digit key "0" to "9".
   constexpr std::optional<int> digit() const {

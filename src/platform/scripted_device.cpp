@@ -11,7 +11,7 @@
 namespace tenarika {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Key>, 11> kNamedKeys = {{
+constexpr std::array<std::pair<std::string_view, Key>, 13> kNamedKeys = {{
     {"Enter", kEnter},
     {"BS", kBackspace},
     {"Esc", kEscape},
@@ -23,6 +23,8 @@ constexpr std::array<std::pair<std::string_view, Key>, 11> kNamedKeys = {{
     {"End", kEnd},
     {"Break", kBreak},
     {"Other", kOtherKey},
+    {"Touch", Key::input_changed(Input::Touch)},
+    {"Keys", Key::input_changed(Input::Keys)},
 }};
 
 // "F1" to "F12" as the function key's number, else 0.

@@ -36,7 +36,8 @@ class ScriptedDevice : public Device {
 // braces is a special key: {Enter}, {BS}, {Esc}, {Right}, {Left}, {Up},
 // {Down}, {Home}, {End}, {F1} to {F12}, {Break} (the Pause key), {Other}
 // (a key the program has no use for, such as Tab) and {Tap X,Y} (a tap on
-// pixel X, Y of the picture). A "{" always
+// pixel X, Y of the picture); {Touch} and {Keys} say that the pupil uses
+// touch, or a keyboard, from then on, as the page does. A "{" always
 // opens a name, so the script "a {Up}1{F2}" is a, blank, up, 1, F2.
 // Throws std::invalid_argument for an unknown or unclosed name.
 std::vector<Key> parse_keys(std::string_view script);

@@ -48,7 +48,7 @@ inline std::string label_text_at(const Screen& screen, int x, int y) {
 // message row, the hint for any key after it.
 inline std::string message_line(int column, std::string_view text) {
   return std::string(static_cast<std::size_t>(column), ' ') + std::string(text) +
-         std::string(kAnyKeyGapAfterMessage, ' ') + std::string(texts::kKit.any_key);
+         std::string(kAnyKeyGapAfterMessage, ' ') + std::string(texts::kKit.any_key.keys);
 }
 
 // The last row of the palette's menu, which stays on the left of the judged

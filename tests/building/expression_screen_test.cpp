@@ -322,7 +322,7 @@ TEST_P(InsertionKey, GetsWhatInsertionModeSays) {
                         : c.after == InsertionAfter::AtTheEnd ? layout.x.back()
                                                               : layout.x[0]);
     EXPECT_TRUE(item_chosen(p, c.item));
-    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.placing_prompt);
+    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.placing_prompt.keys);
   }
   const std::string message =
       c.after == InsertionAfter::NothingToDelete   ? std::string(kTexts.no_symbol_to_delete)
@@ -448,7 +448,7 @@ TEST_P(DeleteKey, GetsWhatDeleteModeSays) {
                                                              : layout.x[1],
                         1);
     EXPECT_TRUE(item_chosen(p, c.item));
-    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.deleting_prompt);
+    EXPECT_EQ(label_text_at(p.screen(), kExpressionPromptX, kExpressionPromptY), kTexts.deleting_prompt.keys);
   }
   EXPECT_EQ(cursor_shown(p), c.after == DeleteAfter::Placing);
   if (c.after == DeleteAfter::Placing) {

@@ -249,10 +249,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, SignedNumbers,
                                            ValueCase{"#*(#)*(#)-#", "-1074"}, ValueCase{"-(#)+#+#+#", "1012"},
                                            ValueCase{"(-(#))*#+#+#", "1019"}, ValueCase{"##+#+#", "1006"},
                                            ValueCase{"(#)#+#+#", "1006"}, ValueCase{"((#))#*#-#", "-977"},
-                                           // Two signs in a row: the bar under the second, or,
-                                           // in （ ）, under the ） as for signs of the palette.
+                                           // Two signs in a row: the bar under the second, in
+                                           // （ ） too, as for signs of the palette.
                                            ValueCase{"-#+#+#+#", "syntax error at 1"},
-                                           ValueCase{"(-#)*#+#+#", "syntax error at 4"},
+                                           ValueCase{"(-#)*#+#+#", "syntax error at 2"},
                                            ValueCase{"+#*#*#+#", "syntax error at 1"},
                                            // Two numbers side by side are marked at the last
                                            // character of the second; an expression ending early

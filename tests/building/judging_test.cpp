@@ -481,11 +481,11 @@ TEST_P(AnyKeyWait, SaysSoOnTheScreen) {
   EXPECT_EQ(p.expression_screen(), std::nullopt);
   int rows_with_the_hint = 0;
   for (int row = 0; row < kTextRows; ++row)
-    rows_with_the_hint += p.line(row).find(texts::kKit.any_key) != std::string::npos;
+    rows_with_the_hint += p.line(row).find(texts::kKit.any_key.keys) != std::string::npos;
   EXPECT_EQ(rows_with_the_hint, 1);
   const std::vector<std::string> read = screen_text(p.screen());
   EXPECT_TRUE(std::any_of(read.begin(), read.end(),
-                          [](const std::string& line) { return line.ends_with(texts::kKit.any_key); }));
+                          [](const std::string& line) { return line.ends_with(texts::kKit.any_key.keys); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, AnyKeyWait,

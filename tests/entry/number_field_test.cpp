@@ -51,7 +51,7 @@ bool ready_mark_shown(const Harness& h) {
 std::string too_long() {
   return filled(texts::kEntry.too_long, {decimal_text(static_cast<std::int64_t>(kNumberCharacters))});
 }
-const std::string kEmpty(texts::kEntry.enter_on_empty);
+const std::string kEmpty(texts::kEntry.enter_on_empty.keys);
 const std::string kNothingToTakeBack(texts::kEntry.nothing_to_take_back);
 const std::string kNotTaken(texts::kEntry.not_taken);
 

@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MenuCase{"FromTheStart", kFromTheStartItem, std::string(texts::kEntry.header),
                                filled(texts::kEntry.number_prompt, {"１"})},
                       MenuCase{"MainMenu", kOutcomeMainMenuItem, std::string(texts::kTitle.title),
-                               std::string(texts::kTitle.instruction)},
+                               std::string(texts::kTitle.instruction.keys)},
                       MenuCase{"WorkingThenAgain", kWorkingItem + "x" + kAgainItem,
                                std::string(texts::kBuilding.header),
                                filled(texts::kBuilding.prompt, {"１０"})}),

@@ -134,14 +134,15 @@ TEST(Evaluator, LocatesTheSyntaxError) {
       {"++5", kSyntaxError, 1, ""},
       {"+-5", kSyntaxError, 1, ""},
       {"-+5", kSyntaxError, 1, ""},
-      {"(--5)", kSyntaxError, 4, ""},
+      {"(--5)", kSyntaxError, 2, ""},
       {"+1+", kSyntaxError, 2, ""},
       {"5+", kSyntaxError, 1, ""},
       // The last report stands: first at "*", last at ")".
       {"1+*2)", kSyntaxError, 4, ""},
-      // The operand missing at level 2 is reported again by the factors of
-      // levels 1 and 0, which then leave their ")" unread.
-      {"((*5))", kSyntaxError, 4, ""},
+      // The operand missing at level 2 stands where it was found: the
+      // factors of levels 1 and 0 leave their ")" unread, and the parse ends.
+      {"((*5))", kSyntaxError, 2, ""},
+      {"(1+*2)3", kSyntaxError, 3, ""},
       // An empty text has nothing to mark; the end of a blank text is its
       // last blank.
       {"", kSyntaxError, -1, ""},
@@ -174,6 +175,60 @@ TEST(Evaluator, LocatesTheSyntaxError) {
       {"7333333333333333333*3333333333333333333333333333333340\b", kSyntaxError, 53, ""},
   };
   expect_verdicts(cases);
+}
+
+// What is wrong, named for the pupil, at the place reported: the last
+// fault found, or the first inside parentheses.
+TEST(Evaluator, NamesTheSyntaxFault) {
+  using enum SyntaxFault;
+  const struct {
+    std::string text;
+    int position;
+    SyntaxFault fault;
+  } cases[] = {
+      {"1+2", 0, None},
+      {"", -1, NoExpression},
+      {"  ", 1, NoExpression},
+      {"1+a", 1, UnknownCharacter},
+      {std::string(kDeepestNesting + 1, '(') + "1" + std::string(kDeepestNesting + 1, ')'), kDeepestNesting,
+       TooDeep},
+      // 「（」と「）」の数: a "(" never closed, at the end; a ")" that closes none.
+      {"(1+2", 3, UnclosedParenthesis},
+      {"((1+2)", 5, UnclosedParenthesis},
+      {"1+(", 2, UnclosedParenthesis},
+      {"1+2)", 3, UnopenedParenthesis},
+      {")1", 0, UnopenedParenthesis},
+      {"(1))", 3, UnopenedParenthesis},
+      {"1+*2)", 4, UnopenedParenthesis},  // the last fault found
+      {"()", 1, EmptyParentheses},
+      {"1+(())", 4, EmptyParentheses},
+      // An operator, or a sign, with nothing after it.
+      {"1+2+", 3, NothingAfterOperator},
+      {"(1+)", 3, NothingAfterOperator},
+      {"(-)", 2, NothingAfterOperator},
+      {"-", 0, NothingAfterOperator},
+      // An operator that cannot be a sign where an expression starts.
+      {"*2", 0, NothingBeforeOperator},
+      {"(/2)", 1, NothingBeforeOperator},
+      {"((*5))", 2, NothingBeforeOperator},
+      // Two operators side by side, a sign after a sign too.
+      {"1+*2", 2, OperatorsSideBySide},
+      {"2*-3", 2, OperatorsSideBySide},
+      {"+-5", 1, OperatorsSideBySide},
+      {"(1--2)+3", 3, OperatorsSideBySide},
+      // Nothing between a number or ")" and what follows.
+      {"2(3)", 1, OperatorMissing},
+      {"(1)2", 3, OperatorMissing},
+      {"(1)(2)", 3, OperatorMissing},
+      {"(1 2)", 3, OperatorMissing},
+  };
+  for (const auto& c : cases) {
+    const Evaluation e = evaluate(c.text);
+    EXPECT_EQ(e.syntax_fault, c.fault) << c.text;
+    if (c.fault != None) {
+      EXPECT_EQ(e.error_position, c.position) << c.text;
+    }
+  }
 }
 
 TEST(Evaluator, ReportsADivisionByZeroAtItsSlash) {

@@ -13,11 +13,14 @@
 #include <string_view>
 
 #include "frame/texts.h"
+#include "support/easy_words.h"
 #include "support/kanji_grades.h"
 
 namespace tenarika {
 namespace {
 
+using testing::easy_words_faults;
+using testing::EasyPlace;
 using testing::later_kanji;
 
 constexpr std::string_view kPages[] = {"index.html", "teacher.html"};
@@ -55,8 +58,8 @@ std::string attribute(std::string_view tag, std::string_view name) {
 // The page's body without its comments and scripts.
 std::string page_body(std::string_view page) {
   std::string html = page_source(page);
-  html.erase(0, html.find("<body"));
   cut(html, "<!--", "-->");
+  html.erase(0, html.find("<body"));
   cut(html, "<script>", "</script>");
   return html;
 }
@@ -72,10 +75,15 @@ std::set<std::string> values_of(std::string_view html, std::string_view name) {
   return values;
 }
 
+// Whether the easy words' advice to the teacher, which opens with
+// （先生へ）, is among the texts.
+enum class Advice { Shown, LeftOut };
+
 // The body's texts and names as the page shows them in the words given,
 // each on a line.
-std::string shown_texts(std::string_view page, std::string_view words) {
+std::string shown_texts(std::string_view page, std::string_view words, Advice advice = Advice::Shown) {
   std::string html = page_body(page);
+  if (advice == Advice::LeftOut) cut(html, "<span data-words=\"easy\">（先生へ）", "</span>");
   for (const WordSet& other : kWordSets) {
     if (other.name == words) continue;
     const std::string marked = " data-words=\"" + std::string(other.name) + "\"";
@@ -129,6 +137,25 @@ TEST(PageWords, TheEasyOnesHaveKanjiOfTheFirstTwoSchoolYearsOnly) {
     EXPECT_NE(later_kanji(shown_texts(page, kFirst)), "");
   }
   EXPECT_NE(shown_texts("index.html", kEasy).find("もどる"), std::string::npos);
+}
+
+// In easy words every text that a page shows, and every name, keeps the
+// rule of the easy words (support/easy_words.h), but the advice to the
+// teacher, which opens with （先生へ） (how to put the page up, which
+// browser to use); the link maker's texts may name its own things.
+TEST(PageWords, TheEasyOnesKeepTheRuleOfEasyWords) {
+  for (const std::string_view page : kPages) {
+    SCOPED_TRACE(page);
+    const EasyPlace place = page == "teacher.html" ? EasyPlace::Maker : EasyPlace::Program;
+    const std::string shown = shown_texts(page, kEasy, Advice::LeftOut);
+    for (std::size_t start = 0, end; start < shown.size(); start = end + 1) {
+      end = shown.find('\n', start);
+      const std::string_view line = std::string_view(shown).substr(start, end - start);
+      for (const std::string& fault : easy_words_faults(line, place)) ADD_FAILURE() << line << ": " << fault;
+    }
+    EXPECT_EQ(shown.find("（先生へ）"), std::string::npos);
+  }
+  EXPECT_NE(shown_texts("index.html", kEasy).find("（先生へ）"), std::string::npos) << "the advice left out";
 }
 
 }  // namespace

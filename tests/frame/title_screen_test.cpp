@@ -83,7 +83,7 @@ TEST(TitleScreen, DrawsTheTitleAndTheMainMenu) {
   title_screen(p.program);
   const TitleTexts& texts = texts::kTitle;
   for (const int row : kStarRows) EXPECT_EQ(p.line(row), std::string(kTextColumns, '*'));
-  EXPECT_EQ(p.line(kInstructionRow), texts.instruction);
+  EXPECT_EQ(p.line(kInstructionRow), texts.instruction.keys);
   // Each item on its row of the menu, the rows between them empty; the
   // items of every run among them.
   const std::vector<std::string> items = shown_items(p.program.console.screen(), kMainMenuPlace);
@@ -122,6 +122,34 @@ int title_item(std::size_t words, std::string_view text) {
   return 0;
 }
 
+// The instruction names the keys the pupil has, in every set of words: on
+// a page used by touch from the start, those of touch; after a change of
+// the input, those of the new input at once; on the next title screen
+// still.
+TEST(TitleScreen, TheInstructionNamesTheKeysOfTheInput) {
+  for (std::size_t set = 0; set < kWordSets.size(); ++set) {
+    SCOPED_TRACE(kWordSets[set].name);
+    const InputText& instruction = kWordSets[set].texts.title.instruction;
+    RunOptions on_touch = in_words(set);
+    on_touch.input = Input::Touch;
+    ScriptedProgram touched("", kPuzzleSeed, on_touch);
+    EXPECT_THROW(title_screen(touched.program), ProgramEnd);
+    EXPECT_EQ(touched.line(kInstructionRow), instruction.touch);
+    ScriptedProgram typed_on("{Keys}", kPuzzleSeed, on_touch);
+    EXPECT_THROW(title_screen(typed_on.program), ProgramEnd);
+    EXPECT_EQ(typed_on.line(kInstructionRow), instruction.keys);
+    // Touched, then the switch of words: the title again, in the next words.
+    const std::size_t next = (set + 1) % kWordSets.size();
+    ScriptedProgram again("{Touch}{F" + std::to_string(title_item(set, kWordSets[next].label)) + "}",
+                          kPuzzleSeed, in_words(set));
+    start_up(again.program);
+    EXPECT_EQ(title_screen(again.program), ScreenId::Title);
+    EXPECT_THROW(title_screen(again.program), ProgramEnd);
+    EXPECT_EQ(again.line(kInstructionRow), kWordSets[next].texts.title.instruction.touch);
+  }
+  EXPECT_NE(texts::kEasyTitle.instruction.keys, texts::kEasyTitle.instruction.touch);
+}
+
 // An item names the next set of words, in its own words, and switches to
 // it; after the last set comes the first. The title shows again.
 TEST(TitleScreen, SwitchesToEachSetOfWordsInTurn) {
@@ -133,7 +161,7 @@ TEST(TitleScreen, SwitchesToEachSetOfWordsInTurn) {
     ScriptedProgram p(std::to_string(item) + "{Enter}", kPuzzleSeed, in_words(set));
     EXPECT_EQ(title_screen(p.program), ScreenId::Title);
     EXPECT_EQ(p.program.words, next);
-    EXPECT_EQ(p.program.texts.title.instruction, kWordSets[next].texts.title.instruction);
+    EXPECT_EQ(p.program.texts.title.instruction.keys, kWordSets[next].texts.title.instruction.keys);
     EXPECT_EQ(p.program.console.screen().words, kWordSets[next].name);
   }
 }

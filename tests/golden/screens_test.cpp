@@ -9,12 +9,14 @@
 #include <vector>
 
 #include "entry/number_field.h"
+#include "evaluation/evaluator.h"
 #include "frame/flow.h"
 #include "frame/link.h"
 #include "frame/texts.h"
 #include "listing/hint.h"
 #include "picture/screen_text.h"
 #include "search/solution_texts.h"
+#include "support/easy_words.h"
 #include "support/golden.h"
 #include "support/kanji_grades.h"
 #include "support/key_scripts.h"
@@ -37,17 +39,19 @@ struct ScreenCase {
 
 void PrintTo(const ScreenCase& c, std::ostream* out) { *out << c.name; }
 
-const TitleTexts& kTitleTexts = texts::kTitle;
-const EntryTexts& kEntryTexts = texts::kEntry;
-const BuildingTexts& kBuildingTexts = texts::kBuilding;
-const ListingTexts& kListingTexts = texts::kListing;
-
 // A text as the read-out gives it in the chosen look: the symbol picked.
-std::string chosen(std::string_view text) { return std::string(text) + std::string(texts::kReadOut.chosen); }
+std::string chosen(const Texts& words, std::string_view text) {
+  return std::string(text) + std::string(words.read_out.chosen);
+}
 
 // The prompt of the expression screen for the target.
-std::string expression_prompt(std::string_view target) {
-  return filled(kBuildingTexts.prompt, {to_full_width(target)});
+std::string expression_prompt(const BuildingTexts& texts, std::string_view target) {
+  return filled(texts.prompt, {to_full_width(target)});
+}
+
+// The confirmation of the target, in words that may name it.
+std::string target_confirmation(const EntryTexts& texts, std::string_view target) {
+  return filled(texts.target_confirm_prompt, {"", to_full_width(target)});
 }
 
 const TypedNumbers kOneToFour{"1", "2", "3", "4"};
@@ -80,17 +84,23 @@ std::string hints_up_to(HintStage stage) {
   return keys;
 }
 
-std::vector<ScreenCase> screen_cases() {
+// Every case, its statement in the words of the set given (a row of
+// kWordSets): the keys choose items by their texts in the first set's words,
+// and a run in other words plays the keys that they chose.
+std::vector<ScreenCase> screen_cases(std::size_t words) {
   const std::string palette = palette_for("10");
   const std::string judged = palette + completing_keys("#+#+#+#");
   std::string ten_opened = palette;
   for (int i = 0; i < 10; ++i) ten_opened += insert_keys(Symbol::Open, 1);
-  const TitleTexts& t = kTitleTexts;
-  const EntryTexts& e = kEntryTexts;
-  const BuildingTexts& b = kBuildingTexts;
-  const ListingTexts& l = kListingTexts;
+  const Texts& w = kWordSets[words].texts;
+  // The words that the title's switch leads to.
+  const Texts& next = kWordSets[(words + 1) % kWordSets.size()].texts;
+  const TitleTexts& t = w.title;
+  const EntryTexts& e = w.entry;
+  const BuildingTexts& b = w.building;
+  const ListingTexts& l = w.listing;
   const std::string entry_prompt = filled(e.number_prompt, {"１"});
-  const std::string ten = expression_prompt("10");
+  const std::string ten = expression_prompt(b, "10");
   const std::string ten_turned = page_turn_keys(kOneToFour, "10", 'x');
   // 1 1 5 8 make 10 in the order 8 1 1 5 alone: ８÷（１－１÷５）.
   const std::string free_order = palette_for(numbers_keys("1", "1", "5", "8"), "10");
@@ -98,9 +108,9 @@ std::vector<ScreenCase> screen_cases() {
   const std::string free_one_to_four = palette + order_keys(kTypedOrder) + completing_keys("#+#+#+#");
   using enum ScreenId;
   return {
-      {"Title", "", {Title, t.instruction}},
-      {"TitleAfterAnArrow", "{Down}", {Title, t.instruction}},
-      {"TitleDigitChosen", "2", {Title, t.instruction}},
+      {"Title", "", {Title, t.instruction.keys}},
+      {"TitleAfterAnArrow", "{Down}", {Title, t.instruction.keys}},
+      {"TitleDigitChosen", "2", {Title, t.instruction.keys}},
       {"NumberEntry", kExerciseItem, {Numbers, entry_prompt}},
       {"NumberEntryTyped", kExerciseItem + "-1", {Numbers, "－１"}},
       {"NumberEntryRefusedOneTooMany",
@@ -112,7 +122,7 @@ std::vector<ScreenCase> screen_cases() {
        kNumbers + correction_item(2) + "9{Enter}",
        {Numbers, filled(e.listed_number, {"２", "９"})}},
       {"TargetEntry", kNumbers + kAcceptItem, {Target, e.target_prompt}},
-      {"TargetConfirmation", kNumbers + kAcceptItem + "10{Enter}", {Target, e.confirm_prompt}},
+      {"TargetConfirmation", kNumbers + kAcceptItem + "10{Enter}", {Target, target_confirmation(e, "10")}},
       {"DisplayChoice", kNumbers + kAcceptItem + "10{Enter}" + kAcceptItem, {Target, e.display_prompt}},
       {"Palette", palette, {Expression, ten}},
       {"InsertionCursor", palette + palette_key(Symbol::Plus) + "{Right}{Right}", {Expression, "１２｜３４"}},
@@ -130,7 +140,21 @@ std::vector<ScreenCase> screen_cases() {
       {"TouchingBandCursor",
        ten_opened + palette_key(Symbol::Minus) + "{Right}{Right}{Right}{Right}{Right}",
        {Expression, "（（（（（｜（（（（（１２３４"}},
-      {"SyntaxError", palette + completing_keys("#+#+#+#+"), {Expression, b.malformed}},
+      {"SyntaxError", palette + completing_keys("#+#+#+#+"), {Expression, b.nothing_after_operator}},
+      // What is wrong, of each kind that the band can hold (TwoSignsAtTheStart
+      // has two operators side by side).
+      {"SyntaxErrorUnclosed", palette + completing_keys("(#+#+#+#"), {Expression, b.parentheses_unmatched}},
+      {"SyntaxErrorUnopened", palette + completing_keys("#+#)+#+#"), {Expression, b.parentheses_unmatched}},
+      {"SyntaxErrorEmptyParentheses",
+       palette + completing_keys("()#+#+#+#"),
+       {Expression, b.empty_parentheses}},
+      {"SyntaxErrorNothingBefore",
+       palette + completing_keys("*#+#+#+#"),
+       {Expression, b.nothing_before_operator}},
+      {"SyntaxErrorOperatorMissing", palette + completing_keys("(#+#)#+#"), {Expression, b.operator_missing}},
+      {"SyntaxErrorTooDeep",
+       palette + completing_keys(std::string(kDeepestNesting + 1, '(') + "#+#+#+#"),
+       {Expression, b.too_deep}},
       {"SyntaxErrorMended", palette + completing_keys("#+#+#+#+") + "x", {Expression, "１＋２＋３＋４＋"}},
       {"JudgedRight", judged, {Outcome, filled(b.same_as_line, {"１"})}},
       {"JudgedWrongWithTheValue",
@@ -210,10 +234,10 @@ std::vector<ScreenCase> screen_cases() {
       // （選択中）; Enter then inserts.
       {"PlacingAnotherSymbol",
        palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times),
-       {Expression, chosen("×")}},
+       {Expression, chosen(w, "×")}},
       {"PlacingAfterADigit",
        palette + palette_key(Symbol::Plus) + "{Right}" + std::to_string(palette_number(Symbol::Times)),
-       {Expression, chosen("×")}},
+       {Expression, chosen(w, "×")}},
       {"AnotherSymbolInserted",
        palette + palette_key(Symbol::Plus) + "{Right}{Right}" + palette_key(Symbol::Times) + "{Enter}",
        {Expression, "１２×３４"}},
@@ -221,7 +245,7 @@ std::vector<ScreenCase> screen_cases() {
       // do; Escape leaves it; with no symbol 取消 says so.
       {"DeleteModeOnTheFirstSymbol",
        palette + insert_keys(Symbol::Minus, 3) + kDelete,
-       {Expression, b.deleting_prompt}},
+       {Expression, b.deleting_prompt.keys}},
       {"DeleteModeLeftByEscape",
        palette + insert_keys(Symbol::Minus, 3) + kDelete + "{Esc}",
        {Expression, ten}},
@@ -243,11 +267,11 @@ std::vector<ScreenCase> screen_cases() {
       // Every refusal of the number field says why; Escape leaves the
       // entry for the title, Backspace on an empty field goes back to the
       // number before, as it was typed.
-      {"NumberEntryRefusedEnterOnEmpty", kExerciseItem + "{Enter}", {Numbers, e.enter_on_empty}},
+      {"NumberEntryRefusedEnterOnEmpty", kExerciseItem + "{Enter}", {Numbers, e.enter_on_empty.keys}},
       {"NumberEntryRefusedALetter", kExerciseItem + "1a", {Numbers, e.not_taken}},
       {"NumberEntryRefusedNothingToTakeBack", kExerciseItem + "{BS}", {Numbers, e.nothing_to_take_back}},
-      {"NumberEntryLeftByEscape", kExerciseItem + "12{Esc}", {Title, t.instruction}},
-      {"TargetEntryLeftByEscape", kNumbers + kAcceptItem + "1{Esc}", {Title, t.instruction}},
+      {"NumberEntryLeftByEscape", kExerciseItem + "12{Esc}", {Title, t.instruction.keys}},
+      {"TargetEntryLeftByEscape", kNumbers + kAcceptItem + "1{Esc}", {Title, t.instruction.keys}},
       {"NumberEntryBackToThePreviousNumber",
        kExerciseItem + "12{Enter}3{Enter}{BS}",
        {Numbers, filled(e.number_prompt, {"２"})}},
@@ -262,8 +286,8 @@ std::vector<ScreenCase> screen_cases() {
        {Outcome, "８÷（３－８÷３）"}},
       // Typed symbols are the palette's: × typed on the palette, ÷ from an
       // input method while another is placed.
-      {"TypedSymbolPlaced", palette + "*", {Expression, chosen("×")}},
-      {"FullWidthSymbolTypedWhilePlacing", palette + "＋{Right}÷", {Expression, chosen("÷")}},
+      {"TypedSymbolPlaced", palette + "*", {Expression, chosen(w, "×")}},
+      {"FullWidthSymbolTypedWhilePlacing", palette + "＋{Right}÷", {Expression, chosen(w, "÷")}},
       {"TypedSymbolsJudged",
        palette + completing_keys("(#+#)*#-#", SymbolKey::Typed),
        {Outcome, "（１＋２）×３－４"}},
@@ -296,7 +320,7 @@ std::vector<ScreenCase> screen_cases() {
        {Outcome, "（５）＋３－２－１"}},
       {"TwoSignsAtTheStart",
        palette_for(numbers_keys("-4", "2", "3", "1"), "2") + completing_keys("+#+#+#+#"),
-       {Expression, b.malformed}},
+       {Expression, b.operators_side_by_side}},
       // The working puts fractions in （ ）.
       {"WorkingWithFractions",
        palette_for(numbers_keys("8", "3", "8", "3"), "24") + completing_keys("#/(#-#/#)") + kWorkingItem,
@@ -313,15 +337,19 @@ std::vector<ScreenCase> screen_cases() {
        {Expression, "１×２＋３÷４"}},
       {"OperatorsJudged", palette + completing_keys("#*#+#/#"), {Outcome, "１×２＋３÷４"}},
       // A teacher's puzzles by link.
-      {"LinkFault", "", {Title, filled(texts::kLink.not_a_number, {"１問目", "a"})}, 1, "?q=1,1,9,a"},
+      {"LinkFault",
+       "",
+       {Title, filled(w.link.not_a_number, {filled(w.link.entry, {"１"}), "a"})},
+       1,
+       "?q=1,1,9,a"},
       {"LinkFaultAfterTheWordsSwitch",
        kEasyWordsItem,
-       {Title, filled(texts::kEasyLink.too_long,
-                      {"２もんめ", kOneCharacterTooMany, full_width_count(kNumberCharacters)})},
+       {Title, filled(next.link.too_long, {filled(next.link.entry, {"２"}), kOneCharacterTooMany,
+                                           full_width_count(kNumberCharacters)})},
        1,
        "?q=1,1,9,9;8,3,8,3=" + kOneCharacterTooMany},
       {"LessonNumbers", "", {LessonNumbers, filled(e.listed_number, {"１", "８"})}, 1, kLesson},
-      {"LessonTarget", kAcceptItem, {LessonTarget, e.confirm_prompt}, 1, kLesson},
+      {"LessonTarget", kAcceptItem, {LessonTarget, target_confirmation(e, "24")}, 1, kLesson},
       {"LessonTargetRetyped", kAcceptItem + kRetypeItem, {LessonTarget, e.target_prompt}, 1, kLesson},
       {"LessonDisplayChoice", kAcceptItem + kAcceptItem, {LessonTarget, e.display_prompt}, 1, kLesson},
       {"LessonJudged", kLessonJudged, {Outcome, b.next_puzzle}, 1, kLesson},
@@ -333,7 +361,7 @@ std::vector<ScreenCase> screen_cases() {
       {"LessonSummary",
        kLessonJudged + kNextPuzzleItem + kAcceptItem + kAcceptItem + kHideValueItem +
            completing_keys("#+#+#+#") + kNextPuzzleItem,
-       {LessonSummary, texts::kLesson.done},
+       {LessonSummary, w.lesson.done},
        1,
        kLesson},
       {"LessonOnTheTitle",
@@ -344,7 +372,7 @@ std::vector<ScreenCase> screen_cases() {
       // 終わり in the middle of a lesson asks first.
       {"LessonEndAsked",
        kAcceptItem + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu) + kEndItem,
-       {Title, texts::kLesson.end_question},
+       {Title, w.lesson.end_question},
        1,
        kLesson},
       // The free rule of the numbers' order, which the header tells: the
@@ -393,7 +421,7 @@ std::vector<ScreenCase> screen_cases() {
       {"FreeOrderLessonSummary",
        kAcceptItem + kAcceptItem + kHideValueItem + order_keys(kEightOneOneFive) +
            completing_keys("#/(#-#/#)") + kNextPuzzleItem,
-       {LessonSummary, texts::kLesson.done},
+       {LessonSummary, w.lesson.done},
        1,
        "?q=1,1,5,8&order=free"},
       {"FreeOrderLesson",
@@ -482,29 +510,124 @@ TEST_P(Screens, OfferChoicesThatATapChoosesAsTheirDigitDoes) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryMode, Screens, ::testing::ValuesIn(screen_cases()),
+INSTANTIATE_TEST_SUITE_P(EveryMode, Screens, ::testing::ValuesIn(screen_cases(0)),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Every screen again in easy words, kept in easy/. Its layout fits them:
-// they are read out in as many lines as the ordinary words, none running
-// on to another row.
-// The easy words' run plays the keys that the items chose in the ordinary
-// words, and must end on the same screen.
-TEST_P(Screens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
-  const ScreenCase& c = GetParam();
+const std::size_t kEasyWords = *word_set_named("easy");
+
+// A case as the words given state it.
+ScreenCase in_words(const ScreenCase& c, std::size_t words) {
+  for (ScreenCase& other : screen_cases(words)) {
+    if (std::string_view(other.name) == c.name) return other;
+  }
+  ADD_FAILURE() << "no case " << c.name;
+  return c;
+}
+
+// The screen read out in easy words, a line at a time in the order a screen
+// reader reads it, keeps the rule of the easy words (support/easy_words.h),
+// unless the pupil switched to the ordinary words.
+void expect_easy_words_read_out(const Played& p) {
+  if (p.run.program.words != kEasyWords) return;
+  for (const std::string& line : screen_text(p.run.program.console.screen())) {
+    for (const std::string& fault : easy_words_faults(line)) ADD_FAILURE() << line << ": " << fault;
+  }
+}
+
+// The case played in easy words: the keys that the items chose in the
+// ordinary words, which must end on the same screen, shown as the easy
+// words state it. Its layout fits them: they are read out in as many lines
+// as the ordinary words, none running on to another row.
+void expect_in_easy_words(const ScreenCase& c, std::string_view folder) {
   const Played ordinary(c);
   const std::string link = easy_words_link(c.link);
   const Played p(ScreenCase{c.name, ordinary.keys(), c.shows, c.puzzle_seed}, link);
   const Screen& screen = p.run.program.console.screen();
   EXPECT_EQ(screen_text(screen).size(), screen_text(ordinary.run.program.console.screen()).size());
-  p.expect_golden("easy/" + std::string(c.name), link, Shows{c.shows.screen});
+  p.expect_golden(std::string(folder) + c.name, link, c.shows);
   EXPECT_EQ(p.run.program.console.glyphless_count(), 0);
-  // Kanji of the first two school years only, on the screen and read out,
-  // unless the pupil switched to the ordinary words.
-  if (p.run.program.words != word_set_named("easy")) return;
+  expect_easy_words_read_out(p);
+  // Kanji of the first two school years only, on the screen and read out.
+  if (p.run.program.words != kEasyWords) return;
   const std::string later = later_kanji(golden_record(link, "", 0, screen));
   EXPECT_TRUE(later.empty()) << "kanji of a later school year: " << later;
 }
+
+// Every screen again in easy words, kept in easy/.
+TEST_P(Screens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
+  const ScreenCase& c = GetParam();
+  ScreenCase easy = in_words(c, kEasyWords);
+  easy.keys = c.keys;
+  expect_in_easy_words(easy, "easy/");
+}
+
+class TouchScreens : public ::testing::TestWithParam<ScreenCase> {};
+
+// The screens whose texts name the keys, as a pupil who uses touch meets
+// them: the page says so in the key queue ({Touch}), at the start or on the
+// way, and once a key is typed says that a keyboard is the input again
+// ({Keys}), before the key. Each is stated in easy words; the keys choose
+// items by their ordinary texts.
+std::vector<ScreenCase> touch_cases() {
+  const Texts& w = kWordSets[kEasyWords].texts;
+  const InputText& any_key = w.kit.any_key;
+  const std::string palette = palette_for("10");
+  using enum ScreenId;
+  return {
+      {"Title", "{Touch}", {Title, w.title.instruction.touch}},
+      {"TitleTypedOnAfterATouch", "{Touch}{Keys}{Down}", {Title, w.title.instruction.keys}},
+      {"InsertionCursor",
+       "{Touch}" + palette + palette_key(Symbol::Plus) + "{Right}{Right}",
+       {Expression, w.building.placing_prompt.touch}},
+      {"PlacingTouchedOnTheWay",
+       palette + palette_key(Symbol::Plus) + "{Right}{Touch}",
+       {Expression, w.building.placing_prompt.touch}},
+      {"DeleteModeOnTheFirstSymbol",
+       "{Touch}" + palette + insert_keys(Symbol::Minus, 3) + kDelete,
+       {Expression, w.building.deleting_prompt.touch}},
+      {"NumberRefused",
+       "{Touch}" + palette + insert_keys(Symbol::Plus, 2) + deletion_keys("#+###", 1),
+       {Expression, any_key.touch}},
+      {"SyntaxError", "{Touch}" + palette + completing_keys("#+#+#+#+"), {Expression, any_key.touch}},
+      {"ListingWaitingForAKey",
+       "{Touch}" + palette_for("2") + completing_keys("#+#+#+#") + kSolutionsItem,
+       {Outcome, any_key.touch}},
+      {"NumberEntryRefusedEnterOnEmpty",
+       "{Touch}" + kExerciseItem + "{Enter}",
+       {Numbers, w.entry.enter_on_empty.touch}},
+      // The instruction stands through the question before the end.
+      {"LessonEndAskedTouched",
+       kAcceptItem + kAcceptItem + kHideValueItem + palette_key(PaletteChoice::MainMenu) + kEndItem +
+           "{Touch}",
+       {Title, w.title.instruction.touch},
+       1,
+       kLesson},
+  };
+}
+
+// In easy words, kept in easy/touch/.
+TEST_P(TouchScreens, InEasyWordsAreAsTheirGoldenFilesKeepThem) {
+  expect_in_easy_words(GetParam(), "easy/touch/");
+}
+
+// The ordinary words name the same keys for either input: a screen touched
+// is the screen typed on.
+TEST_P(TouchScreens, InOrdinaryWordsAreTheSameForEitherInput) {
+  const ScreenCase& c = GetParam();
+  std::string typed = c.keys;
+  for (const std::string_view change : {"{Touch}", "{Keys}"}) {
+    for (std::size_t at = typed.find(change); at != std::string::npos; at = typed.find(change))
+      typed.erase(at, change.size());
+  }
+  const auto record = [&c](const std::string& keys) {
+    const Played p(ScreenCase{c.name, keys, c.shows, c.puzzle_seed}, c.link);
+    return golden_record(c.link, "", p.run.program.console.beep_count(), p.run.program.console.screen());
+  };
+  EXPECT_EQ(record(c.keys), record(typed));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKeyNamed, TouchScreens, ::testing::ValuesIn(touch_cases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace tenarika::testing

@@ -148,9 +148,10 @@ TEST(Listing, ALineTooLongForItsColumnEndsAtTheRightEdgeAndIsBlankedWithItsPage)
   EXPECT_THROW(list_solutions(first_page.console, kTexts, texts::kKit, minus_ones, "0"), ProgramEnd);
   expect_page(first_page, texts, 0);
   // Below the page only the hint for any key, beside the page mark.
-  EXPECT_EQ(first_page.line(kListingLastRow + 1),
-            std::string(static_cast<std::size_t>(kAnyKeyEndColumn - column_count(texts::kKit.any_key)), ' ') +
-                std::string(texts::kKit.any_key));
+  EXPECT_EQ(
+      first_page.line(kListingLastRow + 1),
+      std::string(static_cast<std::size_t>(kAnyKeyEndColumn - column_count(texts::kKit.any_key.keys)), ' ') +
+          std::string(texts::kKit.any_key.keys));
 
   Harness turned("x");
   EXPECT_THROW(list_solutions(turned.console, kTexts, texts::kKit, minus_ones, "0"),

@@ -108,7 +108,7 @@ std::vector<Road> roads() {
        {std::string(kB.division_by_zero), std::string(kB.working_heading)}},
       {"TitleAndItsEnd",
        item_key(kT.end, ItemKeys::Down),
-       {std::string(kT.maker), std::string(kT.instruction)}},
+       {std::string(kT.maker), std::string(kT.instruction.keys)}},
       {"EveryNumberCorrected",
        numbers_keys() + correction_item(1) + "5{Enter}" + correction_item(2) + "6{Enter}" +
            correction_item(3) + "7{Enter}" + correction_item(4) + "8{Enter}" + kAcceptItem + "9{Enter}" +

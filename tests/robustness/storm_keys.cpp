@@ -19,7 +19,7 @@ std::vector<Key> unknown_keys() {
 std::vector<Key> every_key() {
   std::vector<Key> keys = parse_keys(
       "0123456789+-*/()＊×÷{Enter}{BS}{Esc}{Right}{Left}{Up}{Down}{Home}{End}{F1}{F2}{F3}{F4}{F5}{F6}{F7}{F8}"
-      "{F9}");
+      "{F9}{Touch}{Keys}");
   const std::vector<Key> unknown = unknown_keys();
   keys.insert(keys.end(), unknown.begin(), unknown.end());
   return keys;
@@ -100,6 +100,8 @@ std::string key_name(const Key& key) {
       return "{Other}";
     case Tap:
       return "{Tap " + std::to_string(key.x) + "," + std::to_string(key.y) + "}";
+    case InputChanged:
+      return key.input == Input::Touch ? "{Touch}" : "{Keys}";
   }
   return "{?}";
 }

@@ -22,14 +22,16 @@ export function useReplay(tool) {
 
 // The screen that the headless side composes for a key script, started as
 // the page is with the query of its address (link) and the state of a
-// teacher's puzzles that the tab kept (lessonState): its picture as RGBA
-// and its lines read out as text.
-export function headless(script, link = "", lessonState = "") {
-  const name = `${link} ${lessonState} ${script}`;
+// teacher's puzzles that the tab kept (lessonState), the pupil using the
+// page's input ("keys" or "touch", which the prompts name): its picture as
+// RGBA and its lines read out as text.
+export function headless(script, link = "", lessonState = "", input = "keys") {
+  const name = `${link} ${lessonState} ${input} ${script}`;
   if (!composed.has(name)) {
     const file = join(work, "reference.png");
     const kept = lessonState ? ["--lesson-state", lessonState] : [];
-    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, ...kept, script],
+    const touch = input === "touch" ? ["--touch"] : [];
+    const text = execFileSync(replay, ["--png", file, "--read-out", "--link", link, ...kept, ...touch, script],
       { encoding: "utf8", stdio: ["ignore", "pipe", "ignore"] });
     composed.set(name, { pixels: readPng(file).pixels, lines: text.split("\n").filter((line) => line !== "") });
   }
@@ -85,15 +87,22 @@ export function keysAfter(before, script, link = "") {
   return all.slice(earlier.length);
 }
 
-// The program's own picture, 640 x 400, on the page's hidden canvas.
+// The program's own picture, 640 x 400, on the page's hidden canvas, read
+// in bands of rows: WebKit's WebDriver at times cannot parse a result of
+// the whole picture's size ("Could not parse script result").
+const BAND_ROWS = 100;
 async function picturePixels(page) {
-  const base64 = await page.evaluate(() => {
-    const data = document.getElementById("picture").getContext("2d").getImageData(0, 0, 640, 400).data;
-    let text = "";
-    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
-    return btoa(text);
-  });
-  return Buffer.from(base64, "base64");
+  const bands = [];
+  for (let top = 0; top < HEIGHT; top += BAND_ROWS) {
+    const base64 = await page.evaluate(({ top, rows, width }) => {
+      const data = document.getElementById("picture").getContext("2d").getImageData(0, top, width, rows).data;
+      let text = "";
+      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return btoa(text);
+    }, { top, rows: BAND_ROWS, width: WIDTH });
+    bands.push(Buffer.from(base64, "base64"));
+  }
+  return Buffer.concat(bands);
 }
 
 // The lines of the screen as text on the page: the whole screen's region
@@ -145,17 +154,22 @@ function differingPixels(shown, expected) {
   return differing;
 }
 
+// The input that the page says the pupil uses (body[data-input]): the
+// prompts of the screen name its keys.
+const pageInput = (page) => page.evaluate(() => document.body.dataset.input);
+
 // Whether the program waits for a key with the screen of the script, pixel
 // for pixel.
 export async function showsScreen(page, script) {
-  return (await settled(page)) === "waiting" && differingPixels(await picturePixels(page), headless(script).pixels) === 0;
+  if ((await settled(page)) !== "waiting") return false;
+  return differingPixels(await picturePixels(page), headless(script, "", "", await pageInput(page)).pixels) === 0;
 }
 
 // The picture pixel for pixel and the screen as text line for line.
 export async function compareScreen(page, name, script, link = "", lessonState = "") {
   await settled(page);
   const shown = await picturePixels(page);
-  const { pixels: expected, lines } = headless(script, link, lessonState);
+  const { pixels: expected, lines } = headless(script, link, lessonState, await pageInput(page));
   const differing = differingPixels(shown, expected);
   if (differing === 0) {
     ok(name);

@@ -7,7 +7,7 @@ import { parseKeys, tap } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
 import { compareScreen, HEIGHT, keysAfter, programState, settled, WIDTH } from "./screens.mjs";
 import { tapKey } from "./exercise.mjs";
-import { programKey, tapKey as tapCode } from "./site_keys.mjs";
+import { KEY, programKey, tapKey as tapCode } from "./site_keys.mjs";
 
 // The palette's nine boxes along the bottom, 50 pixels wide, the sixth and
 // those after it 10 pixels further right.
@@ -119,7 +119,10 @@ export async function playByTaps(page) {
   for (const key of parseKeys(end)) await tapPicture(page, key);
   await settled(page);
   check("taps: 終わり ends the program", (await programState(page)) === "ended", await programState(page));
-  const taken = await page.evaluate(() => keysTaken);
+  // The word that touch is the input, which the first tap of a page begun
+  // with a mouse sends, is no key of the play.
+  const inputs = [KEY.keysInput, KEY.touchInput];
+  const taken = (await page.evaluate(() => keysTaken)).filter((key) => !inputs.includes(key));
   const expected = programKeys(parseKeys(played + end)).slice(1);
   const first = expected.findIndex((key, at) => taken[at] !== key);
   check("taps: each tap is the key of the picture pixel under it", first < 0 && taken.length === expected.length,

@@ -21,6 +21,7 @@ EM_JS(std::uint32_t, tenarika_puzzle_seed, (), {
   Module.puzzleSeed = crypto.getRandomValues(new Uint32Array(1))[0];
   return Module.puzzleSeed;
 });
+EM_JS(bool, tenarika_touch_input, (), { return Module.page.touchInput(); });
 EM_JS(int, tenarika_query_size, (), { return lengthBytesUTF8(location.search); });
 EM_JS(void, tenarika_query, (char* text, int size), { stringToUTF8(location.search, text, size); });
 EM_JS(int, tenarika_kept_lesson_size, (), { return lengthBytesUTF8(Module.page.keptLesson()); });
@@ -54,6 +55,8 @@ void rising_notes() { tenarika_rising_notes(); }
 void showing_title_screen(bool showing) { tenarika_showing_title_screen(showing); }
 
 std::uint32_t puzzle_seed() { return tenarika_puzzle_seed(); }
+
+Input input() { return tenarika_touch_input() ? Input::Touch : Input::Keys; }
 
 std::string query() {
   std::string query(static_cast<std::size_t>(tenarika_query_size()), '\0');

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "picture/screen.h"
+#include "platform/keys.h"
 
 // The page that the program runs in (site/page.js), as the program calls it.
 // Only the first two wait, and they wait through Asyncify: the page goes on
@@ -45,6 +46,10 @@ void showing_title_screen(bool showing);
 // draw different puzzles; kept as Module.puzzleSeed, where the tests read
 // it.
 std::uint32_t puzzle_seed();
+
+// What the pupil uses as the page has it now (body[data-input]): touch or
+// keys. A change comes later in the key queue.
+Input input();
 
 // The query of the page's address ("?q=8,3,8,3&t=24"), empty when it has
 // none.

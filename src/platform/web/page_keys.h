@@ -23,12 +23,22 @@ struct PageNamedKey {
 
 // Each named key's code is its place here, counted down from -1. Break is
 // the Pause key (on the title screen it chooses "終わり"); other, a key the
-// program has no use for (it beeps).
+// program has no use for (it beeps); the last two say that the pupil uses a
+// keyboard, or touch, from then on (the page's body[data-input]).
 inline constexpr std::array kPageNamedKeys = {
-    PageNamedKey{"enter", kEnter}, PageNamedKey{"backspace", kBackspace}, PageNamedKey{"escape", kEscape},
-    PageNamedKey{"right", kRight}, PageNamedKey{"left", kLeft},           PageNamedKey{"up", kUp},
-    PageNamedKey{"down", kDown},   PageNamedKey{"home", kHome},           PageNamedKey{"end", kEnd},
-    PageNamedKey{"break", kBreak}, PageNamedKey{"other", kOtherKey},
+    PageNamedKey{"enter", kEnter},
+    PageNamedKey{"backspace", kBackspace},
+    PageNamedKey{"escape", kEscape},
+    PageNamedKey{"right", kRight},
+    PageNamedKey{"left", kLeft},
+    PageNamedKey{"up", kUp},
+    PageNamedKey{"down", kDown},
+    PageNamedKey{"home", kHome},
+    PageNamedKey{"end", kEnd},
+    PageNamedKey{"break", kBreak},
+    PageNamedKey{"other", kOtherKey},
+    PageNamedKey{"keysInput", Key::input_changed(Input::Keys)},
+    PageNamedKey{"touchInput", Key::input_changed(Input::Touch)},
 };
 constexpr int named_key_code(std::size_t place) { return -1 - static_cast<int>(place); }
 // The same keys without their names, which only the build tool needs: the

@@ -7,7 +7,7 @@
 // whatever keeps the program from starting or stops it.
 import { allowSound, beep, risingNotes } from "./beep.js";
 import { offerChoices, onControl } from "./controls.js";
-import { tapKey } from "./key_codes.js";
+import { KEY, tapKey } from "./key_codes.js";
 import { inputMethodKeys, programKey } from "./keys.js";
 import { loadAgainLater, loaded, loadProgram } from "./load.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
@@ -39,11 +39,14 @@ const active = () => ["loading", "running", "waiting"].includes(state());
 // The on-screen keys and the controls show where touch is the input: on a
 // device whose pointer is coarse, or once the screen is touched; a key
 // typed on a keyboard puts them aside, so that the picture can use the
-// screen.
+// screen. The program reads the input at its start and learns of a change
+// in the key queue, so that its prompts name the keys the pupil has.
+const INPUT_KEYS = { keys: KEY.keysInput, touch: KEY.touchInput };
 function setInput(input) {
   if (document.body.dataset.input === input) return;
   document.body.dataset.input = input;
   fit();
+  if (active()) press(INPUT_KEYS[input]);
 }
 
 const queue = [];
@@ -167,6 +170,9 @@ const page = {
       // As above.
     }
   },
+  // Whether touch is the input as the program starts; a change comes later
+  // in the key queue.
+  touchInput: () => document.body.dataset.input === "touch",
   readOut: readOutAfterFrame,
   offerChoices,
   beep,

@@ -157,6 +157,8 @@ const KEY = Object.freeze({
   end: -9,
   break: -10,
   other: -11,
+  keysInput: -12,
+  touchInput: -13,
 });
 
 const functionKey = (n) => -100 - n;
@@ -525,7 +527,7 @@ return { FIRST_WORDS, useWords, shownText };
 (() => {
 const { allowSound, beep, risingNotes } = module_beep;
 const { offerChoices, onControl } = module_controls;
-const { tapKey } = module_key_codes;
+const { KEY, tapKey } = module_key_codes;
 const { inputMethodKeys, programKey } = module_keys;
 const { loadAgainLater, loaded, loadProgram } = module_load;
 const { keepForOffline, showingTitleScreen } = module_offline;
@@ -543,10 +545,12 @@ function setState(next) {
 }
 const active = () => ["loading", "running", "waiting"].includes(state());
 
+const INPUT_KEYS = { keys: KEY.keysInput, touch: KEY.touchInput };
 function setInput(input) {
   if (document.body.dataset.input === input) return;
   document.body.dataset.input = input;
   fit();
+  if (active()) press(INPUT_KEYS[input]);
 }
 
 const queue = [];
@@ -661,6 +665,7 @@ const page = {
     } catch {
     }
   },
+  touchInput: () => document.body.dataset.input === "touch",
   readOut: readOutAfterFrame,
   offerChoices,
   beep,
