@@ -10,17 +10,17 @@
 // the cache lacks (cleared or evicted) comes from the network and is kept
 // again. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
-const VERSION = "8a6faf3aeefe05e7";
+const VERSION = "96fd2181c4952508";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-H7iVj6hJiy+4si79r/sRLU7TTPDYFSWjOek4L5Zbv78="],
+  ["./","sha256-ysm1stYGfT/MadnZOGhpjba6moVytBvad516haRh5ow="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
   ["page.1fd7066b4c17.js","sha256-H9cGa0wXiyQ09rVDidkOH64WZIVNQQXVknvAlkMJez4="],
   ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
-  ["tenarika.0a0220cd7081.js","sha256-CgIgzXCB99hMifOqXwN8DzsVz1ku3OljRGmrUmrgJJk="],
-  ["tenarika.24dc5e01ffcb.wasm","sha256-JNxeAf/LmE6NSlcGqPFXywheov+r+Cl9Tlh3Rr5713E="],
+  ["tenarika.1c0c395f6ab8.js","sha256-HAw5X2q4GPtUcvXUZoUdOngGRNa4xmKAlIkdwSeJzKg="],
+  ["tenarika.ef1c6eaf71a1.wasm","sha256-7xxur3GhOer4B3PYTP0Nbxaj8tv4zgru5b4TR7NZcKs="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
 // Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;
