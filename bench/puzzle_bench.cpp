@@ -13,5 +13,14 @@ void BM_PuzzlesByLevel(benchmark::State& bench) {
 }
 BENCHMARK(BM_PuzzlesByLevel)->Unit(benchmark::kMillisecond);
 
+// The same under the free rule: the 495 sets of four digits without order,
+// each with the lines of every order, as the first puzzle of the free rule
+// works them out.
+void BM_PuzzlesByLevelInEveryOrder(benchmark::State& bench) {
+  for (auto _ : bench) benchmark::DoNotOptimize(puzzles_by_level(OrderRule::Free));
+  bench.SetLabel("495 digit sets");
+}
+BENCHMARK(BM_PuzzlesByLevelInEveryOrder)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tenarika

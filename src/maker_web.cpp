@@ -1,6 +1,7 @@
 // The link maker's program, for the page teacher.html: the program's own
 // reading of a lesson as a teacher types it (frame/lesson_maker.h), called
-// by the page's script with the text and the choices, answered as JSON:
+// by the page's script with the text and the choices (the answers kept
+// back, easy words, the free rule of the numbers' order), answered as JSON:
 //   {"query": "?q=...", "fault": "...",
 //    "lines": [{"kind": "puzzle", "puzzle": "8,3,8,3=24", "shown": "...", "reading": "..."}, ...]}
 // kind: "blank", "puzzle", "no-answers" or "fault". The answer is the
@@ -65,10 +66,11 @@ std::string json_of(const tenarika::MadeLink& made) {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE char* tenarika_make_link(const char* typed, int answers_kept_back,
-                                                         int easy_words) {
+                                                         int easy_words, int free_order) {
   tenarika::RunOptions choices;
   choices.answers = answers_kept_back ? tenarika::Answers::KeptBack : tenarika::Answers::Shown;
   choices.words = easy_words ? *tenarika::word_set_named("easy") : 0;
+  choices.rule = free_order ? tenarika::OrderRule::Free : tenarika::OrderRule::Typed;
   const std::string json = json_of(tenarika::make_link(typed, choices));
   char* answer = static_cast<char*>(std::malloc(json.size() + 1));
   if (answer != nullptr) std::memcpy(answer, json.c_str(), json.size() + 1);

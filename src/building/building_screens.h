@@ -10,6 +10,7 @@
 #include "kit/texts.h"
 #include "listing/found_expressions.h"
 #include "listing/texts.h"
+#include "search/every_order.h"
 
 namespace tenarika {
 
@@ -26,7 +27,8 @@ enum class NextPuzzle { NotOffered, Offered };
 // kit, the exercise they were given, the pupil's expression, which they
 // build, its judgement, which completing it makes, the expressions the
 // pupil has found lines of for the exercise, what the outcome menu offers,
-// and for a teacher's puzzle its place in their list, for the header.
+// and for a teacher's puzzle its place in their list, for the header; and
+// the rule of the numbers' order.
 struct BuildingScreens {
   Console& console;
   const BuildingTexts& texts;
@@ -39,6 +41,7 @@ struct BuildingScreens {
   Answers answers = Answers::Shown;
   NextPuzzle next_puzzle = NextPuzzle::NotOffered;
   std::string lesson_place = {};
+  OrderRule rule = OrderRule::Typed;
 };
 
 }  // namespace tenarika

@@ -84,14 +84,15 @@ Completion complete(const BuildingScreens& building) {
   }
   console.fill_box(0, kPaletteBoxTop, kScreenWidth, kPaletteBoxBottom, ExpressionColour::Erased);
   console.set_tap_zones({});
-  const Judgement& judgement = building.judgement = judge(expression, building.exercise);
+  const Judgement& judgement = building.judgement = judge(expression, building.exercise, building.rule);
   const std::string written = written_text(expression, numbers);
   if (judgement.evaluation.outcome == Outcome::SyntaxError) {
     show_syntax_error(building, written, judgement.evaluation);
     return Completion::Malformed;
   }
   show_judgement(console, building.texts, building.kit_texts, written, judgement, building.exercise);
-  if (judgement.right_answer) record_right_answer(building.found, building.exercise, *judgement.right_answer);
+  if (judgement.right_answer)
+    record_right_answer(building.found, building.exercise, *judgement.right_answer, building.rule);
   return Completion::Judged;
 }
 

@@ -5,9 +5,9 @@
 
 namespace tenarika {
 
-Expression bare_expression() {
+Expression bare_expression(const NumberOrder& order) {
   Expression expression;
-  for (int k = 0; k < 4; ++k) expression.elements.push_back({Symbol::Number, k});
+  for (const std::uint8_t place : order) expression.elements.push_back({Symbol::Number, place});
   return expression;
 }
 

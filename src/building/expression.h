@@ -9,15 +9,15 @@
 #include "evaluation/symbol.h"
 #include "evaluation/tokenizer.h"
 
-// The pupil's expression: the four numbers in their order with the symbols
-// of the palette between, before and after them. The numbers can be
+// The pupil's expression: the four numbers in the exercise's order with the
+// symbols of the palette between, before and after them. The numbers can be
 // neither moved nor removed. The texts it is shown and evaluated as are
 // made from it whenever they are needed.
 namespace tenarika {
 
 struct Element {
   Symbol symbol = Symbol::Number;  // a palette symbol, or Number
-  int number = 0;                  // for a Number: which of the four, 0 to 3
+  int number = 0;                  // for a Number: which of the four, its place as typed, 0 to 3
 
   bool is_number() const { return symbol == Symbol::Number; }
   bool operator==(const Element&) const = default;
@@ -29,8 +29,8 @@ struct Expression {
   bool operator==(const Expression&) const = default;
 };
 
-// The four numbers side by side.
-Expression bare_expression();
+// The four numbers side by side, in the order given.
+Expression bare_expression(const NumberOrder& order = kTypedOrder);
 
 // Puts a palette symbol before element position (0 to the count; the count
 // puts it after the last).

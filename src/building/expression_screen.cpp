@@ -36,7 +36,8 @@ void draw_expression_prompt(const BuildingScreens& building) {
 
 // The screen with the expression as it stands.
 void draw_screen(const BuildingScreens& building) {
-  draw_header(building.console, building.texts.header, building.lesson_place);
+  draw_header(building.console, building.texts.header, building.lesson_place,
+              told_rule(building.rule, building.kit_texts));
   building.console.fill_box(0, kExpressionAreaTop, kScreenWidth, kExpressionAreaBottom,
                             ExpressionColour::Erased);
   redraw_expression(building.console, building.expression, building.exercise.numbers);
@@ -242,9 +243,11 @@ NextAction delete_mode(const BuildingScreens& building, const Palette& palette) 
 }  // namespace
 
 ScreenId expression_screen(const BuildingScreens& building, Band band) {
-  if (band == Band::Bare) building.expression = bare_expression();
-  // What was found for other numbers or another target is forgotten.
-  keep_for(building.found, values_of(building.exercise.numbers), building.exercise.target.value);
+  if (band == Band::Bare) building.expression = bare_expression(building.exercise.order);
+  // What was found for other numbers, another target or the other rule is
+  // forgotten.
+  keep_for(building.found, values_of(building.exercise.numbers), building.exercise.target.value,
+           building.rule);
   draw_screen(building);
   const Palette palette(building.texts);
   NextAction next;

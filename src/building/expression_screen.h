@@ -5,8 +5,9 @@
 
 namespace tenarika {
 
-// What the band starts with: the bare four numbers, or the expression as it
-// was judged last, to be mended.
+// What the band starts with: the bare four numbers, in the exercise's
+// order, or the expression as it was judged last, to be mended, its numbers
+// in the order they stood in.
 enum class Band { Bare, AsJudged };
 
 // The expression screen: the pupil builds the expression with the palette

@@ -6,6 +6,7 @@
 #include "building/expression.h"
 #include "entry/exercise.h"
 #include "evaluation/evaluator.h"
+#include "search/every_order.h"
 
 namespace tenarika {
 
@@ -31,7 +32,8 @@ struct Judgement {
 
 // An expression is right exactly when its exact value is the target, the
 // target read as the solution search reads it ("08", "+8" and "８" are 8);
-// a right one is then found among the solutions.
-Judgement judge(const Expression& expression, const Exercise& exercise);
+// a right one is then found among the solutions under the rule, the
+// numbers in the exercise's order.
+Judgement judge(const Expression& expression, const Exercise& exercise, OrderRule rule = OrderRule::Typed);
 
 }  // namespace tenarika

@@ -6,11 +6,12 @@
 
 #include "building/right_answer.h"
 #include "building/working.h"
+#include "entry/order_screen.h"
 #include "kit/menu.h"
 #include "listing/hint.h"
 #include "listing/listing_area.h"
 #include "listing/solutions.h"
-#include "search/solution_search.h"
+#include "search/every_order.h"
 
 namespace tenarika {
 namespace {
@@ -19,6 +20,7 @@ namespace {
 // does.
 using OutcomeAction = ScreenId (*)(const BuildingScreens& building);
 
+ScreenId again(const BuildingScreens& building);
 ScreenId solutions(const BuildingScreens& building);
 ScreenId working(const BuildingScreens& building);
 ScreenId hints(const BuildingScreens& building);
@@ -42,7 +44,7 @@ bool next_puzzle_offered(const BuildingScreens& building) {
 std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& building) {
   const BuildingTexts& texts = building.texts;
   const auto table = std::to_array<OutcomeItem>({
-      {{texts.again, go_to<ScreenId::Expression>}},
+      {{texts.again, again}},
       {{texts.change_target, go_to<ScreenId::Target>}},
       {{texts.from_the_start, go_to<ScreenId::Numbers>}},
       {{texts.main_menu, go_to<ScreenId::Title>}},
@@ -59,7 +61,7 @@ std::vector<MenuItem<OutcomeAction>> outcome_menu_items(const BuildingScreens& b
 // The menu after the solutions.
 auto follow_up_menu_items(const BuildingTexts& texts) {
   return std::to_array<MenuItem<OutcomeAction>>({
-      {texts.same_values_again, go_to<ScreenId::Expression>},
+      {texts.same_values_again, again},
       {texts.main_menu, go_to<ScreenId::Title>},
       {texts.plain_listing, plain_solutions},
   });
@@ -68,7 +70,7 @@ auto follow_up_menu_items(const BuildingTexts& texts) {
 // The menu after the plain listing.
 auto plain_follow_up_menu_items(const BuildingTexts& texts) {
   return std::to_array<MenuItem<OutcomeAction>>({
-      {texts.same_values_again, go_to<ScreenId::Expression>},
+      {texts.same_values_again, again},
       {texts.main_menu, go_to<ScreenId::Title>},
       {texts.solutions, solutions_again},
   });
@@ -92,15 +94,19 @@ void erase_listing(const BuildingScreens& building, std::size_t menu_rows) {
 
 std::span<const std::size_t> expressions_found(const BuildingScreens& building) {
   return expressions_found_for(building.found, values_of(building.exercise.numbers),
-                               building.exercise.target.value);
+                               building.exercise.target.value, building.rule);
 }
 
 ScreenId list_and_follow_up(const BuildingScreens& building) {
   list_solutions(building.console, building.listing_texts, building.kit_texts, building.exercise.numbers,
-                 building.exercise.target, expressions_found(building));
+                 building.exercise.target, expressions_found(building), building.rule);
   return choose<OutcomeAction>(building.console, follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }
+
+// The same numbers and target again: the expression screen, under the free
+// rule the order screen before it.
+ScreenId again(const BuildingScreens& building) { return expression_start(building.rule); }
 
 // The solutions beside the judged expression, then the menu after them.
 ScreenId solutions(const BuildingScreens& building) {
@@ -118,7 +124,8 @@ ScreenId solutions_again(const BuildingScreens& building) {
 ScreenId plain_solutions(const BuildingScreens& building) {
   erase_listing(building, follow_up_menu_items(building.texts).size());
   list_plain_solutions(building.console, building.listing_texts, building.kit_texts,
-                       building.exercise.numbers, building.exercise.target, expressions_found(building));
+                       building.exercise.numbers, building.exercise.target, expressions_found(building),
+                       building.rule);
   return choose<OutcomeAction>(building.console, plain_follow_up_menu_items(building.texts),
                                kFollowUpMenuPlace)(building);
 }
@@ -136,9 +143,10 @@ ScreenId working(const BuildingScreens& building) {
 ScreenId hints(const BuildingScreens& building) {
   const Exercise& exercise = building.exercise;
   erase_outcome_menu(building);
-  keep_for(building.found, values_of(exercise.numbers), exercise.target.value);
+  keep_for(building.found, values_of(exercise.numbers), exercise.target.value, building.rule);
   show_hint(building.console,
-            next_hint(building.found, find_solutions(values_of(exercise.numbers), exercise.target.value),
+            next_hint(building.found,
+                      find_solutions(values_of(exercise.numbers), exercise.target.value, building.rule),
                       exercise.target, building.listing_texts),
             building.kit_texts.any_key);
   return ScreenId::Outcome;

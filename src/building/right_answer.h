@@ -18,8 +18,10 @@ inline constexpr int kRightAnswerFoundRow = 24;
 enum class RightAnswerColour : std::uint8_t { Text = 14 };
 
 // Counts the expression of a right answer among those found for the
-// exercise; those found for other numbers or another target are forgotten.
-void record_right_answer(FoundExpressions& found, const Exercise& exercise, const RightAnswer& answer);
+// exercise under the rule; those found for other numbers, another target
+// or the other rule are forgotten.
+void record_right_answer(FoundExpressions& found, const Exercise& exercise, const RightAnswer& answer,
+                         OrderRule rule = OrderRule::Typed);
 
 // The two rows: 「解答の Ｎ番目と同じ式です。」 or 「解答の一覧にない書き方です。」,
 // then 「ちがう式 Ｍ通りのうち Ｋ通り見つけました。」.

@@ -12,8 +12,9 @@ int list_y(int k) { return kListFirstY + kListStep * k; }
 void draw_entry_screen(const EntryScreens& entry) { draw_entry_screen(entry, entry.texts.header); }
 
 void draw_entry_screen(const EntryScreens& entry, std::string_view header) {
-  draw_header(entry.console, header, entry.lesson_place);
+  // Below the header, where the rule it tells stands too.
   entry.console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, EntryColour::Erased);
+  draw_header(entry.console, header, entry.lesson_place, told_rule(entry.rule, entry.kit_texts));
 }
 
 void draw_list_line(const EntryScreens& entry, int k) {

@@ -47,7 +47,7 @@ inline constexpr int kListValueRight = 600;
 enum class EntryColour : std::uint8_t { Prompt = 13, Listed = 13, Erased = 0 };
 
 // The header of the entry screens, over a cleared screen below it; or
-// another header (the levels').
+// another header (the order screen's, the levels').
 void draw_entry_screen(const EntryScreens& entry);
 void draw_entry_screen(const EntryScreens& entry, std::string_view header);
 

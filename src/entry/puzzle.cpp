@@ -1,5 +1,6 @@
 #include "entry/puzzle.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "text/text.h"
@@ -15,19 +16,24 @@ TypedNumbers typed_digits(const Digits& digits) {
 
 }  // namespace
 
-TypedNumbers PuzzleMaker::next(PuzzleLevel level) {
-  if (!by_level_) by_level_ = puzzles_by_level();
-  const std::vector<Digits>& digits = (*by_level_)[static_cast<std::size_t>(level)];
+TypedNumbers PuzzleMaker::next(PuzzleLevel level, OrderRule rule) {
+  std::optional<PuzzlesByLevel>& by_level = by_level_[static_cast<std::size_t>(rule)];
+  if (!by_level) by_level = puzzles_by_level(rule);
+  const std::vector<Digits>& digits = (*by_level)[static_cast<std::size_t>(level)];
   std::uniform_int_distribution<std::size_t> pick(0, digits.size() - 1);
   for (;;) {
-    const TypedNumbers numbers = typed_digits(digits[pick(random_)]);
-    if (numbers != last_) {
-      last_ = numbers;
-      return numbers;
-    }
+    Digits drawn = digits[pick(random_)];
+    const TypedNumbers numbers = typed_digits(drawn);
+    if (numbers == last_) continue;
+    last_ = numbers;
+    // A set of digits under the free rule comes in an order of its own.
+    if (rule == OrderRule::Free) std::shuffle(drawn.begin(), drawn.end(), random_);
+    return typed_digits(drawn);
   }
 }
 
-TypedNumbers next_puzzle(PuzzleMaker& maker, const PuzzleSource& source) { return maker.next(source.level); }
+TypedNumbers next_puzzle(PuzzleMaker& maker, const PuzzleSource& source, OrderRule rule) {
+  return maker.next(source.level, rule);
+}
 
 }  // namespace tenarika

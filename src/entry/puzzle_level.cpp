@@ -10,14 +10,14 @@
 
 namespace tenarika {
 
-std::optional<PuzzleLevel> level_of(const Digits& digits) {
-  return level_of({digits[0], digits[1], digits[2], digits[3]}, number_value(kPuzzleTarget));
+std::optional<PuzzleLevel> level_of(const Digits& digits, OrderRule rule) {
+  return level_of({digits[0], digits[1], digits[2], digits[3]}, number_value(kPuzzleTarget), rule);
 }
 
-std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rational target) {
-  std::vector<Solution> lines = find_solutions(numbers, target);
+std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rational target, OrderRule rule) {
+  std::vector<Solution> lines = find_solutions(numbers, target, rule);
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
-  const PlainListing listing = plain_listing(lines, numbers);
+  const PlainListing listing = plain_listing(lines, numbers, rule);
   // The easiest expression is as easy as the easiest line: of the lines of
   // one plain form, the one it reads as works its sums and products out
   // from the left, which over digits, all above 0, makes no step harder
@@ -26,9 +26,12 @@ std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rati
       listing.expressions.begin(), listing.expressions.end(),
       [](const ListedExpression& a, const ListedExpression& b) { return a.arithmetic < b.arithmetic; });
   if (easiest == listing.expressions.end()) return std::nullopt;
+  const std::size_t count = listing.expressions.size();
   switch (easiest->arithmetic) {
     case Arithmetic::WholeNumbers:
-      return listing.expressions.size() >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
+      return count >= level_counts(rule).easy     ? PuzzleLevel::Easy
+             : count >= level_counts(rule).medium ? PuzzleLevel::Medium
+                                                  : PuzzleLevel::Hard;
     case Arithmetic::Fractions:
       return PuzzleLevel::Hard;
     case Arithmetic::BelowZero:
@@ -37,11 +40,12 @@ std::optional<PuzzleLevel> level_of(const std::array<Rational, 4>& numbers, Rati
   return std::nullopt;
 }
 
-PuzzlesByLevel puzzles_by_level() {
+PuzzlesByLevel puzzles_by_level(OrderRule rule) {
   PuzzlesByLevel by_level;
   Digits digits{1, 1, 1, 1};
   for (;;) {
-    if (const std::optional<PuzzleLevel> level = level_of(digits))
+    const bool taken = rule == OrderRule::Typed || std::is_sorted(digits.begin(), digits.end());
+    if (const std::optional<PuzzleLevel> level = taken ? level_of(digits, rule) : std::nullopt)
       by_level[static_cast<std::size_t>(*level)].push_back(digits);
     // The next four digits, the last counting fastest.
     std::size_t place = digits.size();

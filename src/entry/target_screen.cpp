@@ -4,6 +4,7 @@
 
 #include "entry/entry_layout.h"
 #include "entry/number_field.h"
+#include "entry/order_screen.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -39,7 +40,9 @@ ScreenId ask_display_choice(const EntryScreens& entry) {
   erase_left_part(entry);
   draw_entry_prompt(entry.console, entry.texts.display_prompt);
   entry.exercise.show_value = choose<bool>(entry.console, display_choice(entry.texts), kEntryMenuPlace);
-  return ScreenId::Expression;
+  // The numbers as typed, until the order screen picks another order.
+  entry.exercise.order = kTypedOrder;
+  return expression_start(entry.rule);
 }
 
 // Whether the target is to be typed or stands in the exercise, given.

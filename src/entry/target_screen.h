@@ -8,7 +8,8 @@ namespace tenarika {
 // Asks for the target value until the pupil accepts it, then whether the
 // value of the pupil's expression is to be shown when it is judged. Only
 // the left of the screen is used, so the list of the four numbers stays at
-// the right. Goes on to the expression screen.
+// the right. Goes on to the expression screen, the numbers in their typed
+// order, or under the free rule to the order screen.
 ScreenId target_screen(const EntryScreens& entry);
 
 // The same with the target given, as if typed, at its confirmation, where

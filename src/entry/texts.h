@@ -6,10 +6,10 @@
 
 namespace tenarika {
 
-// Every text of the number and target screens and the puzzle levels. In a
-// pattern, {1} stands for a number's place, 1 to 4, written as its
+// Every text of the number, target and order screens and the puzzle levels.
+// In a pattern, {1} stands for a number's place, 1 to 4, written as its
 // full-width digit, and {2} for the number, full-width (text/text.h,
-// filled).
+// filled), unless said beside it.
 struct EntryTexts {
   std::string_view header;
   std::string_view number_prompt;  // {1}
@@ -46,6 +46,14 @@ struct EntryTexts {
   std::string_view not_taken;
   // How the field reads out after a Backspace: {1} the character taken back.
   std::string_view taken_back;
+  // The order screen, under the free rule: its header and prompt, the label
+  // of the row of the numbers picked, a number's item once it is picked ({1}
+  // its place in the row), and the item that takes back the last pick.
+  std::string_view order_header;
+  std::string_view order_prompt;
+  std::string_view order_row;
+  std::string_view order_picked;
+  std::string_view take_back;
 };
 
 namespace texts {
@@ -81,6 +89,11 @@ inline constexpr EntryTexts kEntry{
     .nothing_to_take_back = "消す文字がありません",
     .not_taken = "入力できるのは 0〜9 と ＋ － です",
     .taken_back = "{1}を消しました",
+    .order_header = "数の順番",
+    .order_prompt = "使う順に数を選んで下さい。",
+    .order_row = "選んだ順：",
+    .order_picked = "{2}（{1}番目）",
+    .take_back = "１つ戻す",
 };
 
 // In easy words (tests/frame/easy_words_test.cpp has their rule).
@@ -111,6 +124,11 @@ inline constexpr EntryTexts kEasyEntry{
     .nothing_to_take_back = "けす字がありません。",
     .not_taken = "入れられるのは 0〜9 と ＋ － です。",
     .taken_back = "{1}をけしました。",
+    .order_header = "数のじゅんばん",
+    .order_prompt = "つかうじゅんに数をえらんでください。",
+    .order_row = "えらんだじゅん：",
+    .order_picked = "{2}（{1}ばんめ）",
+    .take_back = "１つもどす",
 };
 
 }  // namespace texts

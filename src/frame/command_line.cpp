@@ -47,6 +47,12 @@ std::string choose_words(const Option& option, std::string_view, CommandLine& co
   return {};
 }
 
+// --free-order: the link's order=free.
+std::string free_the_order(const Option&, std::string_view, CommandLine& command_line) {
+  command_line.options.rule = OrderRule::Free;
+  return {};
+}
+
 std::string ask_for_help(const Option&, std::string_view, CommandLine& command_line) {
   command_line.help = true;
   return {};
@@ -55,10 +61,10 @@ std::string ask_for_help(const Option&, std::string_view, CommandLine& command_l
 constexpr std::size_t kWordSetOptions =
     std::count_if(kWordSets.begin(), kWordSets.end(), [](const WordSet& set) { return !set.option.empty(); });
 
-// The shared options in the order of the usage: the three rows written
+// The shared options in the order of the usage: the four rows written
 // here, and those of the sets of words from their table (kWordSets).
 constexpr auto kOptions = [] {
-  std::array<Option, 3 + kWordSetOptions> options{};
+  std::array<Option, 4 + kWordSetOptions> options{};
   std::size_t row = 0;
   options[row++] = {"--puzzles", "LIST", "a list of puzzles",
                     "a teacher's puzzles, for example \"8,3,8,3=24;1,1,9,9\": entries\n"
@@ -70,6 +76,7 @@ constexpr auto kOptions = [] {
   for (const WordSet& set : kWordSets) {
     if (!set.option.empty()) options[row++] = {set.option, "", "", set.option_help, choose_words};
   }
+  options[row++] = {"--free-order", "", "", "lets the pupil take the numbers in any order", free_the_order};
   options[row++] = {"--help", "", "", "shows this and ends", ask_for_help};
   return options;
 }();

@@ -3,6 +3,7 @@
 #include "building/expression_screen.h"
 #include "building/outcome_menu.h"
 #include "entry/number_screen.h"
+#include "entry/order_screen.h"
 #include "entry/puzzle_level_screen.h"
 #include "entry/target_screen.h"
 #include "frame/lesson_summary.h"
@@ -24,7 +25,8 @@ ScreenId new_exercise(Program& program) {
 ScreenId new_puzzle(Program& program) {
   program.console.clear_screen();
   program.exercise_from_lesson = false;
-  program.exercise.numbers = next_puzzle(program.puzzles, program.puzzle_source.value_or(PuzzleSource{}));
+  program.exercise.numbers =
+      next_puzzle(program.puzzles, program.puzzle_source.value_or(PuzzleSource{}), program.rule);
   program.exercise.target = std::string(kPuzzleTarget);
   return ScreenId::PuzzleNumbers;
 }
@@ -133,6 +135,8 @@ ScreenId run_screen(Program& program, ScreenId screen) {
       return puzzle_number_screen(entry, ScreenId::DisplayChoice);
     case ScreenId::DisplayChoice:
       return display_choice_screen(entry);
+    case ScreenId::Order:
+      return order_screen(entry);
     case ScreenId::LessonPuzzle:
       return lesson_puzzle(program);
     case ScreenId::LessonNumbers:

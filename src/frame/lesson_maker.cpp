@@ -5,7 +5,7 @@
 #include "entry/puzzle_level.h"
 #include "frame/link.h"
 #include "frame/program.h"
-#include "search/solution_search.h"
+#include "search/every_order.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -40,15 +40,15 @@ std::string shown_puzzle(const Puzzle& puzzle) {
   return shown + " → " + puzzle.target.text;
 }
 
-// How many lines reach the puzzle's target, and its level.
-MadeLine reading_of(const Puzzle& puzzle, const Texts& texts) {
+// How many lines reach the puzzle's target under the rule, and its level.
+MadeLine reading_of(const Puzzle& puzzle, const Texts& texts, OrderRule rule) {
   const std::array<Rational, 4> numbers = values_of(puzzle.numbers);
-  const std::size_t count = find_solutions(numbers, puzzle.target.value).size();
+  const std::size_t count = find_solutions(numbers, puzzle.target.value, rule).size();
   MadeLine made{MadeLine::Kind::NoAnswers, list_text(std::span(&puzzle, 1)), shown_puzzle(puzzle),
                 std::string(texts.maker.no_answers)};
   if (count == 0) return made;
   const std::string lines = full_width_count(count);
-  const std::optional<PuzzleLevel> level = level_of(numbers, puzzle.target.value);
+  const std::optional<PuzzleLevel> level = level_of(numbers, puzzle.target.value, rule);
   made.kind = MadeLine::Kind::Puzzle;
   made.reading = level ? filled(texts.maker.lines_and_level, {lines, level_name(texts.entry, *level)})
                        : filled(texts.maker.lines, {lines});
@@ -75,7 +75,7 @@ MadeLink make_link(std::string_view typed, const RunOptions& choices) {
       made.lines.push_back({MadeLine::Kind::Fault, "", "", fault_text(texts.link, *reading.fault)});
       faulty = true;
     } else {
-      made.lines.push_back(reading_of(reading.puzzles.front(), texts));
+      made.lines.push_back(reading_of(reading.puzzles.front(), texts, choices.rule));
       options.puzzles.push_back(reading.puzzles.front());
     }
   }

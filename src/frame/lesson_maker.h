@@ -33,8 +33,9 @@ struct MadeLink {
 
 // Reads a lesson one puzzle a line, as read_puzzle_list reads an entry of
 // a list (blank lines left out), and makes the link of the lesson with the
-// choices given (the answers kept back or shown, the words), in whose
-// words it says what it read.
+// choices given (the answers kept back or shown, the words, the rule of the
+// numbers' order), in whose words it says what it read, the lines and the
+// level under that rule.
 MadeLink make_link(std::string_view typed, const RunOptions& choices);
 
 }  // namespace tenarika

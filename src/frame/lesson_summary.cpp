@@ -13,9 +13,10 @@
 namespace tenarika {
 namespace {
 
-void draw_heading(Console& console, const LessonTexts& texts, const Lesson& lesson) {
-  draw_header(console, texts.summary_header);
+// The header tells the rule of the numbers' order below it.
+void draw_heading(Console& console, const LessonTexts& texts, const Lesson& lesson, std::string_view rule) {
   console.fill_box(0, kHeaderBottom + 1, kScreenWidth - 1, kScreenHeight - 1, SummaryColour::Erased);
+  draw_header(console, texts.summary_header, {}, rule);
   console.set_character_colour(SummaryColour::Done);
   console.move_to(kSummaryColumn, kSummaryDoneRow);
   console.print_line(texts.done);
@@ -59,7 +60,7 @@ ScreenId lesson_summary(Program& program) {
   Console& console = program.console;
   const LessonTexts& texts = program.texts.lesson;
   const Lesson& lesson = program.lesson;
-  draw_heading(console, texts, lesson);
+  draw_heading(console, texts, lesson, told_rule(program.rule, program.texts.kit));
   const int mark_column = column_count(filled(texts.puzzle, {full_width_decimal(lesson.count())})) + 1;
   const std::span<const PuzzleResult> results = lesson.results();
   for (int first = 0; first < lesson.count(); first += kSummaryPageSize) {

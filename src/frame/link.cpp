@@ -164,6 +164,15 @@ void choose_words(std::optional<std::string_view> value, RunOptions& options) {
   if (value) options.words = *word_set_named(*value);
 }
 
+// order=: "free" lets the pupil take the numbers in any order; "typed", as
+// a link without it, keeps them as typed.
+constexpr std::string_view kOrderItem = "order";
+constexpr std::string_view kFreeOrder = "free";
+constexpr std::array<std::string_view, 2> kOrderValues = {"typed", kFreeOrder};
+void choose_order(std::optional<std::string_view> value, RunOptions& options) {
+  options.rule = value == kFreeOrder ? OrderRule::Free : OrderRule::Typed;
+}
+
 // The items a link can give, in the order their faults are told: the first
 // one found is the title's.
 constexpr auto kLinkItems = std::to_array<LinkItem>({
@@ -171,6 +180,7 @@ constexpr auto kLinkItems = std::to_array<LinkItem>({
     {kTargetItem, read_target},
     {kAnswersItem, read_value, kAnswersValues, choose_answers},
     {kWordsItem, read_value, kWordsValues, choose_words},
+    {kOrderItem, read_value, kOrderValues, choose_order},
 });
 
 const LinkItem* item_named(std::string_view name) {
@@ -242,6 +252,7 @@ std::string link_query(const RunOptions& options) {
   };
   if (options.answers == Answers::KeptBack) add(kAnswersItem, kAnswersKeptBack);
   if (options.words != 0) add(kWordsItem, kWordSets[options.words].name);
+  if (options.rule == OrderRule::Free) add(kOrderItem, kFreeOrder);
   return query;
 }
 

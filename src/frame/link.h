@@ -15,7 +15,9 @@ namespace tenarika {
 //   q        a list of puzzles (read_puzzle_list), "+" written "%2B";
 //   t        the target of the entries that name none, 10 when not given;
 //   answers  "off" keeps the answers back, "on" shows them;
-//   words    the name of a set of words but the first (kWordSets).
+//   words    the name of a set of words but the first (kWordSets);
+//   order    "free" lets the pupil take the numbers in any order, "typed"
+//            keeps them as typed.
 // A name or a value may be written full-width ("ｑ＝"), or in capitals.
 // Each item is read on its own, and the first fault is kept for the title
 // screen: an item that the program does not read (misspelt), one given
@@ -26,8 +28,8 @@ RunOptions read_link(std::string_view query);
 
 // The query of a link that read_link reads back as the options: the
 // puzzles ("?q=8,3,8,3=24;1,1,9,9", "+" written "%2B"), then the items of
-// the answers kept back and of a set of words other than the first, where
-// chosen; empty without puzzles.
+// the answers kept back, of a set of words other than the first and of the
+// free rule of the numbers' order, where chosen; empty without puzzles.
 std::string link_query(const RunOptions& options);
 
 // What was wrong, in a few words: where, then what.

@@ -31,6 +31,7 @@ struct Program {
   Program(Device& device, std::uint32_t puzzle_seed, RunOptions options = {})
       : console(device),
         answers(options.answers),
+        rule(options.rule),
         link_fault(options.link_fault),
         notice(options.link_fault ? TitleNotice::LinkFault : TitleNotice::None),
         puzzles(puzzle_seed),
@@ -45,6 +46,7 @@ struct Program {
   std::size_t words = 0;                // the set of words in force, its row of kWordSets: the title screen
   Texts texts;                          // the texts of every screen, in those words
   Answers answers;                      // whether the answers are offered
+  OrderRule rule;                       // the rule of the numbers' order: the title screen
   std::optional<LinkFault> link_fault;  // what could not be read of the link
   TitleNotice notice;                   // the title screen's notice: the frame
   Exercise exercise;                    // the numbers and the target: the entry screens
@@ -61,15 +63,17 @@ struct Program {
   void use_words(std::size_t set);
 
   // The parts that the entry screens and the expression screens work on.
-  EntryScreens entry_screens() { return {console, texts.entry, exercise, puzzle_source, lesson_place()}; }
+  EntryScreens entry_screens() {
+    return {console, texts.entry, texts.kit, exercise, puzzle_source, lesson_place(), rule};
+  }
   BuildingScreens building_screens() {
     return {
-        console,       texts.building,
-        texts.listing, texts.kit,
-        exercise,      expression,
-        judgement,     found,
-        answers,       exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,
-        lesson_place()};
+        console,        texts.building,
+        texts.listing,  texts.kit,
+        exercise,       expression,
+        judgement,      found,
+        answers,        exercise_from_lesson || puzzle_source ? NextPuzzle::Offered : NextPuzzle::NotOffered,
+        lesson_place(), rule};
   }
   // "３問目／１０問" while the exercise is a teacher's puzzle; empty otherwise.
   std::string lesson_place() const;

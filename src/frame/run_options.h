@@ -8,6 +8,7 @@
 #include "entry/puzzle_list.h"
 #include "frame/link_fault.h"
 #include "platform/keys.h"
+#include "search/every_order.h"
 
 namespace tenarika {
 
@@ -17,6 +18,7 @@ struct RunOptions {
   Answers answers = Answers::Shown;
   std::size_t words = 0;                // the set of words every text is written in: its row of kWordSets
   std::optional<LinkFault> link_fault;  // what the title screen says of a link that cannot be read
+  OrderRule rule = OrderRule::Typed;    // the rule of the numbers' order
   // What the pupil uses, for the texts that name the keys: as the page
   // says at the start, or the replay tool's --touch.
   Input input = Input::Keys;

@@ -23,6 +23,10 @@ struct TitleTexts {
   std::string_view end;
   std::string_view puzzle;
   std::string_view lesson;  // a teacher's puzzles, while some remain
+  // The item that switches the rule of the numbers' order, as it shows
+  // while the typed rule is on, and while the free rule is.
+  std::string_view typed_order;
+  std::string_view free_order;
   // The credit line: the maker, then the pattern of {1} the date and {2}
   // the version.
   std::string_view maker;
@@ -121,6 +125,8 @@ inline constexpr TitleTexts kTitle{
     .end = "終わり",
     .puzzle = "おまかせ問題",
     .lesson = "先生の問題",
+    .typed_order = "ならべかえ：なし",
+    .free_order = "ならべかえ：あり",
     .maker = "ユノハ工房 ",
     .made = "{1}作成 Ver{2}",
     .date = "98年10月15日",
@@ -134,6 +140,8 @@ inline constexpr TitleTexts kEasyTitle{
     .end = "おわる",
     .puzzle = "おまかせもんだい",
     .lesson = "先生のもんだい",
+    .typed_order = "ならべかえ：しない",
+    .free_order = "ならべかえ：する",
     .maker = "ユノハこうぼう ",
     .made = "{1}に作りました Ver{2}",
     .date = "98年10月15日",
@@ -253,8 +261,8 @@ struct WordSet {
 
 // The sets of words, a row each. A run starts in the first unless a link or
 // an option names another; neither names the first, which has no option.
-// The title's last item switches to the next row, after the last to the
-// first.
+// The title's item of the words switches to the next row, after the last to
+// the first.
 inline constexpr auto kWordSets = std::to_array<WordSet>({
     {.name = "ordinary", .label = "ふつうのことば", .texts = texts::kOrdinaryWords},
     {.name = "easy",

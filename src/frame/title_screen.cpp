@@ -17,13 +17,20 @@ namespace {
 
 using MainMenuAction = ScreenId (*)(Program&);
 
-// The set of words that the title's last item switches to: the next row of
-// kWordSets, after the last the first.
+// The set of words that the title's item of the words switches to: the next
+// row of kWordSets, after the last the first.
 std::size_t next_words(const Program& program) { return (program.words + 1) % kWordSets.size(); }
 
 // The next set of words, for the rest of the run; the title again.
 ScreenId switch_words(Program& program) {
   program.use_words(next_words(program));
+  return ScreenId::Title;
+}
+
+// The other rule of the numbers' order, for the rest of the run; the title
+// again.
+ScreenId switch_rule(Program& program) {
+  program.rule = program.rule == OrderRule::Typed ? OrderRule::Free : OrderRule::Typed;
   return ScreenId::Title;
 }
 
@@ -102,8 +109,9 @@ bool lesson_going_on(const Program& program) { return program.lesson.going_on();
 // "テナリカ" starts an exercise, "終わり" ends the program (asking first in
 // the middle of a teacher's puzzles), "おまかせ問題" asks how hard a puzzle
 // is to be and starts an exercise from one, "先生の問題" goes on with a
-// teacher's puzzles while some remain, and the last item switches to the
-// next set of words.
+// teacher's puzzles while some remain, the next item switches to the next
+// set of words, and the last, which says the rule of the numbers' order in
+// force, switches to the other rule.
 // Break (the Pause key) chooses "終わり": here, where no work is in hand,
 // and nowhere else.
 std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
@@ -114,6 +122,7 @@ std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
       {{texts.puzzle, go_to<ScreenId::PuzzleLevel>}},
       {{texts.lesson, go_to<ScreenId::LessonPuzzle>}, lesson_going_on},
       {{kWordSets[next_words(program)].label, switch_words}},
+      {{program.rule == OrderRule::Typed ? texts.typed_order : texts.free_order, switch_rule}},
   });
   return offered_items(table, program);
 }

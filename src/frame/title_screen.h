@@ -47,9 +47,10 @@ enum class TitleColour : std::uint8_t {
 // "テナリカ" starts an exercise, "終わり" (also Break) ends the program
 // (asking first in the middle of a teacher's puzzles),
 // "おまかせ問題" starts an exercise from a puzzle, "先生の問題" goes on with
-// a teacher's puzzles, and the last item ("やさしいことば" in the ordinary
-// words, "ふつうのことば" in the easy ones) switches to the next set of
-// words for the rest of the run.
+// a teacher's puzzles, the item of the words ("やさしいことば" in the
+// ordinary words, "ふつうのことば" in the easy ones) switches to the next set
+// of words for the rest of the run, and the last ("ならべかえ：なし" or
+// "ならべかえ：あり") to the other rule of the numbers' order.
 ScreenId title_screen(Program& program);
 
 }  // namespace tenarika

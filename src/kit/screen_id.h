@@ -14,6 +14,7 @@ enum class ScreenId {
   Puzzle,         // a new exercise from the next puzzle of the exercise's source, on a cleared screen
   PuzzleNumbers,  // the puzzle's numbers at their confirmation, as if typed
   DisplayChoice,  // whether the value is shown, the target kept
+  Order,          // the order of the numbers, under the free rule
   LessonPuzzle,   // a teacher's puzzle in hand, as a new exercise on a cleared screen
   LessonNumbers,  // its numbers at their confirmation, as if typed
   LessonTarget,   // its target at its confirmation, as if typed

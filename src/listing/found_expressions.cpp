@@ -4,8 +4,15 @@
 
 namespace tenarika {
 
-void keep_for(FoundExpressions& found, const std::array<Rational, 4>& numbers, Rational target) {
-  if (found.numbers != numbers || found.target != target) found = {numbers, target, {}, 0, {}};
+void keep_for(FoundExpressions& found, const std::array<Rational, 4>& numbers, Rational target,
+              OrderRule rule) {
+  if (found.numbers == numbers && found.target == target && found.rule == rule) return;
+  // In place: the indices past the count are not read.
+  found.numbers = numbers;
+  found.target = target;
+  found.rule = rule;
+  found.count = 0;
+  found.hints = {};
 }
 
 void add_expression(FoundExpressions& found, std::size_t expression) {
@@ -19,8 +26,9 @@ bool has_found(const FoundExpressions& found, std::size_t expression) {
 }
 
 std::span<const std::size_t> expressions_found_for(const FoundExpressions& found,
-                                                   const std::array<Rational, 4>& numbers, Rational target) {
-  if (found.numbers != numbers || found.target != target) return {};
+                                                   const std::array<Rational, 4>& numbers, Rational target,
+                                                   OrderRule rule) {
+  if (found.numbers != numbers || found.target != target || found.rule != rule) return {};
   return found.expressions();
 }
 

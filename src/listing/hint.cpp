@@ -29,7 +29,7 @@ std::string nothing(const HintContext&, int) { return {}; }
 // The hinted expression with the operators at its first places shown and ○
 // for the others.
 std::string line_with_operators(const HintContext& context, int operators_shown) {
-  const Solution& line = context.lines[context.listing.expressions[context.expression].first_line];
+  const Solution& line = context.lines[context.listing.expressions[context.expression].shown_line];
   return FormTexts(context.found.numbers)
       .of(written_form(line, Parentheses::ThatMatter), operators_shown, context.texts.hidden_operator);
 }
@@ -123,7 +123,7 @@ Hint next_hint(FoundExpressions& found, const std::vector<Solution>& lines, cons
     return {filled(texts.no_answers, {to_full_width(target.text)}), {}};
   }
   Hint hint{filled(texts.answer_count, {full_width_count(lines.size())}), {}};
-  const PlainListing listing = plain_listing(lines, found.numbers);
+  const PlainListing listing = plain_listing(lines, found.numbers, found.rule);
   std::size_t at = std::min(static_cast<std::size_t>(progress.shown), kWalkLength - 1);
   HintContext context{lines, listing, found, texts, progress.expression};
   if (kWalk[at].stage->about == About::ALine) {

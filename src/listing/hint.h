@@ -48,7 +48,7 @@ struct Hint {
 void show_hint(Console& console, const Hint& hint, const InputText& any_key);
 
 // One hint more than the last for the lines (the listing of what was
-// found for, and its target).
+// found for under its rule, and its target).
 Hint next_hint(FoundExpressions& found, const std::vector<Solution>& lines, const TypedNumber& target,
                const ListingTexts& texts);
 

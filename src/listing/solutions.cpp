@@ -10,6 +10,7 @@
 #include "listing/pages.h"
 #include "listing/texts.h"
 #include "search/display_text.h"
+#include "search/every_order.h"
 #include "search/plain_form.h"
 #include "search/plain_listing.h"
 #include "search/solution_search.h"
@@ -58,13 +59,13 @@ int search_beeps() { return static_cast<int>(kOperators.size() * kOperators.size
 
 void list_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
                     const TypedNumbers& numbers, const TypedNumber& target,
-                    std::span<const std::size_t> found) {
+                    std::span<const std::size_t> found, OrderRule rule) {
   Listed listed;
-  listed.lines = listing_lines(values_of(numbers), target.value);
+  listed.lines = listing_lines(values_of(numbers), target.value, rule);
   listed.expressions = listed.lines.size();
   if (!found.empty()) {
-    const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value);
-    const PlainListing plain = plain_listing(solutions, values_of(numbers));
+    const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value, rule);
+    const PlainListing plain = plain_listing(solutions, values_of(numbers), rule);
     for (std::size_t line = 0; line < solutions.size(); ++line)
       if (found_among(found, plain.expression_of_line[line])) listed.found.push_back(line);
   }
@@ -74,9 +75,9 @@ void list_solutions(Console& console, const ListingTexts& texts, const KitTexts&
 
 void list_plain_solutions(Console& console, const ListingTexts& texts, const KitTexts& kit_texts,
                           const TypedNumbers& numbers, const TypedNumber& target,
-                          std::span<const std::size_t> found) {
-  const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value);
-  const PlainListing plain = plain_listing(solutions, values_of(numbers));
+                          std::span<const std::size_t> found, OrderRule rule) {
+  const std::vector<Solution> solutions = find_solutions(values_of(numbers), target.value, rule);
+  const PlainListing plain = plain_listing(solutions, values_of(numbers), rule);
   const FormTexts forms(values_of(numbers));
   Listed listed;
   listed.expressions = plain.expressions.size();
@@ -88,7 +89,7 @@ void list_plain_solutions(Console& console, const ListingTexts& texts, const Kit
     }
     if (found_among(found, expression)) listed.found.push_back(listed.lines.size());
     listed.lines.push_back(
-        forms.of(written_form(solutions[plain.expressions[expression].first_line], Parentheses::ThatMatter)));
+        forms.of(written_form(solutions[plain.expressions[expression].shown_line], Parentheses::ThatMatter)));
   }
   list(console, texts, kit_texts, texts.plain_heading, target, listed);
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "search/every_order.h"
 #include "text/text.h"
 
 namespace tenarika {
@@ -65,7 +66,7 @@ DisplayTexts::DisplayTexts(const std::array<Rational, 4>& numbers) {
     if (negative) numbers_[m].append("（");
     numbers_[m].append(text);
     if (negative) numbers_[m].append("）");
-    if (m == 0) first_number_bare_.append(text);
+    bare_[m].append(text);
   }
 }
 
@@ -81,15 +82,17 @@ std::string DisplayTexts::of(const Solution& solution) const {
   };
   for (std::size_t m = 0; m < 4; ++m) {
     put(t.before[m]);
-    put(m == 0 && t.before[0].size == 0 ? first_number_bare_ : numbers_[m]);
+    const std::size_t place = solution.order[m];
+    put(m == 0 && t.before[0].size == 0 ? bare_[place] : numbers_[place]);
     put(t.after[m]);
     if (m < 3) put(kOperatorTexts[static_cast<std::size_t>(solution.operators[m])]);
   }
   return std::string(buffer.data(), end);
 }
 
-std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target) {
-  const std::vector<Solution> solutions = find_solutions(numbers, target);
+std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target,
+                                       OrderRule rule) {
+  const std::vector<Solution> solutions = find_solutions(numbers, target, rule);
   const DisplayTexts texts(numbers);
   std::vector<std::string> lines;
   lines.reserve(solutions.size());

@@ -7,14 +7,16 @@
 #include <vector>
 
 #include "evaluation/rational.h"
+#include "search/every_order.h"
 #include "search/solution_search.h"
 
 namespace tenarika {
 
 // How the listing writes the solutions of the numbers, in full-width
 // characters: every parenthesis of its bracketing, × and ÷ for
-// multiplication and division, a negative number in （ ） unless nothing
-// precedes it, and the whole inside －（ ） when it is listed negated. A
+// multiplication and division, the numbers in the solution's order, a
+// negative number in （ ） unless nothing precedes it, and the whole inside
+// －（ ） when it is listed negated. A
 // number shows in its plain decimal form, however it was typed. The
 // numbers' texts are made once, and each solution's text is its
 // bracketing's parentheses with the operators and numbers written in.
@@ -38,7 +40,7 @@ class DisplayTexts {
   };
 
  private:
-  Piece first_number_bare_;       // the first number when nothing precedes it
+  std::array<Piece, 4> bare_;     // each as it stands when nothing precedes it
   std::array<Piece, 4> numbers_;  // each in （ ） when negative
 };
 
@@ -46,8 +48,9 @@ class DisplayTexts {
 // fits a piece: three bytes for each full-width character.
 static_assert(3 * (2 + 1 + kNumberCharacters) <= DisplayTexts::Piece::kCapacity);
 
-// The lines that the listing shows: the display texts of every solution of
-// the numbers for the target, in the order found.
-std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target);
+// The lines that the listing shows under the rule: the display texts of
+// every solution of the numbers for the target, in the order found.
+std::vector<std::string> listing_lines(const std::array<Rational, 4>& numbers, Rational target,
+                                       OrderRule rule = OrderRule::Typed);
 
 }  // namespace tenarika

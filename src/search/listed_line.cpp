@@ -13,8 +13,9 @@ namespace {
 // next number, so it is the operator at place k.
 class TreeReader {
  public:
-  TreeReader(const std::vector<Token>& tokens, const std::array<Rational, 4>& numbers)
-      : tokens_(tokens), numbers_(numbers) {}
+  TreeReader(const std::vector<Token>& tokens, const std::array<Rational, 4>& numbers,
+             const NumberOrder& order)
+      : tokens_(tokens), numbers_(numbers_in_order(numbers, order)), order_(order) {}
 
   std::optional<Solution> run() {
     // Parentheses around the whole change nothing, and a sign inside them
@@ -40,7 +41,7 @@ class TreeReader {
     tree_.outermost = whole.index;
     const std::optional<Bracketing> bracketing = bracketing_of(tree_);
     if (!bracketing) return std::nullopt;
-    return Solution{*bracketing, operators_, negated};
+    return Solution{*bracketing, operators_, negated, order_};
   }
 
  private:
@@ -118,7 +119,8 @@ class TreeReader {
   }
 
   const std::vector<Token>& tokens_;
-  const std::array<Rational, 4>& numbers_;
+  const std::array<Rational, 4> numbers_;  // in the order they are read in
+  const NumberOrder order_;
   std::size_t next_ = 0;
   bool failed_ = false;
   int numbers_read_ = 0;
@@ -130,8 +132,9 @@ class TreeReader {
 }  // namespace
 
 std::optional<Solution> solution_written_as(const std::vector<Token>& tokens,
-                                            const std::array<Rational, 4>& numbers) {
-  return TreeReader(tokens, numbers).run();
+                                            const std::array<Rational, 4>& numbers,
+                                            const NumberOrder& order) {
+  return TreeReader(tokens, numbers, order).run();
 }
 
 std::optional<std::size_t> listed_line(const Solution& written, const std::vector<Solution>& lines,
@@ -139,7 +142,7 @@ std::optional<std::size_t> listed_line(const Solution& written, const std::vecto
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const Solution& line = lines[i];
     if (line.bracketing == written.bracketing && line.operators == written.operators &&
-        (line.negated == written.negated || target.is_zero()))
+        line.order == written.order && (line.negated == written.negated || target.is_zero()))
       return i;
   }
   return std::nullopt;

@@ -43,7 +43,7 @@ class Writer {
 
   void write(TreePart part) {
     if (part.kind == TreePart::Kind::Number) {
-      put({Kind::Number, static_cast<std::uint8_t>(part.index)});
+      put({Kind::Number, solution_.order[static_cast<std::size_t>(part.index)]});
       return;
     }
     const Joining& joining = tree_.joinings[static_cast<std::size_t>(part.index)];

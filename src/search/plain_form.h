@@ -25,7 +25,7 @@ enum class Parentheses : std::uint8_t {
 
 struct WrittenPiece {
   enum class Kind : std::uint8_t {
-    Number,    // index: which of the four
+    Number,    // index: which of the four, its place as typed
     Operator,  // index: its place, 0 to 2
     Open,
     Close,

@@ -37,22 +37,35 @@ constexpr bool is_typed_number(Rational value) {
   return value.is_whole() && value.numerator() >= -kLargestNumber && value.numerator() <= kLargestNumber;
 }
 
-// One expression of the four numbers in their order that reaches the
-// target: its bracketing and the operators between the first and second,
-// second and third, third and fourth number.
+// The order in which an expression takes the four numbers: the place of
+// each as typed, 0 to 3, from its first number to its last.
+using NumberOrder = std::array<std::uint8_t, 4>;
+inline constexpr NumberOrder kTypedOrder{0, 1, 2, 3};
+
+// The numbers in that order.
+constexpr std::array<Rational, 4> numbers_in_order(const std::array<Rational, 4>& numbers,
+                                                   const NumberOrder& order) {
+  return {numbers[order[0]], numbers[order[1]], numbers[order[2]], numbers[order[3]]};
+}
+
+// One expression of the four numbers that reaches the target: its
+// bracketing and the operators between its first and second, second and
+// third, third and fourth number, which are the numbers in its order.
 struct Solution {
   Bracketing bracketing;
   std::array<Operator, kOperatorPlaces> operators;
   // Its value is the negation of the target (or the target is 0), so it is
   // listed negated, inside －（ and ）, which makes it equal the target.
   bool negated;
+  NumberOrder order = kTypedOrder;
 
   bool operator==(const Solution&) const = default;
 };
 
-// Tries the 320 expressions: every choice of the four operators at the
-// three places and the five bracketings, the operator of the first place
-// outermost, then the second, then the third, then the bracketing. An
+// Tries the 320 expressions of the numbers in their typed order: every
+// choice of the four operators at the three places and the five
+// bracketings, the operator of the first place outermost, then the second,
+// then the third, then the bracketing. An
 // expression reaches the target when its exact value is the target or its
 // negation; one that divides by zero is passed over. Throws
 // std::invalid_argument when a number or the target is no typed number.

@@ -36,7 +36,7 @@ std::optional<std::array<Rational, 3>> step_results(const Solution& solution,
   std::array<std::optional<Rational>, kOperatorPlaces> worked_out;
   const auto value_of = [&](TreePart part) -> std::optional<Rational> {
     const auto index = static_cast<std::size_t>(part.index);
-    return part.kind == TreePart::Kind::Number ? numbers[index] : worked_out[index];
+    return part.kind == TreePart::Kind::Number ? numbers[solution.order[index]] : worked_out[index];
   };
   // An operation is worked out once both its parts are; a tree of three
   // operations is worked out in three rounds at most.

@@ -42,9 +42,10 @@ Tree tree_of(Bracketing bracketing);
 // for a table that is no such tree.
 std::optional<Bracketing> bracketing_of(const Tree& tree);
 
-// The result of the operator at each place, worked out exactly; nullopt
-// when a step divides by zero or leaves the fraction's range. A negated
-// solution's steps are those inside its －（ ）.
+// The result of the operator at each place, worked out exactly from the
+// numbers as typed, taken in the solution's order; nullopt when a step
+// divides by zero or leaves the fraction's range. A negated solution's
+// steps are those inside its －（ ）.
 std::optional<std::array<Rational, 3>> step_results(const Solution& solution,
                                                     const std::array<Rational, 4>& numbers);
 

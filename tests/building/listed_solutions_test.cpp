@@ -20,38 +20,11 @@
 #include "search/display_text.h"
 #include "search/solution_search.h"
 #include "support/expression_texts.h"
+#include "support/listed_pattern.h"
 #include "text/text.h"
 
 namespace tenarika::testing {
 namespace {
-
-constexpr std::string_view kSymbols = "+-*/()";
-
-// The pattern of the expression that the pupil builds for a listed line, as
-// completing_keys takes it: "#" where the listing writes the next number in
-// its plain decimal form (－３ for -3, ５ for +5 and 05), the other
-// characters the palette's symbols, which the pupil inserts. nullopt when
-// the line reads otherwise.
-std::optional<std::string> pattern_of(std::string_view listed, const TypedNumbers& typed) {
-  std::string pattern;
-  std::size_t next = 0;
-  while (!listed.empty()) {
-    const std::string number = next < typed.size() ? value_text(typed[next].value) : std::string();
-    if (!number.empty() && listed.starts_with(number)) {
-      pattern += '#';
-      ++next;
-      listed.remove_prefix(number.size());
-      continue;
-    }
-    const auto symbol = std::find_if(kSymbols.begin(), kSymbols.end(),
-                                     [&](char c) { return listed.starts_with(full_width_of(symbol_of(c))); });
-    if (symbol == kSymbols.end()) return std::nullopt;
-    pattern += *symbol;
-    listed.remove_prefix(full_width_of(symbol_of(*symbol)).size());
-  }
-  if (next != typed.size()) return std::nullopt;
-  return pattern;
-}
 
 struct Puzzle {
   TypedNumbers numbers;

@@ -107,6 +107,42 @@ INSTANTIATE_TEST_SUITE_P(
                        ScreenId::Title}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Under the free rule another round of the same numbers picks their order
+// again first, after a judgement and after the listings alike.
+TEST(OutcomeMenu, UnderTheFreeRuleAnotherRoundStartsAtTheOrder) {
+  const Exercise one_one_five_eight{{"1", "1", "5", "8"}, "10", false, {3, 0, 1, 2}};
+  for (const std::string& again : {kAgainItem, kSolutionsItem + kSameValuesAgainItem,
+                                   kSolutionsItem + kPlainListingItem + kSameValuesAgainItem}) {
+    SCOPED_TRACE(again);
+    ScriptedExercise p(one_one_five_eight, completing_keys("#/(#-#/#)") + again);
+    p.program.rule = OrderRule::Free;
+    ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+    EXPECT_TRUE(p.program.judgement.right());
+    EXPECT_EQ(p.outcome(), ScreenId::Order);
+    EXPECT_EQ(p.device.keys_left(), 0u);
+  }
+}
+
+// Under the free rule 式をなおす comes back to the band in the order picked:
+// ８÷１－１÷５ of 1 1 5 8, judged wrong, mended into ８÷（１－１÷５），
+// the first line of the listing of every order.
+TEST(OutcomeMenu, UnderTheFreeRuleMendingKeepsTheOrderPicked) {
+  const NumberOrder picked{3, 0, 1, 2};
+  ScriptedExercise p({{"1", "1", "5", "8"}, "10", false, picked},
+                     completing_keys("#/#-#/#") + kMendItem + palette_key(Symbol::Open) +
+                         "{Right}{Right}{Enter}" + palette_key(Symbol::Close) + "{End}{Enter}" +
+                         kCompleteKey);
+  p.program.rule = OrderRule::Free;
+  ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);
+  EXPECT_FALSE(p.program.judgement.right());
+  ASSERT_EQ(p.outcome(), ScreenId::Mend);
+  EXPECT_EQ(p.expression_screen(Band::AsJudged), ScreenId::Outcome);
+  EXPECT_EQ(p.written(), "８÷（１－１÷５）");
+  EXPECT_EQ(p.program.exercise.order, picked);
+  ASSERT_TRUE(p.program.judgement.right());
+  EXPECT_EQ(p.program.judgement.right_answer->line, 0u);
+}
+
 TEST(OutcomeMenu, AgainStartsFromTheBareNumbers) {
   ScriptedExercise p(kOneToFour, judged(kAgainItem));
   ASSERT_EQ(p.expression_screen(), ScreenId::Outcome);

@@ -4,8 +4,9 @@
 # checkpoint, that the window shows exactly the image that the headless
 # side composes for the same keys, that Ctrl+C is a key like any other and
 # Pause on the title screen ends the program; then that a click on a menu
-# item chooses it, and clicks beside the items or the picture nothing; and
-# that windows started together draw their puzzles from seeds of their own.
+# item chooses it, and clicks beside the items or the picture nothing; that
+# windows started together draw their puzzles from seeds of their own; and a
+# puzzle of the free rule of the numbers' order, by keys and by clicks.
 #   tests/e2e/window_check.sh [BUILD_DIR]
 # Needs xvfb, xdotool and imagemagick (scripts/install-deps.sh e2e).
 set -euo pipefail
@@ -149,6 +150,24 @@ play() {
   run_check taps_and_clicks || failures=$((failures + 1))
   run_check seeded_apart || failures=$((failures + 1))
 
+  run_check free_rule_by_clicks || failures=$((failures + 1))
+
+  # A puzzle of the free rule of the numbers' order by keys: 1 1 5 8, the
+  # order picked by function keys and one pick taken back, ８÷（１－１÷５）
+  # judged in it, the listing of every order, and another round back at the
+  # order screen.
+  window_options=(--free-order)
+  start_window
+  checkpoint free-title ""
+  checkpoint free-order-screen "{F:テナリカ}1{Enter}1{Enter}5{Enter}8{Enter}{F:訂正しない}10{Enter}{F:訂正しない}{F:表示しない}"
+  checkpoint free-order-picked-and-taken-back "{F4}{F2}{BS}"
+  checkpoint free-expression-in-the-order-picked "{F1}{F2}{F3}"
+  checkpoint free-judged "{F:÷}{Right}{Enter}{F:（}{Right}{Right}{Enter}{F:－}{Right}{Right}{Right}{Right}{Enter}{F:÷}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F:）}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}"
+  checkpoint free-listing-of-every-order "{F:解答を見る}"
+  checkpoint free-again-at-the-order "{F:同じ値でやり直す}"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+
   # A teacher's puzzles in easy words: the first at its numbers, the target
   # as if typed, judged, and on to the next.
   window_options=(--puzzles "8,3,8,3=24;1,1,9,9" --easy-words)
@@ -290,6 +309,65 @@ taps_and_clicks() {
   return "$failed"
 }
 export -f taps_and_clicks
+
+# A puzzle of the free rule of the numbers' order by clicks, as taps on the
+# picture: the menus' items, the order screen's numbers (one pick taken back
+# by a click on 「１つ戻す」), the palette's boxes and the places of the band;
+# the numbers typed. 4 3 2 1 picked as 1 2 3 4, and １＋２＋３＋４ judged in
+# that order. The picture twice its size between margins of 100 pixels, as
+# in taps_and_clicks; each step compared with the headless side.
+free_rule_by_clicks() {
+  local failed=0 played="" tapped key x y
+  LSAN_OPTIONS=$WINDOW_LSAN_OPTIONS "$program" --free-order 2>"$work/free-clicks.log" &
+  pid=$!
+  trap 'kill "$pid" 2>/dev/null || true' EXIT
+  local window
+  window=$(window_of "$pid")
+  xdotool windowsize --sync "$window" 1280 1000
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  local picture=1280x800+0+100
+  # The band's places as 1 2 3 4 grows, and the palette's boxes of ＋ and
+  # 完成 (tests/web/taps.mjs).
+  local plus="{Tap 25,390}" complete="{Tap 420,390}"
+  local band="$plus{Tap 224,144}{Tap 224,144}$plus{Tap 288,144}{Tap 288,144}$plus{Tap 352,144}{Tap 352,144}$complete"
+  local steps=(
+    "free-clicks-numbers|{Tap:テナリカ}4{Enter}3{Enter}2{Enter}1{Enter}"
+    "free-clicks-order-screen|{Tap:訂正しない}10{Enter}{Tap:訂正しない}{Tap:表示しない}"
+    "free-clicks-picked-and-taken-back|{Tap:１}{Tap:１つ戻す}"
+    "free-clicks-expression-in-the-order-picked|{Tap:１}{Tap:２}{Tap:３}{Tap:４}"
+    "free-clicks-judged|$band"
+    "free-clicks-listing-of-every-order|{Tap:解答を見る}"
+  )
+  for step in "${steps[@]}"; do
+    tapped=$(keys_after "$played" "${step#*|}" --free-order)
+    played+=$tapped
+    # Each tap a left click on its pixel of the picture, each other key a key.
+    while [ -n "$tapped" ]; do
+      if [[ $tapped =~ ^\{Tap\ ([0-9]+),([0-9]+)\}(.*)$ ]]; then
+        x=$((2 * BASH_REMATCH[1])) y=$((2 * BASH_REMATCH[2] + 100)) tapped=${BASH_REMATCH[3]}
+        xdotool mousemove --window "$window" "$x" "$y" click 1
+        sleep 0.05
+        continue
+      fi
+      key=$tapped
+      [[ $key == \{* ]] && key=${key%%\}*}\}
+      [[ $key == \{* ]] || key=${key:0:1}
+      tapped=${tapped:${#key}}
+      xdotool key --window "$window" "$(xdotool_keys "$key")"
+      sleep 0.03
+    done
+    if shows_headless "${step%%|*}" "$window" "$picture" "$played" --free-order; then
+      echo "ok   ${step%%|*}"
+    else
+      echo "FAIL ${step%%|*}: $why"
+      failed=1
+    fi
+  done
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  return "$failed"
+}
+export -f free_rule_by_clicks
 
 # Three windows started together draw their puzzles from seeds of their
 # own: each says its seed (--print-seed), the three differ, and each shows

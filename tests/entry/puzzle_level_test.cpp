@@ -19,8 +19,8 @@ namespace {
 
 std::array<Rational, 4> values(const Digits& d) { return {d[0], d[1], d[2], d[3]}; }
 
-std::vector<Solution> lines_of_ten(const Digits& digits) {
-  std::vector<Solution> lines = find_solutions(values(digits), 10);
+std::vector<Solution> lines_of_ten(const Digits& digits, OrderRule rule = OrderRule::Typed) {
+  std::vector<Solution> lines = find_solutions(values(digits), 10, rule);
   std::erase_if(lines, [](const Solution& s) { return s.negated; });
   return lines;
 }
@@ -46,12 +46,12 @@ struct LinesOfTen {
   bool stays_at_or_above_zero() const { return whole_steps || fraction_steps; }
 };
 
-LinesOfTen lines_of_ten_seen(const Digits& digits) {
-  const std::vector<Solution> lines = lines_of_ten(digits);
-  LinesOfTen seen{plain_listing(lines, values(digits)).expressions.size()};
+LinesOfTen lines_of_ten_seen(const Digits& digits, OrderRule rule = OrderRule::Typed) {
+  const std::vector<Solution> lines = lines_of_ten(digits, rule);
+  LinesOfTen seen{plain_listing(lines, values(digits), rule).expressions.size()};
   for (const Solution& line : lines) {
     std::vector<Rational> steps;
-    testing::expression_value(line.bracketing, line.operators, values(digits),
+    testing::expression_value(line.bracketing, line.operators, numbers_in_order(values(digits), line.order),
                               [&steps](Operator op, Rational left, Rational right) {
                                 const Rational step = info(op).apply(left, right).value_or(Rational(-1));
                                 steps.push_back(step);
@@ -66,9 +66,11 @@ LinesOfTen lines_of_ten_seen(const Digits& digits) {
   return seen;
 }
 
-std::optional<PuzzleLevel> level_by_the_rule(const LinesOfTen& seen) {
-  if (seen.whole_steps) return seen.plain_forms >= kEasyPlainForms ? PuzzleLevel::Easy : PuzzleLevel::Medium;
-  if (seen.fraction_steps) return PuzzleLevel::Hard;
+std::optional<PuzzleLevel> level_by_the_rule(const LinesOfTen& seen, OrderRule rule = OrderRule::Typed) {
+  const LevelCounts at_least = level_counts(rule);
+  if (seen.whole_steps && seen.plain_forms >= at_least.easy) return PuzzleLevel::Easy;
+  if (seen.whole_steps && seen.plain_forms >= at_least.medium) return PuzzleLevel::Medium;
+  if (seen.whole_steps || seen.fraction_steps) return PuzzleLevel::Hard;
   return std::nullopt;
 }
 
@@ -89,6 +91,43 @@ TEST(PuzzleLevel, OfEveryDigitSetIsTheRulesLevel) {
     for (std::size_t place = digits.size(); place > 0; --place, rest /= 9) digits[place - 1] = 1 + rest % 9;
     ASSERT_EQ(level_of(digits), level_by_the_rule(lines_of_ten_seen(digits)))
         << digits[0] << digits[1] << digits[2] << digits[3];
+  }
+}
+
+// Under the free rule the 495 sets of four digits without order: each
+// level holds about a third of the 447 that reach 10; the other 48 do not
+// reach it in any order (none needs a step below 0).
+TEST(PuzzleLevel, OfTheDigitSetsUnderTheFreeRuleAreSoManyOfEachLevel) {
+  const PuzzlesByLevel by_level = puzzles_by_level(OrderRule::Free);
+  EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Easy)].size(), 164u);
+  EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Medium)].size(), 149u);
+  EXPECT_EQ(by_level[static_cast<std::size_t>(PuzzleLevel::Hard)].size(), 134u);
+  std::size_t sets = 0;
+  for (const std::vector<Digits>& level : by_level) {
+    for (const Digits& digits : level) EXPECT_TRUE(std::is_sorted(digits.begin(), digits.end()));
+    sets += level.size();
+  }
+  EXPECT_EQ(sets, 447u);
+}
+
+// Every set is of the level that the rule gives it under the free rule,
+// worked out on the lines of every order; and every ticket of its digits,
+// in whatever order, is of the same level.
+TEST(PuzzleLevel, UnderTheFreeRuleOfEverySetIsTheRulesLevelInEveryOrder) {
+  Digits digits{1, 1, 1, 1};
+  for (int set = 0; set < 9 * 9 * 9 * 9; ++set) {
+    int rest = set;
+    for (std::size_t place = digits.size(); place > 0; --place, rest /= 9) digits[place - 1] = 1 + rest % 9;
+    Digits sorted = digits;
+    std::sort(sorted.begin(), sorted.end());
+    if (sorted == digits) {
+      ASSERT_EQ(level_of(digits, OrderRule::Free),
+                level_by_the_rule(lines_of_ten_seen(digits, OrderRule::Free), OrderRule::Free))
+          << digits[0] << digits[1] << digits[2] << digits[3];
+    } else {
+      ASSERT_EQ(level_of(digits, OrderRule::Free), level_of(sorted, OrderRule::Free))
+          << digits[0] << digits[1] << digits[2] << digits[3];
+    }
   }
 }
 
@@ -145,11 +184,11 @@ TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
       switch (c.level) {
         case PuzzleLevel::Easy:
           EXPECT_TRUE(seen.whole_steps);
-          EXPECT_GE(seen.plain_forms, kEasyPlainForms);
+          EXPECT_GE(seen.plain_forms, level_counts(OrderRule::Typed).easy);
           break;
         case PuzzleLevel::Medium:
           EXPECT_TRUE(seen.whole_steps);
-          EXPECT_LT(seen.plain_forms, kEasyPlainForms);
+          EXPECT_LT(seen.plain_forms, level_counts(OrderRule::Typed).easy);
           break;
         case PuzzleLevel::Hard:
           EXPECT_FALSE(seen.whole_steps);
@@ -161,6 +200,37 @@ TEST(PuzzleMaker, DrawsPuzzlesOfTheLevelOverAThousandDraws) {
     const std::size_t sets = by_level[static_cast<std::size_t>(c.level)].size();
     const double expected =
         static_cast<double>(sets) * (1 - std::pow(1 - 1.0 / static_cast<double>(sets), 1000));
+    EXPECT_GE(static_cast<double>(drawn.size()), 0.9 * expected);
+  }
+}
+
+// Under the free rule a thousand draws of each level are sets of that
+// level, each in an order of its own, never the same set twice in a row;
+// they reach as many different sets as uniform draws do, within a tenth.
+TEST(PuzzleMaker, UnderTheFreeRuleDrawsSetsOfTheLevelInOrdersOfTheirOwn) {
+  const PuzzlesByLevel by_level = puzzles_by_level(OrderRule::Free);
+  for (const DrawCase& c : {DrawCase{PuzzleLevel::Easy, 21}, DrawCase{PuzzleLevel::Medium, 22},
+                            DrawCase{PuzzleLevel::Hard, 23}}) {
+    const std::vector<Digits>& sets = by_level[static_cast<std::size_t>(c.level)];
+    PuzzleMaker maker(c.seed);
+    std::set<Digits> drawn;
+    Digits last{};
+    int unsorted = 0;
+    for (int draw = 0; draw < 1000; ++draw) {
+      const TypedNumbers puzzle = maker.next(c.level, OrderRule::Free);
+      Digits digits{};
+      for (std::size_t i = 0; i < digits.size(); ++i)
+        digits[i] = static_cast<int>(puzzle[i].value.numerator());
+      unsorted += !std::is_sorted(digits.begin(), digits.end());
+      std::sort(digits.begin(), digits.end());
+      EXPECT_NE(std::find(sets.begin(), sets.end(), digits), sets.end());
+      EXPECT_NE(digits, last);
+      last = digits;
+      drawn.insert(digits);
+    }
+    EXPECT_GT(unsorted, 500);
+    const double expected =
+        static_cast<double>(sets.size()) * (1 - std::pow(1 - 1.0 / static_cast<double>(sets.size()), 1000));
     EXPECT_GE(static_cast<double>(drawn.size()), 0.9 * expected);
   }
 }

@@ -107,6 +107,18 @@ INSTANTIATE_TEST_SUITE_P(
         TargetCase{"DigitAboveTheItemsBeeps", "5{Enter}" + kPastTheItems + kPastTheItems, "5", false, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The numbers start in their typed order, whatever order the last round
+// took; under the free rule the order screen picks theirs.
+TEST(TargetScreen, LeadsToTheExpressionOrUnderTheFreeRuleToTheOrder) {
+  for (const OrderRule rule : {OrderRule::Typed, OrderRule::Free}) {
+    TargetScreen t("10{Enter}" + kAccepted + kHidden);
+    t.p.program.rule = rule;
+    t.p.program.exercise.order = {3, 2, 1, 0};
+    EXPECT_EQ(target_screen(t.p.entry()), rule == OrderRule::Free ? ScreenId::Order : ScreenId::Expression);
+    EXPECT_EQ(t.p.program.exercise.order, kTypedOrder);
+  }
+}
+
 // Escape leaves the target's field for the title, typed or retyped; there
 // is no number before it to go back to.
 TEST(TargetScreen, EscapeLeavesForTheTitle) {

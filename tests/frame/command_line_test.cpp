@@ -22,6 +22,7 @@ struct GoodCase {
   Answers answers;
   std::size_t words;  // a row of kWordSets
   bool help;
+  OrderRule rule = OrderRule::Typed;
 };
 
 class GoodCommandLine : public ::testing::TestWithParam<GoodCase> {};
@@ -33,6 +34,7 @@ TEST_P(GoodCommandLine, SetsUpTheRun) {
   EXPECT_EQ(command_line.options.answers, GetParam().answers);
   EXPECT_EQ(command_line.options.words, GetParam().words);
   EXPECT_EQ(command_line.help, GetParam().help);
+  EXPECT_EQ(command_line.options.rule, GetParam().rule);
   EXPECT_TRUE(command_line.own.empty());
 }
 
@@ -56,6 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         GoodCase{{"--easy-words"}, {}, kShown, kEasy, false},
         GoodCase{
             {"--easy-words", "--puzzles", "1,1,9,9", "--no-answers"}, {k1199For10}, kKeptBack, kEasy, false},
+        GoodCase{{"--free-order"}, {}, kShown, kOrdinary, false, OrderRule::Free},
+        GoodCase{{"--puzzles", "1,1,9,9", "--free-order", "--easy-words"},
+                 {k1199For10},
+                 kShown,
+                 kEasy,
+                 false,
+                 OrderRule::Free},
         GoodCase{{"--help"}, {}, kShown, kOrdinary, true}));
 
 struct BadCase {
@@ -81,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{{"--puzzles=1,1,9,9", "--puzzles=8,3,8,3"}, "--puzzles is given twice"},
         BadCase{{"--answers=off"}, "unknown argument: --answers=off"},
         BadCase{{"--no-answers=1"}, "unknown argument: --no-answers=1"},
+        BadCase{{"--free-order=yes"}, "unknown argument: --free-order=yes"},
         BadCase{{"1,1,9,9"}, "unknown argument: 1,1,9,9"}));
 
 // Each set of words but the first has its option, which chooses it.
@@ -109,6 +119,8 @@ TEST(CommandLine, ShowsEveryOptionInTheUsage) {
         std::string::npos)
         << usage;
   }
+  EXPECT_NE(usage.find("  --free-order    lets the pupil take the numbers in any order\n"), std::string::npos)
+      << usage;
   EXPECT_TRUE(usage.ends_with("  --help          shows this and ends\n")) << usage;
 }
 

@@ -54,6 +54,7 @@ TEST_P(Maker, ReadsEachLineAndMakesTheLinkOfTheLesson) {
 
 const RunOptions kPlain{};
 const RunOptions kTest{{}, Answers::KeptBack, *word_set_named("easy"), std::nullopt};
+const RunOptions kFree{{}, Answers::Shown, 0, std::nullopt, OrderRule::Free};
 const MadeLine kBlank{};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -96,6 +97,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 kTest,
                                 {{Kind::Puzzle, "1,2,3,4", "1, 2, 3, 4 → 10", "しき１１こ　ふつう"}},
                                 "?q=1,2,3,4&answers=off&words=easy",
+                                ""},
+                      // The lines of every order, and the levels of the free rule: 1 1 5 8 make
+                      // 10 in no typed order.
+                      MakerCase{"TheFreeOrder",
+                                "1,1,5,8\n1,2,3,4\n1,1,1,1",
+                                kFree,
+                                {{Kind::Puzzle, "1,1,5,8", "1, 1, 5, 8 → 10", "２通り　むずかしい"},
+                                 {Kind::Puzzle, "1,2,3,4", "1, 2, 3, 4 → 10", "２８８通り　かんたん"},
+                                 {Kind::NoAnswers, "1,1,1,1", "1, 1, 1, 1 → 10", "答えがありません"}},
+                                "?q=1,1,5,8;1,2,3,4;1,1,1,1&order=free",
                                 ""},
                       MakerCase{"NoPuzzle",
                                 " \n\n",

@@ -153,8 +153,11 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{
             "?q=1,1,9,x&answers=off&words=easy", {}, kKeptBack, kEasy, in_list(Kind::NotANumber, 1, "x")},
         LinkCase{"?q=1,1,9,9&words=big", {}, kShown, kOrdinary, LinkFault{LinkKind::Value, "words"}},
-        LinkCase{
-            "?q=1,1,9,9&words=easy&words=easy", {}, kShown, kOrdinary, LinkFault{LinkKind::Repeated, "words"}},
+        LinkCase{"?q=1,1,9,9&words=easy&words=easy",
+                 {},
+                 kShown,
+                 kOrdinary,
+                 LinkFault{LinkKind::Repeated, "words"}},
         LinkCase{"?q=1,1,9,9&words=easy&%EF%BD%97%EF%BD%8F%EF%BD%92%EF%BD%84%EF%BD%93=easy",
                  {},
                  kShown,
@@ -167,11 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,9&answers=no", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Value, "answers"}},
         // A parameter that the program does not read: misspelt, or of
         // another's.
-        LinkCase{"?q=8,3,8,3=24&answer=off",
-                 {},
-                 kShown,
-                 kOrdinary,
-                 LinkFault{LinkKind::Unknown, "answer"}},
+        LinkCase{"?q=8,3,8,3=24&answer=off", {}, kShown, kOrdinary, LinkFault{LinkKind::Unknown, "answer"}},
         LinkCase{"?utm_source=class&q=1,1,9,9&x",
                  {},
                  kShown,
@@ -180,7 +179,8 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"?q=1,1,9,9&%E3%81%82=1", {}, kShown, kOrdinary, LinkFault{LinkKind::Unknown, "?"}},
         LinkCase{"?=5&q=1,1,9,9", {}, kShown, kOrdinary, LinkFault{LinkKind::Unknown, ""}},
         LinkCase{"?answers", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Value, "answers"}},
-        LinkCase{"?answers=on&answers=on", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Repeated, "answers"}},
+        LinkCase{
+            "?answers=on&answers=on", {}, kKeptBack, kOrdinary, LinkFault{LinkKind::Repeated, "answers"}},
         LinkCase{"?q=1,1,9,9&q=1,1,9,9&answers=maybe",
                  {},
                  kKeptBack,
@@ -211,6 +211,53 @@ INSTANTIATE_TEST_SUITE_P(Ordinary, LinkFaultText,
                                            FaultTextCase{"?t=24", "t= だけで q= がありません"},
                                            FaultTextCase{"?answers=no", "answers= には off か on と書きます"},
                                            FaultTextCase{"?q=1,1,9,9&q=1,1,9,9", "「q=」が２つあります"}));
+
+struct OrderCase {
+  const char* query;
+  OrderRule rule;
+  std::optional<LinkFault> fault;
+};
+
+class OrderLink : public ::testing::TestWithParam<OrderCase> {};
+
+// order=free lets the pupil take the numbers in any order, order=typed (as
+// no order= at all) keeps them as typed; another value is a fault and
+// leaves them as typed. It is written as the other items are.
+TEST_P(OrderLink, SetsTheRuleOfTheNumbersOrder) {
+  const RunOptions options = read_link(GetParam().query);
+  EXPECT_EQ(options.rule, GetParam().rule);
+  EXPECT_EQ(options.link_fault, GetParam().fault);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, OrderLink,
+                         ::testing::Values(OrderCase{"?q=1,1,5,8&order=free", OrderRule::Free, std::nullopt},
+                                           OrderCase{"?order=free", OrderRule::Free, std::nullopt},
+                                           OrderCase{"?q=1,1,5,8&order=typed", OrderRule::Typed,
+                                                     std::nullopt},
+                                           OrderCase{"?q=1,1,5,8", OrderRule::Typed, std::nullopt},
+                                           OrderCase{"?q=1,1,5,8&ORDER=Free", OrderRule::Free, std::nullopt},
+                                           OrderCase{"?q=1,1,5,8&order=%EF%BD%86%EF%BD%92%EF%BD%85%EF%BD%85",
+                                                     OrderRule::Free, std::nullopt},
+                                           OrderCase{"?q=1,1,5,8&order=any", OrderRule::Typed,
+                                                     LinkFault{LinkKind::Value, "order"}},
+                                           OrderCase{"?q=1,1,5,8&order=free&order=free", OrderRule::Typed,
+                                                     LinkFault{LinkKind::Repeated, "order"}}));
+
+TEST(OrderLink, SaysTheValuesItTakes) {
+  EXPECT_EQ(fault_text(texts::kLink, *read_link("?order=any").link_fault),
+            "order= には typed か free と書きます");
+}
+
+// The link maker's query gives the free rule back, and says nothing of the
+// typed one.
+TEST(OrderLink, IsWrittenForTheFreeRuleAlone) {
+  RunOptions options = read_link("?q=1,1,5,8;8,3,8,3=24");
+  ASSERT_FALSE(options.link_fault);
+  EXPECT_EQ(link_query(options).find("order"), std::string::npos);
+  options.rule = OrderRule::Free;
+  EXPECT_TRUE(link_query(options).ends_with("&order=free")) << link_query(options);
+  EXPECT_EQ(read_link(link_query(options)), options);
+}
 
 // words= names the sets it takes: every set of words but the first.
 TEST(LinkFaultText, NamesTheSetsOfWordsThatWordsTakes) {

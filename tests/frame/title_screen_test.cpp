@@ -166,6 +166,36 @@ TEST(TitleScreen, SwitchesToEachSetOfWordsInTurn) {
   }
 }
 
+// The last item says the rule of the numbers' order in force, in the words
+// of the run, and switches to the other rule, which the title says then;
+// the words stay. The title shows again.
+TEST(TitleScreen, SwitchesTheRuleOfTheNumbersOrderBackAndForth) {
+  for (std::size_t set = 0; set < kWordSets.size(); ++set) {
+    const TitleTexts& texts = kWordSets[set].texts.title;
+    SCOPED_TRACE(kWordSets[set].name);
+    ScriptedProgram p(item_key(texts.typed_order) + item_key(texts.free_order) + item_key(texts.typed_order),
+                      kPuzzleSeed, in_words(set));
+    EXPECT_EQ(p.program.rule, OrderRule::Typed);
+    for (const OrderRule after : {OrderRule::Free, OrderRule::Typed, OrderRule::Free}) {
+      EXPECT_EQ(title_screen(p.program), ScreenId::Title);
+      EXPECT_EQ(p.program.rule, after);
+      EXPECT_EQ(p.program.words, set);
+    }
+    EXPECT_THROW(title_screen(p.program), ProgramEnd);
+    const std::vector<std::string> items = shown_items(p.program.console.screen(), kMainMenuPlace);
+    EXPECT_EQ(items.back(), texts.free_order);
+  }
+}
+
+// A run starts with the rule that a link or an option gives.
+TEST(TitleScreen, SaysTheRuleARunStartsWith) {
+  RunOptions options = in_words(0);
+  options.rule = OrderRule::Free;
+  ScriptedProgram p("", kPuzzleSeed, options);
+  EXPECT_THROW(title_screen(p.program), ProgramEnd);
+  EXPECT_EQ(shown_items(p.program.console.screen(), kMainMenuPlace).back(), texts::kTitle.free_order);
+}
+
 // What the title says of a link stays while the pupil switches the words,
 // and goes once the pupil leaves the title.
 TEST(TitleScreen, KeepsItsNoticeUntilThePupilLeaves) {

@@ -68,6 +68,10 @@ std::string palette_for(const char* target, Value value = Value::Hidden) {
 
 const std::string kDelete = palette_key(PaletteChoice::Delete);
 
+// The free rule of the numbers' order, and the order 8 1 1 5 of 1 1 5 8.
+constexpr const char* kFreeOrder = "?order=free";
+constexpr NumberOrder kEightOneOneFive{3, 0, 1, 2};
+
 // Two puzzles of a teacher's, the first solved: ８÷（３－８÷３）＝２４.
 constexpr const char* kLesson = "?q=8,3,8,3=24;1,1,1,1";
 const std::string kLessonJudged = kAcceptItem + kAcceptItem + kHideValueItem + completing_keys("#/(#-#/#)");
@@ -98,6 +102,10 @@ std::vector<ScreenCase> screen_cases(std::size_t words) {
   const std::string entry_prompt = filled(e.number_prompt, {"１"});
   const std::string ten = expression_prompt(b, "10");
   const std::string ten_turned = page_turn_keys(kOneToFour, "10", 'x');
+  // 1 1 5 8 make 10 in the order 8 1 1 5 alone: ８÷（１－１÷５）.
+  const std::string free_order = palette_for(numbers_keys("1", "1", "5", "8"), "10");
+  const std::string free_judged = free_order + order_keys(kEightOneOneFive) + completing_keys("#/(#-#/#)");
+  const std::string free_one_to_four = palette + order_keys(kTypedOrder) + completing_keys("#+#+#+#");
   using enum ScreenId;
   return {
       {"Title", "", {Title, t.instruction.keys}},
@@ -367,6 +375,60 @@ std::vector<ScreenCase> screen_cases(std::size_t words) {
        {Title, w.lesson.end_question},
        1,
        kLesson},
+      // The free rule of the numbers' order, which the header tells: the
+      // order picked after the target, every order's lines listed.
+      {"FreeOrderTitle", "", {Title, t.free_order}, 1, kFreeOrder},
+      {"OrderScreen", free_order, {Order, e.order_prompt}, 1, kFreeOrder},
+      {"OrderScreenPicked", free_order + "{F4}{F1}", {Order, "８　１"}, 1, kFreeOrder},
+      {"OrderScreenTakenBack",
+       free_order + "{F4}{F1}{BS}",
+       {Order, filled(e.order_picked, {"１", "８"})},
+       1,
+       kFreeOrder},
+      {"FreeOrderExpression",
+       free_order + order_keys(kEightOneOneFive),
+       {Expression, "８１１５"},
+       1,
+       kFreeOrder},
+      {"FreeOrderJudged", free_judged, {Outcome, filled(b.same_as_line, {"１"})}, 1, kFreeOrder},
+      {"FreeOrderListing",
+       free_judged + kSolutionsItem,
+       {Outcome, filled(l.heading, {"１０", "２"})},
+       1,
+       kFreeOrder},
+      {"FreeOrderAgain", free_judged + kAgainItem, {Order, e.order_prompt}, 1, kFreeOrder},
+      {"FreeOrderListingOfOneToFour",
+       free_one_to_four + kSolutionsItem,
+       {Outcome, l.more_to_come},
+       1,
+       kFreeOrder},
+      {"FreeOrderPlainListing",
+       free_one_to_four + kSolutionsItem + page_turn_keys(kOneToFour, "10", 'x', OrderRule::Free) +
+           kPlainListingItem,
+       {Outcome, filled(l.plain_heading, {"１０", "３６"})},
+       1,
+       kFreeOrder},
+      {"FreeOrderHintOfTheCount",
+       free_one_to_four + hints_up_to(HintStage::Count),
+       {Outcome, filled(l.answer_count, {"２８８"})},
+       1,
+       kFreeOrder},
+      {"FreeOrderPuzzle",
+       kPuzzleItem + kEasyItem + kAcceptItem + kHideValueItem,
+       {Order, e.order_prompt},
+       1,
+       kFreeOrder},
+      {"FreeOrderLessonSummary",
+       kAcceptItem + kAcceptItem + kHideValueItem + order_keys(kEightOneOneFive) +
+           completing_keys("#/(#-#/#)") + kNextPuzzleItem,
+       {LessonSummary, w.lesson.done},
+       1,
+       "?q=1,1,5,8&order=free"},
+      {"FreeOrderLesson",
+       kAcceptItem + kAcceptItem + kHideValueItem + order_keys(kEightOneOneFive),
+       {Expression, "８１１５"},
+       1,
+       "?q=1,1,5,8;1,2,3,4&order=free"},
       {"AnswersKeptBack", judged, {Outcome, b.working}, 1, "?answers=off"},
       {"LessonAnswersKeptBack",
        kLessonJudged,

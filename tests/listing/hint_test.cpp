@@ -20,14 +20,14 @@ namespace tenarika {
 namespace {
 
 struct Hints {
-  Hints(const TypedNumbers& typed, TypedNumber typed_target)
-      : target(std::move(typed_target)), lines(find_solutions(values_of(typed), target.value)) {
-    keep_for(found, values_of(typed), target.value);
+  Hints(const TypedNumbers& typed, TypedNumber typed_target, OrderRule rule = OrderRule::Typed)
+      : target(std::move(typed_target)), lines(find_solutions(values_of(typed), target.value, rule)) {
+    keep_for(found, values_of(typed), target.value, rule);
   }
 
   // The expressions of the lines as a right answer finds them.
   void find(const std::vector<std::size_t>& lines_found) {
-    const PlainListing listing = plain_listing(lines, found.numbers);
+    const PlainListing listing = plain_listing(lines, found.numbers, found.rule);
     for (const std::size_t line : lines_found) add_expression(found, listing.expression_of_line[line]);
   }
 
@@ -62,6 +62,18 @@ TEST(Hint, FromTheCountToTheWholeLineOneOperatorAtATime) {
   EXPECT_EQ(shown[hint_number(HintStage::Operators, 2) - 1], count + "８÷（３－８÷３）");
   // The whole line stays.
   EXPECT_EQ(hints.next(2), std::vector<std::string>(2, count + "８÷（３－８÷３）"));
+}
+
+// Under the free rule the hints speak of the listing of every order: its
+// lines, and its expressions, one up to the order of their terms, each in
+// its order; the first found (１＋２＋３＋４) hints none of its orders.
+TEST(Hint, UnderTheFreeRuleSpeakOfEveryOrder) {
+  Hints one_one_five_eight({"1", "1", "5", "8"}, "10", OrderRule::Free);
+  EXPECT_EQ(one_one_five_eight.at(HintStage::Operators, kOperatorPlaces - 1),
+            "この問題の答えは ２通りあります。 / ８÷（１－１÷５）");
+  Hints one_to_four({"1", "2", "3", "4"}, "10", OrderRule::Free);
+  one_to_four.find({0});
+  EXPECT_EQ(one_to_four.at(HintStage::Shape), "この問題の答えは ２８８通りあります。 / １○２○３○４");
 }
 
 TEST(Hint, SaysWhenNothingReachesTheTargetAsTyped) {
@@ -181,6 +193,13 @@ TEST(FoundExpressions, CountsEachOnceAndStartAfreshForNewNumbersOrTarget) {
   add_expression(found, 1);
   keep_for(found, {1, 2, 3, 5}, 2);
   EXPECT_FALSE(has_found(found, 1));
+  // The expressions of the other rule are of another listing.
+  add_expression(found, 1);
+  keep_for(found, {1, 2, 3, 5}, 2, OrderRule::Free);
+  EXPECT_FALSE(has_found(found, 1));
+  EXPECT_TRUE(expressions_found_for(found, {1, 2, 3, 5}, 2, OrderRule::Typed).empty());
+  add_expression(found, 3);
+  EXPECT_EQ(expressions_found_for(found, {1, 2, 3, 5}, 2, OrderRule::Free).size(), 1u);
 }
 
 }  // namespace

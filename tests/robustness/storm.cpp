@@ -53,9 +53,9 @@ std::vector<Start> starts() {
 
 // The screens by name, for the figures.
 constexpr const char* kScreenNames[] = {
-    "Title",         "Exercise",      "Numbers",      "Target",        "PuzzleLevel",  "Puzzle",
-    "PuzzleNumbers", "DisplayChoice", "LessonPuzzle", "LessonNumbers", "LessonTarget", "NextPuzzle",
-    "LessonSummary", "Expression",    "Mend",         "Outcome",       "Ended",
+    "Title",         "Exercise",      "Numbers",    "Target",       "PuzzleLevel",   "Puzzle",
+    "PuzzleNumbers", "DisplayChoice", "Order",      "LessonPuzzle", "LessonNumbers", "LessonTarget",
+    "NextPuzzle",    "LessonSummary", "Expression", "Mend",         "Outcome",       "Ended",
 };
 static_assert(std::size(kScreenNames) == static_cast<std::size_t>(ScreenId::Ended) + 1);
 

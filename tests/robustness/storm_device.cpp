@@ -35,6 +35,11 @@ const SetWhere kSetWhere[] = {
     {"the display choice",
      [](const Exercise& now, const Exercise& was) { return now.show_value != was.show_value; },
      {ScreenId::Target, ScreenId::DisplayChoice, ScreenId::LessonTarget}},
+    // Back to the typed order where the display choice is made, another
+    // under the free rule.
+    {"the order",
+     [](const Exercise& now, const Exercise& was) { return now.order != was.order; },
+     {ScreenId::Target, ScreenId::DisplayChoice, ScreenId::LessonTarget, ScreenId::Order}},
 };
 
 }  // namespace

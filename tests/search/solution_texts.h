@@ -12,16 +12,18 @@
 namespace tenarika::testing {
 
 // The lines that the listing shows for numbers and a target as the pupil
-// typed them, in the order found.
-inline std::vector<std::string> solution_texts(const TypedNumbers& typed, const TypedNumber& target) {
-  return listing_lines(values_of(typed), target.value);
+// typed them, in the order found, under the rule.
+inline std::vector<std::string> solution_texts(const TypedNumbers& typed, const TypedNumber& target,
+                                               OrderRule rule = OrderRule::Typed) {
+  return listing_lines(values_of(typed), target.value, rule);
 }
 
 // The keys that turn every page of the listing of the numbers for the
-// target, a blank (or the key given) for each, so that the menu after the
-// listing reads the keys that follow them.
-inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target, char key = ' ') {
-  return std::string(page_turns(solution_texts(typed, target).size()), key);
+// target under the rule, a blank (or the key given) for each, so that the
+// menu after the listing reads the keys that follow them.
+inline std::string page_turn_keys(const TypedNumbers& typed, const TypedNumber& target, char key = ' ',
+                                  OrderRule rule = OrderRule::Typed) {
+  return std::string(page_turns(solution_texts(typed, target, rule).size()), key);
 }
 
 // A line as the evaluator reads it: half-width, "*" and "/" for × and ÷.

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include "entry/entry_layout.h"
 #include "frame/texts.h"
 #include "kit/menu_script.h"
+#include "search/solution_search.h"
+#include "support/menu_lines.h"
 #include "text/text.h"
 
 // The menu items that the tests choose, by their text in the ordinary words:
@@ -75,6 +78,32 @@ inline std::string typed_target(std::string_view target, Value value = Value::Hi
 // accepted and the target typed.
 inline std::string target_keys(std::string_view target, Value value = Value::Hidden) {
   return kAcceptItem + typed_target(target, value);
+}
+
+// The order screen, under the free rule: its item that takes back the last
+// pick (its main menu item is the entry screens'), and the picks of the
+// numbers of an order, each by its function key, its digit and Enter or a
+// tap on its text: the items are the numbers at their places as typed, so
+// that the place is the item.
+inline const std::string kTakeBackItem = item_key(texts::kEntry.take_back);
+inline std::string order_keys(const NumberOrder& order, ItemKeys how = ItemKeys::Function) {
+  std::string keys;
+  for (const std::uint8_t place : order) {
+    const std::string item = std::to_string(place + 1);
+    switch (how) {
+      case ItemKeys::Digit:
+        keys += item + "{Enter}";
+        break;
+      case ItemKeys::Tap:
+        keys += "{Tap " + std::to_string(kEntryMenuPlace.column * kCellWidth + kCellWidth / 2) + "," +
+                std::to_string(menu_row(kEntryMenuPlace, place + 1) * kCellHeight + kCellHeight / 2) + "}";
+        break;
+      default:
+        keys += "{F" + item + "}";
+        break;
+    }
+  }
+  return keys;
 }
 
 }  // namespace tenarika::testing

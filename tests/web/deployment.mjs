@@ -17,7 +17,7 @@ import { setTimeout as sleep } from "node:timers/promises";
 import { zipFolder } from "../../scripts/make-zip.mjs";
 import { serve } from "../../scripts/serve-web.mjs";
 import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
-import { parseKeys } from "./key_scripts.mjs";
+import { parseKeys, REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { noticeShown, waitForNotice } from "./notices.mjs";
 import { check, work } from "./report.mjs";
 import { compareScreen, eventually, keysAfter, settled, showsScreen } from "./screens.mjs";
@@ -509,7 +509,7 @@ function breakOscillator() {
 async function checkThrowingCalls(engine, site) {
   const { server, url } = await served(site);
   const faults = [["a drawing call", breakDrawing, "ArrowDown"]];
-  if (engine.sound) faults.push(["the beep's oscillator", breakOscillator, "5"]);
+  if (engine.sound) faults.push(["the beep's oscillator", breakOscillator, REFUSED_ON_THE_TITLE]);
   for (const [label, breakIt, key] of faults) {
     const page = await engine.open(url, VIEWPORT);
     await settled(page);

@@ -3,6 +3,7 @@
 // a keyboard, the picture then refitted to the screen area; its keys'
 // names for assistive technology are Japanese.
 import { accessibilityTree, nameOf } from "./accessibility_tree.mjs";
+import { REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { check } from "./report.mjs";
 import { eventually, settled } from "./screens.mjs";
 
@@ -64,10 +65,10 @@ export async function checkKeyRow(page, label, shown) {
   check(`${label}: the picture fills the screen area`, facts.fills, JSON.stringify(facts));
 }
 
-// On the title screen: a key typed on the keyboard ("5", which the title
-// refuses) puts the row aside, a touch brings it back.
+// On the title screen: a key typed on the keyboard (a digit past its
+// items, which it refuses) puts the row aside, a touch brings it back.
 export async function checkKeyRowFollowsInput(engine, page) {
-  await page.press("5");
+  await page.press(REFUSED_ON_THE_TITLE);
   await settled(page);
   await checkKeyRow(page, "after a key on the keyboard", false);
   if (!engine.touch) return;

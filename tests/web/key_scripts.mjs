@@ -57,3 +57,6 @@ export function withoutLastKey(script) {
 
 // The key script of a tap on pixel (x, y) of the picture.
 export const tap = (x, y) => `{Tap ${x},${y}}`;
+
+// A digit past the title screen's items, which it refuses with a beep.
+export const REFUSED_ON_THE_TITLE = "9";

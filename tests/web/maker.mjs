@@ -4,7 +4,8 @@
 // of the lesson for the page's folder; the link opens that lesson as the
 // headless side does; its QR code, read back by a decoder from Debian
 // (zbarimg), is the link; the sheet to print holds the puzzles, the QR
-// code and the link; the copy button says that it copied.
+// code and the link; the copy button says that it copied; with the numbers
+// in any order chosen, its readings and its link are the free rule's.
 import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -54,6 +55,21 @@ export async function checkMaker(engine, url, viewport) {
   await page.tap("#copy");
   const copied = await eventually(() => page.evaluate(() => !document.getElementById("copied").hidden), (is) => is);
   check("link maker: the copy button says it copied", copied, "no word of it");
+  // The numbers in any order: 1 1 5 8 make 10 in two lines of the order
+  // 8 1 1 5, fractions on the way, and the link says order=free.
+  await page.evaluate(() => {
+    const box = document.getElementById("free-order");
+    box.checked = true;
+    box.dispatchEvent(new Event("change"));
+  });
+  const free = await page.evaluate(typeLesson, "1,1,5,8\n");
+  check("link maker: the free rule's lines and level, and its link", free.readings[0]?.text === "２通り　むずかしい" &&
+    free.link === `${url}?q=1,1,5,8&order=free`, JSON.stringify(free));
+  await page.evaluate(() => {
+    const box = document.getElementById("free-order");
+    box.checked = false;
+    box.dispatchEvent(new Event("change"));
+  });
   const faulty = await page.evaluate(typeLesson, "1,2,3\n");
   check("link maker: a line that cannot be read gives no link",
     !faulty.linkShown && faulty.readings[0]?.kind === "fault", JSON.stringify(faulty));

@@ -46,6 +46,7 @@ import { fileURLToPath } from "node:url";
 import { parseArgs } from "node:util";
 import { serve } from "../../scripts/serve-web.mjs";
 import { readPng, writePng } from "../../src/platform/web/tools/png.mjs";
+import { REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { work } from "./report.mjs";
 import { parseKeys } from "./key_scripts.mjs";
@@ -368,7 +369,7 @@ async function sessionLoads(launchEngine, pages, count) {
 async function idleAfterKey(engine, pages, count) {
   return rounds(count, pages, async (name) => {
     const page = await opened(engine, pages.address(name), {});
-    await page.press("5");
+    await page.press(REFUSED_ON_THE_TITLE);
     await sleep(2000);
     const before = descendantsCpuSeconds();
     await sleep(IDLE_SECONDS * 1000);

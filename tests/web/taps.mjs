@@ -11,11 +11,11 @@ import { KEY, programKey, tapKey as tapCode } from "./site_keys.mjs";
 
 // The palette's nine boxes along the bottom, 50 pixels wide, the sixth and
 // those after it 10 pixels further right.
-const paletteBox = (k) => tap((k - 1) * 55 + (k <= 5 ? 0 : 10) + 25, 390);
+export const paletteBox = (k) => tap((k - 1) * 55 + (k <= 5 ? 0 : 10) + 25, 390);
 // The expression band, y 120 to 168; its elements 16 pixels a character
 // from x 200, each followed by a gap of 16, where the cursor stands.
 const band = (x) => tap(x, 144);
-const twice = (x) => band(x) + band(x);
+export const twice = (x) => band(x) + band(x);
 // A wait for any key takes a tap anywhere.
 const anywhere = tap(320, 300);
 
@@ -75,7 +75,7 @@ async function pointOfPixel({ x, y }) {
   return [inside(box.left, box.width, x, 640), inside(box.top, box.height, y, 400)];
 }
 
-async function tapPicture(page, pixel) {
+export async function tapPicture(page, pixel) {
   if (pixel.x >= WIDTH || pixel.y >= HEIGHT) throw new Error(`no pixel ${pixel.x},${pixel.y}`);
   await page.tapAt(...(await page.evaluate(pointOfPixel, pixel)));
 }

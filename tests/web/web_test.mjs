@@ -18,10 +18,12 @@
 // links (a table of good and bad ones against the headless side, a list
 // played through つぎの問題, a lesson that a reload continues, the page's own
 // texts in easy words), the link maker (its link opens the lesson typed, its
-// QR code read back is the link), and its first frame, the title before the
-// program (first_frame.mjs). Reports the page's size (the pupil's page
-// and the link maker apart) and, for each engine, the
-// time to the title screen and the idle CPU of the waiting page.
+// QR code read back is the link), its first frame, the title before the
+// program (first_frame.mjs), and a puzzle of the free rule of the
+// numbers' order by keyboard and one by taps (free_order.mjs). Reports the
+// page's size (the pupil's page and the link maker apart) and, for each
+// engine, the time to the title screen and the idle CPU of the waiting
+// page.
 //   node web_test.mjs SITE_DIR REPLAY --site-inputs FILE [--engines LIST]
 //     --chromium PATH --firefox PATH --webkit-driver PATH --minibrowser PATH
 // FILE: the inputs of the site's build (build-web/site-inputs.txt), from
@@ -63,12 +65,13 @@ import { parseArgs } from "node:util";
 import { gzipSync } from "node:zlib";
 import { serve } from "../../scripts/serve-web.mjs";
 import { playByKeyboard, playByTouch, tapKey } from "./exercise.mjs";
-import { parseKeys } from "./key_scripts.mjs";
+import { parseKeys, REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
 import { checkTitleAhead } from "./first_frame.mjs";
 import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
+import { checkFreeOrderByKeyboard, checkFreeOrderByTaps } from "./free_order.mjs";
 import { checkMaker } from "./maker.mjs";
 import { descendantsCpuSeconds } from "./process_cpu.mjs";
 import { check, fail, figure, finish, reportFor, work } from "./report.mjs";
@@ -152,12 +155,12 @@ function recordSound() {
   };
 }
 
-// The title screen refuses "5" with a beep. A browser lets a page start
-// sound from the end of a touch or a click, and the key acts at its start:
-// the first touch's beep is silent, the second's sounds where the engine
-// has an audio output. Where the on-screen keys show only once the screen
-// is touched, that touch is the first, and lets the page play sound where
-// the engine's touches do.
+// The title screen refuses a digit past its items with a beep. A browser
+// lets a page start sound from the end of a touch or a click, and the key
+// acts at its start: the first touch's beep is silent, the second's sounds
+// where the engine has an audio output. Where the on-screen keys show only
+// once the screen is touched, that touch is the first, and lets the page
+// play sound where the engine's touches do.
 async function checkBeep(engine, page) {
   await page.evaluate(recordSound);
   const sound = () => page.evaluate(() => ({ tones: tonesStarted, allowed: soundAllowed }));
@@ -166,7 +169,7 @@ async function checkBeep(engine, page) {
   // never, where the engine's touches do not allow it).
   const touched = await showKeyRow(page);
   const before = touched ? await eventually(sound, ({ allowed }) => allowed) : await sound();
-  await tapKey(page, "5");
+  await tapKey(page, REFUSED_ON_THE_TITLE);
   await settled(page);
   const first = await eventually(sound, ({ allowed }) => allowed);
   if (!before.allowed) {
@@ -174,7 +177,7 @@ async function checkBeep(engine, page) {
   }
   check("beep: the first touch lets the page play sound", first.allowed, "no audio context started in the touch");
   if (!engine.sound) return;
-  await tapKey(page, "5");
+  await tapKey(page, REFUSED_ON_THE_TITLE);
   await settled(page);
   const second = await eventually(sound, ({ tones }) => tones.length > 0);
   check("beep: a 2 kHz tone", second.tones.join() === "2000", `tones ${JSON.stringify(second.tones)}`);
@@ -392,6 +395,8 @@ async function playEngine(engine, served, sites) {
     await checkLinkedLesson(engine, url, SCALINGS[0]);
     await checkLessonKept(engine, url, SCALINGS[0]);
     await checkMaker(engine, url, SCALINGS[0]);
+    await checkFreeOrderByKeyboard(engine, url, SCALINGS[0]);
+    await checkFreeOrderByTaps(engine, url, TABLET);
     await checkEasyPage(engine, url, TABLET);
 
     await checkOffline(engine, url, served, server);

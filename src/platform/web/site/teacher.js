@@ -13,6 +13,7 @@ const puzzles = document.getElementById("puzzles");
 const readings = document.getElementById("readings");
 const answersOff = document.getElementById("answers-off");
 const easyWords = document.getElementById("easy-words");
+const freeOrder = document.getElementById("free-order");
 const link = document.getElementById("link");
 const noLink = document.getElementById("no-link");
 const fixLines = document.getElementById("fix-lines");
@@ -35,7 +36,8 @@ function read(maker, typed) {
   const size = maker.lengthBytesUTF8(typed) + 1;
   const text = maker._malloc(size);
   maker.stringToUTF8(typed, text, size);
-  const made = maker._tenarika_make_link(text, answersOff.checked ? 1 : 0, easyWords.checked ? 1 : 0);
+  const made = maker._tenarika_make_link(text, answersOff.checked ? 1 : 0, easyWords.checked ? 1 : 0,
+    freeOrder.checked ? 1 : 0);
   maker._free(text);
   const json = maker.UTF8ToString(made);
   maker._free(made);
@@ -112,6 +114,7 @@ function start(maker) {
   puzzles.addEventListener("input", again);
   answersOff.addEventListener("change", again);
   easyWords.addEventListener("change", again);
+  freeOrder.addEventListener("change", again);
   puzzles.addEventListener("scroll", () => {
     readings.scrollTop = puzzles.scrollTop;
   });
