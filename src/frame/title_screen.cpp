@@ -124,6 +124,11 @@ std::vector<MenuItem<MainMenuAction>> main_menu(const Program& program) {
       {{kWordSets[next_words(program)].label, switch_words}},
       {{program.rule == OrderRule::Typed ? texts.typed_order : texts.free_order, switch_rule}},
   });
+  // Every item, all offered, stands above the notice, and the question
+  // before the end blanks them all.
+  static_assert(kMainMenuPlace.first_row + (std::tuple_size_v<decltype(table)> - 1) * kMainMenuPlace.row_step <
+                    kNoticeRow,
+                "the title's menu has no room for another item above the notice");
   return offered_items(table, program);
 }
 
