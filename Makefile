@@ -4,6 +4,7 @@
 # make measure  the window's figures under a private X server
 # make fuzz   a long fuzzing run of the expression evaluator
 # make test-window  the real window under Xvfb; make soak  10,000 rounds headless
+# make storm  a storm of keys through every screen for STORM_SECONDS (600)
 # make web    the browser program (build-web/site), copied to the ready-made page web/
 # make test-kept-web  web/ against a fresh build; make web-serve  serves the page on 127.0.0.1
 # make dist   tenarika-web.zip of the ready-made page
@@ -13,7 +14,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web test-kept-web web web-build web-serve dist soak bench measure measure-web fuzz fuzz-short screenshot format clean
+.PHONY: deps build run test test-fast test-sanitize golden test-window test-window-sanitize test-web test-kept-web web web-build web-serve dist soak storm bench measure measure-web fuzz fuzz-short screenshot format clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -80,10 +81,12 @@ test-kept-web: web-build
 web-serve: web
 	node scripts/serve-web.mjs build-web/site $(WEB_PORT)
 
-# tenarika-web.zip: the ready-made page, the same zip whenever the page is.
+# tenarika-web.zip: the ready-made page, its files stamped with the time of
+# its last commit: the same zip whenever the page is.
 dist:
 	@scripts/install-deps.sh dist
-	node scripts/make-zip.mjs tenarika-web.zip $(KEPT_SITE) tenarika-web
+	node scripts/make-zip.mjs tenarika-web.zip $(KEPT_SITE) tenarika-web \
+	  $$(git log -1 --format=%ct -- $(KEPT_SITE) 2>/dev/null || echo 0)
 
 # The browser program in Chromium, Firefox ESR and WebKit, compared with the
 # headless side.
@@ -103,6 +106,12 @@ measure-web: web
 # 10,000 rounds of a whole exercise on the headless side.
 soak: build
 	./$(BUILD)/tests/robustness/tenarika_soak --resident-memory 10000
+
+# A storm of every key through every screen, a teacher's lessons among
+# them, for STORM_SECONDS (600).
+STORM_SECONDS ?= 600
+storm: build
+	./$(BUILD)/tests/robustness/tenarika_storm $(STORM_SECONDS)
 
 bench: build
 	scripts/bench.sh $(BUILD)

@@ -19,18 +19,19 @@ for command in cmake emcmake node; do
   command -v "$command" >/dev/null || { echo "build-web: $command is missing (scripts/install-deps.sh web)" >&2; exit 1; }
 done
 # Debian's Emscripten finds its JavaScript tools (acorn) among Debian's
-# Node.js modules.
-for modules in /usr/share/nodejs /usr/lib/nodejs; do
-  [ -d "$modules/acorn" ] && export NODE_PATH=$modules${NODE_PATH:+:$NODE_PATH}
-done
+# Node.js modules, and so does the site's assembly its minifier (terser).
+. "$root/scripts/debian-node-path.sh"
 
 cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=Release -DTENARIKA_SDL=OFF -DTENARIKA_TESTS=OFF
 cmake --build "$native" -j "$jobs" --target tenarika_make_glyph_table tenarika_make_page_keys tenarika_replay
 
-# -Os with link-time optimisation, in the compiler and the linker: a WASM
+# -Oz with link-time optimisation, in the compiler and the linker: a WASM
 # a fifth smaller than -O3 makes (so the page loads and compiles sooner),
-# with keys and the search's answer within a few per cent of its speed.
-emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Os -flto -DNDEBUG" \
+# and 1 % smaller than -Os, with keys and the search's answer within a few
+# per cent of their speed. Without run-time type information, which the
+# program never asks for (no dynamic_cast, no typeid; the page catches no
+# exceptions): 2 % smaller again, the names of its types left out.
+emcmake cmake -S "$root" -B "$web" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-Oz -fno-rtti -flto -DNDEBUG" \
   -DTENARIKA_WEB=ON -DTENARIKA_SDL=OFF \
   -DTENARIKA_TESTS=OFF \
   -DTENARIKA_HOST_MAKE_GLYPH_TABLE="$native/src/picture/font/tenarika_make_glyph_table" \

@@ -16,7 +16,8 @@ e2e_packages=(xvfb xdotool imagemagick libx11-dev)
 # MiniBrowser of libwebkit2gtk-4.1-0), which needs a display: Xvfb. npm
 # comes with some builds of nodejs (NodeSource's), which conflict with
 # Debian's npm package.
-web_packages=(emscripten nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
+# The site's assembly minifies the page's scripts with terser.
+web_packages=(emscripten terser nodejs chromium firefox-esr webkit2gtk-driver libwebkit2gtk-4.1-0 xvfb)
 command -v npm >/dev/null || web_packages+=(npm)
 # The browser check reads the link maker's QR code back with zbarimg.
 web_test_packages=(zbar-tools)

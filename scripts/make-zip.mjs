@@ -1,11 +1,16 @@
 // Writes a folder as a zip file that is the same, byte for byte, whenever
-// the folder is: the entries in the order of their names, every time stamp
-// 1980-01-01 00:00 (the earliest a zip can hold), files as -rw-r--r--, and
-// nothing of the machine that made it.
+// the folder and the time given are: the entries in the order of their
+// names, every time stamp the time given (make dist gives the time of the
+// last commit of the page, so that a newer build unpacked with its time
+// stamps kept is newer on the server too, even where the server knows a
+// file only by its time and size), files as -rw-r--r--, and nothing of the
+// machine that made it.
 //
-//   node scripts/make-zip.mjs ZIP_FILE FOLDER TOP_FOLDER
+//   node scripts/make-zip.mjs ZIP_FILE FOLDER TOP_FOLDER [SECONDS]
 //
 // The entries stand under TOP_FOLDER/, so that unpacking gives one folder.
+// SECONDS: the time stamp, seconds since 1970 in UTC (1980-01-01, the
+// earliest a zip can hold, when not given).
 import { readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
@@ -35,7 +40,16 @@ function filesUnder(folder, prefix = "") {
 
 const STORED = 0;
 const DEFLATED = 8;
-const DOS_DATE_1980_01_01 = (0 << 9) | (1 << 5) | 1;
+const EARLIEST = Date.UTC(1980, 0, 1) / 1000;
+
+// A time as a zip holds it: its date and its time of day (to two seconds).
+export function dosTime(seconds) {
+  const at = new Date(Math.max(seconds, EARLIEST) * 1000);
+  return {
+    date: ((at.getUTCFullYear() - 1980) << 9) | ((at.getUTCMonth() + 1) << 5) | at.getUTCDate(),
+    time: (at.getUTCHours() << 11) | (at.getUTCMinutes() << 5) | (at.getUTCSeconds() >> 1),
+  };
+}
 const VERSION_NEEDED = 20;  // 2.0: deflate
 const MADE_ON_UNIX = (3 << 8) | VERSION_NEEDED;
 const FILE_MODE = 0o100644;
@@ -50,7 +64,8 @@ function entryHeader(signature, size, fields) {
   return header;
 }
 
-export function zipFolder(folder, topFolder) {
+export function zipFolder(folder, topFolder, seconds = EARLIEST) {
+  const { date, time } = dosTime(seconds);
   const parts = [];
   const central = [];
   let offset = 0;
@@ -62,7 +77,7 @@ export function zipFolder(folder, topFolder) {
     const crc = crc32(data);
     // The fields both headers share, at their offsets in the local header.
     const common = [
-      [4, 2, VERSION_NEEDED], [6, 2, 0], [8, 2, method], [10, 2, 0], [12, 2, DOS_DATE_1980_01_01],
+      [4, 2, VERSION_NEEDED], [6, 2, 0], [8, 2, method], [10, 2, time], [12, 2, date],
       [14, 4, crc], [18, 4, stored.length], [22, 4, data.length], [26, 2, name.length], [28, 2, 0],
     ];
     const local = entryHeader(0x04034b50, 30, common);
@@ -85,12 +100,12 @@ export function zipFolder(folder, topFolder) {
 }
 
 if (import.meta.url === pathToFileURL(process.argv[1]).href) {
-  const [zipFile, folder, topFolder] = process.argv.slice(2);
-  if (!topFolder) {
-    console.error("usage: node scripts/make-zip.mjs ZIP_FILE FOLDER TOP_FOLDER");
+  const [zipFile, folder, topFolder, seconds] = process.argv.slice(2);
+  if (!topFolder || (seconds !== undefined && !/^\d+$/.test(seconds))) {
+    console.error("usage: node scripts/make-zip.mjs ZIP_FILE FOLDER TOP_FOLDER [SECONDS]");
     process.exit(2);
   }
-  const zip = zipFolder(folder, topFolder);
+  const zip = zipFolder(folder, topFolder, seconds === undefined ? undefined : Number(seconds));
   writeFileSync(zipFile, zip);
   console.log(`${zipFile}: ${folder} as ${topFolder}/, ${zip.length} bytes`);
 }

@@ -1,117 +1,88 @@
-// Keeps the page's files for use without a network. The build lists them
-// below, each with the hash of its contents; a cache holds one build of
-// one copy of the page (the folder this worker serves), and holds only
-// files that match their hashes. Each install fills the build's cache
-// afresh, throwing away what an earlier, failed try left, and fails unless
-// every file is then in it and right, so a build copied onto the server
-// file by file installs only once it is all there, never mixed with
-// another, and never with a file that the browser failed to keep.
-// Every request for a listed file is answered from the cache; one that
-// the cache lacks (cleared or evicted) comes from the network and is kept
-// again. A new build waits until the page, on its title screen, asks it to
-// take over; its activation removes this copy's caches of older builds.
-const VERSION = "96fd2181c4952508";
+const VERSION = "40763800135e4255";
 const FILES = [
   ["fallback.a8bea9353b46.css","sha256-qL6pNTtGStrmLWt9Qhm8E0Hzbks8NMMsQvzazvSHKY0="],
   ["icon-192.f9aec5ec02ce.png","sha256-+a7F7ALOHANjT29enwB0wOE0Y/lVg45xWp2gbloFRmU="],
   ["icon-512.eb5ee7fbddb2.png","sha256-617n+92yiwXbRI/W9sVLKwy+NbeG2zEuLBaDsnz0TVc="],
-  ["./","sha256-ysm1stYGfT/MadnZOGhpjba6moVytBvad516haRh5ow="],
+  ["./","sha256-HHaJ1GJpWEsr69HqZnNPAKrKfrxnFBUXQC8+JEBQXV8="],
   ["manifest.887e066d7d37.webmanifest","sha256-iH4GbX03XbY6zei1yKNypMz7YGwJIbSUzANTL7vGSkg="],
-  ["page.1fd7066b4c17.js","sha256-H9cGa0wXiyQ09rVDidkOH64WZIVNQQXVknvAlkMJez4="],
+  ["page.351d680a4698.js","sha256-NR1oCkaYnCS2hgerdSxvF6wbDaHD9yQz+ZOIZqEI9XY="],
+  ["start.76008e93b770.js","sha256-dgCOk7dwerwAz66Hs33kA+RpWzI69Vmdmgdxhh0O5Fs="],
   ["style.186a6e234a57.css","sha256-GGpuI0pX5CY+gtRH7FBslT4pJdvs4Fvw6AJ4DM6+qyU="],
-  ["tenarika.1c0c395f6ab8.js","sha256-HAw5X2q4GPtUcvXUZoUdOngGRNa4xmKAlIkdwSeJzKg="],
-  ["tenarika.ef1c6eaf71a1.wasm","sha256-7xxur3GhOer4B3PYTP0Nbxaj8tv4zgru5b4TR7NZcKs="],
+  ["tenarika.35a47a103b97.wasm","sha256-NaR6EDuX1EAe6AHcRLHMrUdlrxPrOgaweBfJiNDv3Cg="],
+  ["tenarika.8483cd0877f1.js","sha256-hIPNCHfxtVoDyyTspqbeakWniLiacprl3WcQ1OLSkAc="],
+  ["title-easy.c7c04c70a626.png","sha256-x8BMcKYmvenItESPEXClptQHrg4hgjoeKNZZPM4vMlA="],
+  ["title.2c52144881ff.png","sha256-LFIUSIH/a/aYRiQOA60EdZXStwfC8xQ6BnJLLSF09Vc="],
 ].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
-// Caches of other copies of the page on the same server have other scopes.
 const PREFIX = `tenarika ${self.registration.scope} `;
 const CACHE = `${PREFIX}${VERSION}`;
-// The names of the caches of the builds before this scheme, which were
-// named after the build alone.
 const OLD_PREFIX = "tenarika-";
-
-// The listed file that a URL names, the page also as index.html.
 function fileFor(url) {
-  const address = new URL(url);
-  address.search = "";
-  address.hash = "";
-  if (address.href === `${self.registration.scope}index.html`) address.href = self.registration.scope;
-  return FILES.find((file) => file.url === address.href);
+const address = new URL(url);
+address.search = "";
+address.hash = "";
+if (address.href === `${self.registration.scope}index.html`) address.href = self.registration.scope;
+return FILES.find((file) => file.url === address.href);
 }
-
-// The file from the network, checked against its hash: from the browser's
-// own cache where it has it (the page has just loaded most of them), and
-// once more from the server when that copy is not the build's.
 async function fetchChecked(file) {
-  for (const cache of ["default", "no-cache"]) {
-    try {
-      const response = await fetch(new Request(file.url, { integrity: file.integrity, cache }));
-      if (response.ok) return response;
-    } catch {
-      // Not the build's file, or no network.
-    }
-  }
-  throw new Error(`${file.url} is missing or not of this build`);
+for (const cache of ["default", "reload"]) {
+try {
+const response = await fetch(new Request(file.url, { integrity: file.integrity, cache }));
+if (response.ok) return response;
+} catch {
 }
-
-// Adds to the cache the files that it lacks; fails if one cannot be had.
+}
+throw new Error(`${file.url} is missing or not of this build`);
+}
 async function fill() {
-  const cache = await caches.open(CACHE);
-  const kept = new Set((await cache.keys()).map((request) => request.url));
-  await Promise.all(FILES.filter((file) => !kept.has(file.url))
-    .map(async (file) => cache.put(file.url, await fetchChecked(file))));
+const cache = await caches.open(CACHE);
+const kept = new Set((await cache.keys()).map((request) => request.url));
+await Promise.all(FILES.filter((file) => !kept.has(file.url))
+.map(async (file) => cache.put(file.url, await fetchChecked(file))));
 }
-
-// Fails unless the cache holds every file of the build.
 async function checkFilled() {
-  const cache = await caches.open(CACHE);
-  for (const file of FILES) {
-    if (!(await cache.match(file.url))) throw new Error(`${file.url} was not kept`);
-  }
+const cache = await caches.open(CACHE);
+for (const file of FILES) {
+if (!(await cache.match(file.url))) throw new Error(`${file.url} was not kept`);
 }
-
+}
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.delete(CACHE).then(fill).then(checkFilled));
+event.waitUntil(caches.delete(CACHE).then(fill).then(checkFilled));
 });
-
-// A cache of this copy: named with its scope, or of the old scheme and
-// holding this copy's page.
 async function isOwnOlder(name) {
-  if (name === CACHE) return false;
-  if (name.startsWith(PREFIX)) return true;
-  return name.startsWith(OLD_PREFIX) && (await (await caches.open(name)).match(self.registration.scope)) !== undefined;
+if (name === CACHE) return false;
+if (name.startsWith(PREFIX)) return true;
+return name.startsWith(OLD_PREFIX) && (await (await caches.open(name)).match(self.registration.scope)) !== undefined;
 }
-
 self.addEventListener("activate", (event) => {
-  event.waitUntil((async () => {
-    for (const name of await caches.keys()) {
-      if (await isOwnOlder(name)) await caches.delete(name);
-    }
-    await self.clients.claim();
-  })());
-});
-
-self.addEventListener("message", (event) => {
-  if (event.data === "take over") self.skipWaiting();
-  // The page has shown its title: the files it lacks may come now.
-  if (event.data === "fill") event.waitUntil(fill().catch(() => {}));
-});
-
-async function answer(file, request) {
-  const cache = await caches.open(CACHE);
-  const cached = await cache.match(file.url);
-  if (cached) return cached;
-  try {
-    const response = await fetchChecked(file);
-    await cache.put(file.url, response.clone());
-    return response;
-  } catch {
-    // The server has another build now: the page checks what it loads.
-    return fetch(request);
-  }
+event.waitUntil((async () => {
+for (const name of await caches.keys()) {
+if (await isOwnOlder(name)) await caches.delete(name);
 }
-
+await self.clients.claim();
+})());
+});
+self.addEventListener("message", (event) => {
+if (event.data === "take over") self.skipWaiting();
+if (event.data === "fill") event.waitUntil(fill().catch(() => {}));
+});
+async function answer(file, request) {
+const cache = await caches.open(CACHE);
+const cached = await cache.match(file.url);
+if (cached) return cached;
+try {
+const response = await fetchChecked(file);
+await cache.put(file.url, response.clone());
+return response;
+} catch {
+return fetch(request);
+}
+}
 self.addEventListener("fetch", (event) => {
-  if (event.request.method !== "GET") return;
-  const file = fileFor(event.request.url);
-  if (file) event.respondWith(answer(file, event.request));
+if (event.request.method !== "GET") return;
+if (event.request.cache === "reload" && event.request.mode !== "navigate") {
+event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 204 })));
+return;
+}
+const file = fileFor(event.request.url);
+if (file) event.respondWith(answer(file, event.request));
 });

@@ -16,15 +16,16 @@
 #include "building/message.h"
 #include "entry/entry_layout.h"
 #include "frame/flow.h"
+#include "frame/link.h"
 #include "frame/program.h"
 #include "frame/texts.h"
 #include "kit/menu_script.h"
 #include "listing/listing_area.h"
 #include "picture/compose.h"
 #include "platform/scripted_device.h"
-#include "robustness/observed_run.h"
 #include "robustness/storm_device.h"
 #include "robustness/storm_keys.h"
+#include "robustness/storm_run.h"
 #include "search/solution_texts.h"
 #include "support/key_scripts.h"
 #include "support/menu_items.h"
@@ -257,32 +258,8 @@ struct Played {
 
 Played play(Device& device) {
   Played played{std::make_unique<Program>(device, kPuzzleSeed)};
-  run_observed(*played.program, [&](ScreenId screen) { played.screen = screen; });
+  run_program(*played.program, [&](ScreenId screen) { played.screen = screen; });
   return played;
-}
-
-// Plays the keys to their end: a program that ends by "終わり" with keys
-// left is followed by a new one on the rest of the keys, as a pupil who
-// starts the program again. Returns the faults found.
-std::vector<std::string> storm(std::vector<Key> keys) {
-  StormDevice device(std::move(keys));
-  std::vector<std::string> faults;
-  while (device.keys_left() > 0) {
-    auto program = std::make_unique<Program>(device, kPuzzleSeed);
-    device.watch(program->exercise);
-    const std::size_t left = device.keys_left();
-    const RunEnd end = run_observed(*program, [&](ScreenId screen) { device.screen_started(screen); });
-    if (end == RunEnd::StoppedInKeyRead && device.keys_left() > 0) {
-      faults.push_back("the program stopped with " + std::to_string(device.keys_left()) + " keys left");
-      break;
-    }
-    if (device.keys_left() == left) {
-      faults.push_back("the program ended without reading a key");
-      break;
-    }
-  }
-  faults.insert(faults.end(), device.faults().begin(), device.faults().end());
-  return faults;
 }
 
 std::string joined(const std::vector<std::string>& lines) {
@@ -318,14 +295,14 @@ TEST_P(ModeStorm, PrefixReachesTheMode) {
 TEST_P(ModeStorm, EveryKeyInBurstsFromTheMode) {
   for (std::uint32_t burst = 0; burst < kBursts; ++burst) {
     const std::vector<std::string> faults =
-        storm(prefix_and(GetParam(), storm_keys(StormKeys::Every, burst, kBurstKeys)));
+        storm(prefix_and(GetParam(), storm_keys(StormKeys::Every, burst, kBurstKeys))).faults;
     ASSERT_TRUE(faults.empty()) << "burst " << burst << ":\n" << joined(faults);
   }
 }
 
 TEST_P(ModeStorm, EveryKeyInALongStormFromTheMode) {
   const std::vector<std::string> faults =
-      storm(prefix_and(GetParam(), storm_keys(StormKeys::Every, 1000, kLongStorm)));
+      storm(prefix_and(GetParam(), storm_keys(StormKeys::Every, 1000, kLongStorm))).faults;
   EXPECT_TRUE(faults.empty()) << joined(faults);
 }
 
@@ -383,8 +360,62 @@ INSTANTIATE_TEST_SUITE_P(Modes, RefusedKeys, ::testing::ValuesIn(cases_waiting_f
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(WanderingStorm, TwentyThousandKeysFromTheStart) {
-  const std::vector<std::string> faults = storm(storm_keys(StormKeys::Every, 7, 20000));
+  const std::vector<std::string> faults = storm(storm_keys(StormKeys::Every, 7, 20000)).faults;
   EXPECT_TRUE(faults.empty()) << joined(faults);
+}
+
+// Through a teacher's lesson, started again and again by "終わり": its
+// puzzles give their numbers and targets on the lesson's own screens, which
+// the storm reaches, and the device takes them for no fault.
+TEST(WanderingStorm, TwentyThousandKeysThroughATeachersLesson) {
+  const StormResult result =
+      storm(storm_keys(StormKeys::Every, 11, 20000), read_link("?q=1,1,9,9;8,3,8,3=24;2,2,2,4"));
+  EXPECT_EQ(result.fault_count, 0u) << joined(result.faults);
+  for (const ScreenId screen : {ScreenId::LessonNumbers, ScreenId::LessonTarget}) {
+    EXPECT_GT(result.keys_at[static_cast<std::size_t>(screen)], 0u) << static_cast<int>(screen);
+  }
+}
+
+// The device itself: a change of the exercise after a key read is a fault
+// unless an entry key led to it and a screen that sets that part ran.
+struct ChangeCase {
+  const char* name;
+  const char* key;
+  ScreenId screen;
+  void (*change)(Exercise&);
+  std::size_t faults;
+};
+
+void new_numbers(Exercise& exercise) { exercise.numbers[0] = TypedNumber("7"); }
+void new_target(Exercise& exercise) { exercise.target = TypedNumber("24"); }
+void value_shown(Exercise& exercise) { exercise.show_value = !exercise.show_value; }
+
+TEST(StormDeviceCheck, TellsTheScreensThatSetEachPart) {
+  const ChangeCase cases[] = {
+      {"lesson numbers", "{Enter}", ScreenId::LessonNumbers, new_numbers, 0},
+      {"lesson target", "{F1}", ScreenId::LessonTarget, new_target, 0},
+      {"lesson display choice", "{Enter}", ScreenId::LessonTarget, value_shown, 0},
+      {"a puzzle's target", "{Tap 100,100}", ScreenId::Puzzle, new_target, 0},
+      {"numbers on the outcome menu", "{Enter}", ScreenId::Outcome, new_numbers, 1},
+      {"target on the lesson's numbers", "{Enter}", ScreenId::LessonNumbers, new_target, 1},
+      {"numbers on a refused key", "a", ScreenId::Numbers, new_numbers, 1},
+      {"target on a refused key where nothing sets it", "a", ScreenId::Title, new_target, 2},
+  };
+  for (const ChangeCase& c : cases) {
+    std::vector<Key> keys = parse_keys(c.key);
+    keys.push_back(kEnter);
+    StormDevice device(std::move(keys));
+    Exercise exercise;
+    exercise.numbers = {TypedNumber("1"), TypedNumber("2"), TypedNumber("3"), TypedNumber("4")};
+    device.watch(exercise);
+    const Screen screen;
+    device.screen_started(ScreenId::Title);
+    (void)device.wait_key(screen);
+    device.screen_started(c.screen);
+    c.change(exercise);
+    (void)device.wait_key(screen);
+    EXPECT_EQ(device.fault_count(), c.faults) << c.name << ": " << joined(device.faults());
+  }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 #include "robustness/storm_device.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 #include "robustness/storm_keys.h"
 
@@ -17,6 +16,31 @@ bool is_entry_key(const Key& key) {
 }
 
 std::size_t bit(ScreenId screen) { return static_cast<std::size_t>(screen); }
+
+// Each part of the exercise and the screens that may set it.
+struct SetWhere {
+  const char* part;
+  bool (*changed)(const Exercise& now, const Exercise& was);
+  std::vector<ScreenId> screens;
+};
+
+const SetWhere kSetWhere[] = {
+    {"the numbers",
+     [](const Exercise& now, const Exercise& was) { return now.numbers != was.numbers; },
+     {ScreenId::Numbers, ScreenId::Puzzle, ScreenId::PuzzleNumbers, ScreenId::LessonPuzzle,
+      ScreenId::LessonNumbers}},
+    {"the target",
+     [](const Exercise& now, const Exercise& was) { return now.target != was.target; },
+     {ScreenId::Target, ScreenId::Puzzle, ScreenId::LessonPuzzle, ScreenId::LessonTarget}},
+    {"the display choice",
+     [](const Exercise& now, const Exercise& was) { return now.show_value != was.show_value; },
+     {ScreenId::Target, ScreenId::DisplayChoice, ScreenId::LessonTarget}},
+    // Back to the typed order where the display choice is made, another
+    // under the free rule.
+    {"the order",
+     [](const Exercise& now, const Exercise& was) { return now.order != was.order; },
+     {ScreenId::Target, ScreenId::DisplayChoice, ScreenId::LessonTarget, ScreenId::Order}},
+};
 
 }  // namespace
 
@@ -36,34 +60,20 @@ std::optional<Key> StormDevice::wait_key(const Screen&) {
   screens_since_.reset();
   screens_since_.set(bit(screen_));
   if (next_ == keys_.size()) return std::nullopt;
+  ++keys_at_[bit(screen_)];
   return keys_[next_++];
 }
 
 void StormDevice::check_change() {
   if (exercise_ == nullptr || !before_) return;
-  const Exercise& now = *exercise_;
-  const Exercise& was = *before_;
-  const bool numbers_changed = now.numbers != was.numbers;
-  const bool target_changed = now.target != was.target;
-  const bool display_changed = now.show_value != was.show_value;
-  if (!numbers_changed && !target_changed && !display_changed) return;
   const Key& key = keys_[next_ - 1];
   const std::string where = "after key " + std::to_string(next_ - 1) + " " + key_name(key) + ": ";
-  if (!is_entry_key(key)) fault(where + "the exercise changed on a refused key");
-  const auto ran = [&](std::initializer_list<ScreenId> screens) {
-    return std::any_of(screens.begin(), screens.end(),
-                       [&](ScreenId s) { return screens_since_.test(bit(s)); });
-  };
-  using enum ScreenId;
-  if (numbers_changed && !ran({Numbers, Puzzle, PuzzleNumbers})) {
-    fault(where + "the numbers changed outside the number screen and the puzzle's");
-  }
-  if (target_changed && !ran({Target, Puzzle})) {
-    fault(where + "the target changed from \"" + was.target.text + "\" to \"" + now.target.text +
-          "\" outside the target screen and the puzzle's");
-  }
-  if (display_changed && !ran({Target, DisplayChoice})) {
-    fault(where + "the display choice changed outside the target screen and the puzzle's");
+  for (const SetWhere& set : kSetWhere) {
+    if (!set.changed(*exercise_, *before_)) continue;
+    if (!is_entry_key(key)) fault(where + set.part + " changed on a refused key");
+    const bool ran = std::any_of(set.screens.begin(), set.screens.end(),
+                                 [&](ScreenId screen) { return screens_since_.test(bit(screen)); });
+    if (!ran) fault(where + set.part + " changed where no screen that sets them ran");
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <chrono>
 #include <cstddef>
@@ -17,10 +18,11 @@ namespace tenarika::robustness {
 // Delivers a list of keys and checks at every key read how the exercise
 // changed since the read before. The exercise may change only after an
 // Enter, F1-F9 (which types a digit and Enter) or a tap (which chooses a
-// menu item as its digit and Enter do); the numbers only while the number
-// screen or a puzzle's screens ran, the target only while the target screen
-// ran or a puzzle is drawn, the display choice only while the target
-// screen or the display choice of a puzzle ran.
+// menu item as its digit and Enter do), and each part of it only while a
+// screen that sets it ran (the table in storm_device.cpp): the numbers on
+// the number screen and a puzzle's or a teacher's puzzle's screens, the
+// target on the target screen and where a puzzle or a teacher's puzzle
+// gives it, the display choice where a target is confirmed.
 class StormDevice final : public Device {
  public:
   explicit StormDevice(std::vector<Key> keys) : keys_(std::move(keys)) {}
@@ -39,6 +41,10 @@ class StormDevice final : public Device {
   // The first faults in full; fault_count() counts them all.
   const std::vector<std::string>& faults() const { return faults_; }
   std::size_t fault_count() const { return fault_count_; }
+  // The keys read at each screen.
+  const std::array<std::size_t, static_cast<std::size_t>(ScreenId::Ended) + 1>& keys_at() const {
+    return keys_at_;
+  }
 
  private:
   void check_change();
@@ -53,6 +59,7 @@ class StormDevice final : public Device {
   std::bitset<static_cast<std::size_t>(ScreenId::Ended) + 1> screens_since_;
   std::vector<std::string> faults_;
   std::size_t fault_count_ = 0;
+  std::array<std::size_t, static_cast<std::size_t>(ScreenId::Ended) + 1> keys_at_{};
 };
 
 }  // namespace tenarika::robustness

@@ -1,21 +1,27 @@
 // The page as a school puts it on a server and a pupil's browser meets it:
 // a new build copied over the old one file by file in name order while the
-// pupil loads the page again and again, and then online and offline; the
-// server's strict security policy and wrong types of file; two copies of
-// the page on one server, and the folder's address without its final
-// slash; the browser's cache cleared under the service worker; a fault in
-// one of the page's calls, also while the program starts. Each check is on
+// pupil loads the page again and again, and then online and offline; a new
+// build unzipped with its time stamps kept on a server that knows a file
+// by its time and size; a new build arriving in the middle of a teacher's
+// lesson; the server's strict security policy and wrong types of file; two
+// copies of the page on one server, and the folder's address without its
+// final slash; the browser's cache cleared under the service worker, also
+// while the page runs; the style sheet or the page's script missing or
+// half-written; a fault in one of the page's calls, also while the program
+// starts. Each check is on
 // what the pupil sees: the title screen, pixel for pixel, or a notice in
 // plain words.
-import { cpSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, unlinkSync, writeFileSync } from "node:fs";
 import { basename, join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { zipFolder } from "../../scripts/make-zip.mjs";
 import { serve } from "../../scripts/serve-web.mjs";
 import { makeSite } from "../../src/platform/web/tools/make_site.mjs";
-import { REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
+import { parseKeys, REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { noticeShown, waitForNotice } from "./notices.mjs";
 import { check, work } from "./report.mjs";
-import { compareScreen, eventually, settled, showsScreen } from "./screens.mjs";
+import { compareScreen, eventually, keysAfter, settled, showsScreen } from "./screens.mjs";
+import { unzipInto } from "./unzip.mjs";
 
 const VIEWPORT = { width: 1280, height: 800 };
 const UPLOAD_PAUSE_MS = 700;  // between the halves of a file and between files
@@ -27,7 +33,7 @@ const NOT_LOADED = "テナリカを読み込めませんでした。";
 // The site of the build's inputs (build-web/site-inputs.txt) in outDir,
 // the files named in changes (by name: a function from their bytes to the
 // bytes put in their place) changed.
-function makeChangedSite(inputsFile, outDir, changes) {
+async function makeChangedSite(inputsFile, outDir, changes) {
   const [title, ...inputs] = readFileSync(inputsFile, "utf8").split("\n").filter((line) => line !== "");
   const changed = join(work, `${basename(outDir)}-inputs`);
   mkdirSync(changed, { recursive: true });
@@ -37,17 +43,16 @@ function makeChangedSite(inputsFile, outDir, changes) {
     writeFileSync(join(changed, basename(input)), change(readFileSync(input)));
     return join(changed, basename(input));
   });
-  makeSite(outDir, title, replaced);
+  await makeSite(outDir, title, replaced);
 }
 
 // A second build of the site: the same page with another program, as the
-// next release would have (its loader and its WebAssembly differ by a
-// comment and a custom section).
+// next release would have (its WebAssembly differs by a custom section,
+// and so its loader, which names it).
 export function makeSecondBuild(inputsFile, outDir) {
   const name = Buffer.from("second build");
   const section = Buffer.concat([Buffer.from([0, name.length + 1, name.length]), name]);
-  makeChangedSite(inputsFile, outDir, {
-    "tenarika.js": (bytes) => `${bytes}\n// the second build\n`,
+  return makeChangedSite(inputsFile, outDir, {
     "tenarika.wasm": (bytes) => Buffer.concat([bytes, section]),
   });
 }
@@ -56,7 +61,7 @@ export function makeSecondBuild(inputsFile, outDir) {
 // before the page's script, breaks the drawing call that its first screen
 // makes.
 export function makeFailingStart(inputsFile, outDir) {
-  makeChangedSite(inputsFile, outDir, {
+  return makeChangedSite(inputsFile, outDir, {
     "tenarika.js": (bytes) => `${bytes}\n(${breakDrawing})();\n`,
   });
 }
@@ -65,7 +70,7 @@ export function makeFailingStart(inputsFile, outDir) {
 const programFiles = (page) =>
   page.evaluate(() => ["program", "program-code"].map((id) => {
     const element = document.getElementById(id);
-    return element?.getAttribute("src") ?? element?.getAttribute("href");
+    return element?.getAttribute("src") ?? element?.getAttribute("href") ?? element?.getAttribute("content");
   }));
 
 const filesOf = (dir) => readdirSync(dir);
@@ -81,6 +86,16 @@ export function cacheCounts() {
     const counts = {};
     for (const name of await caches.keys()) counts[name] = (await (await caches.open(name)).keys()).length;
     return counts;
+  })();
+}
+
+// In the page: its origin's workers and caches given up, once a check of
+// its own origin is done: a WebKit session keeps little of all origins'
+// caches together, and the checks after need room for theirs.
+function forgetOrigin() {
+  return (async () => {
+    for (const registration of await navigator.serviceWorker.getRegistrations()) await registration.unregister();
+    for (const name of await caches.keys()) await caches.delete(name);
   })();
 }
 
@@ -214,7 +229,94 @@ async function checkUpload(engine, siteA, siteB) {
   check("upload: offline, build B", offline === "title of B", offline);
   const counts = await pupil.evaluate(cacheCounts);
   check("upload: only build B's cache is kept", Object.keys(counts).length === 1, JSON.stringify(counts));
+  await pupil.evaluate(forgetOrigin).catch(() => {});
   await pupil.close();
+}
+
+// A time as a commit has it: make dist stamps the zip's files with it.
+const COMMIT_TIME = Date.UTC(2026, 10, 3, 14, 25, 36) / 1000;
+
+// make dist's zip of build A unpacked with its time stamps kept, on a server
+// whose validators are a file's time and size; then build B's zip of the
+// same time unpacked over it (index.html and sw.js keep their size from
+// build to build, so the server calls them unchanged): the pupil who used
+// A has B within three loads. With the service worker, and where the
+// engine can open a page without one, as on plain http, where only the
+// browser's cache keeps the page.
+async function checkKeptTimeStamps(engine, siteA, siteB) {
+  const ways = [["with the service worker", {}]];
+  if (engine.withoutServiceWorkers) ways.push(["without a service worker, as on plain http", { serviceWorkers: false }]);
+  const builds = { A: filesOf(siteA), B: filesOf(siteB) };
+  for (const [way, options] of ways) {
+    const dir = join(work, "unzipped");
+    rmSync(dir, { recursive: true, force: true });
+    unzipInto(zipFolder(siteA, "tenarika-web", COMMIT_TIME), dir);
+    const { server, url } = await served(dir, { validators: "time and size" });
+    const pupil = await engine.open(url, { ...VIEWPORT, ...options });
+    if (options.serviceWorkers !== false) {
+      await cachedSite(pupil, dir);
+      await workerSettled(pupil);
+    }
+    await reload(pupil);
+    const before = await seen(pupil, builds);
+    unzipInto(zipFolder(siteB, "tenarika-web", COMMIT_TIME), dir);
+    let shown = before;
+    let loads = 0;
+    while (shown !== "title of B" && loads < 3) {
+      await reload(pupil);
+      loads += 1;
+      shown = await within(15, () => seen(pupil, builds), (now) => now === "title of B");
+    }
+    check(`kept time stamps, ${way}: build B within three loads of a pupil who used A`,
+      before === "title of A" && shown === "title of B", `before: ${before}; after ${loads} loads: ${shown}`);
+    await pupil.evaluate(forgetOrigin).catch(() => {});
+    await pupil.close();
+    await stop(server);
+  }
+}
+
+// A teacher's lesson of two puzzles, each solved as 1 + 2 + 3 + 4 = 10 and
+// left by つぎの問題; build B arrives after the first and its worker is
+// found and waits. The lesson goes on to its end and its summary stays on
+// the screen; the title reached by メインメニューへ in the middle of the
+// list stays as the pupil left it. (Where the page starts again with B
+// there, it goes on where the pupil was.)
+const TWO_PUZZLES = "?q=1,2,3,4;2,3,4,1";
+const SOLVED = "{F:訂正しない}{F:訂正しない}{F:表示しない}{F:＋}{Right}{Enter}{F:＋}{Right}{Right}{Right}{Enter}" +
+  "{F:＋}{Right}{Right}{Right}{Right}{Right}{Enter}{F:完成}";
+const NEXT_PUZZLE = "{F:つぎの問題}";
+const TO_MAIN_MENU = "{F:訂正しない}{F:訂正しない}{F:表示しない}{F:メインメニューへ}";
+const HOLD_SECONDS = 8;
+
+async function checkLessonAcrossUpdate(engine, siteA, siteB) {
+  const cases = [
+    ["the lesson's summary", [SOLVED + NEXT_PUZZLE, SOLVED + NEXT_PUZZLE]],
+    ["the title reached in the middle of the list", [SOLVED + NEXT_PUZZLE, TO_MAIN_MENU]],
+  ];
+  for (const [label, [beforeB, afterB]] of cases) {
+    const dir = join(work, "lesson-update");
+    rmSync(dir, { recursive: true, force: true });
+    cpSync(siteA, dir, { recursive: true });
+    const { server, url } = await served(dir);
+    const page = await engine.open(url + TWO_PUZZLES, VIEWPORT);
+    await cachedSite(page, dir);
+    await workerSettled(page);
+    for (const key of parseKeys(keysAfter("", beforeB, TWO_PUZZLES))) await page.press(key);
+    await settled(page);
+    cpSync(siteB, dir, { recursive: true });
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration?.update()))
+      .catch(() => {});
+    const waiting = await within(15, () => page.evaluate(async () =>
+      (await navigator.serviceWorker.getRegistration())?.waiting !== null).catch(() => false), (found) => found);
+    check(`a lesson across an update: build B waits (${label})`, waiting, "no worker of B waiting");
+    for (const key of parseKeys(keysAfter(beforeB, afterB, TWO_PUZZLES))) await page.press(key);
+    await sleep(HOLD_SECONDS * 1000);
+    await compareScreen(page, `a lesson across an update: ${label}, ${HOLD_SECONDS} s later`, beforeB + afterB,
+      TWO_PUZZLES);
+    await page.evaluate(forgetOrigin).catch(() => {});
+    await page.close();
+    await stop(server);
+  }
 }
 
 // The strict policy: the page runs and takes keys, and reads a teacher's
@@ -307,20 +409,84 @@ async function checkTwoCopies(engine, siteA, siteB) {
 }
 
 // The cache cleared while the service worker stays: the next online load
-// fills it again, and the page starts offline after.
+// fills it again, and so does the next title screen when it is cleared
+// while the page runs; the page starts offline after.
+const BACK_TO_THE_TITLE = "{F:テナリカ}1{Enter}2{Enter}3{Enter}4{Enter}{F:メインメニューへ}";
+
 async function checkClearedCache(engine, site) {
-  const { server, url } = await served(site);
+  const clear = (page) => page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
+  for (const when of ["before a load", "while the page runs"]) {
+    const { server, url } = await served(site);
+    const page = await engine.open(url, VIEWPORT);
+    await cachedSite(page, site);
+    await workerSettled(page);
+    await clear(page);
+    if (when === "before a load") {
+      await page.reload();
+      await compareScreen(page, "cleared cache: online, the title screen", "");
+    } else {
+      for (const key of parseKeys(keysAfter("", BACK_TO_THE_TITLE))) await page.press(key);
+      await compareScreen(page, "cleared cache while the page runs: back on the title screen", "");
+    }
+    const refilled = await cachedSite(page, site);
+    check(`cleared cache ${when}: filled again`, refilled.complete, JSON.stringify(refilled.counts));
+    await stop(server);
+    await page.reload();
+    await compareScreen(page, `cleared cache ${when}: offline, the title screen`, "");
+    await page.close();
+  }
+}
+
+// The files of the page that the browser cannot use, as while a new build
+// is copied. The style sheet missing or half-written (refused by its hash):
+// the program runs and takes keys, and a notice of the browser's that comes
+// as an error event (ResizeObserver's) stops nothing. The page's script
+// half-written: the page loads again by itself and starts once the file is
+// whole, without a tap.
+const RESIZE_OBSERVER_NOTICE = "ResizeObserver loop completed with undelivered notifications.";
+
+async function checkUnusableFiles(engine, site) {
+  const named = (dir, start) => filesOf(dir).find((file) => file.startsWith(start));
+  for (const [label, spoil] of [
+    ["the style sheet missing", (dir) => unlinkSync(join(dir, named(dir, "style.")))],
+    ["the style sheet half-written", (dir) => halve(join(dir, named(dir, "style.")))],
+  ]) {
+    const dir = join(work, "unusable");
+    rmSync(dir, { recursive: true, force: true });
+    cpSync(site, dir, { recursive: true });
+    spoil(dir);
+    const { server, url } = await served(dir);
+    const page = await engine.open(url, VIEWPORT);
+    await compareScreen(page, `${label}: the title screen`, "");
+    await page.press("ArrowDown");
+    await compareScreen(page, `${label}: a key moves the menu`, "{Down}");
+    await page.evaluate((message) => dispatchEvent(new ErrorEvent("error", { message })), RESIZE_OBSERVER_NOTICE);
+    await page.press("ArrowUp");
+    await compareScreen(page, `${label}: after ResizeObserver's notice a key still moves the menu`, "{Down}{Up}");
+    await page.close();
+    await stop(server);
+  }
+  const dir = join(work, "unusable");
+  rmSync(dir, { recursive: true, force: true });
+  cpSync(site, dir, { recursive: true });
+  const script = join(dir, named(dir, "page."));
+  const whole = readFileSync(script);
+  halve(script);
+  const { server, url } = await served(dir);
   const page = await engine.open(url, VIEWPORT);
-  await cachedSite(page, site);
-  await page.evaluate(async () => Promise.all((await caches.keys()).map((name) => caches.delete(name))));
-  await page.reload();
-  await compareScreen(page, "cleared cache: online, the title screen", "");
-  const refilled = await cachedSite(page, site);
-  check("cleared cache: filled again", refilled.complete, JSON.stringify(refilled.counts));
-  await stop(server);
-  await page.reload();
-  await compareScreen(page, "cleared cache: offline, the title screen", "");
+  await sleep(3000);
+  const meanwhile = (await noticeShown(page).catch(() => null)) ?? "no notice";
+  writeFileSync(script, whole);
+  const healed = await within(40, () => seen(page, { A: filesOf(site) }), (shown) => shown === "title of A");
+  check("the page's script half-written: the page starts by itself once the file is whole", healed === "title of A",
+    `meanwhile: ${meanwhile}; then: ${healed}`);
   await page.close();
+  await stop(server);
+}
+
+function halve(file) {
+  const bytes = readFileSync(file);
+  writeFileSync(file, bytes.subarray(0, bytes.length >> 1));
 }
 
 // In the page: a drawing call or the beep's oscillator that throws.
@@ -385,9 +551,12 @@ async function checkFailingStart(engine, site) {
 // fails as it starts (makeFailingStart).
 export async function checkDeployment(engine, { siteA, siteB, failingStart }) {
   await checkUpload(engine, siteA, siteB);
+  await checkKeptTimeStamps(engine, siteA, siteB);
+  await checkLessonAcrossUpdate(engine, siteA, siteB);
   await checkServerSettings(engine, siteA);
   await checkTwoCopies(engine, siteA, siteB);
   await checkClearedCache(engine, siteA);
+  await checkUnusableFiles(engine, siteA);
   await checkThrowingCalls(engine, siteA);
   await checkFailingStart(engine, failingStart);
 }

@@ -1,5 +1,7 @@
 // The page's figures against a bare page (bare/) that shows the same
-// pictures at the same size with the least work a page can do, in one run,
+// pictures at the same size with the least work a page can do, and against
+// a floor (the bare page that also fetches, compiles and instantiates the
+// program's WebAssembly without starting it), in one run,
 // the two (and a build to compare, when one is named) taking turns: each
 // measurement is made of rounds, and each round measures every page once,
 // in an order that turns with the round.
@@ -20,16 +22,24 @@
 //     the build compared.
 //   - load to the first title frame, cold (nothing cached, no service
 //     worker): the page's mark tenarika-first-frame from the start of the
-//     navigation. Chromium also with its CPU slowed 4 times, and on a slow
-//     3G network (DevTools' preset: 2 s latency, 50 KB/s each way).
+//     navigation, in a folder never loaded before in one browser, and in a
+//     fresh browser for each load; the program's first frame too
+//     (tenarika-program-frame), against the floor. Chromium also with its
+//     CPU slowed 4 times, and on a slow 3G network (DevTools' preset: 2 s
+//     latency, 50 KB/s each way); every engine on a slow shared link that
+//     the server makes (300 ms a response, 50 KB/s for all of them), with
+//     the fetches of the WebAssembly in each load counted.
+//   - 20 loads of the same address in one browser (WebKit; a pupil's iPad
+//     through a school day): the last load and the slowest against the
+//     first.
 //   - idle CPU after the first key (a refused key, which beeps): all the
 //     engine's processes, over IDLE_SECONDS.
 // Figures are medians over the rounds. Prints a table in Markdown.
 //   node measure.mjs SITE_DIR REPLAY [--compare DIR] [--rounds N]
-//     [--engines chromium,firefox,webkit] [--chromium PATH] [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
+//     [--engines chromium,firefox,webkit] [--only TEXT (the measurements whose name holds it)] [--chromium PATH] [--firefox PATH] [--webkit-driver PATH --minibrowser PATH]
 // The site is served as make web-serve serves it (compressed).
 import { execFileSync } from "node:child_process";
-import { cpSync, mkdirSync, rmSync, symlinkSync } from "node:fs";
+import { cpSync, mkdirSync, readdirSync, readFileSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import { fileURLToPath } from "node:url";
@@ -46,6 +56,8 @@ const VIEWPORT = { width: 1366, height: 768 };
 const KEYS_PER_ROUND = 30;
 const IDLE_SECONDS = 10;
 const SLOW_3G = { latency: 2000, downloadThroughput: 50000, uploadThroughput: 50000 };
+const SLOW_LINK = { latency: 300, bytesPerSecond: 50000 };
+const SESSION_LOADS = 20;
 const BARE = fileURLToPath(new URL("bare/", import.meta.url));
 
 // Of none, undefined: a build that cannot be measured so.
@@ -103,8 +115,21 @@ function recordTouchToFrame() {
   };
 }
 
-const firstFrame = (page) =>
-  page.evaluate(() => performance.getEntriesByName("tenarika-first-frame")[0]?.startTime ?? null);
+const mark = (page, name) =>
+  page.evaluate((named) => performance.getEntriesByName(named)[0]?.startTime ?? null, name);
+const firstFrame = (page) => mark(page, "tenarika-first-frame");
+// The program's first frame (the page, and the floor once instantiated),
+// waited for; null for the bare page, which has no program.
+const programFrame = async (page) => {
+  const hasProgram = await page.evaluate(() => "floor" in document.body.dataset || "program" in document.body.dataset);
+  if (!hasProgram) return null;
+  for (let tries = 0; tries < 600; ++tries) {
+    const time = await mark(page, "tenarika-program-frame");
+    if (time !== null) return time;
+    await sleep(100);
+  }
+  return null;
+};
 
 // The pages measured, each served under a folder of its own; a cold load
 // takes a folder never used before (a link to the same files), where the
@@ -126,16 +151,18 @@ class Pages {
   }
 }
 
-// Round after round, each page once, the order turning with the round.
+// Round after round, each page once, the order turning with the round. A
+// page without the figure gives null.
 async function rounds(count, pages, measure) {
   const results = Object.fromEntries(pages.names.map((name) => [name, []]));
   for (let round = 0; round < count; ++round) {
     for (let at = 0; at < pages.names.length; ++at) {
       const name = pages.names[(round + at) % pages.names.length];
-      results[name].push(...[await measure(name)].flat());
+      results[name].push(...[await measure(name)].flat().filter((value) => value !== null));
     }
   }
-  return Object.fromEntries(Object.entries(results).map(([name, values]) => [name, median(values)]));
+  return Object.fromEntries(Object.entries(results).filter(([, values]) => values.length > 0)
+    .map(([name, values]) => [name, median(values)]));
 }
 
 // The page once it has shown its first frame (up to a minute on a slow
@@ -207,7 +234,7 @@ async function keyToFrame(engine, pages, count, cpuSlowdown) {
 }
 
 async function solutionsToFrame(engine, pages, count) {
-  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => name !== "bare"));
+  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => !["bare", "floor"].includes(name)));
   return rounds(count, programs, async (name) => {
     const page = await opened(engine, programs.address(name), {});
     await ready(page);
@@ -264,7 +291,7 @@ function wordsSwitch(replay) {
 // did: the time of each, the first left out (it also makes the audio
 // context). A build without controls gives none for them.
 async function touchToFrame(engine, pages, count, touches) {
-  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => name !== "bare"));
+  const programs = new Pages(pages.root, pages.url, pages.names.filter((name) => !["bare", "floor"].includes(name)));
   return rounds(count, programs, async (name) => {
     const page = await opened(engine, programs.address(name), { touch: true });
     await ready(page);
@@ -290,6 +317,55 @@ async function coldLoad(engine, pages, count, options) {
   });
 }
 
+// A load in a browser of its own, started for it: the first frame, the
+// program's, and the fetches of the WebAssembly that the server heard.
+async function freshLoad(launchEngine, pages, name, fetchesOf) {
+  const engine = await launchEngine();
+  try {
+    const before = fetchesOf();
+    const page = await opened(engine, pages.coldAddress(name), {});
+    const frames = { first: await firstFrame(page), program: await programFrame(page) };
+    await page.close();
+    return { ...frames, fetches: fetchesOf() - before };
+  } finally {
+    await engine.close();
+  }
+}
+
+// Cold loads in a fresh browser each; what: first, program or fetches.
+async function freshLoads(launchEngine, pages, count, fetchesOf, what) {
+  return rounds(count, pages, async (name) => (await freshLoad(launchEngine, pages, name, fetchesOf))[what]);
+}
+
+// SESSION_LOADS loads of the same address in one fresh browser: the last
+// and the slowest of them after the first, as multiples of the first
+// (the first frame, and the program's where the page has one).
+async function sessionLoads(launchEngine, pages, count) {
+  const results = { last: {}, slowest: {} };
+  for (const name of pages.names) {
+    const ratios = { last: [], slowest: [] };
+    for (let round = 0; round < count; ++round) {
+      const engine = await launchEngine();
+      try {
+        const address = pages.coldAddress(name);
+        const times = [];
+        for (let load = 0; load < SESSION_LOADS; ++load) {
+          const page = await opened(engine, address, {});
+          times.push((await programFrame(page)) ?? (await firstFrame(page)));
+          await page.close();
+        }
+        ratios.last.push(times.at(-1) / times[0]);
+        ratios.slowest.push(Math.max(...times.slice(1)) / times[0]);
+      } finally {
+        await engine.close();
+      }
+    }
+    results.last[name] = median(ratios.last);
+    results.slowest[name] = median(ratios.slowest);
+  }
+  return results;
+}
+
 async function idleAfterKey(engine, pages, count) {
   return rounds(count, pages, async (name) => {
     const page = await opened(engine, pages.address(name), {});
@@ -309,14 +385,24 @@ const ENGINES = [
   ["webkit", (options) => ({ driver: options["webkit-driver"], browser: options.minibrowser })],
 ];
 
-// The measurements of each engine: [what, unit, measure].
-function measurementsOf(engine, count, replay) {
+// The measurements of each engine: [what, unit, measure]. slow: the pages
+// served over the slow link, and the fetches of the WebAssembly it heard.
+function measurementsOf(engine, launchEngine, count, slow, replay) {
   const keys = (slowdown) => (pages) => keyToFrame(engine, pages, count, slowdown);
   const touches = (touch) => (pages) => touchToFrame(engine, pages, count, touch);
   const choice = wordsSwitch(replay);
   const repeated = (touch) => (n) => Array.from({ length: n }, (_, i) => touch(i));
   const load = (options) => (pages) => coldLoad(engine, pages, count, options);
+  const fresh = (what, over = null) => (pages) =>
+    freshLoads(launchEngine, over ?? pages, count, over ? slow.fetches : () => 0, what);
   const idle = (pages) => idleAfterKey(engine, pages, Math.max(2, count >> 1));
+  const common = [
+    ["load to the first title frame, cold, in a fresh browser", "ms", fresh("first")],
+    ["load to the program's first frame, cold, in a fresh browser", "ms", fresh("program")],
+    ["load to the first title frame, slow link, in a fresh browser", "ms", fresh("first", slow.pages)],
+    ["load to the program's first frame, slow link, in a fresh browser", "ms", fresh("program", slow.pages)],
+    ["fetches of the WebAssembly in a load, slow link", "", fresh("fetches", slow.pages)],
+  ];
   if (engine.name === "chromium") {
     return [
       ["key → frame, 1228 × 768", "ms", keys(1)],
@@ -332,12 +418,25 @@ function measurementsOf(engine, count, replay) {
       ["load to the first title frame, cold", "ms", load({})],
       ["same, CPU slowed 4×", "ms", load({ cpuSlowdown: 4 })],
       ["same, slow 3G", "ms", load({ network: SLOW_3G })],
+      ...common,
       ["idle CPU after the first key, all processes", "%", idle],
     ];
   }
+  // Both figures of the session from one set of loads.
+  let loads = null;
+  const session = (which) => async (pages) => {
+    loads ??= sessionLoads(launchEngine, pages, Math.max(3, count >> 1));
+    return (await loads)[which];
+  };
+  const sessions = engine.name === "webkit" ? [
+    [`${SESSION_LOADS} loads in one browser: the last ÷ the first`, "×", session("last")],
+    [`${SESSION_LOADS} loads in one browser: the slowest after the first ÷ the first`, "×", session("slowest")],
+  ] : [];
   return [
     ["key → frame, 1228 × 768", "ms", keys(1)],
     ["load to the first title frame, cold", "ms", load({})],
+    ...common,
+    ...sessions,
     ["idle CPU after the first key, all processes", "%", idle],
   ];
 }
@@ -346,7 +445,8 @@ async function main() {
   const { values: options, positionals } = parseArgs({
     allowPositionals: true,
     options: {
-      ...Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "compare", "engines"].map((name) => [name, { type: "string" }])),
+      ...Object.fromEntries(["chromium", "firefox", "webkit-driver", "minibrowser", "compare", "engines", "only"]
+        .map((name) => [name, { type: "string" }])),
       rounds: { type: "string", default: "5" },
     },
   });
@@ -363,7 +463,15 @@ async function main() {
     execFileSync(replay, ["--png", path, script], { stdio: "ignore" });
     writePng(path, readPng(path));
   }
-  const names = ["page", "bare"];
+  // The floor: the bare page with the page's WebAssembly.
+  cpSync(BARE, join(root, "floor"), { recursive: true });
+  cpSync(join(root, "bare", "title.png"), join(root, "floor", "title.png"));
+  cpSync(join(root, "bare", "title-down.png"), join(root, "floor", "title-down.png"));
+  const wasm = readdirSync(siteDir).find((file) => file.endsWith(".wasm"));
+  cpSync(join(siteDir, wasm), join(root, "floor", wasm));
+  const floorPage = join(root, "floor", "index.html");
+  writeFileSync(floorPage, readFileSync(floorPage, "utf8").replace("<body>", `<body data-floor="${wasm}">`));
+  const names = ["page", "bare", "floor"];
   if (options.compare) {
     cpSync(options.compare, join(root, "before"), { recursive: true });
     names.push("before");
@@ -371,6 +479,15 @@ async function main() {
   mkdirSync(root, { recursive: true });
   const server = await serve(root, 0);
   const pages = new Pages(root, `http://127.0.0.1:${server.address().port}/`, names);
+  let wasmFetches = 0;
+  const slowServer = await serve(root, 0, {
+    link: SLOW_LINK,
+    heard: (request) => {
+      if (request.url.endsWith(".wasm")) wasmFetches += 1;
+    },
+  });
+  const slow = { pages: new Pages(root, `http://127.0.0.1:${slowServer.address().port}/`, names), fetches: () => wasmFetches };
+  slow.pages.loads = 100000;  // folders of their own
   const rows = [];
   try {
     for (const [name, binaries] of ENGINES) {
@@ -380,7 +497,8 @@ async function main() {
       const { launch } = await import(`./engines/${name}.mjs`);
       const engine = await launch(paths);
       try {
-        for (const [what, unit, measure] of measurementsOf(engine, count, replay)) {
+        for (const [what, unit, measure] of measurementsOf(engine, () => launch(paths), count, slow, replay)) {
+          if (options.only && !what.includes(options.only)) continue;
           const result = await measure(pages);
           rows.push({ engine: name, what, unit, ...result });
           console.error(`${name}: ${what}: ${JSON.stringify(result)}`);
@@ -393,16 +511,23 @@ async function main() {
     server.closeAllConnections();
     server.close();
   }
-  const figure = (value, unit) =>
-    (value === undefined ? "—" : unit === "%" ? `${value.toFixed(2)} %` : `${value.toFixed(1)} ms`);
-  const header = ["Engine", "What", "The page", "Bare page", "Ratio", ...(options.compare ? ["Before", "Ratio before"] : [])];
+  const figure = (value, unit) => {
+    if (value === undefined) return "—";
+    if (unit === "%") return `${value.toFixed(2)} %`;
+    if (unit === "×") return `${value.toFixed(2)} ×`;
+    return unit === "" ? value.toFixed(1) : `${value.toFixed(1)} ms`;
+  };
+  const header = ["Engine", "What", "The page", "Bare page", "Ratio", "Floor", "Ratio to the floor",
+    ...(options.compare ? ["Before", "Ratio before"] : [])];
   console.log(`| ${header.join(" | ")} |`);
   console.log(`|${header.map(() => "---").join("|")}|`);
-  const ratio = (value, base) => (base === undefined || value === undefined ? "—" : `${(value / base).toFixed(2)} ×`);
+  // A ratio of two figures; none for figures that are ratios themselves.
+  const ratio = (value, base, unit) => (value === undefined || base === undefined || unit === "×" ? "—" :
+    `${(value / base).toFixed(2)} ×`);
   for (const row of rows) {
-    const cells = [row.engine, row.what, figure(row.page, row.unit), row.bare === undefined ? "—" : figure(row.bare, row.unit),
-      ratio(row.page, row.bare)];
-    if (options.compare) cells.push(figure(row.before, row.unit), ratio(row.before, row.bare));
+    const cells = [row.engine, row.what, figure(row.page, row.unit), figure(row.bare, row.unit),
+      ratio(row.page, row.bare, row.unit), figure(row.floor, row.unit), ratio(row.page, row.floor, row.unit)];
+    if (options.compare) cells.push(figure(row.before, row.unit), ratio(row.before, row.bare, row.unit));
     console.log(`| ${cells.join(" | ")} |`);
   }
   console.log(`(medians of ${count} rounds)`);

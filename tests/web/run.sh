@@ -21,6 +21,9 @@ for file in "$site/index.html" "$web_build/site-inputs.txt" "$replay" "$TENARIKA
 done
 cd "$here"
 . ./browsers.sh
+# The deployment checks assemble sites of their own, minified by Debian's
+# terser.
+. "$root/scripts/debian-node-path.sh"
 status=0
 node keys_test.mjs || status=1
 node zip_test.mjs "$site" || status=1

@@ -53,8 +53,11 @@ export function pageControls(page) {
     .map((button) => `${button.dataset.tap} ${button.textContent}`));
 }
 
-// The page's controls against the headless side's choices for the script.
+// The page's controls against the headless side's choices for the script,
+// once the program waits (a page whose title shows before the program
+// starts has no controls before).
 export async function compareControls(page, name, script, link = "") {
+  await settled(page);
   const shown = await pageControls(page);
   const expected = headlessChoices(script, link);
   check(`${name}: the controls are the screen's choices`, sameLines(shown, expected), linesDiffer(shown, expected));
@@ -91,7 +94,7 @@ export function keysAfter(before, script, link = "") {
 // in bands of rows: WebKit's WebDriver at times cannot parse a result of
 // the whole picture's size ("Could not parse script result").
 const BAND_ROWS = 100;
-async function picturePixels(page) {
+export async function picturePixels(page) {
   const bands = [];
   for (let top = 0; top < HEIGHT; top += BAND_ROWS) {
     const base64 = await page.evaluate(({ top, rows, width }) => {
@@ -146,7 +149,7 @@ export function linesDiffer(shown, expected) {
   return `shown ${JSON.stringify(shown)}, headless ${JSON.stringify(expected)}`;
 }
 
-function differingPixels(shown, expected) {
+export function differingPixels(shown, expected) {
   let differing = 0;
   for (let i = 0; i < shown.length; i += 4) {
     if (shown[i] !== expected[i] || shown[i + 1] !== expected[i + 1] || shown[i + 2] !== expected[i + 2]) differing += 1;

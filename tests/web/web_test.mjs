@@ -18,7 +18,8 @@
 // links (a table of good and bad ones against the headless side, a list
 // played through つぎの問題, a lesson that a reload continues, the page's own
 // texts in easy words), the link maker (its link opens the lesson typed, its
-// QR code read back is the link), and a puzzle of the free rule of the
+// QR code read back is the link), its first frame, the title before the
+// program (first_frame.mjs), and a puzzle of the free rule of the
 // numbers' order by keyboard and one by taps (free_order.mjs). Reports the
 // page's size (the pupil's page and the link maker apart) and, for each
 // engine, the time to the title screen and the idle CPU of the waiting
@@ -34,13 +35,15 @@
 //
 // Each engine is a module of engines/ whose launch() gives
 //   { name, deviceScaleFactors, sound, touch, coarsePointer, separateBrowsers,
-//     open(url, { width, height, deviceScaleFactor, touch }), close() }
+//     withoutServiceWorkers,
+//     open(url, { width, height, deviceScaleFactor, touch, serviceWorkers }), close() }
 // (deviceScaleFactors: whether a page may have more device pixels than CSS
 // pixels; sound: whether the engine has an audio output here; touch:
 // whether its taps are touches; coarsePointer: whether a page with touch
 // has a tablet's coarse pointer; separateBrowsers: whether each page opened
 // is a browser of its own, with its own cache and service workers, and
-// stays open beside the others)
+// stays open beside the others; withoutServiceWorkers: whether open's
+// serviceWorkers false opens a page that has none, as on plain http)
 // and whose pages have
 //   evaluate(fn, arg)       fn run in the page and awaited there; its result
 //   press(key, { keypad, control, shift })   one real key press by event.key name
@@ -66,6 +69,7 @@ import { parseKeys, REFUSED_ON_THE_TITLE } from "./key_scripts.mjs";
 import { cacheCounts, checkDeployment, keptFileCount, MAKER_FILE, makeFailingStart, makeSecondBuild } from "./deployment.mjs";
 import { checkFromFile, checkHomeScreen, checkSafeArea } from "./home_screen.mjs";
 import { checkKeyNames, checkKeyRow, checkKeyRowFollowsInput, showKeyRow } from "./key_row.mjs";
+import { checkTitleAhead } from "./first_frame.mjs";
 import { checkEasyPage, checkLessonKept, checkLinkedLesson, checkLinks } from "./links.mjs";
 import { checkFreeOrderByKeyboard, checkFreeOrderByTaps } from "./free_order.mjs";
 import { checkMaker } from "./maker.mjs";
@@ -397,6 +401,10 @@ async function playEngine(engine, served, sites) {
 
     await checkOffline(engine, url, served, server);
     await checkFromFile(engine, served, SCALINGS[0]);
+    // Each of its loads on a server of its own: in WebKit's session, loads on
+    // a few other origins leave the first origin's cache empty, and filling
+    // it again fails there (checkOffline comes first).
+    await checkTitleAhead(engine, served, SCALINGS[0]);
     await checkDeployment(engine, sites);
   } finally {
     server.closeAllConnections();
@@ -440,8 +448,8 @@ async function main() {
   const [siteDir, replay] = positionals;
   useReplay(replay);
   const sites = { siteA: siteDir, siteB: join(work, "second-site"), failingStart: join(work, "failing-start-site") };
-  makeSecondBuild(options["site-inputs"], sites.siteB);
-  makeFailingStart(options["site-inputs"], sites.failingStart);
+  await makeSecondBuild(options["site-inputs"], sites.siteB);
+  await makeFailingStart(options["site-inputs"], sites.failingStart);
   // A copy of the site, so the update check can change it.
   const served = join(work, "site");
   cpSync(siteDir, served, { recursive: true });

@@ -2,6 +2,7 @@
 
 #include <emscripten.h>
 
+#include <cstdint>
 #include <string>
 
 // The page's functions hang off Module.page, which page.js sets up before it
@@ -13,6 +14,9 @@ EM_JS(void, tenarika_show, (const std::uint8_t* pixels, int x, int y, int width,
   Module.page.show(new Uint8ClampedArray(wasmMemory.buffer, pixels, width * height * 4), x, y, width, height);
 });
 EM_JS(void, tenarika_read_out, (const char* text), { Module.page.readOut(UTF8ToString(text)); });
+// A function's pointer is its index in the program's table of functions.
+EM_JS(void, tenarika_read_out_after_frame, (std::intptr_t build, void* context),
+      { Module.page.readOutAfterFrame(function() { wasmTable.get(build)(context); }); });
 EM_JS(void, tenarika_offer_choices, (const char* lines), { Module.page.offerChoices(UTF8ToString(lines)); });
 EM_JS(void, tenarika_beep, (), { Module.page.beep(); });
 EM_JS(void, tenarika_rising_notes, (), { Module.page.risingNotes(); });
@@ -47,6 +51,10 @@ void show(const std::uint8_t* pixels, const Area& area) {
 void read_out(std::string_view text) { tenarika_read_out(std::string(text).c_str()); }
 
 void offer_choices(std::string_view lines) { tenarika_offer_choices(std::string(lines).c_str()); }
+
+void read_out_after_frame(void (*build)(void*), void* context) {
+  tenarika_read_out_after_frame(reinterpret_cast<std::intptr_t>(build), context);
+}
 
 void beep() { tenarika_beep(); }
 

@@ -29,6 +29,12 @@ void show(const std::uint8_t* pixels, const Area& area);
 // The screen as text, a line for each piece, for assistive technology.
 void read_out(std::string_view text);
 
+// Has the page call build(context) once the browser has made the next
+// frame, while the program waits: the text for the reader is made after
+// the frame that shows the picture, off the way from a key to its frame.
+// The page keeps the latest request only.
+void read_out_after_frame(void (*build)(void*), void* context);
+
 // The screen's choices for the page's controls: a line for each control,
 // the pixel of the picture that a tap on it taps and the text it shows
 // ("100,136 訂正しない"), or empty where none is offered.
@@ -38,7 +44,8 @@ void beep();
 void rising_notes();
 
 // Whether the program shows the title screen, where the pupil has no work
-// in hand: there the page may start again with a new build.
+// in hand (a teacher's lesson in the middle is kept in the tab and goes on
+// after a new start): there the page may start again with a new build.
 void showing_title_screen(bool showing);
 
 // A seed for the puzzles from the browser's entropy

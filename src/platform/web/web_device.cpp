@@ -36,7 +36,10 @@ WebDevice::WebDevice()
 
 std::optional<Key> WebDevice::wait_key(const Screen& screen) {
   present(screen);
-  return key_from_page(page::next_key());
+  read_out_later(screen);
+  const int key = page::next_key();
+  read_out_now(this);  // a key came before the frame: the screen's text before the key changes it
+  return key_from_page(key);
 }
 
 void WebDevice::beep() { page::beep(); }
@@ -45,7 +48,9 @@ void WebDevice::rising_notes() { page::rising_notes(); }
 
 void WebDevice::pause(const Screen& screen, std::chrono::milliseconds duration) {
   present(screen);
+  read_out_later(screen);
   page::wait_for_key(duration);
+  read_out_now(this);
 }
 
 void WebDevice::present(const Screen& screen) {
@@ -67,10 +72,6 @@ void WebDevice::present(const Screen& screen) {
     page_words_ = screen.words;
     page::use_words(page_words_);
   }
-  std::string text;
-  for (const std::string& line : screen_text(screen)) text += line + "\n";
-  if (text != read_out_) page::read_out(text);
-  read_out_ = std::move(text);
   // A line for each of the most choices a screen offers, those it does not
   // offer empty, so that the page keeps a place for each.
   std::string choices;
@@ -78,6 +79,25 @@ void WebDevice::present(const Screen& screen) {
   if (screen.choices.size() < kMostChoices) choices.append(kMostChoices - screen.choices.size(), '\n');
   if (choices != choices_) page::offer_choices(choices);
   choices_ = std::move(choices);
+}
+
+void WebDevice::read_out_later(const Screen& screen) {
+  if (read_out_revision_ == screen.revision) return;
+  read_out_screen_ = &screen;
+  page::read_out_after_frame(&WebDevice::read_out_now, this);
+}
+
+// While the program waits on the screen, or before it goes on from it;
+// once for each revision.
+void WebDevice::read_out_now(void* device) {
+  WebDevice& self = *static_cast<WebDevice*>(device);
+  const Screen& screen = *self.read_out_screen_;
+  if (self.read_out_revision_ == screen.revision) return;
+  std::string text;
+  for (const std::string& line : screen_text(screen)) text += line + "\n";
+  if (text != self.read_out_) page::read_out(text);
+  self.read_out_ = std::move(text);
+  self.read_out_revision_ = screen.revision;
 }
 
 }  // namespace tenarika

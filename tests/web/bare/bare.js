@@ -11,6 +11,12 @@
 // refused key, and suspends the context once the tone is played. It marks
 // its first frame as the page does, once the browser has made it
 // (tenarika-first-frame).
+//
+// The floor (<body data-floor> naming the program's WebAssembly) is the bare
+// page that also fetches, compiles and instantiates the program, every
+// import a function that does nothing, without starting it: it takes keys
+// only once the program is instantiated, and marks the frame after it as
+// the page marks the program's first frame (tenarika-program-frame).
 const WIDTH = 640;
 const HEIGHT = 400;
 const shown = document.getElementById("shown");
@@ -80,15 +86,32 @@ function beepOnce() {
   tone.onended = () => audio.suspend();
 }
 
+// Runs once the browser has made the next frame.
+function afterFrame(run) {
+  requestAnimationFrame(() => {
+    const channel = new MessageChannel();
+    channel.port1.onmessage = run;
+    channel.port2.postMessage(null);
+  });
+}
+
+function instantiate(file) {
+  return WebAssembly.compileStreaming(fetch(file)).then((module) => {
+    const imports = {};
+    for (const { module: from, name, kind } of WebAssembly.Module.imports(module)) {
+      if (kind !== "function") throw new Error(`the floor has no ${kind} ${from}.${name}`);
+      (imports[from] ??= {})[name] = () => 0;
+    }
+    return WebAssembly.instantiate(module, imports);
+  });
+}
+const program = document.body.dataset.floor ? instantiate(document.body.dataset.floor) : null;
+
 load("title.png").then((title) => {
   const titleReady = ready(title);
   context.drawImage(titleReady, 0, 0);
-  requestAnimationFrame(() => {
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => performance.mark("tenarika-first-frame");
-    channel.port2.postMessage(null);
-  });
-  return load("title-down.png").then((down) => {
+  afterFrame(() => performance.mark("tenarika-first-frame"));
+  return Promise.all([load("title-down.png"), program]).then(([down]) => {
     const pictures = [titleReady, ready(down)];
     const { x, y, width, height } = changedRectangle(title, down);
     let next = 0;
@@ -99,5 +122,6 @@ load("title.png").then((title) => {
       context.drawImage(pictures[next], x, y, width, height, x, y, width, height);
     });
     document.body.dataset.ready = "";
+    if (program) afterFrame(() => performance.mark("tenarika-program-frame"));
   });
 });

@@ -1,9 +1,10 @@
 // Chromium (Debian's), driven by playwright-core over the DevTools protocol.
 // Only here: the keypad's keys sent as the system sends them, a screen's
 // safe area emulated, the accessibility tree, the renderer's own
-// main-thread time for the idle figure, and a slower CPU or network for the
-// measurements (open's cpuSlowdown, a factor, and network, the DevTools
-// protocol's conditions). A page with touch is a mobile
+// main-thread time for the idle figure, a page without service workers (as
+// on plain http: open's serviceWorkers false), and a slower CPU or network
+// for the measurements (open's cpuSlowdown, a factor, and network, the
+// DevTools protocol's conditions). A page with touch is a mobile
 // viewport: a tablet's coarse pointer, and its zoom, were the page to allow
 // it.
 import { chromium } from "playwright-core";
@@ -19,12 +20,14 @@ function keypadKey(key) {
   return { key, code, text, unmodifiedText: text, windowsVirtualKeyCode: keyCode, nativeVirtualKeyCode: keyCode, location: 3 };
 }
 
-async function openPage(browser, url, { width, height, deviceScaleFactor = 1, touch = false, cpuSlowdown, network }) {
+async function openPage(browser, url, { width, height, deviceScaleFactor = 1, touch = false, cpuSlowdown, network,
+  serviceWorkers = true }) {
   const context = await browser.newContext({
     viewport: { width, height },
     deviceScaleFactor,
     hasTouch: touch,
     isMobile: touch,
+    serviceWorkers: serviceWorkers ? "allow" : "block",
   });
   const page = await context.newPage();
   page.setDefaultTimeout(10000);
@@ -93,6 +96,7 @@ export async function launch({ browser: executablePath }) {
     touch: true,
     coarsePointer: true,
     separateBrowsers: true,
+    withoutServiceWorkers: true,
     open: (url, options) => openPage(browser, url, options),
     close: () => browser.close(),
   };

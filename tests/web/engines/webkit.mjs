@@ -4,7 +4,8 @@
 // since WebKitGTK turns touch actions into mouse events all the same. One
 // window serves every page in turn; it has one device pixel to the CSS
 // pixel. WebDriver reports no console messages: the page's errors are
-// recorded in the page once it has loaded. Without a touch screen, a
+// recorded in the page once it has loaded; each page opened starts with an
+// empty session storage, as a new tab does. Without a touch screen, a
 // tablet's page is told of a touch by a script's pointer event, so that it
 // shows its on-screen keys.
 import { join } from "node:path";
@@ -118,6 +119,10 @@ export async function launch({ driver: driverBinary, browser }) {
     async open(url, { width, height, touch = false }) {
       await page.resize(width, height);
       await page.goto(url);
+      // A page opened is a new tab elsewhere: what an earlier page kept in
+      // the one window's session storage for the same origin (a teacher's
+      // lesson, where the pupil was) is not the new page's.
+      if (await page.evaluate(() => sessionStorage.length > 0 && (sessionStorage.clear(), true))) await page.goto(url);
       if (touch) await page.evaluate(touchScreen);
       return page;
     },

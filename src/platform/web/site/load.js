@@ -1,52 +1,19 @@
 // Loading the program: its script (tenarika.js, which has run before the
 // page's script, and which only defines createTenarika) and its
-// WebAssembly, which index.html has the browser fetch at once; both
+// WebAssembly, which the first script (start.js) has fetched at once; both
 // checked against their hashes. What keeps them from loading is told apart
 // from a fault of the program once it has started: the first the page
 // retries, the second stops the program.
 
-// Seconds between two tries to load a program that could not be loaded
-// (its files missing or half there while a new build is copied to the
-// server), and how many tries one tab makes.
-const RETRY_SECONDS = 5;
-const RETRIES = 24;
-const RETRIES_KEY = "tenarika retries";
+import { loadAgainLater as loadPageAgainLater } from "./retry.js";
 
-function retries() {
-  try {
-    return Number(sessionStorage.getItem(RETRIES_KEY) ?? 0);
-  } catch {
-    return RETRIES;  // no storage: no tries without end
-  }
-}
-
-function countRetry(count) {
-  try {
-    if (count === 0) sessionStorage.removeItem(RETRIES_KEY);
-    else sessionStorage.setItem(RETRIES_KEY, String(count));
-  } catch {
-    // As above.
-  }
-}
-
-// The program has shown its first frame: a later failure to load tries
-// afresh as many times.
-export function loaded() {
-  countRetry(0);
-}
-
-// The program's files could not be loaded, or are not of one build: they
-// are fetched afresh from the server, past the browser's own cache, and
-// the page loads anew, a few seconds later and a number of times.
+// The program's files could not be loaded, or are not of one build: the
+// page loads again later with them fetched afresh.
 export function loadAgainLater() {
-  const tries = retries();
-  if (tries >= RETRIES) return;
-  countRetry(tries + 1);
-  const files = [document.getElementById("program").src, document.getElementById("program-code").href];
-  setTimeout(() => {
-    Promise.allSettled(files.map((file) => fetch(file, { cache: "reload" }))).then(() => location.reload());
-  }, RETRY_SECONDS * 1000);
+  loadPageAgainLater([document.getElementById("program").src, codeAddress()]);
 }
+
+const codeAddress = () => new URL(document.getElementById("program-code").content, location.href).href;
 
 // The SHA-256 hash of the bytes as an integrity value, or undefined where
 // the browser offers no hashing (on plain http).
@@ -56,26 +23,27 @@ async function integrityOf(bytes) {
   return `sha256-${btoa(String.fromCharCode(...digest))}`;
 }
 
-// The program's WebAssembly, as index.html has it fetched: compiled while
+// The program's WebAssembly, as the first script fetched it (or now, had
+// that script not run): compiled while
 // it arrives where the server names it application/wasm, else once it is
 // all there; and started only when its bytes are the build's (on plain
 // http, where they cannot be hashed, a file cut short still fails to
-// compile). A fault while it starts (receive runs it up to its first wait)
-// is the program's.
-function instantiate(imports, receive, { notLoaded, failed }) {
+// compile), and once the page is ready for it (started). A fault while it
+// starts (receive runs it up to its first wait) is the program's.
+function instantiate(imports, receive, { notLoaded, failed }, started) {
   const code = document.getElementById("program-code");
-  fetch(code.href, { credentials: "same-origin" })
+  (code.response ?? fetch(codeAddress(), { credentials: "same-origin" }))
     .then((response) => {
-      if (!response.ok) throw new Error(`${code.href}: ${response.status}`);
+      if (!response.ok) throw new Error(`${codeAddress()}: ${response.status}`);
       const type = response.headers.get("Content-Type")?.split(";")[0].trim();
       const compiled = type === "application/wasm"
         ? WebAssembly.instantiateStreaming(response.clone(), imports)
         : response.clone().arrayBuffer().then((bytes) => WebAssembly.instantiate(bytes, imports));
       const hashed = response.arrayBuffer().then(integrityOf);
-      return Promise.all([compiled, hashed]);
+      return Promise.all([compiled, hashed, started]);
     })
     .then(([{ instance }, integrity]) => {
-      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${code.href}: not of this build`);
+      if (integrity !== undefined && integrity !== code.dataset.integrity) throw new Error(`${codeAddress()}: not of this build`);
       return instance;
     })
     .then((instance) => {
@@ -91,15 +59,16 @@ function instantiate(imports, receive, { notLoaded, failed }) {
 // Loads the program and starts it with the page's calls (page), which the
 // program finds as Module.page. The program's module object, Module, stays
 // at hand for the tests. notLoaded() is called when its files cannot be
-// loaded, failed(message) when the program stops with a fault.
-export function loadProgram(page, { notLoaded, failed }) {
+// loaded, failed(message) when the program stops with a fault. The program
+// starts once started (a promise) has come, loaded and compiled meanwhile.
+export function loadProgram(page, { notLoaded, failed }, started) {
   if (typeof globalThis.createTenarika !== "function") {
     notLoaded();  // tenarika.js could not be loaded
     return;
   }
   globalThis.Module = {
     page,
-    instantiateWasm: (imports, receive) => instantiate(imports, receive, { notLoaded, failed }),
+    instantiateWasm: (imports, receive) => instantiate(imports, receive, { notLoaded, failed }, started),
     onAbort: (what) => failed(String(what)),
   };
   globalThis.createTenarika(globalThis.Module);

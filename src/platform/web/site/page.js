@@ -9,10 +9,11 @@ import { allowSound, beep, risingNotes } from "./beep.js";
 import { offerChoices, onControl } from "./controls.js";
 import { KEY, tapKey } from "./key_codes.js";
 import { inputMethodKeys, programKey } from "./keys.js";
-import { loadAgainLater, loaded, loadProgram } from "./load.js";
+import { loadAgainLater, loadProgram } from "./load.js";
 import { keepForOffline, showingTitleScreen } from "./offline.js";
-import { fit, pixelAt, show, shownCanvas } from "./picture.js";
+import { fit, pixelAt, show, showImage, shownCanvas } from "./picture.js";
 import { announce, readOut } from "./read_out.js";
+import { loaded } from "./retry.js";
 import { shownText, useWords } from "./words.js";
 
 // Where the tab keeps the state of a teacher's puzzles, for this copy of
@@ -82,6 +83,7 @@ function notLoaded() {
 
 function failed(message) {
   if (!active()) return;
+  makeText = null;
   document.getElementById("fault").textContent = message;
   showNotice("failed");
 }
@@ -95,29 +97,66 @@ function afterFrame(run) {
   });
 }
 
+// The first frame of the page, of the title before the program or of the
+// program's own first picture, and the program's first frame: for the
+// tests and measurements.
+let firstFrameMarked = false;
+function markFirstFrame() {
+  if (!firstFrameMarked) performance.mark("tenarika-first-frame");
+  firstFrameMarked = true;
+}
+
+// The title before the program: the picture of the title screen that the
+// first script had fetched (where the first screen is the title), shown
+// as the first frame; the program starts after it, and its own first
+// picture, the same pixels, then replaces it. A picture that does not come
+// within a moment is left out, and the program starts all the same.
+const TITLE_WAIT_MS = 1000;
+function showTitleAhead() {
+  const title = document.getElementById("title-ahead");
+  if (!title.getAttribute("src")) return Promise.resolve();
+  let late = false;
+  const shown = title.decode().then(() => {
+    if (late) return undefined;
+    showImage(title);
+    return new Promise((done) => afterFrame(() => {
+      markFirstFrame();
+      done();
+    }));
+  }, () => {});
+  const timeout = new Promise((done) => setTimeout(done, TITLE_WAIT_MS)).then(() => {
+    late = true;
+  });
+  return Promise.race([shown, timeout]);
+}
+
 // The screen as text follows the frame that shows its picture: laying out
 // text takes the browser a while (Japanese text the first time longer
-// still), and the picture does not wait for it. The state "waiting" tells
-// that the program waits with both out.
+// still), and so does making it, and the picture waits for neither. The
+// program asks for it to be made after the frame (and makes it itself
+// before a key that comes sooner). The state "waiting" tells that the
+// program waits with both out.
 let firstFrameShown = false;
 let firstFrameAwaited = false;
-const textsToRead = [];
+let makeText = null;  // makes the text of the screen the program waits on, once asked for
 let readingKey = false;  // the program waits in nextKey
 
 function waitingIfIdle() {
-  if (readingKey && textsToRead.length === 0 && firstFrameShown && ["loading", "running"].includes(state())) {
+  if (readingKey && makeText === null && firstFrameShown && ["loading", "running"].includes(state())) {
     setState("waiting");
   }
 }
 
-function readOutAfterFrame(text) {
-  if (textsToRead.length === 0) {
+function readOutAfterFrame(make) {
+  if (makeText === null) {
     afterFrame(() => {
-      for (const next of textsToRead.splice(0)) readOut(next);
+      const made = makeText;
+      makeText = null;
+      made?.();  // none once the program has ended or stopped
       waitingIfIdle();
     });
   }
-  textsToRead.push(text);
+  makeText = make;
 }
 
 const page = {
@@ -150,7 +189,8 @@ const page = {
     firstFrameAwaited = true;
     afterFrame(() => {
       firstFrameShown = true;
-      performance.mark("tenarika-first-frame");  // for the tests and measurements
+      markFirstFrame();
+      performance.mark("tenarika-program-frame");
       waitingIfIdle();
       loaded();
       keepForOffline();
@@ -173,7 +213,8 @@ const page = {
   // Whether touch is the input as the program starts; a change comes later
   // in the key queue.
   touchInput: () => document.body.dataset.input === "touch",
-  readOut: readOutAfterFrame,
+  readOutAfterFrame,
+  readOut,
   offerChoices,
   beep,
   useWords,
@@ -182,6 +223,7 @@ const page = {
   // The live region says that the program ended, after the screen's last
   // news.
   ended() {
+    makeText = null;
     showNotice("ended");
     afterFrame(() => announce(shownText(document.querySelector("#ended p"))));
   },
@@ -189,7 +231,13 @@ const page = {
 
 // A fault of the program or of one of the page's calls that it makes (a
 // drawing, the beep) stops it: the page says so and offers to start again.
-addEventListener("error", (event) => failed(String(event.error ?? event.message)));
+// A fault is a thrown error; the browser's own notices that come as error
+// events carry none (ResizeObserver's "loop completed with undelivered
+// notifications", which a page without its style sheet meets as it fits
+// the picture) and stop nothing.
+addEventListener("error", (event) => {
+  if (event.error !== null && event.error !== undefined) failed(String(event.error));
+});
 addEventListener("unhandledrejection", (event) => failed(String(event.reason)));
 
 const inputMethod = inputMethodKeys();
@@ -259,6 +307,14 @@ for (const button of document.querySelectorAll("button.again")) {
   });
 }
 
+// A page left for another stays alive in WebKit's back-forward cache, and
+// its program with it (its memory, its canvases): every page loaded after
+// it in the same browser then takes longer, the more so the more there
+// are (the program's first frame 146 ms at the first load of a session,
+// 268 ms at the twelfth). A page that listens for its unload is not kept;
+// coming back to it starts it afresh, as every load does.
+addEventListener("unload", () => {});
+
 new ResizeObserver(fit).observe(document.getElementById("screen"));
 // Another screen or display scale changes the device pixels to the CSS
 // pixel, and with them the fitting size, while the screen area keeps its
@@ -277,6 +333,10 @@ setInput(window.matchMedia("(pointer: coarse)").matches ? "touch" : "keys");
 const linkWords = new URLSearchParams(location.search).get("words");
 if (linkWords !== null && document.querySelector(`[data-words="${CSS.escape(linkWords)}"]`)) useWords(linkWords);
 
+// The notice for a page whose script never runs, which shows without the
+// style sheet too.
+document.getElementById("not-started").hidden = true;
+
 // Opened from a file, the page cannot run the program: browsers load
 // WebAssembly only from a web server.
 if (location.protocol === "file:") {
@@ -285,5 +345,5 @@ if (location.protocol === "file:") {
   setState("no-webassembly");
 } else {
   setState("loading");
-  loadProgram(page, { notLoaded, failed });
+  loadProgram(page, { notLoaded, failed }, showTitleAhead());
 }

@@ -92,6 +92,14 @@ export function show(pixels, x, y, width, height) {
   draw({ x, y, width, height });
 }
 
+// Puts a picture of the program's (an image of 640 x 400 pixels) on the
+// page as the whole picture.
+export function showImage(image) {
+  pictureContext.drawImage(image, 0, 0);
+  drawn = true;
+  draw(WHOLE_PICTURE);
+}
+
 // The pixel of the picture under a pointer event.
 export function pixelAt(event) {
   const box = shown.getBoundingClientRect();

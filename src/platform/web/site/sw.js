@@ -8,7 +8,9 @@
 // another, and never with a file that the browser failed to keep.
 // Every request for a listed file is answered from the cache; one that
 // the cache lacks (cleared or evicted) comes from the network and is kept
-// again. A new build waits until the page, on its title screen, asks it to
+// again. A fetch of the page's own that asks for the server's copy
+// (cache: "reload": its check for a new build, its fresh copies before it
+// loads again) goes to the server. A new build waits until the page, on its title screen, asks it to
 // take over; its activation removes this copy's caches of older builds.
 const VERSION = "@VERSION@";
 const FILES = [/* @FILES@ */].map(([name, integrity]) => ({ url: new URL(name, self.registration.scope).href, integrity }));
@@ -30,9 +32,11 @@ function fileFor(url) {
 
 // The file from the network, checked against its hash: from the browser's
 // own cache where it has it (the page has just loaded most of them), and
-// once more from the server when that copy is not the build's.
+// once more from the server when that copy is not the build's, past the
+// browser's copy: a server whose validators come from a file's time and
+// size would call the old copy of index.html current.
 async function fetchChecked(file) {
-  for (const cache of ["default", "no-cache"]) {
+  for (const cache of ["default", "reload"]) {
     try {
       const response = await fetch(new Request(file.url, { integrity: file.integrity, cache }));
       if (response.ok) return response;
@@ -102,6 +106,12 @@ async function answer(file, request) {
 
 self.addEventListener("fetch", (event) => {
   if (event.request.method !== "GET") return;
+  if (event.request.cache === "reload" && event.request.mode !== "navigate") {
+    // Offline the page gets an empty answer, not a network error (which the
+    // browser would report as the page's).
+    event.respondWith(fetch(event.request).catch(() => new Response(null, { status: 204 })));
+    return;
+  }
   const file = fileFor(event.request.url);
   if (file) event.respondWith(answer(file, event.request));
 });

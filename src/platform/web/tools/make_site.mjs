@@ -3,26 +3,31 @@
 // (style.3f2a9c1b0d4e.css), so that the files of two builds can stand side
 // by side on a server while a new build is copied over an old one, and a
 // name always means the same bytes; index.html names them, with the hashes
-// that the browser checks them against (integrity), and sw.js lists them
-// with their hashes for its cache. The page's script modules are joined
-// into one script, the icons are made from the title screen, and the
-// program's loader is given the name of its WebAssembly. The link maker,
+// that the browser checks them against (integrity) and the build that they
+// make, and sw.js lists them with their hashes for its cache. Each of the
+// page's two scripts (start.js, page.js) is its modules joined into one,
+// the icons and the pictures of the title screen for the first frame are
+// made from the title screen (TITLE_PNG, and title-easy.png in easy words),
+// the program's loader and the first script are given the names of their
+// files, and the three scripts are minified. The link maker,
 // teacher.html, stands beside the page with its own script and style and
 // the maker's build of the program; the service worker keeps only the
 // pupil's page. The same inputs give the same folder, byte for byte.
 //
 //   node make_site.mjs OUT_DIR TITLE_PNG FILE...
 //
-// FILE: index.html, the style sheets, page.js (the modules it imports are
-// found beside it, or among the FILEs: key_codes.js, which the build
-// writes; a package's in the node_modules beside the sources), the web app
-// manifest, sw.js, tenarika.js and tenarika.wasm; teacher.html,
+// FILE: index.html, the style sheets, start.js and page.js (the modules
+// they import are found beside them, or among the FILEs: key_codes.js,
+// which the build writes; a package's in the node_modules beside the
+// sources), the web app manifest, sw.js, title-easy.png, tenarika.js and
+// tenarika.wasm; teacher.html,
 // teacher.css, teacher.js, tenarika_maker.js and tenarika_maker.wasm.
 import { createHash } from "node:crypto";
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { basename, dirname, extname, join } from "node:path";
+import { createRequire } from "node:module";
 import { fileURLToPath } from "node:url";
-import { encodePng, readPng } from "./png.mjs";
+import { decodePng, encodeIndexedPng, encodePng, readPng } from "./png.mjs";
 
 // The icon is the title's first glyph with the rows of asterisks above and
 // below it: a square of the title screen, the edge of the next glyph left
@@ -40,10 +45,11 @@ const MAKER_FILES = ["teacher.html", "teacher.css", "teacher.js", "tenarika_make
 // The kinds of file that the browser checks against their hashes as it
 // loads them (integrity), but for the style sheet that a page marks
 // data-unchecked (what shows where the checked ones are refused); the page
-// checks its WebAssembly itself, as the browser does not where it is
-// fetched ahead (preload as="fetch").
+// checks its WebAssembly itself, which its first script fetches.
 const CHECKED = [".js", ".css"];
 const HASH_DIGITS = 12;
+// Where index.html names its build.
+const BUILD_PLACE = '<meta name="tenarika-build" content="">';
 
 function icon(title, size) {
   const scale = size / ICON_SQUARE.size;
@@ -125,7 +131,7 @@ function bundle(entry, inputs) {
         return `${kind} ${name}`;
       })
       .replace(DEFAULT_EXPORT, "");
-    body = body.replace(/^[ \t]*\/\/.*\n/gm, "");
+    body = withoutCommentLines(body);
     if (packageName) body = `// ${packageName}\n${source.match(LEADING_COMMENT)?.[0] ?? ""}${body}`;
     if (/^\s*(import|export)\b/m.test(body)) throw new Error(`${file}: an import or export that the page's bundle does not know`);
     const variable = `module_${basename(file).replace(/\.m?js$/, "").replace(/\W/g, "_")}`;
@@ -138,6 +144,34 @@ function bundle(entry, inputs) {
   add(entry, null);
   return `(() => {\n"use strict";\n\n${parts.join("\n")}})();\n`;
 }
+
+// A script without the lines that hold only a comment, and without the
+// indentation of its lines and its blank lines (the sources keep them):
+// the scripts that are not minified, the worker (which keeps its lines and
+// its version's constant, where the offline check finds it) and the link
+// maker's, are smaller by a fifth for it.
+const withoutCommentLines = (script) =>
+  script.replace(/^[ \t]*\/\/.*\n/gm, "").replace(/^[ \t]+/gm, "").replace(/\n{2,}/g, "\n");
+
+// What the pupil's page loads of a script: minified by terser (Debian's
+// package terser, whose modules scripts/debian-node-path.sh lets Node.js
+// find), its own names shortened and its code made smaller, the names it
+// shares with other scripts and the page kept. The page's three scripts
+// are little more than half their size for it (30 % less with gzip).
+async function minified(script) {
+  let terser;
+  try {
+    terser = createRequire(import.meta.url)("terser");
+  } catch {
+    throw new Error("the page's scripts are minified by terser: scripts/install-deps.sh web, and " +
+      "NODE_PATH with Debian's Node.js modules (scripts/debian-node-path.sh)");
+  }
+  const { code } = await terser.minify(script, { ecma: 2020, compress: { passes: 2 } });
+  return `${code}\n`;
+}
+
+// A page without its comments, which are for its developers.
+const withoutHtmlComments = (html) => html.replace(/[ \t]*<!--[\s\S]*?-->\n?/g, "");
 
 const sha256 = (bytes) => createHash("sha256").update(bytes);
 
@@ -173,13 +207,14 @@ class Site {
   }
 }
 
-// A page: each file that a script or link element names is renamed, and
-// given its hash: as integrity where the browser checks it, else as
-// data-integrity for the page's script (none where it is data-unchecked).
+// A page: each file that a script or link element names, or the content of
+// its meta element program-code, is renamed, and given its hash: as
+// integrity where the browser checks it, else as data-integrity for the
+// page's script (none where it is data-unchecked).
 function renamePage(html, site, page) {
-  return html.replace(/<(?:script|link)\b[^>]*>/g, (tag) => {
+  return html.replace(/<(?:script\b|link\b|meta name="program-code")[^>]*>/g, (tag) => {
     const unchecked = / data-unchecked\b/.test(tag);
-    return tag.replace(/ data-unchecked\b/, "").replace(/\b(src|href)="([^"]+)"/, (attribute, kind, name) => {
+    return tag.replace(/ data-unchecked\b/, "").replace(/\b(src|href|content)="([^"]+)"/, (attribute, kind, name) => {
       const file = site.files.get(name);
       if (!file) throw new Error(`${page} names ${name}, which is not among the site's files`);
       if (unchecked) return `${kind}="${file.served}"`;
@@ -190,7 +225,7 @@ function renamePage(html, site, page) {
 }
 
 // Writes the site into outDir (emptied first) and returns its files.
-export function makeSite(outDir, titlePng, inputs) {
+export async function makeSite(outDir, titlePng, inputs) {
   const input = new Map(inputs.map((path) => [basename(path), path]));
   const read = (name) => {
     if (!input.has(name)) throw new Error(`no ${name} among the inputs`);
@@ -199,14 +234,26 @@ export function makeSite(outDir, titlePng, inputs) {
   const site = new Site();
   const title = readPng(titlePng);
   for (const size of ICON_SIZES) site.add(`icon-${size}.png`, encodePng(icon(title, size)));
+  // The title screen in both sets of words, for the page's first frame.
+  site.add("title.png", encodeIndexedPng(title));
+  site.add("title-easy.png", encodeIndexedPng(decodePng(read("title-easy.png"))));
   // Those that others name first.
   site.add("tenarika.wasm", read("tenarika.wasm"));
-  site.add("tenarika.js", site.rename(read("tenarika.js").toString("utf8")));
+  site.add("tenarika.js", await minified(site.rename(read("tenarika.js").toString("utf8"))));
   site.add("fallback.css", read("fallback.css"));
   site.add("style.css", read("style.css"));
-  site.add("page.js", bundle(input.get("page.js"), input));
+  site.add("start.js", await minified(site.rename(bundle(input.get("start.js"), input))));
+  site.add("page.js", await minified(bundle(input.get("page.js"), input)));
   site.add("manifest.webmanifest", site.rename(read("manifest.webmanifest").toString("utf8")));
-  site.add("index.html", renamePage(read("index.html").toString("utf8"), site, "index.html"));
+  // The build, which the page compares with the one the server names: it
+  // changes with any file of the site and with the page and the worker.
+  const page = withoutHtmlComments(read("index.html").toString("utf8"));
+  const template = withoutCommentLines(read("sw.js").toString("utf8"));
+  const build = sha256([...site.files.values()].map((file) => `${file.served} ${file.integrity}\n`).join("") +
+    page + template).digest("hex").slice(0, 16);
+  if (!page.includes(BUILD_PLACE)) throw new Error(`index.html has no ${BUILD_PLACE}`);
+  site.add("index.html", renamePage(page.replace(BUILD_PLACE, `<meta name="tenarika-build" content="${build}">`), site,
+    "index.html"));
   site.add("tenarika_maker.wasm", read("tenarika_maker.wasm"));
   site.add("tenarika_maker.js", site.rename(read("tenarika_maker.js").toString("utf8")));
   site.add("teacher.css", read("teacher.css"));
@@ -219,7 +266,6 @@ export function makeSite(outDir, titlePng, inputs) {
     .sort((a, b) => (a.served < b.served ? -1 : 1));
   // The build's version names its cache: it changes with any listed file
   // and with the worker itself, so that two workers never share a cache.
-  const template = read("sw.js").toString("utf8");
   const version = sha256(listed.map((file) => `${file.served} ${file.integrity}\n`).join("") + template)
     .digest("hex").slice(0, 16);
   // The page itself is cached as the folder's address, "./".
@@ -241,6 +287,6 @@ if (process.argv[1] === fileURLToPath(import.meta.url)) {
     console.error("usage: node make_site.mjs OUT_DIR TITLE_PNG FILE...");
     process.exit(2);
   }
-  const { version, files } = makeSite(outDir, titlePng, inputs);
+  const { version, files } = await makeSite(outDir, titlePng, inputs);
   console.log(`site ${outDir}: ${files.length} files, version ${version}`);
 }

@@ -1,6 +1,7 @@
 // PNG files as {width, height, pixels}: pixels holds R, G, B, A per pixel,
 // row by row. Reads 8-bit RGB and RGBA without interlacing (what the
-// program's replay tool and Chromium's screenshots write); writes RGBA.
+// program's replay tool and Chromium's screenshots write); writes RGBA,
+// and an opaque picture of few colours as a small file of palette indices.
 import { readFileSync, writeFileSync } from "node:fs";
 import { deflateSync, inflateSync } from "node:zlib";
 
@@ -92,6 +93,33 @@ export function encodePng({ width, height, pixels }) {
     pixels.copy(raw, y * (1 + width * 4) + 1, y * width * 4, (y + 1) * width * 4);  // filter 0: none
   }
   return Buffer.concat([SIGNATURE, chunk("IHDR", header), chunk("IDAT", deflateSync(raw)), chunk("IEND", Buffer.alloc(0))]);
+}
+
+// An opaque picture of at most 16 colours (the program's palette) as 4-bit
+// palette indices, compressed at the best level: a screen of the program in
+// a few kilobytes, which a browser decodes to the same pixels.
+export function encodeIndexedPng({ width, height, pixels }) {
+  const colours = new Map();  // 0xRRGGBB -> index
+  const indices = new Uint8Array(width * height);
+  for (let i = 0; i < width * height; ++i) {
+    const rgb = (pixels[i * 4] << 16) | (pixels[i * 4 + 1] << 8) | pixels[i * 4 + 2];
+    if (!colours.has(rgb)) colours.set(rgb, colours.size);
+    indices[i] = colours.get(rgb);
+  }
+  if (colours.size > 16) throw new Error(`${colours.size} colours: more than a 4-bit palette holds`);
+  const header = Buffer.alloc(13);
+  header.writeUInt32BE(width, 0);
+  header.writeUInt32BE(height, 4);
+  header.set([4, 3, 0, 0, 0], 8);  // 4-bit palette indices, deflate, adaptive filtering, no interlace
+  const palette = Buffer.alloc(colours.size * 3);
+  for (const [rgb, index] of colours) palette.set([rgb >> 16, (rgb >> 8) & 0xff, rgb & 0xff], index * 3);
+  const stride = Math.ceil(width / 2);
+  const raw = Buffer.alloc(height * (1 + stride));
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) raw[y * (1 + stride) + 1 + (x >> 1)] |= indices[y * width + x] << (x % 2 ? 0 : 4);
+  }
+  return Buffer.concat([SIGNATURE, chunk("IHDR", header), chunk("PLTE", palette),
+    chunk("IDAT", deflateSync(raw, { level: 9 })), chunk("IEND", Buffer.alloc(0))]);
 }
 
 export const readPng = (path) => decodePng(readFileSync(path));
