@@ -304,10 +304,15 @@ async function checkLessonAcrossUpdate(engine, siteA, siteB) {
     for (const key of parseKeys(keysAfter("", beforeB, TWO_PUZZLES))) await page.press(key);
     await settled(page);
     cpSync(siteB, dir, { recursive: true });
-    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((registration) => registration?.update()))
-      .catch(() => {});
-    const waiting = await within(15, () => page.evaluate(async () =>
-      (await navigator.serviceWorker.getRegistration())?.waiting !== null).catch(() => false), (found) => found);
+    // Asked again while no worker of B installs: on a busy machine a first
+    // check can come to nothing, as a browser's later check would not.
+    const waiting = await within(30, () => page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      if (!registration) return false;
+      if (registration.waiting) return true;
+      if (!registration.installing) await registration.update().catch(() => {});
+      return false;
+    }).catch(() => false), (found) => found);
     check(`a lesson across an update: build B waits (${label})`, waiting, "no worker of B waiting");
     for (const key of parseKeys(keysAfter(beforeB, afterB, TWO_PUZZLES))) await page.press(key);
     await sleep(HOLD_SECONDS * 1000);
