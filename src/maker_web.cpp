@@ -5,8 +5,8 @@
 //   {"query": "?q=...", "fault": "...",
 //    "lines": [{"kind": "puzzle", "puzzle": "8,3,8,3=24", "shown": "...", "reading": "..."}, ...]}
 // kind: "blank", "puzzle", "no-answers" or "fault". The answer is the
-// page's to free.
-#include <emscripten.h>
+// page's to free. The link's options export the function
+// (-sEXPORTED_FUNCTIONS in src/platform/web/CMakeLists.txt).
 
 #include <cstdio>
 #include <cstdlib>
@@ -65,8 +65,8 @@ std::string json_of(const tenarika::MadeLink& made) {
 
 }  // namespace
 
-extern "C" EMSCRIPTEN_KEEPALIVE char* tenarika_make_link(const char* typed, int answers_kept_back,
-                                                         int easy_words, int free_order) {
+extern "C" char* tenarika_make_link(const char* typed, int answers_kept_back, int easy_words,
+                                    int free_order) {
   tenarika::RunOptions choices;
   choices.answers = answers_kept_back ? tenarika::Answers::KeptBack : tenarika::Answers::Shown;
   choices.words = easy_words ? *tenarika::word_set_named("easy") : 0;

@@ -51,9 +51,9 @@ std::vector<Token> tokens_of(const WrittenForm& form, const std::array<Rational,
 // such terms: ２－３＋１ and １＋２－３, （４＋３）×（２＋１） and
 // （１＋２）×（３＋４）.
 struct TermOrderKey {
-  // A number takes 2 words; a run of k parts 3 and 2 more for each part:
-  // over four numbers at most 29 words (a run of 2 parts, of which one is a
-  // run of 2 parts, of which one is a run of 2 numbers), and 1 for a
+  // A number takes 2 words; a run of k terms 3 and 2 more for each term:
+  // over four numbers at most 29 words (a run of 2 terms, of which one is a
+  // run of 2 terms, of which one is a run of 2 numbers), and 1 for a
   // negation.
   static constexpr std::size_t kCapacity = 30;
   std::array<std::int16_t, kCapacity> words{};
